@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+// A computation that cannot give a finite, meaningful result (a zero divisor, an arc cosine
+// beyond +-1, an eccentricity outside 0..1, a date beyond the planetary theory). The message
+// is Russian and shown as is by the dialog that started the computation.
+class CalcError : public std::runtime_error {
+public:
+    explicit CalcError(const std::string& message) : std::runtime_error(message) {}
+};
+
+} // namespace core

@@ -1,0 +1,111 @@
+#include "core/ChartState.h"
+#include "core/DegreeMath.h"
+#include "core/TimeScales.h"
+#include "core/CalcError.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+class TimeScalesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetChart(); }
+};
+
+TEST_F(TimeScalesTest, Norm360KeepsEveryResultInsideOneTurn)
+{
+    struct Case {
+        double in, out;
+    } cases[] = {{360, 0},   {-30, 330}, {725, 5},   {-720, 0}, {-360, 0},
+                 {-370, 350}, {0, 0},    {359.5, 359.5}, {-1e-14, 0}, {-1e-300, 0}};
+    for (const auto& c : cases) {
+        const double r = Norm360(c.in);
+        EXPECT_GE(r, 0) << c.in;
+        EXPECT_LT(r, 360) << c.in;
+        EXPECT_NEAR(r, c.out, 1e-9) << c.in;
+    }
+}
+
+TEST_F(TimeScalesTest, DegreeTrigonometry)
+{
+    EXPECT_NEAR(AtnD(1), 45, 1e-12);
+    EXPECT_NEAR(AtnD(-1), 135, 1e-12);
+    EXPECT_DOUBLE_EQ(AtnD(0), 0);
+    EXPECT_NEAR(ArcSinD(0.5), 30, 1e-12);
+    EXPECT_NEAR(ArcCosD(0.5), 60, 1e-12);
+    EXPECT_NEAR(ArcCosD(-0.5), 120, 1e-12);
+    EXPECT_THROW(ArcCosD(1.0), CalcError);
+    EXPECT_THROW(ArcSinD(-1.2), CalcError);
+}
+
+TEST_F(TimeScalesTest, QuadrantRule)
+{
+    struct Case {
+        double y, x, angle;
+    } cases[] = {{0, -1, 0}, {-1, -1, 225}, {1, -1, 135}, {-1, 1, 315}, {1, 1, 45}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(QuadrantAngle(c.y, c.x), c.angle, 1e-12) << c.y << "," << c.x;
+    EXPECT_THROW(QuadrantAngle(1, 0), CalcError);
+}
+
+TEST_F(TimeScalesTest, JulianDayAndCenturies)
+{
+    JulDay(2000, 1, 1, 0.5, true);
+    EXPECT_DOUBLE_EQ(Chart().JD, 2451545.0);
+    JulDay(1900, 1, 0, 0.5, true);
+    EXPECT_DOUBLE_EQ(Chart().JD, 2415020.0);
+    EXPECT_DOUBLE_EQ(JulCent(2415020.0), 0);
+    JulDay(1582, 10, 15, 0, true);
+    const double gregorianStart = Chart().JD;
+    JulDay(1582, 10, 4, 0, true);
+    EXPECT_DOUBLE_EQ(gregorianStart - Chart().JD, 11);
+    // Year 0 and before: Int is the floor.
+    JulDay(-100, 3, 1, 0, true);
+    EXPECT_DOUBLE_EQ(Chart().JD, 1684594.5);
+}
+
+TEST_F(TimeScalesTest, JDToDateTruncatesClockTime)
+{
+    JDToDate(2415020.0);
+    EXPECT_EQ(Chart().CalYear, 1899);
+    EXPECT_EQ(Chart().CalMonth, 12);
+    EXPECT_EQ(Chart().CalDay, 31);
+    EXPECT_EQ(Chart().CalHour, 12);
+    EXPECT_EQ(Chart().CalMin, 0);
+    JDToDate(2451545.0);
+    EXPECT_EQ(Chart().CalYear, 2000);
+    EXPECT_EQ(Chart().CalMonth, 1);
+    EXPECT_EQ(Chart().CalDay, 1);
+    EXPECT_EQ(Chart().CalHour, 12);
+}
+
+TEST_F(TimeScalesTest, SiderealTimeObliquityAndRamc)
+{
+    Chart().T = 0;
+    EXPECT_DOUBLE_EQ(SidTime0(), 6.6460656);
+    Chart().T = 1;
+    EXPECT_NEAR(SidTime0(), 6.69735341, 1e-9);
+    EXPECT_NEAR(Chart().SidTime, 6.69735341, 1e-9);
+    EXPECT_NEAR(Obliquity(1), 23.43927586, 1e-9);
+    EXPECT_NEAR(Obliquity(50), 22.797565, 1e-9);
+    EXPECT_DOUBLE_EQ(Obliquity(50.0001), 23.5);
+    EXPECT_DOUBLE_EQ(Obliquity(-50.0001), 23.5);
+    EXPECT_NEAR(CalcRAMC(23, 2, 1), 30, 1e-12);
+    EXPECT_NEAR(CalcRAMC(0.5, -2, 0), 337.5, 1e-12);
+}
+
+TEST_F(TimeScalesTest, SetMomentFollowsThePipelineOrder)
+{
+    Chart().TimeZone = 3;
+    Chart().GeoLon = 37.5;
+    SetMoment(2024, 7, 5, 14, 3);
+    EXPECT_NEAR(Chart().UT, 11.05, 1e-12);
+    EXPECT_NEAR(Chart().JD, 2460496.960416667, 1e-8);
+    EXPECT_NEAR(Chart().GeoLonHours, 2.5, 1e-15);
+    EXPECT_GE(Chart().RAMC, 0);
+    EXPECT_LT(Chart().RAMC, 360);
+}
+
+} // namespace
