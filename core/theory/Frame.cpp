@@ -1,0 +1,82 @@
+#include "core/theory/Frame.h"
+
+#include "core/CalcError.h"
+#include "core/DegreeMath.h"
+
+#include <cmath>
+
+namespace core::theory {
+
+namespace {
+const char* const kOutOfRange = "Дата лежит вне области применимости теории движения планет: "
+                                "расчёт невозможен.";
+} // namespace
+
+Working& W()
+{
+    static Working working;
+    return working;
+}
+
+double Poly3(double a0, double a1, double a2, double a3, double t)
+{
+    double x = a0 + a1 * t;
+    if (a2 != 0)
+        x = x + a2 * t * t;
+    if (a3 != 0)
+        x = x + a3 * t * t * t;
+    return Norm360(x);
+}
+
+void CheckEccentricity(double e)
+{
+    if (!(e >= 0 && e < 1))
+        throw CalcError(kOutOfRange);
+}
+
+void CheckFinite(double lon, double lat)
+{
+    if (!std::isfinite(lon) || !std::isfinite(lat))
+        throw CalcError(kOutOfRange);
+}
+
+void SolveKepler(double m, double e)
+{
+    CheckEccentricity(e);
+    Working& w = W();
+    const double eDeg = 57.2957795 * e;
+    double ePrev = m;
+    double eNow = m;
+    for (int i = 0; i < 500; ++i) {
+        eNow = m + eDeg * SinD(ePrev);
+        w.EccAnom = eNow;
+        if (std::fabs(eNow - ePrev) < 0.01)
+            break;
+        ePrev = eNow;
+    }
+    w.TrueAnom = 2 * AtnD(std::sqrt((1 + e) / (1 - e)) * TanD(eNow / 2));
+}
+
+double OrbitRadius(double a, double e, double v) { return a * (1 - e * e) / (1 + e * CosD(v)); }
+
+Heliocentric HelioStep(double u, double i, double node)
+{
+    Heliocentric h;
+    h.lon = Norm360(node + QuadrantAngle(SinD(u) * CosD(i), CosD(u)));
+    h.lat = ArcSinD(SinD(u) * SinD(i));
+    return h;
+}
+
+Geocentric GeoStep(double r, const Heliocentric& hel, double theta, double bigR)
+{
+    const double n = r * CosD(hel.lat) * SinD(hel.lon - theta);
+    const double d = r * CosD(hel.lat) * CosD(hel.lon - theta) + bigR;
+    const double z = r * SinD(hel.lat);
+    Geocentric g;
+    g.lon = Norm360(theta + QuadrantAngle(n, d));
+    g.delta = std::sqrt(n * n + d * d + z * z);
+    g.lat = ArcSinD(z / g.delta);
+    return g;
+}
+
+} // namespace core::theory
