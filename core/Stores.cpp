@@ -8,8 +8,9 @@ namespace {
 Stores* gCurrent = nullptr;
 } // namespace
 
+// Without a settings file the four swatches are black: the colour components stay empty.
 DefaultStores::DefaultStores()
-    : colors{255, 0, 65280, 16711680}
+    : colors{0, 0, 0, 0}
 {
     for (int i = 0; i < kOrbSlots; ++i)
         orbs[static_cast<std::size_t>(i)] = kDesignOrbs[static_cast<std::size_t>(i)];

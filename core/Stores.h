@@ -30,7 +30,8 @@ public:
     virtual std::string OrbText(int slot) = 0;
 };
 
-// Design values: house code "1", tropical, the start orbs and the design colours.
+// Values without a settings file and without a loaded orb set: house code "1", tropical,
+// the start orbs, all four aspect classes black.
 class DefaultStores : public Stores {
 public:
     DefaultStores();
