@@ -1,14 +1,18 @@
+#include "shell/Main.h"
+#include "shell/ShellStores.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Велмар 3.0 для Windows"));
-    frame.setCentralWidget(new QMdiArea(&frame));
-    frame.resize(1024, 720);
+    // Numbers are shown and read with "." everywhere, as the chart files hold them.
+    QLocale::setDefault(QLocale::c());
+    shell::InstallShellStores();
+
+    shell::Main& frame = shell::MainWindow();
+    frame.Startup(QCoreApplication::applicationDirPath());
     frame.show();
     return app.exec();
 }

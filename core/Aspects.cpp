@@ -1,0 +1,91 @@
+#include "core/Aspects.h"
+
+#include "core/CalcError.h"
+#include "core/ChartState.h"
+#include "core/DegreeMath.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+namespace {
+
+constexpr double kFirstAngle = 0;
+constexpr double kLastAngle = 180;
+
+struct Window {
+    double lower, upper;
+};
+
+// The first row's window starts at 0 and the last one's ends at 180; a negative orb gives a
+// window whose lower bound exceeds the upper one, so that aspect never matches.
+Window WindowOf(const AspectRow& row, double orb)
+{
+    if (row.angle == kFirstAngle)
+        return { 0, orb };
+    if (row.angle == kLastAngle)
+        return { kLastAngle - orb, kLastAngle };
+    return { row.angle - orb, row.angle + orb };
+}
+
+double OrbOf(const AspectRow& row)
+{
+    const std::string text = CurrentStores().OrbText(row.orbSlot);
+    try {
+        return TextValue(text);
+    } catch (const std::overflow_error&) {
+        throw CalcError("Орбис аспекта " + std::to_string(static_cast<int>(row.angle))
+            + "° слишком велик: «" + text + "» не является допустимым числом.");
+    }
+}
+
+} // namespace
+
+void AngDist(double a, double b)
+{
+    const double d = Norm360(b - a);
+    float s = static_cast<float>(d);
+    if (s > 180)
+        s = s - 360.0f;
+    Chart().AngSep = std::fabs(s);
+}
+
+void AspectInOrb(double sep)
+{
+    Stores& stores = CurrentStores();
+    std::array<std::int32_t, 4> colors {};
+    for (int k = 0; k < 4; ++k)
+        colors[static_cast<std::size_t>(k)] = stores.AspectClassColor(static_cast<AspectClass>(k));
+
+    ChartState& s = Chart();
+    for (const AspectRow& row : kAspects) {
+        const Window w = WindowOf(row, OrbOf(row));
+        if (w.lower <= sep && sep <= w.upper) {
+            s.AspGlyph = row.glyph;
+            s.AspColor = colors[static_cast<std::size_t>(row.cls)];
+            return;
+        }
+    }
+    s.AspGlyph.clear();
+    s.AspColor = kNoAspectColor;
+}
+
+void AspectExact(double sep)
+{
+    ChartState& s = Chart();
+    for (const AspectRow& row : kAspects) {
+        const Window w = WindowOf(row, kExactOrb);
+        if (w.lower <= sep && sep <= w.upper) {
+            s.AspGlyph = row.glyph;
+            s.AspColor = kExactColors[static_cast<std::size_t>(row.cls)];
+            return;
+        }
+    }
+    s.AspGlyph.clear();
+}
+
+} // namespace core

@@ -1,0 +1,66 @@
+#include "core/Ayanamsa.h"
+
+#include "core/ChartState.h"
+#include "core/DegreeMath.h"
+#include "core/Stores.h"
+
+namespace core {
+
+namespace {
+
+// 50 arc seconds a year, the same precession rate for every ayanamsa.
+constexpr double kRatePerCentury = 1.388888888889;
+constexpr double kLahiriBase = 22.42777777778;
+constexpr double kRamanBase = 21.2;
+constexpr double kFaganBradleyBase = 23.75;
+
+} // namespace
+
+double CalcAyanamsa(double t)
+{
+    switch (CurrentStores().Ayanamsa()) {
+    case AyanamsaChoice::Lahiri:
+        return kLahiriBase + kRatePerCentury * t;
+    case AyanamsaChoice::Raman:
+        return kRamanBase + kRatePerCentury * t;
+    case AyanamsaChoice::FaganBradley:
+        return kFaganBradleyBase + kRatePerCentury * t;
+    case AyanamsaChoice::Tropical:
+    case AyanamsaChoice::None:
+        break;
+    }
+    return 0;
+}
+
+double StoreAyanamsa()
+{
+    ChartState& s = Chart();
+    switch (CurrentStores().Ayanamsa()) {
+    case AyanamsaChoice::Tropical:
+        s.AyanamsaName = kAyanamsaTropicalName;
+        s.AyanamsaDeg = 0;
+        break;
+    case AyanamsaChoice::Lahiri:
+        s.AyanamsaName = kAyanamsaLahiriName;
+        s.AyanamsaDeg = CalcAyanamsa(s.T);
+        break;
+    case AyanamsaChoice::Raman:
+        s.AyanamsaName = kAyanamsaRamanName;
+        s.AyanamsaDeg = CalcAyanamsa(s.T);
+        break;
+    case AyanamsaChoice::FaganBradley:
+        s.AyanamsaName = kAyanamsaFaganBradleyName;
+        s.AyanamsaDeg = CalcAyanamsa(s.T);
+        break;
+    case AyanamsaChoice::None:
+        break;
+    }
+    return s.AyanamsaDeg;
+}
+
+double ReduceByAyanamsa(double x, double a)
+{
+    return a >= 0 ? Norm360(x - a) : Norm360(x + a);
+}
+
+} // namespace core

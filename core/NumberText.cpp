@@ -1,0 +1,32 @@
+#include "core/NumberText.h"
+
+#include "core/CalcError.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace core {
+
+std::string NumberText(double value)
+{
+    if (!std::isfinite(value))
+        throw CalcError("Число вне допустимого диапазона: результат вычисления не определён.");
+    if (value == 0)
+        return " 0"; // minus zero too: it is not negative
+
+    // The general form with 15 significant digits: fixed for decimal exponents -4 to 14,
+    // otherwise with an exponent of at least two digits; trailing zeros are dropped.
+    // to_chars is independent of the process locale.
+    char buffer[40];
+    const auto result = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::general, 15);
+    std::string digits(buffer, result.ptr);
+
+    if (digits.starts_with("0."))
+        digits.erase(0, 1);
+    if (const auto e = digits.find('e'); e != std::string::npos)
+        digits[e] = 'E';
+    return (value < 0 ? "-" : " ") + digits;
+}
+
+} // namespace core

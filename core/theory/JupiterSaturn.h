@@ -1,0 +1,90 @@
+#pragma once
+
+// What Jupiter and Saturn share: the rows of their mutual perturbation series and the one
+// evaluator of those rows. Each body's numbers live in its own file (Jupiter.cpp, Saturn.cpp).
+
+#include "core/DegreeMath.h"
+
+namespace core::theory::js {
+
+// The unreduced angles the perturbation terms are built from (degrees): V = 5Q - 2P, which
+// Jupiter forms itself, and the driver's W, ζ = Q - P and Q.
+enum class Angle { kV, kW, kZeta, kQ };
+
+struct Angles {
+    double v = 0, w = 0, zeta = 0, q = 0;
+    double operator[](Angle a) const
+    {
+        switch (a) {
+        case Angle::kV:
+            return v;
+        case Angle::kW:
+            return w;
+        case Angle::kZeta:
+            return zeta;
+        case Angle::kQ:
+            break;
+        }
+        return q;
+    }
+};
+
+// One trigonometric factor sin(k·angle) or cos(k·angle); k = 0 marks an absent factor.
+struct Factor {
+    bool isSin = false;
+    int k = 0;
+    Angle angle = Angle::kV;
+};
+
+constexpr Factor Sin(int k, Angle a)
+{
+    return { true, k, a };
+}
+constexpr Factor Sin(Angle a)
+{
+    return Sin(1, a);
+}
+constexpr Factor Cos(int k, Angle a)
+{
+    return { false, k, a };
+}
+constexpr Factor Cos(Angle a)
+{
+    return Cos(1, a);
+}
+
+// sign · (c0 + c1 ν + c2 ν²) · f1 · f2, the factors multiplied in that order; ν = T/5 + 0.1.
+// `target` names the quantity the term corrects (each body gives its own enumeration).
+template <typename Target> struct Term {
+    Target target;
+    int sign;
+    double c0, c1, c2;
+    Factor f1 {}, f2 {};
+};
+
+inline double FactorValue(const Factor& f, const Angles& a)
+{
+    const double x = f.k * a[f.angle];
+    return f.isSin ? SinD(x) : CosD(x);
+}
+
+// start plus every term of `terms` that corrects `target`, added one by one in table order.
+// A sum the caller adds to something afterwards starts from 0.
+template <typename Terms, typename Target>
+double AddTerms(double start, const Terms& terms, Target target, const Angles& a, double nu)
+{
+    double x = start;
+    for (const Term<Target>& term : terms) {
+        if (term.target != target)
+            continue;
+        double value = term.sign * (term.c0 + term.c1 * nu + term.c2 * nu * nu);
+        if (term.f1.k != 0)
+            value = value * FactorValue(term.f1, a);
+        if (term.f2.k != 0)
+            value = value * FactorValue(term.f2, a);
+        x = x + value;
+    }
+    return x;
+}
+
+} // namespace core::theory::js

@@ -1,0 +1,79 @@
+#include "platform/Bmp2Jpg.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+void SetError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error, int quality)
+{
+    if (image.isNull()) {
+        SetError(
+            error, QString::fromUtf8("Нет рисунка для записи в файл «%1».").arg(Native(jpgPath)));
+        return false;
+    }
+    // JPEG has no transparency: a transparent part shows as the white of a window.
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+    }
+    QSaveFile file(jpgPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        SetError(error,
+            QString::fromUtf8("Не удалось создать файл «%1»: %2")
+                .arg(Native(jpgPath), file.errorString()));
+        return false;
+    }
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(opaque)) {
+        file.cancelWriting();
+        SetError(error,
+            QString::fromUtf8("Не удалось записать файл «%1»: %2")
+                .arg(Native(jpgPath), writer.errorString()));
+        return false;
+    }
+    if (!file.commit()) {
+        SetError(error,
+            QString::fromUtf8("Не удалось записать файл «%1»: %2")
+                .arg(Native(jpgPath), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool Bmp2Jpg(const QString& bmpPath, const QString& jpgPath, QString* error, int quality)
+{
+    QImageReader reader(bmpPath);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        SetError(error,
+            QString::fromUtf8("Не удалось прочитать рисунок «%1»: %2")
+                .arg(Native(bmpPath), reader.errorString()));
+        return false;
+    }
+    return EncodeJpeg(image, jpgPath, error, quality);
+}
+
+} // namespace platform

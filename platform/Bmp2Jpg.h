@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// Quality of the program's JPEG pictures (0..100).
+inline constexpr int kJpegQuality = 90;
+
+// Turns a picture file (a BMP, or any format the program reads) into a JPEG file. The JPEG is
+// written to a temporary file beside the target and renamed over it at the end, so a failed
+// conversion leaves an existing file untouched. False with a Russian message in *error when the
+// picture cannot be read or the file cannot be written.
+bool Bmp2Jpg(const QString& bmpPath, const QString& jpgPath, QString* error = nullptr,
+    int quality = kJpegQuality);
+
+// Writes an image straight to a JPEG file, with the same guarantees.
+bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error = nullptr,
+    int quality = kJpegQuality);
+
+} // namespace platform

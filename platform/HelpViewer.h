@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QTextBrowser;
+
+namespace platform {
+
+// The table that turns a help context number into a page. It is read from the help file, a UTF-8
+// text with one entry a line, "number=page": the page path is relative to the help file's folder
+// (for example "10=help/index.htm"). Blank lines and lines starting with "#" are skipped.
+class HelpContextMap {
+public:
+    // False with a Russian message in *error when the file cannot be read.
+    bool Load(const QString& helpFile, QString* error = nullptr);
+    void Set(int context, const QString& page) { pages_[context] = page; }
+    // The page path of a context, resolved against the help file's folder; nothing when unmapped.
+    std::optional<QString> PagePath(int context) const;
+
+private:
+    QString folder_;
+    QMap<int, QString> pages_;
+};
+
+// The HTML help viewer: one window, created on first use and reused, whose browser control shows
+// a local page. Its caption is the page path.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    static HelpViewer& Instance();
+    // Instance() when it has been created, otherwise null.
+    static HelpViewer* Existing();
+
+    // Shows the page at path and returns true; a missing page is reported by a message box
+    // (exclamation icon, title kHelpTitle) and the viewer is left as it was.
+    bool ShowPage(const QString& path);
+
+    QTextBrowser* brwWebBrowser = nullptr;
+
+private:
+    HelpViewer();
+};
+
+// Title of the help viewer's message boxes.
+inline constexpr const char* kHelpTitle = "Справка";
+
+// Opens the page that helpFile maps context to; a missing help file, context or page gives a
+// Russian message box and false.
+bool ShowHelpContext(const QString& helpFile, int context);
+
+} // namespace platform

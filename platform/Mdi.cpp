@@ -1,0 +1,186 @@
+#include "platform/Mdi.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kMenuBarProperty = "velmarChildMenuBar";
+
+QList<QMdiSubWindow*> Children(QMdiArea* area, bool minimized)
+{
+    QList<QMdiSubWindow*> result;
+    for (QMdiSubWindow* child : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (child->isVisible() && child->isMinimized() == minimized)
+            result.append(child);
+    }
+    return result;
+}
+
+// Height left for the normal children above the row(s) of minimised ones.
+int FreeHeight(QMdiArea* area)
+{
+    ArrangeIcons(area);
+    int top = area->viewport()->height();
+    for (QMdiSubWindow* icon : Children(area, true))
+        top = std::min(top, icon->y());
+    return std::max(top, 0);
+}
+
+void Tile(QMdiArea* area, bool horizontal)
+{
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> children = Children(area, false);
+    if (children.isEmpty())
+        return;
+    for (QMdiSubWindow* child : children) {
+        if (child->isMaximized())
+            child->showNormal();
+    }
+    const int width = area->viewport()->width();
+    const int height = FreeHeight(area);
+    const int n = int(children.size());
+    for (int i = 0; i < n; ++i) {
+        // Integer bounds i·size/n make the pieces meet exactly and fill the whole side.
+        if (horizontal) {
+            const int top = i * height / n;
+            const int bottom = (i + 1) * height / n;
+            children[i]->setGeometry(0, top, width, bottom - top);
+        } else {
+            const int left = i * width / n;
+            const int right = (i + 1) * width / n;
+            children[i]->setGeometry(left, 0, right - left, height);
+        }
+    }
+}
+
+} // namespace
+
+void TileHorz(QMdiArea* area)
+{
+    Tile(area, true);
+}
+
+void TileVert(QMdiArea* area)
+{
+    Tile(area, false);
+}
+
+void Cascade(QMdiArea* area)
+{
+    if (!area)
+        return;
+    for (QMdiSubWindow* child : Children(area, false)) {
+        if (child->isMaximized())
+            child->showNormal();
+    }
+    area->cascadeSubWindows();
+}
+
+void ArrangeIcons(QMdiArea* area)
+{
+    if (!area)
+        return;
+    const int width = area->viewport()->width();
+    int x = 0;
+    int rowBottom = area->viewport()->height();
+    int rowHeight = 0;
+    for (QMdiSubWindow* icon : Children(area, true)) {
+        const QSize size = icon->size();
+        if (x > 0 && x + size.width() > width) {
+            rowBottom -= rowHeight;
+            x = 0;
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, size.height());
+        icon->move(x, rowBottom - size.height());
+        x += size.width();
+    }
+}
+
+void SetChildMenuBar(QWidget* form, QMenuBar* menus)
+{
+    if (!form)
+        return;
+    if (menus)
+        menus->hide();
+    form->setProperty(kMenuBarProperty, QVariant::fromValue(static_cast<QObject*>(menus)));
+}
+
+QMenuBar* ChildMenuBar(const QWidget* form)
+{
+    if (!form)
+        return nullptr;
+    return qobject_cast<QMenuBar*>(form->property(kMenuBarProperty).value<QObject*>());
+}
+
+MdiMenuSwitcher::MdiMenuSwitcher(QMenuBar* frameBar, QMdiArea* area)
+    : QObject(frameBar)
+    , frameBar_(frameBar)
+    , area_(area)
+{
+    connect(area, &QMdiArea::subWindowActivated, this, [this] { Update(); });
+}
+
+void MdiMenuSwitcher::SetFrameMenus(const QList<QAction*>& menus)
+{
+    frameMenus_.clear();
+    for (QAction* action : menus)
+        frameMenus_.append(action);
+    frameMenusSet_ = true;
+}
+
+void MdiMenuSwitcher::Update()
+{
+    if (!frameBar_)
+        return;
+    QMenuBar* wanted = nullptr;
+    if (area_) {
+        if (QMdiSubWindow* active = area_->activeSubWindow()) {
+            QMenuBar* bar = ChildMenuBar(active->widget());
+            if (bar && !bar->actions().isEmpty())
+                wanted = bar;
+        }
+    }
+    if (!wanted) {
+        if (!childShown_)
+            return;
+        QList<QAction*> own;
+        for (const QPointer<QAction>& action : frameMenus_) {
+            if (action)
+                own.append(action);
+        }
+        Put(own);
+        shown_.clear();
+        childShown_ = false;
+        return;
+    }
+    if (childShown_ && wanted == shown_)
+        return;
+    if (!childShown_ && !frameMenusSet_) {
+        // Keep the frame's own menus as they stand now, to put them back later.
+        frameMenus_.clear();
+        for (QAction* action : frameBar_->actions())
+            frameMenus_.append(action);
+    }
+    Put(wanted->actions());
+    shown_ = wanted;
+    childShown_ = true;
+}
+
+void MdiMenuSwitcher::Put(const QList<QAction*>& actions)
+{
+    // removeAction, not clear(): clear() would delete the actions the bar owns.
+    for (QAction* action : frameBar_->actions())
+        frameBar_->removeAction(action);
+    frameBar_->addActions(actions);
+}
+
+} // namespace platform

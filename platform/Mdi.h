@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+// Arrangement of the MDI children, for the Window menus. Only visible children take part;
+// maximised ones are restored first. The tilings go in creation order and fill the client area
+// without gaps; when minimised children are present, their row at the bottom stays free.
+
+// One above the other, each as wide as the client area.
+void TileHorz(QMdiArea* area);
+// Side by side, each as high as the client area.
+void TileVert(QMdiArea* area);
+void Cascade(QMdiArea* area);
+// Lines up the minimised children along the bottom edge, left to right, in creation order,
+// starting a new row above when one is full.
+void ArrangeIcons(QMdiArea* area);
+
+// Declares the menus of an MDI child: the bar is hidden in the child and its menus are shown in
+// the main window's menu bar while the child is active (see MdiMenuSwitcher).
+void SetChildMenuBar(QWidget* form, QMenuBar* menus);
+QMenuBar* ChildMenuBar(const QWidget* form);
+
+// Shows the active child's menus in the frame's menu bar and the frame's own menus when no child
+// is active or the active child has none. The menus are shared, not copied: enabling or checking
+// an item in the child shows at once in the frame.
+class MdiMenuSwitcher : public QObject {
+    Q_OBJECT
+public:
+    MdiMenuSwitcher(QMenuBar* frameBar, QMdiArea* area);
+
+    // The frame's own menus. Without this call they are the bar's contents at the moment a child's
+    // menus first replace them.
+    void SetFrameMenus(const QList<QAction*>& menus);
+
+    // Brings the frame's bar in line with the active child; the area's activation signal calls it.
+    void Update();
+
+private:
+    void Put(const QList<QAction*>& actions);
+
+    QPointer<QMenuBar> frameBar_;
+    QPointer<QMdiArea> area_;
+    QList<QPointer<QAction>> frameMenus_;
+    QPointer<QMenuBar> shown_; // the child bar whose menus are in the frame
+    bool childShown_ = false; // false: the frame shows its own menus
+    bool frameMenusSet_ = false;
+};
+
+} // namespace platform

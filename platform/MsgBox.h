@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+// What a message box was asked to show; the responder sees it and the log keeps it.
+struct MsgBoxRequest {
+    QString prompt;
+    QString title;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+};
+
+using MsgBoxResponder = std::function<MsgResult(const MsgBoxRequest&)>;
+
+// Shows a modal message box over parent (by default the active window) and returns the button
+// pressed. Closing the
+// box without a button (Esc, the frame) gives Cancel, or No when there is no Cancel button. An
+// empty title shows the application's name, as a message box without a title does.
+MsgResult MsgBox(const QString& prompt, MsgButtons buttons = MsgButtons::OK,
+    MsgIcon icon = MsgIcon::None, const QString& title = {}, QWidget* parent = nullptr);
+
+// Test hook: while a responder is set, MsgBox asks it instead of showing anything and logs every
+// request. Without a responder on a display-less platform MsgBox cannot wait for a user: it logs,
+// warns and takes the answer of Esc, so a forgotten responder never hangs a test run.
+void SetMsgBoxResponder(MsgBoxResponder responder);
+const std::vector<MsgBoxRequest>& MsgBoxLog();
+void ClearMsgBoxLog();
+
+// Sets a responder and clears the log for its lifetime; restores the previous responder after.
+class ScopedMsgBoxResponder {
+public:
+    explicit ScopedMsgBoxResponder(MsgBoxResponder responder);
+    ~ScopedMsgBoxResponder();
+    ScopedMsgBoxResponder(const ScopedMsgBoxResponder&) = delete;
+    ScopedMsgBoxResponder& operator=(const ScopedMsgBoxResponder&) = delete;
+
+private:
+    MsgBoxResponder previous_;
+};
+
+// The answer Esc gives for these buttons: OK alone, otherwise Cancel, or No for Yes/No.
+MsgResult EscapeAnswer(MsgButtons buttons);
+
+// True where no user can answer a modal window (the offscreen and minimal platforms).
+bool HeadlessPlatform();
+
+} // namespace platform

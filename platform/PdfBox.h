@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QBuffer;
+class QPainter;
+class QPdfWriter;
+class QSaveFile;
+
+namespace platform {
+
+// The PDF writer of the map table and the printable report: A4 portrait, lengths in tenths of a
+// millimetre from the top-left corner of the page (PageWidth 2100, PageHeight 2970), font sizes
+// in points. The document goes to a temporary file beside FileName and replaces it only when
+// EndDoc succeeds, so a failed export leaves an existing file as it was.
+//
+// A failure (no file name, a folder that cannot be written) is kept in LastError; the drawing
+// calls after it do nothing and EndDoc returns false. Every call is also recorded, so that tests
+// can check the placement of texts and pictures without reading the PDF.
+class PdfBox {
+public:
+    struct Op {
+        enum class Kind { Text, FillRect, Picture, NewPage };
+        Kind kind = Kind::Text;
+        int page = 1;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text and Picture: x1, y1 the top-left corner
+        QString text; // Text: the text; Picture: the file
+        QString fontName;
+        double fontSize = 0;
+        bool fontBold = false;
+        Color color = 0; // Text: the font colour; FillRect: the brush colour
+    };
+
+    PdfBox();
+    // A document begun and not ended is dropped: nothing is written.
+    ~PdfBox();
+    PdfBox(const PdfBox&) = delete;
+    PdfBox& operator=(const PdfBox&) = delete;
+
+    void SetFileName(const QString& path) { fileName_ = path; }
+    const QString& FileName() const { return fileName_; }
+    // The document's title in its properties.
+    void SetTitle(const QString& title) { title_ = title; }
+    const QString& Title() const { return title_; }
+
+    // Starts the document on its first page; false when the file cannot be created.
+    bool BeginDoc();
+    void NewPage();
+    // Finishes the document and writes the file; false when it could not be written.
+    bool EndDoc();
+
+    void SetBrushColor(Color color) { brushColor_ = color; }
+    Color BrushColor() const { return brushColor_; }
+    // Fills the box between the corners (x1, y1) and (x2, y2) with the brush colour.
+    void FillRect(double x1, double y1, double x2, double y2);
+
+    int PageWidth() const { return kPageWidth; }
+    int PageHeight() const { return kPageHeight; }
+
+    void SetFontName(const QString& name) { fontName_ = name; }
+    const QString& FontName() const { return fontName_; }
+    void SetFontSize(double points) { fontSize_ = points; }
+    double FontSize() const { return fontSize_; }
+    void SetFontBold(bool bold) { fontBold_ = bold; }
+    bool FontBold() const { return fontBold_; }
+    void SetFontColor(Color color) { fontColor_ = color; }
+    Color FontColor() const { return fontColor_; }
+
+    // The text with its top-left corner at (x, y), in the current font and font colour.
+    void TextOut(double x, double y, const QString& text);
+    // Places a picture file with its top-left corner at (x, y), at its screen size (96 pixels an
+    // inch), made smaller with its proportions kept where it would run over the page's right or
+    // bottom edge. A missing or unreadable file leaves the place empty and returns false.
+    bool DrawFromFile(double x, double y, const QString& path);
+
+    int PageCount() const { return page_; }
+    const QString& LastError() const { return error_; }
+    const std::vector<Op>& Record() const { return record_; }
+
+    static constexpr int kPageWidth = 2100;
+    static constexpr int kPageHeight = 2970;
+
+private:
+    bool Active() const;
+    void Fail(const QString& message);
+    void Record(Op op);
+    void Drop();
+
+    QString fileName_;
+    QString title_;
+    Color brushColor_ = 0;
+    QString fontName_ = QStringLiteral("Arial");
+    double fontSize_ = 10;
+    bool fontBold_ = false;
+    Color fontColor_ = 0;
+    int page_ = 0;
+    QString error_;
+    std::vector<Op> record_;
+
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace platform {
+
+// One print job on the default printer, in the shape of the system's printer object: the drawing
+// position CurrentX/CurrentY, a font, texts, lines and boxes, pictures, NewPage and EndDoc.
+// Positions are in the scale mode's unit from the top-left corner of the printable area.
+//
+// The job starts with the first drawing and ends with EndDoc; an object serves one job. Without a
+// printer (or when the job cannot start) a Russian message box says so once, the drawing calls do
+// nothing and EndDoc returns false; the caller's window and data are untouched. Every call is also
+// recorded, so that tests can check what a window printed without reading a printer's output.
+class Printer {
+public:
+    enum class ScaleMode { Twips, Centimetres };
+    enum class LineKind { Line, Box, FilledBox };
+
+    struct Op {
+        enum class Kind { Text, Line, Box, FilledBox, Picture, NewPage };
+        Kind kind = Kind::Text;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text: x1, y1 the top-left corner
+        QString text;
+        QString fontName;
+        double fontSize = 0;
+        bool fontBold = false;
+        Color color = 0;
+        int page = 1;
+    };
+
+    explicit Printer(const QString& jobName = {});
+    // A job that was started and not ended is ended here, so nothing drawn is lost.
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    void SetFontName(const QString& name) { fontName_ = name; }
+    const QString& FontName() const { return fontName_; }
+    void SetFontSize(double points) { fontSize_ = points; }
+    double FontSize() const { return fontSize_; }
+    void SetFontBold(bool bold) { fontBold_ = bold; }
+    bool FontBold() const { return fontBold_; }
+    void SetForeColor(Color color) { foreColor_ = color; }
+    Color ForeColor() const { return foreColor_; }
+    void SetCurrentX(double x) { currentX_ = x; }
+    double CurrentX() const { return currentX_; }
+    void SetCurrentY(double y) { currentY_ = y; }
+    double CurrentY() const { return currentY_; }
+
+    // Prints the text with its top-left corner at the drawing position, in the fore colour; then
+    // the position goes to the start of the next line (x 0, y one text height lower).
+    void Print(const QString& text);
+    void Line(
+        double x1, double y1, double x2, double y2, Color color, LineKind kind = LineKind::Line);
+    void PaintPicture(const QImage& picture, double x, double y, double width, double height);
+    void NewPage();
+    // Ends the job and sends it to the printer. False when it could not be printed.
+    bool EndDoc();
+
+    // Size of the printable area in the scale mode's unit; 0 when the job cannot start.
+    double ScaleWidth();
+    double ScaleHeight();
+
+    const QString& LastError() const { return error_; }
+    const std::vector<Op>& Record() const { return record_; }
+
+    // Prints a window image on one page: at its screen size (96 pixels an inch), made smaller
+    // with its proportions kept when it does not fit the printable area. False with a message
+    // box when it could not be printed.
+    static bool PrintImage(const QImage& image, const QString& jobName = {});
+
+    // Test hooks: send every job to this PDF file instead of a printer (empty: the printer), and
+    // behave as on a machine without any printer.
+    static void SetOutputPdfForTests(const QString& path);
+    static void SetNoPrinterForTests(bool none);
+
+private:
+    bool Begin();
+    void Fail(const QString& message);
+    double UnitsPerInch() const;
+    double ToDevice(double v) const;
+    QPointF ToDevice(double x, double y) const;
+    void Record(Op op);
+
+    QString jobName_;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    QString fontName_ = QStringLiteral("Arial");
+    double fontSize_ = 10;
+    bool fontBold_ = false;
+    Color foreColor_ = 0;
+    double currentX_ = 0;
+    double currentY_ = 0;
+    int page_ = 1;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    bool started_ = false;
+    bool failed_ = false;
+    QString error_;
+    std::vector<Op> record_;
+};
+
+// Title of the printer's message boxes.
+inline constexpr const char* kPrinterTitle = "Печать";
+
+} // namespace platform

@@ -1,0 +1,180 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+#include <iconv.h>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The 256 characters of a single-byte code page as glibc's converter knows them, and the way
+// back. Built once per code page; iconv keeps the mapping strict and independent of the
+// codecs Qt was built with.
+struct CodePageTable {
+    bool available = false;
+    std::array<char32_t, 256> toUnicode {};
+    std::unordered_map<char32_t, unsigned char> fromUnicode;
+};
+
+CodePageTable BuildTable(const char* name)
+{
+    // ASCII stays itself even when the converter is missing, so nothing readable is lost.
+    CodePageTable table;
+    table.toUnicode.fill(kReplacement);
+    for (char32_t ascii = 0; ascii < 0x80; ++ascii) {
+        table.toUnicode[ascii] = ascii;
+        table.fromUnicode.emplace(ascii, static_cast<unsigned char>(ascii));
+    }
+    const iconv_t cd = iconv_open("UTF-32LE", name);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return table;
+    for (int byte = 0; byte < 256; ++byte) {
+        char in = static_cast<char>(byte);
+        unsigned char out[8] = {};
+        char* inPtr = &in;
+        std::size_t inLeft = 1;
+        char* outPtr = reinterpret_cast<char*>(out);
+        std::size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)
+            || sizeof out - outLeft != 4)
+            continue;
+        const char32_t code = out[0] | out[1] << 8 | out[2] << 16 | char32_t(out[3]) << 24;
+        table.toUnicode[byte] = code;
+        table.fromUnicode.emplace(code, static_cast<unsigned char>(byte));
+    }
+    iconv_close(cd);
+    table.available = true;
+    return table;
+}
+
+const CodePageTable& Table(CodePage codePage)
+{
+    static const CodePageTable cp1251 = BuildTable("CP1251");
+    static const CodePageTable cp866 = BuildTable("CP866");
+    return codePage == CodePage::Cp866 ? cp866 : cp1251;
+}
+
+QString MissingCodePage(CodePage codePage)
+{
+    return QStringLiteral("кодовая страница %1 недоступна в этой системе")
+        .arg(codePage == CodePage::Cp866 ? 866 : 1251);
+}
+
+QString Reason(const QFileDevice& file)
+{
+    const QString reason = file.errorString();
+    return reason.isEmpty() ? QStringLiteral("ошибка ввода-вывода") : reason;
+}
+
+} // namespace
+
+QByteArray EncodeText(const QString& text, CodePage codePage, bool* lossy)
+{
+    const CodePageTable& table = Table(codePage);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    bool replaced = false;
+    for (const char32_t code : text.toUcs4()) {
+        const auto found = table.fromUnicode.find(code);
+        if (found != table.fromUnicode.end()) {
+            bytes.append(static_cast<char>(found->second));
+        } else {
+            bytes.append('?');
+            replaced = true;
+        }
+    }
+    if (lossy)
+        *lossy = replaced;
+    return bytes;
+}
+
+QString DecodeText(const QByteArray& bytes, CodePage codePage)
+{
+    const CodePageTable& table = Table(codePage);
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes)
+        text.append(QChar(static_cast<char16_t>(table.toUnicode[static_cast<unsigned char>(c)])));
+    return text;
+}
+
+QStringList SplitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+TextReadResult ReadTextFile(const QString& path, CodePage codePage)
+{
+    TextReadResult result;
+    if (!Table(codePage).available) {
+        result.error = MissingCodePage(codePage);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = Reason(file);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = Reason(file);
+        return result;
+    }
+    result.lines = SplitTextLines(DecodeText(bytes, codePage));
+    result.ok = true;
+    return result;
+}
+
+TextWriteResult WriteTextFile(const QString& path, const QStringList& lines, CodePage codePage)
+{
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return WriteTextContent(path, text, codePage);
+}
+
+TextWriteResult WriteTextContent(const QString& path, const QString& text, CodePage codePage)
+{
+    TextWriteResult result;
+    if (!Table(codePage).available) {
+        result.error = MissingCodePage(codePage);
+        return result;
+    }
+    const QByteArray bytes = EncodeText(text, codePage, &result.lossy);
+
+    // QSaveFile writes a temporary file beside the target and renames it over the target only
+    // when everything has been written; it never falls back to writing the target directly.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        result.error = Reason(file);
+        result.lossy = false;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace platform

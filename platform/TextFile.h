@@ -1,0 +1,51 @@
+#pragma once
+
+// Text files of the program: single-byte Cyrillic code pages, one value per line, CR LF line
+// ends. Reading accepts CR LF, a lone LF and a lone CR as a line end; a line end at the very
+// end of the file adds no empty line. Writing is atomic: a failed write leaves the old file as
+// it was.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+enum class CodePage {
+    Cp1251, // Windows Cyrillic: every file the program writes
+    Cp866, // DOS Cyrillic: files imported from DOS programs
+};
+
+// A character the code page cannot hold becomes "?" and sets *lossy (when given) to true;
+// otherwise *lossy is set to false.
+QByteArray EncodeText(const QString& text, CodePage codePage, bool* lossy = nullptr);
+
+// A byte that the code page leaves undefined becomes U+FFFD.
+QString DecodeText(const QByteArray& bytes, CodePage codePage);
+
+// The lines of a text by the reading rule above.
+QStringList SplitTextLines(const QString& text);
+
+struct TextReadResult {
+    bool ok = false;
+    QStringList lines;
+    QString error; // the reason, for a message that names the file; empty when ok
+};
+
+TextReadResult ReadTextFile(const QString& path, CodePage codePage = CodePage::Cp1251);
+
+struct TextWriteResult {
+    bool ok = false;
+    bool lossy = false; // some character was written as "?"
+    QString error; // the reason, for a message that names the file; empty when ok
+};
+
+// Writes every line followed by CR LF.
+TextWriteResult WriteTextFile(
+    const QString& path, const QStringList& lines, CodePage codePage = CodePage::Cp1251);
+
+// Writes the text exactly as given (line ends included), for files not made of whole lines.
+TextWriteResult WriteTextContent(
+    const QString& path, const QString& text, CodePage codePage = CodePage::Cp1251);
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace shell {
+
+// Reports a failure of a chart-building handler: a real allocation failure with the classic
+// low-memory message, anything else with a message naming the problem. The caller's window
+// stays open and usable.
+void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure);
+
+// The message text a failure is reported with (tests read it).
+QString FailureText(std::exception_ptr failure);
+
+} // namespace shell

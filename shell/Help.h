@@ -1,0 +1,14 @@
+#pragma once
+
+class QString;
+
+namespace shell {
+
+// The help command every window uses: the main window's help dialog, help file
+// "velmar30.hlp" of the application folder, help by context number.
+void ShowHelpTopic(int topic);
+
+// Shows the page "help/<page>" of the application folder in the HTML help viewer.
+void ShowHtmlHelp(const QString& page);
+
+} // namespace shell

@@ -1,0 +1,263 @@
+#include "shell/Main.h"
+
+#include "core/ChartState.h"
+#include "core/Ephemeris.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "shell/About.h"
+#include "shell/Help.h"
+#include "shell/NewHoro.h"
+#include "shell/Options.h"
+#include "tables/aspects/AspEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace shell {
+
+namespace {
+
+QPointer<Main> gMain;
+std::function<void()> gProcessEnd = [] { QCoreApplication::exit(0); };
+
+const char* const kQuitQuestion = "Вы желаете закончить работу?";
+const char* const kQuitTitle = "Прекращение работы";
+constexpr int kContentsTopic = 10;
+constexpr int kScreenMarginTwips = 500;
+
+} // namespace
+
+Main& MainWindow()
+{
+    if (!gMain)
+        gMain = new Main();
+    return *gMain;
+}
+
+void Main::SetProcessEnd(std::function<void()> end) { gProcessEnd = std::move(end); }
+
+Main::Main()
+{
+    gMain = this;
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Велмар 3.0 для Windows"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(QColor(0, 0, 255));
+    setCentralWidget(mdi_);
+    platform::Forms::SetFrame(this, mdi_);
+
+    dlgTorvik.SetFilter(QStringLiteral("Файлы Велмара/Торвика|*.vlm"));
+
+    lblChartMode_ = new QLabel(QStringLiteral("Label1"), this);
+    lblChartMode_->setObjectName(QStringLiteral("lblChartMode"));
+    lblChartMode_->hide();
+
+    BuildMenus();
+    BuildToolbar();
+    BuildStatusBar();
+}
+
+void Main::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* mnuChart = bar->addMenu(QStringLiteral("&Карта"));
+    mnuChart->addAction(QStringLiteral("&Новая"), this, [this] { mnuChartNew_Click(); });
+    mnuChartOpen = mnuChart->addAction(QStringLiteral("&Открыть"), this,
+                                       [this] { mnuChartOpen_Click(); });
+    mnuChartOpen->setEnabled(false);
+    mnuChart->addSeparator();
+    // The horary chart, the ephemerides and the databases are not part of this program yet.
+    mnuChart->addAction(QStringLiteral("&Хорар неизвестного момента"))->setEnabled(false);
+    mnuChart->addSeparator();
+    mnuChart->addAction(QStringLiteral("В&ыход"), this, [this] { mnuExit_Click(); });
+
+    QMenu* mnuTools = bar->addMenu(QStringLiteral("&Инструменты"));
+    mnuTools->addAction(QStringLiteral("&Эфемериды"))->setEnabled(false);
+    mnuTools->addSeparator();
+    mnuTools->addAction(QStringLiteral("&Базы данных по городам"))->setEnabled(false);
+    mnuTools->addAction(QStringLiteral("Базы данных по &звездам"))->setEnabled(false);
+    mnuTools->addAction(QStringLiteral("Редактор &аспектов"), this, [this] { mnuAspEdit_Click(); });
+
+    QMenu* mnuSetting = bar->addMenu(QStringLiteral("&Настройки"));
+    mnuSetting->addAction(QStringLiteral("&Опции"), this, [this] { mnuOptions_Click(); });
+    mnuSetting->addSeparator();
+    mnuSettingToolbar = mnuSetting->addAction(QStringLiteral("&Панель инструментов"));
+    mnuSettingToolbar->setCheckable(true);
+    mnuSettingToolbar->setChecked(true);
+    connect(mnuSettingToolbar, &QAction::triggered, this, [this] { mnuSettingToolbar_Click(); });
+
+    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&?"));
+    mnuHelp->addAction(QStringLiteral("&Содержание"), this, [this] { mnuHelpContents_Click(); });
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(QStringLiteral("&О программе"), this, [this] { mnuAbout_Click(); });
+    platform::Forms::SetFrameMenus(bar->actions());
+}
+
+void Main::BuildToolbar()
+{
+    tlbMain = addToolBar(QStringLiteral("tlbMain"));
+    tlbMain->setObjectName(QStringLiteral("tlbMain"));
+    tlbMain->setMovable(false);
+    QStyle* st = style();
+    auto add = [&](QStyle::StandardPixmap icon, const char* text, std::function<void()> action) {
+        QAction* a = tlbMain->addAction(st->standardIcon(icon), QString::fromUtf8(text));
+        connect(a, &QAction::triggered, this, std::move(action));
+        return a;
+    };
+    add(QStyle::SP_FileIcon, "Новый гороскоп", [this] { mnuChartNew_Click(); });
+    QAction* open = add(QStyle::SP_DialogOpenButton, "Открыть гороскоп",
+                        [this] { mnuChartOpen_Click(); });
+    open->setEnabled(false);
+    open->setObjectName(QStringLiteral("tlbOpen"));
+    tlbMain->addSeparator();
+    add(QStyle::SP_FileDialogDetailedView, "Опции", [this] { mnuOptions_Click(); });
+    add(QStyle::SP_DirHomeIcon, "База данных по городам", [] {})->setEnabled(false);
+    add(QStyle::SP_FileDialogContentsView, "База данных аспектов", [this] { mnuAspEdit_Click(); });
+    add(QStyle::SP_DriveNetIcon, "База данных по звездам", [] {})->setEnabled(false);
+    tlbMain->addSeparator();
+    add(QStyle::SP_DialogCloseButton, "Выход", [this] { mnuExit_Click(); });
+}
+
+void Main::BuildStatusBar()
+{
+    QStatusBar* sbrMain = statusBar();
+    sbrMain->setObjectName(QStringLiteral("sbrMain"));
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        sbrMain->addPermanentWidget(panels_[i], i < 2 ? 3 : 0);
+    }
+    clock_ = new QTimer(this);
+    auto tick = [this] {
+        const QDateTime now = QDateTime::currentDateTime();
+        panels_[2]->setText(now.toString(QStringLiteral("hh:mm")));
+        panels_[3]->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
+    };
+    connect(clock_, &QTimer::timeout, this, tick);
+    tick();
+    clock_->start(1000);
+}
+
+void Main::Startup(const QString& appFolder)
+{
+    // Touching the new-chart dialog loads it, so its defaults are the moment of start-up.
+    setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    NewHoro::Instance().setWindowIcon(windowIcon());
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area.left(), area.top(), area.width(),
+                    area.height() - platform::TwipsToPixels(kScreenMarginTwips));
+    }
+    core::Chart().AppPath = QDir(appFolder).absolutePath().toStdString();
+    core::SetEphemerisPath(QDir(appFolder).filePath(QStringLiteral("ephe")).toStdString());
+}
+
+QString Main::Panel(int n) const { return panels_[n - 1]->text(); }
+void Main::SetPanel(int n, const QString& text) { panels_[n - 1]->setText(text); }
+QString Main::ChartMode() const { return lblChartMode_->text(); }
+void Main::SetChartMode(const QString& text) { lblChartMode_->setText(text); }
+
+void Main::mnuChartNew_Click()
+{
+    NewHoro& dialog = NewHoro::Instance();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void Main::SetOpenFileCommand(std::function<void()> open)
+{
+    openFile_ = std::move(open);
+    const bool on = bool(openFile_);
+    mnuChartOpen->setEnabled(on);
+    if (QAction* a = tlbMain->findChild<QAction*>(QStringLiteral("tlbOpen")))
+        a->setEnabled(on);
+}
+
+void Main::mnuChartOpen_Click()
+{
+    if (openFile_)
+        openFile_();
+}
+
+bool Main::AskQuit()
+{
+    for (int i = 0; i < 3; ++i)
+        platform::Beep();
+    return platform::MsgBox(QString::fromUtf8(kQuitQuestion),
+                            platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                            QString::fromUtf8(kQuitTitle))
+           == platform::MsgResult::Yes;
+}
+
+void Main::mnuExit_Click()
+{
+    if (!AskQuit()) {
+        show();
+        return;
+    }
+    core::CloseEphemeris();
+    gProcessEnd();
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    if (!AskQuit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    gProcessEnd();
+}
+
+void Main::mnuAspEdit_Click() { tables::AspEdit::ShowEditor(); }
+
+void Main::mnuOptions_Click()
+{
+    Options& options = Options::Instance();
+    options.show();
+    options.raise();
+    options.activateWindow();
+}
+
+bool Main::ToolbarShown() const { return mnuSettingToolbar->isChecked(); }
+
+void Main::OnToolbarToggled(QObject* owner, std::function<void(bool)> listener)
+{
+    toolbarListeners_.emplace_back(owner, std::move(listener));
+    connect(owner, &QObject::destroyed, this, [this, owner] {
+        std::erase_if(toolbarListeners_, [owner](const auto& l) { return l.first == owner; });
+    });
+}
+
+void Main::mnuSettingToolbar_Click()
+{
+    // The action toggled its own check mark already when triggered from the menu.
+    const bool shown = mnuSettingToolbar->isChecked();
+    tlbMain->setVisible(shown);
+    for (auto& [owner, listener] : toolbarListeners_)
+        listener(shown);
+}
+
+void Main::ToggleToolbar() { mnuSettingToolbar->trigger(); }
+
+void Main::mnuHelpContents_Click() { ShowHelpTopic(kContentsTopic); }
+
+void Main::mnuAbout_Click() { ShowAbout(this); }
+
+} // namespace shell

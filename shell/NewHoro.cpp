@@ -1,0 +1,373 @@
+#include "shell/NewHoro.h"
+
+#include "core/CalcError.h"
+#include "core/ChartState.h"
+#include "core/DegreeMath.h"
+#include "core/Houses.h"
+#include "core/TimeScales.h"
+#include "core/theory/Planets.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
+#include "platform/Text.h"
+#include "shell/Dispatch.h"
+#include "shell/Failure.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/Options.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <new>
+#include <stdexcept>
+
+namespace shell {
+
+namespace {
+
+QPointer<NewHoro> gInstance;
+std::function<void()> gSaveHandler;
+std::function<void()> gOpenHandler;
+
+constexpr int kHelpTopic = 60;
+constexpr int kWidthTwips = 4425;
+constexpr int kHeightTwips = 6120;
+
+QComboBox* EditableList(QWidget* parent, int from, int to)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = from; i <= to; ++i)
+        list->addItem(platform::NumberText(i));
+    return list;
+}
+
+double Value(const QString& text) { return platform::TextValue(text); }
+
+} // namespace
+
+NewHoro& NewHoro::Instance()
+{
+    if (!gInstance) {
+        gInstance = new NewHoro();
+        gInstance->Load();
+    }
+    return *gInstance;
+}
+
+bool NewHoro::Loaded() { return !gInstance.isNull(); }
+
+void NewHoro::SetChartFileHandlers(std::function<void()> save, std::function<void()> open)
+{
+    gSaveHandler = std::move(save);
+    gOpenHandler = std::move(open);
+    if (gInstance) {
+        gInstance->btnSave->setEnabled(bool(gSaveHandler));
+        gInstance->btnOpen->setEnabled(bool(gOpenHandler));
+    }
+}
+
+NewHoro::NewHoro()
+    : QWidget(&MainWindow(), Qt::Dialog)
+{
+    setObjectName(QStringLiteral("NewHoro"));
+    setWindowTitle(QStringLiteral("Новый гороскоп"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* nameRow = new QHBoxLayout();
+    auto* nameLabel = new QLabel(QStringLiteral("&Имя"), this);
+    txtName = new QLineEdit(this);
+    nameLabel->setBuddy(txtName);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(txtName);
+    layout->addLayout(nameRow);
+
+    auto* dateFrame = new QGroupBox(QStringLiteral("&Дата"), this);
+    auto* dateGrid = new QGridLayout(dateFrame);
+    lstDay = EditableList(dateFrame, 1, 31);
+    lstMonth = EditableList(dateFrame, 1, 12);
+    lstYear = new QLineEdit(QStringLiteral("1950"), dateFrame);
+    dateGrid->addWidget(new QLabel(QStringLiteral("День"), dateFrame), 0, 0);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Месяц"), dateFrame), 0, 1);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Год"), dateFrame), 0, 2);
+    dateGrid->addWidget(lstDay, 1, 0);
+    dateGrid->addWidget(lstMonth, 1, 1);
+    dateGrid->addWidget(lstYear, 1, 2);
+    layout->addWidget(dateFrame);
+
+    auto* timeFrame = new QGroupBox(QStringLiteral("&Время"), this);
+    auto* timeGrid = new QGridLayout(timeFrame);
+    lstHour = EditableList(timeFrame, 0, 23);
+    lstMin = EditableList(timeFrame, 1, 59);
+    chkSummer = new QCheckBox(QStringLiteral("Летнее "), timeFrame);
+    timeGrid->addWidget(new QLabel(QStringLiteral("ЧЧ"), timeFrame), 0, 0);
+    timeGrid->addWidget(new QLabel(QStringLiteral("ММ"), timeFrame), 0, 1);
+    timeGrid->addWidget(lstHour, 1, 0);
+    timeGrid->addWidget(lstMin, 1, 1);
+    timeGrid->addWidget(chkSummer, 1, 2);
+    layout->addWidget(timeFrame);
+
+    auto* placeFrame = new QGroupBox(QStringLiteral("&Место"), this);
+    auto* placeGrid = new QGridLayout(placeFrame);
+    txtTown = new QLineEdit(QStringLiteral("Москва"), placeFrame);
+    lstLatDeg = new QLineEdit(QStringLiteral("55"), placeFrame);
+    lstLatMin = new QLineEdit(QStringLiteral("45"), placeFrame);
+    lstLonDeg = new QLineEdit(QStringLiteral("37"), placeFrame);
+    lstLonMin = new QLineEdit(QStringLiteral("30"), placeFrame);
+    lstGr = EditableList(placeFrame, -12, 12);
+    btnTownEdit = new QPushButton(QStringLiteral("Редактировать базу данных"), placeFrame);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Город"), placeFrame), 0, 0);
+    placeGrid->addWidget(txtTown, 0, 1, 1, 3);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Широта"), placeFrame), 1, 0);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Град"), placeFrame), 1, 1);
+    placeGrid->addWidget(lstLatDeg, 1, 2);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Мин"), placeFrame), 1, 3);
+    placeGrid->addWidget(lstLatMin, 1, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Долгота"), placeFrame), 2, 0);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Град"), placeFrame), 2, 1);
+    placeGrid->addWidget(lstLonDeg, 2, 2);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Мин"), placeFrame), 2, 3);
+    placeGrid->addWidget(lstLonMin, 2, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Часовой пояс"), placeFrame), 3, 0, 1, 2);
+    placeGrid->addWidget(lstGr, 3, 2);
+    placeGrid->addWidget(new QLabel(QStringLiteral("&База данных"), placeFrame), 4, 0, 1, 2);
+    placeGrid->addWidget(btnTownEdit, 4, 2, 1, 3);
+    layout->addWidget(placeFrame);
+
+    lblA = new QLabel(this);
+    lblA->hide();
+    txtFDat = new QLineEdit(this);
+    txtFDat->hide();
+
+    auto* buttons = new QGridLayout();
+    btnOK = new QPushButton(QStringLiteral("ОК"), this);
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnHelp = new QPushButton(QStringLiteral("?"), this);
+    btnSave = new QPushButton(QStringLiteral("Сохранить"), this);
+    btnOpen = new QPushButton(QStringLiteral("Открыть"), this);
+    btnHouses = new QPushButton(QStringLiteral("Настройки"), this);
+    buttons->addWidget(btnOK, 0, 0);
+    buttons->addWidget(btnCancel, 0, 1);
+    buttons->addWidget(btnHelp, 0, 2);
+    buttons->addWidget(btnSave, 1, 0);
+    buttons->addWidget(btnOpen, 1, 1);
+    buttons->addWidget(btnHouses, 1, 2);
+    layout->addLayout(buttons);
+    // Enter asks for help, Esc cancels; OK must be pressed on purpose.
+    btnHelp->setDefault(true);
+    btnHelp->setAutoDefault(true);
+    btnOK->setAutoDefault(false);
+
+    // The town database and its hand-off are not part of this program yet.
+    btnTownEdit->setEnabled(false);
+    btnSave->setEnabled(bool(gSaveHandler));
+    btnOpen->setEnabled(bool(gOpenHandler));
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnHouses, &QPushButton::clicked, this, [this] { btnHouses_Click(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpen_Click(); });
+    connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
+    connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
+}
+
+void NewHoro::Load()
+{
+    setWindowIcon(MainWindow().windowIcon());
+    resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+    txtFDat->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm")));
+    const QString moment = txtFDat->text();
+    lstDay->setEditText(moment.mid(0, 2));
+    lstMonth->setEditText(moment.mid(3, 2));
+    lstYear->setText(moment.mid(6, 4));
+    lstHour->setEditText(moment.mid(11, 2));
+    lstMin->setEditText(moment.mid(14, 2));
+    lstGr->setEditText(QStringLiteral("3"));
+    txtTown->setText(QStringLiteral("Москва"));
+}
+
+ChartFields NewHoro::Fields() const
+{
+    return {txtName->text(),         lstYear->text(),        lstMonth->currentText(),
+            lstDay->currentText(),   lstHour->currentText(), lstMin->currentText(),
+            lstLatDeg->text(),       lstLatMin->text(),      lstLonDeg->text(),
+            lstLonMin->text(),       lstGr->currentText(),   txtTown->text()};
+}
+
+void NewHoro::SetFields(const ChartFields& f)
+{
+    txtName->setText(f.name);
+    lstYear->setText(f.year);
+    lstMonth->setEditText(f.month);
+    lstDay->setEditText(f.day);
+    lstHour->setEditText(f.hour);
+    lstMin->setEditText(f.minute);
+    // setText fires the change event only for a new text; the polar rule runs on every set.
+    if (lstLatDeg->text() == f.latDeg)
+        lstLatDeg_Change();
+    else
+        lstLatDeg->setText(f.latDeg);
+    lstLatMin->setText(f.latMin);
+    lstLonDeg->setText(f.lonDeg);
+    lstLonMin->setText(f.lonMin);
+    lstGr->setEditText(f.zone);
+    txtTown->setText(f.town);
+}
+
+QString NewHoro::PlaceAndMoment() const
+{
+    const ChartFields f = Fields();
+    return f.town + QLatin1Char(' ') + f.latDeg + QLatin1Char(':') + f.latMin + QLatin1Char(' ')
+           + f.lonDeg + QLatin1Char(':') + f.lonMin + QStringLiteral("   ") + f.day
+           + QLatin1Char('-') + f.month + QLatin1Char('-') + f.year + QLatin1Char(' ') + f.hour
+           + QLatin1Char(':') + f.minute;
+}
+
+void NewHoro::ComputeNatal()
+{
+    core::ChartState& s = core::Chart();
+    const ChartFields f = Fields();
+    // Minutes are added whatever the sign of the degrees; stored charts rely on it.
+    s.GeoLon = Value(f.lonDeg) + Value(f.lonMin) / 60;
+    s.GeoLat = Value(f.latDeg) + Value(f.latMin) / 60;
+    s.GeoLonHours = core::DegToHours(s.GeoLon);
+    s.TimeZone = Value(f.zone);
+    const double year = Value(f.year);
+    const double month = Value(f.month);
+    const double day = Value(f.day);
+    const double hour = Value(f.hour);
+    const double minute = Value(f.minute);
+    for (double v : {year, month, day})
+        if (v < -2147483648.0 || v > 2147483647.0)
+            throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
+    s.Sun = 0;
+    s.UT = (hour + minute / 60 - s.TimeZone) / 24;
+    core::JulDay(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), s.UT,
+                 true);
+    lblA->setText(platform::NumberText(s.JD));
+    s.T = core::JulCent(s.JD);
+    core::SidTime0();
+    s.Eps = core::Obliquity(s.T);
+    s.UT = s.UT * 24;
+    s.RAMC = core::CalcRAMC(s.SidTime, s.GeoLonHours, s.UT);
+    core::CalcHouses();
+    core::CalcPlanets(s.T);
+}
+
+void NewHoro::RecalcNatal() { ComputeNatal(); }
+
+bool NewHoro::btnOK_Click()
+{
+    platform::WaitCursor wait;
+    try {
+        ComputeNatal();
+        // A picture code that is not a number is reported while the dialog is still open.
+        ChartPictureCode();
+        MainWindow().SetChartMode(Options::Instance().ChartCodeText());
+        hide();
+        MainWindow().SetPanel(1, txtName->text() + QStringLiteral(" (Натал)"));
+        MainWindow().SetPanel(2, PlaceAndMoment());
+        ShowNatalChart();
+        return true;
+    } catch (...) {
+        ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+}
+
+void NewHoro::btnCancel_Click()
+{
+    // Cancel discards the record: the next use loads the dialog afresh.
+    close();
+}
+
+void NewHoro::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    deleteLater();
+    gInstance.clear();
+}
+
+void NewHoro::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        btnCancel_Click();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btnHelp_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void NewHoro::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized())
+        showNormal();
+    QWidget::changeEvent(event);
+}
+
+void NewHoro::btnHelp_Click() { ShowHelpTopic(kHelpTopic); }
+
+void NewHoro::btnHouses_Click()
+{
+    Options& options = Options::Instance();
+    options.SetPage(0);
+    options.show();
+    options.raise();
+}
+
+void NewHoro::btnSave_Click()
+{
+    if (gSaveHandler)
+        gSaveHandler();
+}
+
+void NewHoro::btnOpen_Click()
+{
+    if (gOpenHandler)
+        gOpenHandler();
+}
+
+void NewHoro::chkSummer_Click()
+{
+    double zone = 0;
+    try {
+        zone = Value(lstGr->currentText());
+    } catch (const std::overflow_error&) {
+        return; // a zone beyond any number is left for OK to report
+    }
+    if (chkSummer->checkState() == Qt::Checked)
+        lstGr->setEditText(platform::NumberText(zone + 1));
+    else if (chkSummer->checkState() == Qt::Unchecked)
+        lstGr->setEditText(platform::NumberText(zone - 1));
+}
+
+void NewHoro::lstLatDeg_Change()
+{
+    double lat = 0;
+    try {
+        lat = Value(lstLatDeg->text());
+    } catch (const std::overflow_error&) {
+        return; // reported by OK when the chart is built
+    }
+    Options::Instance().ApplyPolarRule(lat < -66 || lat > 66);
+}
+
+} // namespace shell

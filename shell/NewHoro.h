@@ -1,0 +1,87 @@
+#pragma once
+
+// The new-chart dialog. It exists once; OK hides it, so its twelve fields stay the record of
+// the current natal chart (as texts), which the chart windows copy and write back.
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+// The twelve fields of a chart record, as texts, in the order of the chart file.
+struct ChartFields {
+    QString name, year, month, day, hour, minute, latDeg, latMin, lonDeg, lonMin, zone, town;
+    bool operator==(const ChartFields&) const = default;
+};
+
+class NewHoro : public QWidget {
+    Q_OBJECT
+public:
+    // The one instance; the first call loads it (defaults of the moment of loading), hidden.
+    static NewHoro& Instance();
+    static bool Loaded();
+
+    ChartFields Fields() const;
+    // Writes every field; setting the latitude degrees runs the polar rule.
+    void SetFields(const ChartFields& fields);
+
+    // The natal pipeline. Returns true when the chart was built and a window asked for.
+    bool btnOK_Click();
+    // Steps 2 to 17 of the pipeline on the fields, nothing else. Raises on failure.
+    void RecalcNatal();
+    void btnCancel_Click();
+    void btnHelp_Click();
+    void btnHouses_Click();
+    void btnSave_Click();
+    void btnOpen_Click();
+    void chkSummer_Click();
+    void lstLatDeg_Change();
+
+    // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
+    QString PlaceAndMoment() const;
+
+    // Hooks filled by the windows that own these commands; absent commands stay disabled.
+    static void SetChartFileHandlers(std::function<void()> save, std::function<void()> open);
+
+    QLineEdit* txtName = nullptr;
+    QLineEdit* lstYear = nullptr;
+    QComboBox* lstMonth = nullptr;
+    QComboBox* lstDay = nullptr;
+    QComboBox* lstHour = nullptr;
+    QComboBox* lstMin = nullptr;
+    QCheckBox* chkSummer = nullptr;
+    QLineEdit* lstLatDeg = nullptr;
+    QLineEdit* lstLatMin = nullptr;
+    QLineEdit* lstLonDeg = nullptr;
+    QLineEdit* lstLonMin = nullptr;
+    QComboBox* lstGr = nullptr;
+    QLineEdit* txtTown = nullptr;
+    QLabel* lblA = nullptr;
+    QLineEdit* txtFDat = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnOpen = nullptr;
+    QPushButton* btnHouses = nullptr;
+    QPushButton* btnTownEdit = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    NewHoro();
+    void Load();
+    void ComputeNatal();
+};
+
+} // namespace shell

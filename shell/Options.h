@@ -1,0 +1,126 @@
+#pragma once
+
+// The settings window, which is at the same time the settings store: the house-system code,
+// the ayanamsa, the chart picture code, the four aspect colour classes (all four saved in
+// "velmar.cfg"), and the line colours and latitude range of the astro-cartography maps (kept
+// only while the window lives). Other parts read its controls through the accessors below.
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+
+namespace shell {
+
+class ColorSwatch;
+
+class Options : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kSettingsFile = "velmar.cfg";
+    static constexpr int kClassCount = 4;
+    static constexpr int kMapBodies = 12;
+
+    // The one instance; the first call creates it hidden and reads the settings file.
+    static Options& Instance();
+    // True while the instance lives (tests and the quit path ask without loading it).
+    static bool Loaded();
+    // Ends the instance as closing through the frame does; the next read loads the file anew.
+    static void Unload();
+
+    // Store readers.
+    QString HouseCodeText() const;      // txtHome
+    QString AyanamsaCodeText() const;   // txtAyanam
+    QString ChartCodeText() const;      // txtChar
+    // 1 tropical .. 4 Fagan-Bradley from the option buttons; 0 when none is on.
+    int AyanamsaOption() const;
+    std::int32_t ClassColor(int cls) const; // background of picRed, picBlack, picGreen, picBlue
+    std::int32_t MapLineColor(int body, bool secondSet) const; // body 1..12
+    double MapLatFrom() const;
+    double MapLatTo() const;
+    double MapLatStep() const; // degrees
+
+    // Selects the house option of a code as its click would (code without an option: nothing).
+    void SetHome(int code);
+    void SetOptAyanam(int code);
+    void SetCharMode(int code);
+    // The polar rule of the chart dialogs.
+    void ApplyPolarRule(bool polar);
+    bool HouseOptionEnabled(int code) const;
+    bool HouseOptionChecked(int code) const;
+    void SetPage(int page);
+    int Page() const;
+
+    // Component labels of a colour class, as texts (lblRed(k), lblGreen(k), lblBlue(k)).
+    QString ComponentText(int cls, int component) const;
+    void SetComponentText(int cls, int component, const QString& text);
+
+    // Handlers.
+    void btnOK_Click();
+    bool btnSave_Click(); // false when the file could not be written (reported)
+    void btnHelp_Click();
+    void SwatchClick(int cls);
+    void SliderChange(int component, int value);
+    void LineColorClick(int body, bool secondSet);
+    void txtFrom_Change();
+    void txtTo_Change();
+
+    // Controls named as in the design, for the windows and tests that use them.
+    QTabWidget* tabOpt = nullptr;
+    QLineEdit* txtHome = nullptr;
+    QLineEdit* txtAyanam = nullptr;
+    QLineEdit* txtChar = nullptr;
+    QLineEdit* txtFrom = nullptr;
+    QLineEdit* txtTo = nullptr;
+    QSlider* sldStep = nullptr;
+    QSlider* sldRed = nullptr;
+    QSlider* sldGreen = nullptr;
+    QSlider* sldBlue = nullptr;
+    QLabel* lblColId = nullptr;
+    QRadioButton* optTropical = nullptr;
+    QRadioButton* optNalini = nullptr;
+    QRadioButton* optAquarius = nullptr;
+    QRadioButton* optGauranga = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnHelp = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Options();
+    void BuildHousesPage();
+    void BuildAyanamsaPage();
+    void BuildChartPage();
+    void BuildColorsPage();
+    void BuildMapPage();
+    void Load();
+    void Recolour();
+    QRadioButton* HouseOption(int code) const;
+
+    struct HouseOptionRow {
+        int code;
+        int afetikaMode;
+        QRadioButton* button;
+    };
+    std::array<HouseOptionRow, 19> houseOptions_ {};
+    std::array<QRadioButton*, 6> chartOptions_ {};
+    std::array<ColorSwatch*, kClassCount> swatches_ {};
+    std::array<std::array<QLabel*, 3>, kClassCount> components_ {}; // [class][r, g, b]
+    std::array<QPushButton*, kMapBodies> natalLineButtons_ {};
+    std::array<QPushButton*, kMapBodies> secondLineButtons_ {};
+    QLabel* imgPoint_ = nullptr;
+};
+
+} // namespace shell

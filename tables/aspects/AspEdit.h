@@ -1,0 +1,63 @@
+#pragma once
+
+// The orb-set editor. Its 17 orb fields are the live orb store that every orb-mode aspect
+// test reads; the window exists once, is hidden by OK and by closing its frame, and reads and
+// writes orb-set files (a description line and 17 orbs, code page 1251, CR LF).
+
+#include "platform/CommonDialog.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tables {
+
+class AspEdit : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSlots = 17;
+
+    // The one instance, created hidden with the design orbs on first use.
+    static AspEdit& Instance();
+    // Shows the instance modeless (or brings it forward).
+    static void ShowEditor();
+    // Ends the instance (tests); the next use starts again from the design orbs.
+    static void Unload();
+
+    QString OrbText(int slot) const;
+    void SetOrbText(int slot, const QString& text);
+    QString Description() const;
+
+    // Handlers. Open and save return whether a file was read or written.
+    bool btnOpen_Click();
+    bool btnSave_Click();
+    void btnOK_Click();
+    void btnHelp_Click();
+
+    // Reads / writes an orb-set file directly (the dialogs' second half).
+    bool OpenFile(const QString& path);
+    bool SaveFile(const QString& path);
+
+    QLineEdit* txtDescr = nullptr;
+    std::array<QLineEdit*, kSlots> txtOrb {};
+    std::array<QLabel*, kSlots> lblAsp {};
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnOpen = nullptr;
+    QPushButton* btnHelp = nullptr;
+    // One dialog serves open and save, so the name chosen last is proposed by both.
+    platform::CommonDialog dlgAsp;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    AspEdit();
+};
+
+} // namespace tables

@@ -1,0 +1,269 @@
+#include "core/theory/OuterBodies.h"
+#include "core/CalcError.h"
+#include "core/ChartState.h"
+#include "core/DegreeMath.h"
+#include "core/TimeScales.h"
+#include "core/theory/Bodies.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+using namespace core;
+using namespace core::theory;
+
+namespace {
+
+// What the driver leaves in the working values before the planets of the moment T.
+void SetDriverValues(double t, double bigR)
+{
+    Working& w = W();
+    w.SunR = bigR;
+    w.ArgNu = t / 5 + 0.1;
+    w.ArgP = 237.4755 + 3034.9061 * t;
+    w.ArgQ = 265.9165 + 1222.1139 * t;
+    w.ArgS = 243.51721 + 428.4677 * t;
+    w.ArgW = 2 * w.ArgP - 6 * w.ArgQ + 3 * w.ArgS;
+    w.ArgZeta = w.ArgQ - w.ArgP;
+}
+
+double CenturiesOfYear(int year)
+{
+    JulDay(year, 1, 1, 0.5, true);
+    return JulCent(Chart().JD);
+}
+
+// The message of the refusal of a date beyond the theory, from the Kepler solver itself.
+std::string RangeMessage()
+{
+    try {
+        SolveKepler(0, 1.5);
+    } catch (const CalcError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+struct Body {
+    const char* name;
+    std::function<PlanetPosition(double t, double theta)> position;
+    std::function<void(double t)> calc, calcTran;
+    double ChartState::*lon;
+    double ChartState::*lat;
+    double ChartState::*hel;
+    double ChartState::*helLat;
+    double ChartState::*lonT;
+    double ChartState::*latT;
+};
+
+constexpr double kR = 0.99;
+
+const Body kBodies[] = {
+    { "Uranus", [](double t, double th) { return UranusPosition(t, kR, th); },
+        [](double t) { CalcUranus(t, kR); }, [](double t) { CalcTranUranus(t, kR); },
+        &ChartState::Uran, &ChartState::UranLat, &ChartState::UranHel, &ChartState::UranHelLat,
+        &ChartState::UranT, &ChartState::UranTLat },
+    { "Neptune", [](double t, double th) { return NeptunePosition(t, kR, th); },
+        [](double t) { CalcNeptune(t, kR); }, [](double t) { CalcTranNeptune(t, kR); },
+        &ChartState::Neptun, &ChartState::NeptunLat, &ChartState::NeptunHel,
+        &ChartState::NeptunHelLat, &ChartState::NeptunT, &ChartState::NeptunTLat },
+    { "Pluto", [](double t, double th) { return PlutoPosition(123.0, t, kR, th); },
+        [](double t) { CalcPluto(45.0, t, kR); }, [](double t) { CalcTranPluto(67.0, t, kR); },
+        &ChartState::Pluton, &ChartState::PlutonLat, &ChartState::PlutonHel,
+        &ChartState::PlutonHelLat, &ChartState::PlutonT, &ChartState::PlutonTLat },
+    // Proserpina takes the Earth's distance from the working values (set to kR below).
+    { "Proserpina", [](double t, double th) { return ProserpinaPosition(t, th); },
+        [](double t) { CalcProserpina(t); }, [](double t) { CalcTranProserpina(t); },
+        &ChartState::Proserpina, &ChartState::ProserpinaLat, &ChartState::ProserpinaHel,
+        &ChartState::ProserpinaHelLat, &ChartState::ProserpinaT, &ChartState::ProserpinaTLat },
+    { "Chiron", [](double t, double th) { return ChironPosition(t, kR, th); },
+        [](double t) { CalcChiron(t, kR); }, [](double t) { CalcTranChiron(t, kR); },
+        &ChartState::Chiron, &ChartState::ChironLat, &ChartState::ChironHel,
+        &ChartState::ChironHelLat, &ChartState::ChironT, &ChartState::ChironTLat },
+};
+
+class OuterBodiesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetChart();
+        W() = Working {};
+    }
+};
+
+TEST_F(OuterBodiesTest, EccentricityFreezesOnlyStrictlyBeyondFiftyCenturies)
+{
+    struct Case {
+        const char* body;
+        double (*ecc)(double);
+        double t, expected;
+    } cases[] = {
+        // At ±50 the polynomial holds (values worked by hand from the mean elements).
+        { "Uranus", outer::UranusEccentricity, 50, 0.04520794 },
+        { "Uranus", outer::UranusEccentricity, -50, 0.04786594 },
+        { "Neptune", outer::NeptuneEccentricity, 50, 0.00897869 },
+        { "Neptune", outer::NeptuneEccentricity, -50, 0.00891539 },
+        { "Pluto", outer::PlutoEccentricity, 50, 1.68112212 },
+        { "Pluto", outer::PlutoEccentricity, -50, 1.63141392 },
+        { "Uranus", outer::UranusEccentricity, 50.0001, 0.046 },
+        { "Uranus", outer::UranusEccentricity, -50.0001, 0.046 },
+        { "Neptune", outer::NeptuneEccentricity, 50.0001, 0.009 },
+        { "Neptune", outer::NeptuneEccentricity, -50.0001, 0.009 },
+        { "Pluto", outer::PlutoEccentricity, 50.0001, 0.25 },
+        { "Pluto", outer::PlutoEccentricity, -50.0001, 0.25 },
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.ecc(c.t), c.expected, 1e-12) << c.body << " T = " << c.t;
+}
+
+TEST_F(OuterBodiesTest, PeriodicCorrectionsAtChosenH)
+{
+    // Neptune's correction carries cos 2H twice.
+    EXPECT_NEAR(outer::NeptuneCorrectedEccentricity(0, 0), 4.262e-8 + 1.129e-8 + 1.089e-8, 1e-20);
+    EXPECT_NEAR(outer::NeptuneCorrectedEccentricity(0.009, 90),
+        0.009 + 4.389e-8 - 1.129e-8 - 1.089e-8, 1e-18);
+    // Uranus's correction: the sin H amplitude grows with ν.
+    EXPECT_NEAR(outer::UranusCorrectedEccentricity(0, 90, 0), -3.349e-8 - 1.311e-8, 1e-20);
+    EXPECT_NEAR(
+        outer::UranusCorrectedEccentricity(0, 90, 1), -3.349e-8 + 1.63e-8 - 1.311e-8, 1e-20);
+    EXPECT_NEAR(outer::UranusCorrectedEccentricity(0, 0, 0), 2.0981e-8 + 1.311e-8, 1e-20);
+    // Uranus's series B keeps a constant without a trigonometric factor, so it does not vanish
+    // where every sine does; its cos H term scales with ν.
+    EXPECT_NEAR(outer::UranusSeriesB(0, 0), 0.019472, 1e-15);
+    EXPECT_NEAR(outer::UranusSeriesB(0, 2), 0.019472 - 2 * 0.000947, 1e-15);
+    EXPECT_NEAR(outer::UranusSeriesB(180, 0), 0.019472, 1e-15);
+    EXPECT_NEAR(outer::UranusSeriesB(90, 0), 0.120303 + 0.019472, 1e-15);
+}
+
+TEST_F(OuterBodiesTest, FixedElementMeanMotions)
+{
+    EXPECT_NEAR(outer::MeanMotion(outer::ProserpinaElements()), 52.33445, 5e-6);
+    EXPECT_NEAR(outer::MeanMotion(outer::ChironElements()), 708.67853, 5e-6);
+
+    // An inclination above 90 is a retrograde orbit: the same rate, backwards.
+    outer::OrbitElements retro = outer::ChironElements();
+    retro.i = 170;
+    EXPECT_NEAR(outer::MeanMotion(retro), -708.67853, 5e-6);
+    retro.i = 90;
+    EXPECT_NEAR(outer::MeanMotion(retro), 708.67853, 5e-6);
+}
+
+TEST_F(OuterBodiesTest, FixedElementBodiesAtTheEpochUseTheUnreducedPerihelion)
+{
+    // At T = 0 the mean anomaly is M0 and the longitude of perihelion ω0 + Ω0 (548.54694444 for
+    // Chiron, beyond one turn), so l = Norm360(ϖ + v) and u = l - Ω0.
+    struct Case {
+        const char* body;
+        const outer::OrbitElements& el;
+        double perihelion;
+        PlanetPosition (*position)(double t);
+    } cases[] = {
+        { "Proserpina", outer::ProserpinaElements(), 382.0788373333333,
+            [](double t) { return ProserpinaPosition(t, 280); } },
+        { "Chiron", outer::ChironElements(), 548.54694444,
+            [](double t) { return ChironPosition(t, kR, 280); } },
+    };
+    W().SunR = kR;
+    for (const Case& c : cases) {
+        SolveKepler(c.el.m0, c.el.e);
+        const double v = W().TrueAnom;
+        const double l = Norm360(c.perihelion + v);
+        const PlanetPosition p = c.position(0);
+        EXPECT_NEAR(p.helLon, l, 1e-7) << c.body;
+        EXPECT_NEAR(p.helLat, ArcSinD(SinD(l - c.el.node0) * SinD(c.el.i)), 1e-7) << c.body;
+    }
+}
+
+TEST_F(OuterBodiesTest, NatalAndSecondSetCallsWriteOnlyTheirOwnSlots)
+{
+    const double t = 0.87;
+    SetDriverValues(t, kR);
+    Chart().SunTrop = 100;
+    Chart().SunT = 250;
+    for (const Body& b : kBodies) {
+        ChartState& c = Chart();
+        c.*b.lon = c.*b.lat = c.*b.hel = c.*b.helLat = -1;
+        c.*b.lonT = c.*b.latT = -2;
+
+        b.calc(t);
+        const PlanetPosition natal = b.position(t, 100);
+        EXPECT_EQ(c.*b.lon, natal.lon) << b.name;
+        EXPECT_EQ(c.*b.lat, natal.lat) << b.name;
+        EXPECT_EQ(c.*b.hel, natal.helLon) << b.name;
+        EXPECT_EQ(c.*b.helLat, natal.helLat) << b.name;
+        EXPECT_EQ(c.*b.lonT, -2) << b.name;
+        EXPECT_EQ(c.*b.latT, -2) << b.name;
+
+        b.calcTran(t);
+        const PlanetPosition second = b.position(t, 250);
+        EXPECT_EQ(c.*b.lonT, second.lon) << b.name;
+        EXPECT_EQ(c.*b.latT, second.lat) << b.name;
+        EXPECT_NE(second.lon, natal.lon) << b.name;
+        // The heliocentric place does not depend on the Sun; the natal slots stay.
+        EXPECT_EQ(second.helLon, natal.helLon) << b.name;
+        EXPECT_EQ(c.*b.lon, natal.lon) << b.name;
+        EXPECT_EQ(c.*b.hel, natal.helLon) << b.name;
+    }
+}
+
+TEST_F(OuterBodiesTest, PlutoBeyondItsEccentricityRangeIsRefused)
+{
+    const std::string message = RangeMessage();
+    ASSERT_FALSE(message.empty());
+    struct Case {
+        const char* moment;
+        double t;
+        bool refused;
+    } cases[] = {
+        { "year 6000", CenturiesOfYear(6000), true },
+        { "year -2500", CenturiesOfYear(-2500), true },
+        { "T = 50", 50, true },
+        { "T = -50", -50, true },
+        { "year 5400", CenturiesOfYear(5400), false },
+        { "year -1700", CenturiesOfYear(-1700), false },
+        { "T = 50.0001", 50.0001, false },
+        { "T = -50.0001", -50.0001, false },
+    };
+    for (const Case& c : cases) {
+        ResetChart();
+        Chart().Pluton = Chart().PlutonHel = -1;
+        if (c.refused) {
+            try {
+                CalcPluto(0, c.t, kR);
+                ADD_FAILURE() << c.moment << ": no CalcError";
+            } catch (const CalcError& e) {
+                EXPECT_EQ(e.what(), message) << c.moment;
+            }
+            EXPECT_EQ(Chart().Pluton, -1) << c.moment;
+            EXPECT_EQ(Chart().PlutonHel, -1) << c.moment;
+        } else {
+            CalcPluto(0, c.t, kR);
+            EXPECT_GE(Chart().Pluton, 0) << c.moment;
+            EXPECT_LT(Chart().Pluton, 360) << c.moment;
+            EXPECT_TRUE(std::isfinite(Chart().PlutonLat)) << c.moment;
+        }
+    }
+}
+
+TEST_F(OuterBodiesTest, DatesWithoutAFiniteCenturyCountAreRefused)
+{
+    const std::string message = RangeMessage();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double t : { 1e200, -1e200, inf, nan }) {
+        SetDriverValues(t, kR);
+        for (const Body& b : kBodies) {
+            try {
+                b.position(t, 280);
+                ADD_FAILURE() << b.name << " T = " << t << ": no CalcError";
+            } catch (const CalcError& e) {
+                EXPECT_EQ(e.what(), message) << b.name << " T = " << t;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "platform/CommonDialog.h"
+#include "platform/HelpViewer.h"
+#include "platform/MsgBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST(MsgBoxTest, ResponderAnswersAndTheLogKeepsWhatWasAsked)
+{
+    ScopedMsgBoxResponder responder([](const MsgBoxRequest& r) {
+        return r.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Cancel;
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Вы желаете закончить работу?"), MsgButtons::YesNo,
+                  MsgIcon::Question, QStringLiteral("Прекращение работы")),
+        MsgResult::Yes);
+    EXPECT_EQ(MsgBox(QStringLiteral("Пожалуйста, подготовьте принтер!"), MsgButtons::OKCancel,
+                  MsgIcon::Information, QStringLiteral("Печать карты")),
+        MsgResult::Cancel);
+
+    ASSERT_EQ(MsgBoxLog().size(), 2u);
+    const MsgBoxRequest& quit = MsgBoxLog()[0];
+    EXPECT_EQ(quit.prompt, QStringLiteral("Вы желаете закончить работу?"));
+    EXPECT_EQ(quit.title, QStringLiteral("Прекращение работы"));
+    EXPECT_EQ(quit.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(quit.icon, MsgIcon::Question);
+    EXPECT_EQ(MsgBoxLog()[1].icon, MsgIcon::Information);
+}
+
+TEST(MsgBoxTest, WithoutResponderAHeadlessRunTakesTheEscapeAnswerInsteadOfWaiting)
+{
+    ASSERT_TRUE(HeadlessPlatform());
+    ClearMsgBoxLog();
+    struct Case {
+        MsgButtons buttons;
+        MsgResult expected;
+    };
+    const Case cases[] = { { MsgButtons::OK, MsgResult::OK },
+        { MsgButtons::OKCancel, MsgResult::Cancel }, { MsgButtons::YesNo, MsgResult::No },
+        { MsgButtons::YesNoCancel, MsgResult::Cancel } };
+    for (const Case& c : cases)
+        EXPECT_EQ(MsgBox(QStringLiteral("?"), c.buttons), c.expected) << int(c.buttons);
+    ASSERT_EQ(MsgBoxLog().size(), std::size(cases));
+    EXPECT_EQ(MsgBoxLog()[0].title, QGuiApplication::applicationDisplayName())
+        << "an untitled box shows the application's name";
+    ClearMsgBoxLog();
+}
+
+TEST(CommonDialogTest, NameFiltersAreTranslated)
+{
+    EXPECT_EQ(QtNameFilters(QStringLiteral("JPEG|*.jpg")), QStringList { "JPEG (*.jpg)" });
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Файлы Велмара/Торвика|*.vlm|Все|*.a; *.b")),
+        (QStringList { "Файлы Велмара/Торвика (*.vlm)", "Все (*.a *.b)" }));
+    EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
+}
+
+TEST(CommonDialogTest, SaveAppliesTheDefaultExtensionAndCancelEmptiesTheName)
+{
+    QString answerName;
+    bool accept = true;
+    ScopedDialogResponder responder([&](const DialogRequest&) {
+        return DialogAnswer { accept, answerName, 0 };
+    });
+    CommonDialog dlgSaveToImg;
+    dlgSaveToImg.SetFilter(QStringLiteral("JPEG|*.jpg"));
+    dlgSaveToImg.SetDefaultExt(QStringLiteral("*.jpg"));
+    dlgSaveToImg.SetInitDir(QStringLiteral("/data/pictures"));
+    dlgSaveToImg.SetFileName(QStringLiteral("Иванов"));
+
+    struct Case {
+        const char* answer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "/tmp/chart", "/tmp/chart.jpg" }, // no extension: the default one is added
+        { "/tmp/chart.jpeg", "/tmp/chart.jpeg" }, // an extension of the user's own stays
+        { "chart", "/data/pictures/chart.jpg" }, // a bare name lies in the initial folder
+    };
+    for (const Case& c : cases) {
+        answerName = QString::fromUtf8(c.answer);
+        EXPECT_TRUE(dlgSaveToImg.ShowSave()) << c.answer;
+        EXPECT_EQ(dlgSaveToImg.FileName(), QString::fromUtf8(c.expected)) << c.answer;
+    }
+
+    const DialogRequest& first = DialogLog().front();
+    EXPECT_EQ(first.kind, DialogRequest::Kind::Save);
+    EXPECT_EQ(first.filter, QStringLiteral("JPEG|*.jpg"));
+    EXPECT_EQ(first.initDir, QStringLiteral("/data/pictures"));
+    EXPECT_EQ(first.fileName, QStringLiteral("Иванов"));
+    EXPECT_EQ(DialogLog().back().fileName, QStringLiteral("/tmp/chart.jpeg"))
+        << "the dialog proposes the name chosen last";
+
+    accept = false;
+    EXPECT_FALSE(dlgSaveToImg.ShowSave());
+    EXPECT_TRUE(dlgSaveToImg.FileName().isEmpty()) << "cancel leaves no name, even after a choice";
+}
+
+TEST(CommonDialogTest, OpenKeepsTheNameAsChosenAndColourCancelKeepsTheColour)
+{
+    ScopedDialogResponder responder([](const DialogRequest& r) {
+        if (r.kind == DialogRequest::Kind::Color)
+            return DialogAnswer { r.color == Rgb(255, 128, 0), {}, Rgb(1, 2, 3) };
+        return DialogAnswer { true, QStringLiteral("/charts/a"), 0 };
+    });
+    CommonDialog dialog;
+    dialog.SetDefaultExt(QStringLiteral("*.vlm"));
+    EXPECT_TRUE(dialog.ShowOpen());
+    EXPECT_EQ(dialog.FileName(), QStringLiteral("/charts/a")) << "open adds no extension";
+    EXPECT_EQ(DialogLog().back().kind, DialogRequest::Kind::Open);
+
+    dialog.SetColor(Rgb(255, 128, 0));
+    EXPECT_TRUE(dialog.ShowColor());
+    EXPECT_EQ(dialog.Color(), Rgb(1, 2, 3));
+    EXPECT_FALSE(dialog.ShowColor()) << "the responder cancels any other colour";
+    EXPECT_EQ(dialog.Color(), Rgb(1, 2, 3));
+}
+
+class HelpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        helpFile = dir.filePath(QStringLiteral("velmar30.hlp"));
+        WriteText(helpFile,
+            "# context=page\n10=help/index.htm\n\n 60 = help/newhoro.htm\n72=help/missing.htm\n");
+        WriteText(dir.filePath(QStringLiteral("help/index.htm")),
+            "<html><body><h1>Содержание</h1></body></html>");
+        WriteText(dir.filePath(QStringLiteral("help/newhoro.htm")),
+            "<html><body>Новая карта</body></html>");
+        dlgHelp.SetInitDir(dir.path());
+        dlgHelp.SetHelpFile(helpFile);
+        dlgHelp.SetHelpCommand(CommonDialog::kHelpContext);
+    }
+
+    QTemporaryDir dir;
+    QString helpFile;
+    CommonDialog dlgHelp;
+};
+
+TEST_F(HelpTest, ContextNumberOpensItsMappedPageInTheViewer)
+{
+    ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
+    dlgHelp.SetHelpContext(60);
+    ASSERT_TRUE(dlgHelp.ShowHelp());
+    HelpViewer& viewer = HelpViewer::Instance();
+    const QString page = dir.filePath(QStringLiteral("help/newhoro.htm"));
+    EXPECT_EQ(viewer.windowTitle(), page);
+    EXPECT_EQ(viewer.brwWebBrowser->source().toLocalFile(), page);
+    EXPECT_TRUE(viewer.brwWebBrowser->toPlainText().contains(QStringLiteral("Новая карта")));
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_TRUE(MsgBoxLog().empty());
+
+    dlgHelp.SetHelpContext(10);
+    ASSERT_TRUE(dlgHelp.ShowHelp());
+    EXPECT_EQ(&HelpViewer::Instance(), &viewer) << "one viewer is reused";
+    EXPECT_TRUE(viewer.brwWebBrowser->toPlainText().contains(QStringLiteral("Содержание")));
+}
+
+TEST_F(HelpTest, MissingFileContextOrPageGivesAMessageAndLeavesTheViewerAsItWas)
+{
+    ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
+    dlgHelp.SetHelpContext(10);
+    ASSERT_TRUE(dlgHelp.ShowHelp());
+    const QString shown = HelpViewer::Instance().windowTitle();
+    ClearMsgBoxLog();
+
+    struct Case {
+        const char* name;
+        QString file;
+        int context;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "unmapped context", helpFile, 99, "99" },
+        { "mapped page missing", helpFile, 72, "missing.htm" },
+        { "help file missing", dir.filePath(QStringLiteral("none.hlp")), 10, "none.hlp" },
+    };
+    for (const Case& c : cases) {
+        ClearMsgBoxLog();
+        dlgHelp.SetHelpFile(c.file);
+        dlgHelp.SetHelpContext(c.context);
+        EXPECT_FALSE(dlgHelp.ShowHelp()) << c.name;
+        ASSERT_EQ(MsgBoxLog().size(), 1u) << c.name;
+        EXPECT_EQ(MsgBoxLog()[0].title, QStringLiteral("Справка")) << c.name;
+        EXPECT_TRUE(MsgBoxLog()[0].prompt.contains(QString::fromUtf8(c.says)))
+            << c.name << ": " << MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(HelpViewer::Instance().windowTitle(), shown) << c.name;
+    }
+}
+
+TEST_F(HelpTest, OtherHelpCommandsShowNothing)
+{
+    ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
+    const QString page = dir.filePath(QStringLiteral("help/index.htm"));
+    ASSERT_TRUE(HelpViewer::Instance().ShowPage(page));
+    EXPECT_EQ(HelpViewer::Instance().windowTitle(), page);
+
+    dlgHelp.SetHelpCommand(3);
+    dlgHelp.SetHelpContext(60);
+    EXPECT_FALSE(dlgHelp.ShowHelp());
+    EXPECT_EQ(HelpViewer::Instance().windowTitle(), page);
+    EXPECT_TRUE(MsgBoxLog().empty());
+}
+
+} // namespace

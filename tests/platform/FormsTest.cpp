@@ -1,0 +1,281 @@
+#include "platform/Forms.h"
+#include "platform/Mdi.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+// A store window: its field is the record and must survive hiding.
+struct StoreForm : QWidget {
+    QString txtValue = QStringLiteral("design");
+};
+
+struct ChartForm : QWidget { };
+
+// A window whose close handler can refuse, as one that asks to save first.
+struct GuardedForm : QWidget {
+    bool allowClose = false;
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (allowClose)
+            event->accept();
+        else
+            event->ignore();
+    }
+};
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Forms::Loaded().isEmpty()) << "a test left windows"; }
+    void TearDown() override
+    {
+        Forms::UnloadAll();
+        FlushDeletes();
+    }
+};
+
+TEST_F(FormsTest, DefaultInstanceKeepsItsFieldsWhenHiddenAndStartsAfreshAfterUnload)
+{
+    EXPECT_EQ(Forms::DefaultIfLoaded<StoreForm>(), nullptr);
+    StoreForm& store = Forms::DefaultInstance<StoreForm>();
+    EXPECT_TRUE(store.isHidden()) << "a default instance is loaded hidden";
+    store.txtValue = QStringLiteral("edited");
+    Forms::Show(&store);
+    Forms::Hide(&store);
+    EXPECT_EQ(&Forms::DefaultInstance<StoreForm>(), &store);
+    EXPECT_EQ(Forms::DefaultInstance<StoreForm>().txtValue, QStringLiteral("edited"));
+
+    QPointer<StoreForm> old = &store;
+    ASSERT_TRUE(Forms::Unload(&store));
+    EXPECT_FALSE(Forms::IsLoaded(old));
+    EXPECT_EQ(Forms::DefaultIfLoaded<StoreForm>(), nullptr);
+    FlushDeletes();
+    EXPECT_TRUE(old.isNull()) << "unload destroys the window";
+    EXPECT_EQ(Forms::DefaultInstance<StoreForm>().txtValue, QStringLiteral("design"));
+}
+
+TEST_F(FormsTest, RegistryKeepsLoadOrderAndForgetsDestroyedWindows)
+{
+    auto* first = Forms::Load<ChartForm>();
+    auto* second = Forms::Load<ChartForm>();
+    StoreForm& store = Forms::DefaultInstance<StoreForm>();
+    EXPECT_EQ(Forms::Loaded(), (QList<QWidget*> { first, second, &store }));
+
+    delete second; // a window destroyed behind the registry's back, e.g. closed with
+                   // delete-on-close
+    Forms::Unload(first);
+    StoreForm& again = Forms::DefaultInstance<StoreForm>();
+    auto* third = Forms::Load<ChartForm>();
+    EXPECT_EQ(Forms::Loaded(), (QList<QWidget*> { &again, third }));
+}
+
+TEST_F(FormsTest, UnloadRefusedByTheWindowLeavesItLoadedButUnloadAllDoesNotAsk)
+{
+    auto* form = Forms::Load<GuardedForm>();
+    EXPECT_FALSE(Forms::Unload(form));
+    FlushDeletes();
+    EXPECT_TRUE(Forms::IsLoaded(form));
+    form->allowClose = true;
+    EXPECT_TRUE(Forms::Unload(form));
+    EXPECT_FALSE(Forms::IsLoaded(form));
+
+    QPointer<GuardedForm> stubborn = Forms::Load<GuardedForm>();
+    Forms::Load<ChartForm>();
+    Forms::UnloadAll();
+    EXPECT_TRUE(Forms::Loaded().isEmpty());
+    FlushDeletes();
+    EXPECT_TRUE(stubborn.isNull());
+}
+
+TEST_F(FormsTest, MinimizeAllMinimisesEveryWindowButTheMainOneAndRestoresTheMainOne)
+{
+    auto* child = Forms::Load<ChartForm>(); // loaded before the main window declared itself
+    auto* main = new QMainWindow;
+    auto* area = new QMdiArea;
+    main->setCentralWidget(area);
+    main->resize(800, 600);
+    main->showMaximized();
+    Forms::SetFrame(main, area);
+    EXPECT_EQ(Forms::Loaded().front(), main) << "the main window is first in load order";
+    EXPECT_EQ(Forms::MdiArea(), area);
+
+    Forms::AddMdiChild(child);
+    Forms::Show(child);
+    StoreForm& hidden = Forms::DefaultInstance<StoreForm>();
+    Forms::AddMdiChild(&hidden);
+    auto* outside = Forms::Load<ChartForm>(); // a window beside the main window
+    outside->show();
+
+    Forms::MinimizeAll();
+
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_FALSE(main->isMaximized()) << "the main window ends in normal state";
+    EXPECT_TRUE(Forms::WindowOf(child)->isMinimized());
+    EXPECT_TRUE(outside->isMinimized());
+    EXPECT_TRUE(Forms::WindowOf(&hidden)->isHidden()) << "a hidden store window stays hidden";
+    Forms::SetMdiArea(nullptr);
+}
+
+class MdiArrangeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        area.resize(600, 401);
+        area.show();
+        for (int i = 0; i < 3; ++i) {
+            QMdiSubWindow* child = area.addSubWindow(new QWidget);
+            child->resize(150, 120);
+            child->show();
+            children.push_back(child);
+        }
+    }
+
+    QRect Viewport() const { return area.viewport()->rect(); }
+
+    QMdiArea area;
+    std::vector<QMdiSubWindow*> children;
+};
+
+TEST_F(MdiArrangeTest, TilingsShareTheClientAreaWithoutGapsInCreationOrder)
+{
+    struct Case {
+        const char* name;
+        void (*arrange)(QMdiArea*);
+        bool horizontal;
+    };
+    const Case cases[] = { { "TileHorz", &TileHorz, true }, { "TileVert", &TileVert, false } };
+    for (const Case& c : cases) {
+        children[1]->showMaximized(); // a maximised child takes part as a normal one
+        c.arrange(&area);
+        const QRect all = Viewport();
+        int edge = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QRect g = children[i]->geometry();
+            SCOPED_TRACE(testing::Message() << c.name << " child " << i);
+            EXPECT_FALSE(children[i]->isMaximized());
+            if (c.horizontal) {
+                EXPECT_EQ(g.left(), 0);
+                EXPECT_EQ(g.width(), all.width());
+                EXPECT_EQ(g.top(), edge);
+                EXPECT_NEAR(g.height(), all.height() / 3.0, 1.0);
+                edge = g.bottom() + 1;
+            } else {
+                EXPECT_EQ(g.top(), 0);
+                EXPECT_EQ(g.height(), all.height());
+                EXPECT_EQ(g.left(), edge);
+                EXPECT_NEAR(g.width(), all.width() / 3.0, 1.0);
+                edge = g.right() + 1;
+            }
+        }
+        EXPECT_EQ(edge, c.horizontal ? all.height() : all.width()) << c.name;
+    }
+}
+
+TEST_F(MdiArrangeTest, MinimisedChildrenLineUpAtTheBottomAndTilingLeavesTheirRowFree)
+{
+    children[0]->showMinimized();
+    children[2]->showMinimized();
+    ArrangeIcons(&area);
+    const QRect all = Viewport();
+    const QRect first = children[0]->geometry();
+    const QRect second = children[2]->geometry();
+    EXPECT_EQ(first.left(), 0);
+    EXPECT_EQ(first.bottom(), all.bottom());
+    EXPECT_EQ(second.left(), first.right() + 1) << "icons go left to right";
+    EXPECT_EQ(second.bottom(), all.bottom());
+
+    TileHorz(&area);
+    const QRect tiled = children[1]->geometry();
+    EXPECT_EQ(tiled.top(), 0);
+    EXPECT_EQ(tiled.width(), all.width());
+    EXPECT_EQ(tiled.bottom() + 1, first.top()) << "the only normal child fills the room above";
+    EXPECT_TRUE(children[0]->isMinimized());
+}
+
+TEST_F(MdiArrangeTest, IconRowsWrapUpwardsWhenTheBottomRowIsFull)
+{
+    area.resize(200, 400);
+    for (QMdiSubWindow* child : children)
+        child->showMinimized();
+    ArrangeIcons(&area);
+    const int iconWidth = children[0]->width();
+    ASSERT_GT(iconWidth, 0);
+    const int perRow = std::max(1, Viewport().width() / iconWidth);
+    ASSERT_LT(perRow, 3) << "the test needs a second row";
+    EXPECT_EQ(children[perRow]->geometry().left(), 0);
+    EXPECT_EQ(children[perRow]->geometry().bottom() + 1, children[0]->geometry().top());
+}
+
+TEST_F(MdiArrangeTest, CascadeStepsEachChildDownAndRight)
+{
+    children[2]->showMaximized();
+    Cascade(&area);
+    EXPECT_FALSE(children[2]->isMaximized());
+    const QPoint step = children[1]->pos() - children[0]->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_GT(step.y(), 0);
+    EXPECT_EQ(children[2]->pos() - children[1]->pos(), step);
+}
+
+TEST_F(FormsTest, FrameShowsTheActiveChildsMenusAndItsOwnOtherwise)
+{
+    auto* frame = new QMainWindow;
+    QMenu* own = frame->menuBar()->addMenu(QStringLiteral("&Карта"));
+    auto* area = new QMdiArea;
+    frame->setCentralWidget(area);
+    frame->resize(800, 600);
+    frame->show();
+    Forms::SetFrame(frame, area);
+    Forms::SetFrameMenus(frame->menuBar()->actions());
+
+    auto* chart = Forms::Load<ChartForm>();
+    auto* chartMenus = new QMenuBar(chart);
+    QMenu* print = chartMenus->addMenu(QStringLiteral("&Карта"));
+    chartMenus->addMenu(QStringLiteral("&Окно"));
+    SetChildMenuBar(chart, chartMenus);
+    QMdiSubWindow* chartFrame = Forms::AddMdiChild(chart);
+    auto* plain = Forms::Load<ChartForm>();
+    QMdiSubWindow* plainFrame = Forms::AddMdiChild(plain);
+
+    auto titles = [&] {
+        QStringList result;
+        for (QAction* action : frame->menuBar()->actions())
+            result << action->text();
+        return result;
+    };
+
+    Forms::Show(chart);
+    EXPECT_EQ(titles(), (QStringList { "&Карта", "&Окно" }));
+    EXPECT_EQ(frame->menuBar()->actions().front(), print->menuAction());
+    EXPECT_TRUE(chartMenus->isHidden());
+
+    Forms::Show(plain);
+    EXPECT_EQ(frame->menuBar()->actions(), QList<QAction*> { own->menuAction() });
+
+    Forms::Show(chart);
+    chartFrame->close();
+    plainFrame->close();
+    FlushDeletes();
+    EXPECT_EQ(frame->menuBar()->actions(), QList<QAction*> { own->menuAction() })
+        << "the frame's own menus come back when the last child closes";
+    Forms::SetMdiArea(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "platform/Bmp2Jpg.h"
+#include "platform/MsgBox.h"
+#include "platform/PdfBox.h"
+#include "platform/Printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Page objects of a PDF file ("/Type /Page", not the "/Type /Pages" tree).
+qsizetype PageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return QString::fromLatin1(pdf).count(page);
+}
+
+QString SavePicture(const QString& path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    EXPECT_TRUE(image.save(path, "BMP"));
+    return path;
+}
+
+class PdfBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+};
+
+TEST_F(PdfBoxTest, TwoPageDocumentWithTextAndPicture)
+{
+    const QString picture = SavePicture(dir.filePath(QStringLiteral("temp.bmp")), { 96, 48 });
+    PdfBox pdfBox1;
+    pdfBox1.SetFileName(dir.filePath(QStringLiteral("Иванов Бланк для печати.pdf")));
+    pdfBox1.SetTitle(QStringLiteral("Бланк для печати Иванов"));
+    ASSERT_TRUE(pdfBox1.BeginDoc()) << pdfBox1.LastError().toStdString();
+    EXPECT_EQ(pdfBox1.PageWidth(), 2100);
+    EXPECT_EQ(pdfBox1.PageHeight(), 2970);
+    pdfBox1.SetBrushColor(kWhite);
+    pdfBox1.FillRect(0, 0, pdfBox1.PageWidth(), pdfBox1.PageHeight());
+    pdfBox1.SetFontName(QStringLiteral("Dellith"));
+    pdfBox1.SetFontSize(14);
+    pdfBox1.SetFontBold(true);
+    pdfBox1.TextOut(100, 100, pdfBox1.Title());
+    EXPECT_TRUE(pdfBox1.DrawFromFile(100, 150, picture));
+    pdfBox1.NewPage();
+    pdfBox1.SetFontSize(8);
+    pdfBox1.SetFontBold(false);
+    pdfBox1.SetFontColor(Rgb(255, 0, 0));
+    pdfBox1.TextOut(pdfBox1.PageWidth() - 200, pdfBox1.PageHeight() - 150, QStringLiteral(" 2"));
+    ASSERT_TRUE(pdfBox1.EndDoc()) << pdfBox1.LastError().toStdString();
+
+    const QByteArray pdf = ReadBytes(pdfBox1.FileName());
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(PageCount(pdf), 2);
+    EXPECT_EQ(pdfBox1.PageCount(), 2);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).size() == 2) << "no temporary file left";
+
+    const auto& record = pdfBox1.Record();
+    ASSERT_EQ(record.size(), 5u);
+    const PdfBox::Op& title = record[1];
+    EXPECT_EQ(title.kind, PdfBox::Op::Kind::Text);
+    EXPECT_EQ(title.page, 1);
+    EXPECT_EQ(title.text, QStringLiteral("Бланк для печати Иванов"));
+    EXPECT_EQ(title.fontSize, 14);
+    EXPECT_TRUE(title.fontBold);
+    const PdfBox::Op& image = record[2];
+    EXPECT_EQ(image.kind, PdfBox::Op::Kind::Picture);
+    // 96 screen pixels are one inch, 254 tenths of a millimetre.
+    EXPECT_DOUBLE_EQ(image.x2 - image.x1, 254.0);
+    EXPECT_DOUBLE_EQ(image.y2 - image.y1, 127.0);
+    const PdfBox::Op& number = record[4];
+    EXPECT_EQ(number.page, 2);
+    EXPECT_EQ(number.x1, 1900);
+    EXPECT_EQ(number.y1, 2820);
+    EXPECT_EQ(number.color, Rgb(255, 0, 0));
+}
+
+TEST_F(PdfBoxTest, PictureIsShrunkToThePageEdgeAndAMissingOneLeavesItsPlaceEmpty)
+{
+    // 1200 × 600 pixels would be 3175 × 1587.5 units: too wide from x = 50.
+    const QString map = SavePicture(dir.filePath(QStringLiteral("asmap.bmp")), { 1200, 600 });
+    PdfBox pdf;
+    pdf.SetFileName(dir.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(pdf.BeginDoc());
+    EXPECT_TRUE(pdf.DrawFromFile(50, 900, map));
+    EXPECT_FALSE(pdf.DrawFromFile(500, 200, dir.filePath(QStringLiteral("graph/znaki/sun_s.bmp"))));
+    pdf.TextOut(390, 300, QStringLiteral("Статус(К)"));
+    EXPECT_TRUE(pdf.EndDoc()) << "a missing picture does not spoil the document";
+
+    const PdfBox::Op& placed = pdf.Record()[0];
+    EXPECT_DOUBLE_EQ(placed.x2, 2100.0);
+    EXPECT_NEAR((placed.x2 - placed.x1) / (placed.y2 - placed.y1), 2.0, 1e-9);
+    EXPECT_EQ(PageCount(ReadBytes(pdf.FileName())), 1);
+}
+
+TEST_F(PdfBoxTest, UnwritableFileIsReportedAndAnExistingFileIsKept)
+{
+    PdfBox missingFolder;
+    missingFolder.SetFileName(dir.filePath(QStringLiteral("no/such/folder/table.pdf")));
+    EXPECT_FALSE(missingFolder.BeginDoc());
+    EXPECT_FALSE(missingFolder.LastError().isEmpty());
+    missingFolder.TextOut(100, 100, QStringLiteral("x"));
+    EXPECT_FALSE(missingFolder.EndDoc());
+
+    const QString kept = dir.filePath(QStringLiteral("table.pdf"));
+    {
+        QFile old(kept);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old table");
+    }
+    {
+        PdfBox abandoned; // begun, never ended: nothing is written
+        abandoned.SetFileName(kept);
+        ASSERT_TRUE(abandoned.BeginDoc());
+        abandoned.TextOut(100, 100, QStringLiteral("new"));
+    }
+    EXPECT_EQ(ReadBytes(kept), QByteArray("old table"));
+}
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override
+    {
+        Printer::SetOutputPdfForTests({});
+        Printer::SetNoPrinterForTests(false);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PrinterTest, WindowImageAndTextPagesGoToTheRedirectedPdf)
+{
+    const QString out = dir.filePath(QStringLiteral("printed.pdf"));
+    Printer::SetOutputPdfForTests(out);
+    QImage window(900, 700, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    ASSERT_TRUE(Printer::PrintImage(window, QStringLiteral("Карта")));
+    EXPECT_EQ(PageCount(ReadBytes(out)), 1);
+
+    Printer printer;
+    printer.SetScaleMode(Printer::ScaleMode::Centimetres);
+    printer.SetFontName(QStringLiteral("MS Sans Serif"));
+    printer.SetFontSize(8.25);
+    printer.SetCurrentX(9.0);
+    printer.SetCurrentY(0);
+    printer.Print(QStringLiteral("Эфемериды"));
+    EXPECT_EQ(printer.CurrentX(), 0);
+    EXPECT_GT(printer.CurrentY(), 0) << "printing moves to the next line";
+    printer.Line(0.085, 0.529, 1.0, 1.330, kBlack, Printer::LineKind::Box);
+    printer.NewPage();
+    printer.Print(QStringLiteral("2"));
+    ASSERT_TRUE(printer.EndDoc());
+    EXPECT_EQ(PageCount(ReadBytes(out)), 2);
+    ASSERT_EQ(printer.Record().size(), 4u);
+    EXPECT_EQ(printer.Record()[0].x1, 9.0);
+    EXPECT_EQ(printer.Record()[1].kind, Printer::Op::Kind::Box);
+    EXPECT_EQ(printer.Record()[3].page, 2);
+}
+
+TEST_F(PrinterTest, WithoutPrinterTheUserIsToldOnceAndNothingIsPrinted)
+{
+    Printer::SetNoPrinterForTests(true);
+    ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
+    EXPECT_FALSE(Printer::PrintImage(QImage(10, 10, QImage::Format_RGB32)));
+    ASSERT_EQ(MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(MsgBoxLog()[0].prompt.contains(QStringLiteral("Принтер не найден")));
+    EXPECT_EQ(MsgBoxLog()[0].title, QStringLiteral("Печать"));
+
+    ClearMsgBoxLog();
+    Printer printer;
+    printer.Print(QStringLiteral("a"));
+    printer.Print(QStringLiteral("b"));
+    printer.Line(0, 0, 100, 100, kBlack);
+    EXPECT_FALSE(printer.EndDoc());
+    EXPECT_EQ(MsgBoxLog().size(), 1u) << "one message for the whole job";
+    EXPECT_EQ(printer.Record().size(), 3u);
+}
+
+TEST(Bmp2JpgTest, JpegFromASavedBitmapKeepsItsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bmp = SavePicture(dir.filePath(QStringLiteral("temp.bmp")), { 123, 45 });
+    const QString jpg = dir.filePath(QStringLiteral("Карта.jpg"));
+    QString error;
+    ASSERT_TRUE(Bmp2Jpg(bmp, jpg, &error)) << error.toStdString();
+    QImageReader reader(jpg);
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), QSize(123, 45));
+
+    QImage transparent(20, 10, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    ASSERT_TRUE(EncodeJpeg(transparent, jpg, &error)) << error.toStdString();
+    EXPECT_GT(QImage(jpg).pixelColor(5, 5).lightness(), 240) << "transparency becomes white";
+}
+
+TEST(Bmp2JpgTest, FailuresAreReportedAndLeaveTheTargetUntouched)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString jpg = dir.filePath(QStringLiteral("kept.jpg"));
+    {
+        QFile old(jpg);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+    }
+    QString error;
+    EXPECT_FALSE(Bmp2Jpg(dir.filePath(QStringLiteral("missing.bmp")), jpg, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("missing.bmp"))) << error.toStdString();
+    EXPECT_EQ(ReadBytes(jpg), QByteArray("old picture"));
+
+    error.clear();
+    EXPECT_FALSE(EncodeJpeg(QImage(4, 4, QImage::Format_RGB32),
+        dir.filePath(QStringLiteral("no/folder/x.jpg")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("x.jpg"))) << error.toStdString();
+    EXPECT_FALSE(EncodeJpeg(QImage(), jpg, &error));
+    EXPECT_EQ(ReadBytes(jpg), QByteArray("old picture"));
+}
+
+} // namespace

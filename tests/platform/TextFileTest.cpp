@@ -1,0 +1,163 @@
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(TextFileTest, CyrillicCodePagesRoundTrip)
+{
+    struct Case {
+        const char* text;
+        CodePage codePage;
+        QByteArray bytes;
+    } cases[] = {
+        { "Москва", CodePage::Cp1251, "\xCC\xEE\xF1\xEA\xE2\xE0" },
+        { "Москва", CodePage::Cp866, "\x8C\xAE\xE1\xAA\xA2\xA0" },
+        { "Семёнов", CodePage::Cp1251, "\xD1\xE5\xEC\xB8\xED\xEE\xE2" },
+        { "Семёнов", CodePage::Cp866, "\x91\xA5\xAC\xF1\xAD\xAE\xA2" },
+        { "№ 5", CodePage::Cp1251, "\xB9 5" },
+        { "№ 5", CodePage::Cp866, "\xFC 5" },
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        bool lossy = true;
+        EXPECT_EQ(EncodeText(text, c.codePage, &lossy).toHex(' '), c.bytes.toHex(' ')) << c.text;
+        EXPECT_FALSE(lossy) << c.text;
+        EXPECT_EQ(DecodeText(c.bytes, c.codePage), text) << c.text;
+    }
+}
+
+TEST(TextFileTest, UnrepresentableCharactersBecomeQuestionMarks)
+{
+    // The euro sign exists in 1251 (0x88) but not in 866; a character outside the BMP is one
+    // question mark, not two.
+    const QString text = QString::fromUtf8("a€♈\U0001F600b");
+    bool lossy = false;
+    EXPECT_EQ(EncodeText(text, CodePage::Cp1251, &lossy), QByteArray("a\x88??b"));
+    EXPECT_TRUE(lossy);
+    EXPECT_EQ(EncodeText(text, CodePage::Cp866, &lossy), QByteArray("a???b"));
+    EXPECT_TRUE(lossy);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lossy.txt");
+    const TextWriteResult written = WriteTextFile(path, { text, "ok" });
+    EXPECT_TRUE(written.ok);
+    EXPECT_TRUE(written.lossy);
+    EXPECT_EQ(ReadBytes(path), QByteArray("a\x88??b\r\nok\r\n"));
+    EXPECT_FALSE(WriteTextFile(path, { "Москва" }).lossy);
+}
+
+TEST(TextFileTest, LineEndsWhenReading)
+{
+    struct Case {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        { "", {} },
+        { "a", { "a" } },
+        { "a\r\n", { "a" } }, // a final line end adds no empty line
+        { "a\r\nb", { "a", "b" } },
+        { "\r\n", { "" } },
+        { "a\r\n\r\n\r\n", { "a", "", "" } },
+        { "a\nb\n", { "a", "b" } },
+        { "a\rb\r", { "a", "b" } },
+        { "a\r\r\nb", { "a", "", "b" } },
+        { "a\n\rb", { "a", "", "b" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitTextLines(QString::fromUtf8(c.text)), c.lines)
+            << QByteArray(c.text).toHex().toStdString();
+}
+
+TEST(TextFileTest, WriteAndReadLines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.vlm");
+    const QStringList lines { QString::fromUtf8("Семёнов"), " 5", "", "-12.5" };
+    const TextWriteResult written = WriteTextFile(path, lines);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_FALSE(written.lossy);
+    EXPECT_EQ(ReadBytes(path), QByteArray("\xD1\xE5\xEC\xB8\xED\xEE\xE2\r\n 5\r\n\r\n-12.5\r\n"));
+
+    const TextReadResult read = ReadTextFile(path);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.lines, lines);
+
+    // A DOS file with lone LF line ends and no final line end.
+    const QString dosPath = dir.filePath("import.ast");
+    WriteBytes(dosPath, "\x8C\xAE\xE1\xAA\xA2\xA0\n\xFC 5");
+    const TextReadResult dos = ReadTextFile(dosPath, CodePage::Cp866);
+    ASSERT_TRUE(dos.ok);
+    EXPECT_EQ(dos.lines, QStringList({ QString::fromUtf8("Москва"), QString::fromUtf8("№ 5") }));
+}
+
+TEST(TextFileTest, ReadFailureIsReported)
+{
+    QTemporaryDir dir;
+    for (const QString& path : { dir.filePath("missing.twn"), dir.path() }) {
+        const TextReadResult read = ReadTextFile(path);
+        EXPECT_FALSE(read.ok) << path.toStdString();
+        EXPECT_TRUE(read.lines.isEmpty());
+        EXPECT_FALSE(read.error.isEmpty());
+    }
+}
+
+TEST(TextFileTest, FailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    // The temporary file beside a target whose name has the longest length the file system
+    // allows cannot be created, whoever runs the test.
+    const QString longName = dir.filePath(QString(255 - 4, u'x') + ".str");
+    // A folder without write permission stops every user but the superuser.
+    const QString lockedFolder = dir.filePath("locked");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    const QString lockedName = lockedFolder + "/base.twn";
+
+    QStringList targets { longName };
+    WriteBytes(lockedName, "old\r\n");
+    if (geteuid() != 0) {
+        QFile::setPermissions(lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        targets << lockedName;
+    }
+    WriteBytes(longName, "old\r\n");
+
+    for (const QString& path : targets) {
+        const TextWriteResult written = WriteTextFile(path, { "new" });
+        EXPECT_FALSE(written.ok) << path.toStdString();
+        EXPECT_FALSE(written.error.isEmpty());
+        EXPECT_EQ(ReadBytes(path), QByteArray("old\r\n")) << path.toStdString();
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files).size(), 1)
+            << "no temporary file left behind";
+    }
+    QFile::setPermissions(lockedFolder, QFile::permissions(lockedFolder) | QFileDevice::WriteOwner);
+
+    // A successful write replaces the content and leaves only the target.
+    const TextWriteResult replaced = WriteTextFile(lockedName, { "new" });
+    ASSERT_TRUE(replaced.ok) << replaced.error.toStdString();
+    EXPECT_EQ(ReadBytes(lockedName), QByteArray("new\r\n"));
+    EXPECT_EQ(QDir(lockedFolder).entryList(QDir::Files), QStringList({ "base.twn" }));
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+#include "ShellFixture.h"
+
+#include "core/TimeScales.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "shell/Dispatch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QToolBar>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using shell::ChartFields;
+using shell::NewHoro;
+
+ChartFields Moscow()
+{
+    return {"Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва"};
+}
+
+class NewHoroTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        shell::ClearChartWindowsForTests();
+        shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, [this] { ++opened_; });
+    }
+    void TearDown() override
+    {
+        shell::ClearChartWindowsForTests();
+        ShellTest::TearDown();
+    }
+    int opened_ = 0;
+};
+
+TEST_F(NewHoroTest, LoadTakesTheCurrentMomentAndMoscow)
+{
+    NewHoro& d = NewHoro::Instance();
+    const QString moment = d.txtFDat->text();
+    ASSERT_EQ(moment.size(), 16);
+    EXPECT_EQ(d.lstDay->currentText(), moment.mid(0, 2));
+    EXPECT_EQ(d.lstMonth->currentText(), moment.mid(3, 2));
+    EXPECT_EQ(d.lstYear->text(), moment.mid(6, 4));
+    EXPECT_EQ(d.lstHour->currentText(), moment.mid(11, 2));
+    EXPECT_EQ(d.lstMin->currentText(), moment.mid(14, 2));
+    EXPECT_EQ(d.txtTown->text(), "Москва");
+    EXPECT_EQ(d.lstGr->currentText(), "3");
+    EXPECT_EQ(d.lstLatDeg->text() + ":" + d.lstLatMin->text(), "55:45");
+    EXPECT_EQ(d.lstLonDeg->text() + ":" + d.lstLonMin->text(), "37:30");
+    EXPECT_EQ(d.lstGr->itemText(0), "-12");
+    EXPECT_EQ(d.lstGr->itemText(12), " 0");
+    EXPECT_EQ(d.lstMin->itemText(0), " 1");
+}
+
+TEST_F(NewHoroTest, PipelineWritesPlaceTimeAndStatus)
+{
+    NewHoro& d = NewHoro::Instance();
+    ChartFields f = Moscow();
+    f.lonDeg = "-37"; // minutes are added whatever the sign
+    d.SetFields(f);
+    ASSERT_TRUE(d.btnOK_Click());
+    const core::ChartState& s = core::Chart();
+    EXPECT_DOUBLE_EQ(s.GeoLon, -36.5);
+    EXPECT_DOUBLE_EQ(s.GeoLat, 55.75);
+    EXPECT_DOUBLE_EQ(s.UT, 11.05);
+    EXPECT_EQ(opened_, 1);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(shell::MainWindow().Panel(1), "Иванов (Натал)");
+    EXPECT_EQ(shell::MainWindow().Panel(2), "Москва 55:45 -37:30   05-07-2024 14:03");
+    EXPECT_EQ(shell::MainWindow().ChartMode(), "1");
+    EXPECT_NEAR(platform::TextValue(d.lblA->text()), s.JD, 1e-8);
+    EXPECT_EQ(d.lblA->text().left(1), " ");
+    d.SetFields(Moscow());
+    d.btnOK_Click();
+    EXPECT_EQ(shell::MainWindow().Panel(2), "Москва 55:45 37:30   05-07-2024 14:03");
+    EXPECT_EQ(opened_, 2);
+}
+
+TEST_F(NewHoroTest, DayFractionCrossesMidnight)
+{
+    struct Case {
+        const char* hour;
+        const char* minute;
+        double ut;
+        int day;
+    } cases[] = {{"23", "30", 20.5, 5}, {"01", "00", -2, 4}};
+    for (const Case& c : cases) {
+        ChartFields f = Moscow();
+        f.hour = c.hour;
+        f.minute = c.minute;
+        NewHoro::Instance().SetFields(f);
+        NewHoro::Instance().RecalcNatal();
+        EXPECT_DOUBLE_EQ(core::Chart().UT, c.ut) << c.hour;
+        core::JDToDate(core::Chart().JD);
+        EXPECT_EQ(core::Chart().CalDay, c.day) << c.hour;
+    }
+}
+
+TEST_F(NewHoroTest, SummerHourFoldsIntoTheZone)
+{
+    NewHoro& d = NewHoro::Instance();
+    d.chkSummer->click();
+    EXPECT_EQ(d.lstGr->currentText(), " 4");
+    d.chkSummer->click();
+    EXPECT_EQ(d.lstGr->currentText(), " 3");
+}
+
+TEST_F(NewHoroTest, PolarRuleSwitchesToEqualHousesFromMc)
+{
+    NewHoro& d = NewHoro::Instance();
+    shell::Options& o = shell::Options::Instance();
+    d.lstLatDeg->setText("66");
+    EXPECT_TRUE(o.HouseOptionEnabled(1));
+    EXPECT_TRUE(o.HouseOptionChecked(1));
+    for (const char* polar : {"67", "-67"}) {
+        d.lstLatDeg->setText(polar);
+        EXPECT_TRUE(o.HouseOptionChecked(15)) << polar;
+        EXPECT_EQ(o.HouseCodeText(), "15");
+        for (int code : {13, 14, 1, 2, 3, 11, 10, 8})
+            EXPECT_FALSE(o.HouseOptionEnabled(code)) << polar << " code " << code;
+        EXPECT_TRUE(o.HouseOptionEnabled(30));
+    }
+    d.lstLatDeg->setText("55");
+    EXPECT_TRUE(o.HouseOptionEnabled(1));
+    EXPECT_TRUE(o.HouseOptionChecked(15));
+}
+
+TEST_F(NewHoroTest, CancelDiscardsTheRecordOkKeepsIt)
+{
+    NewHoro::Instance().SetFields(Moscow());
+    NewHoro::Instance().btnOK_Click();
+    shell::MainWindow().mnuChartNew_Click();
+    EXPECT_EQ(NewHoro::Instance().Fields(), Moscow());
+    NewHoro::Instance().btnCancel_Click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(NewHoro::Loaded());
+    shell::MainWindow().mnuChartNew_Click();
+    EXPECT_EQ(NewHoro::Instance().txtName->text(), "");
+    EXPECT_EQ(NewHoro::Instance().txtTown->text(), "Москва");
+    EXPECT_NE(NewHoro::Instance().lstYear->text(), "2024");
+}
+
+TEST_F(NewHoroTest, FailuresAreReportedAndTheDialogStaysOpen)
+{
+    platform::ScopedMsgBoxResponder answer([](const platform::MsgBoxRequest&) {
+        return platform::MsgResult::OK;
+    });
+    NewHoro& d = NewHoro::Instance();
+    d.show();
+    ChartFields f = Moscow();
+    f.year = "1e400";
+    d.SetFields(f);
+    EXPECT_FALSE(d.btnOK_Click());
+    // A chart picture code that is not a number.
+    d.SetFields(Moscow());
+    shell::Options::Instance().txtChar->setText("круг");
+    EXPECT_FALSE(d.btnOK_Click());
+    // A date far beyond the planetary theory.
+    f = Moscow();
+    f.year = "6000";
+    shell::Options::Instance().txtChar->setText("1");
+    d.SetFields(f);
+    EXPECT_FALSE(d.btnOK_Click());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 3u);
+    for (const auto& r : platform::MsgBoxLog()) {
+        EXPECT_EQ(r.icon, platform::MsgIcon::Critical);
+        EXPECT_NE(r.prompt, "Черезвычайно мало памяти...");
+    }
+    EXPECT_TRUE(platform::MsgBoxLog()[1].prompt.contains("круг"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(opened_, 0);
+}
+
+// The dialog's chart is the one the command-line tool computes for the same input.
+TEST_F(NewHoroTest, OkGivesTheChartOfTheDumpTool)
+{
+    NewHoro::Instance().SetFields(Moscow());
+    ASSERT_TRUE(NewHoro::Instance().btnOK_Click());
+    QProcess dump;
+    dump.start(QStringLiteral(VELMAR_CHARTDUMP),
+               {"date=2024-07-05", "time=14:03", "zone=3", "lat=55.75", "lon=37.5"});
+    ASSERT_TRUE(dump.waitForFinished(10000));
+    ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+    std::map<std::string, std::string> values;
+    for (const QByteArray& line : dump.readAllStandardOutput().split('\n')) {
+        const int blank = line.indexOf(' ');
+        if (blank > 0)
+            values[line.left(blank).toStdString()] = line.mid(blank + 1).toStdString();
+    }
+    core::ChartState& s = core::Chart();
+    auto text = [](double v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.10f", v);
+        return std::string(buf);
+    };
+    const std::pair<const char*, double> members[] = {
+        {"JD", s.JD},   {"RAMC", s.RAMC},   {"Asc", s.Asc},       {"Mc", s.Mc},
+        {"Sun", s.Sun}, {"Moon", s.Moon},   {"Pluton", s.Pluton}, {"Vaksya", s.Vaksya},
+        {"Xii", s.Xii}, {"SunTrop", s.SunTrop}};
+    for (const auto& [name, value] : members)
+        EXPECT_EQ(values[name], text(value)) << name;
+    EXPECT_EQ(values["HouseSysName"], s.HouseSysName);
+}
+
+TEST_F(NewHoroTest, DispatchOpensByKindAndPictureCode)
+{
+    shell::ClearChartWindowsForTests();
+    std::map<std::pair<int, int>, int> opened;
+    const shell::ChartKind kinds[] = {shell::ChartKind::Natal, shell::ChartKind::Second,
+                                      shell::ChartKind::ArcMoved, shell::ChartKind::Directed};
+    for (shell::ChartKind kind : kinds)
+        for (int code = 1; code <= 6; ++code) {
+            const bool exists = kind == shell::ChartKind::Natal || (code != 2 && code != 6);
+            if (exists)
+                shell::RegisterChartWindow(kind, code, [&opened, kind, code] {
+                    ++opened[{static_cast<int>(kind), code}];
+                });
+        }
+    bool (*show[])() = {shell::ShowNatalChart, shell::ShowChart2, shell::ShowChart3,
+                        shell::ShowChart4};
+    for (int k = 0; k < 4; ++k)
+        for (int code = 1; code <= 7; ++code) {
+            shell::Options::Instance().txtChar->setText(" " + QString::number(code) + " ");
+            const bool expected = code <= 6 && (k == 0 || (code != 2 && code != 6));
+            EXPECT_EQ(show[k](), expected) << "kind " << k + 1 << " code " << code;
+            const int count = opened[std::make_pair(k + 1, code)];
+            EXPECT_EQ(count, expected ? 1 : 0);
+        }
+    for (const char* bad : {"", "1x", "абв"}) {
+        shell::Options::Instance().txtChar->setText(bad);
+        EXPECT_THROW(shell::ShowNatalChart(), shell::PictureCodeError) << bad;
+    }
+}
+
+TEST_F(NewHoroTest, QuitAnsweredNoFromBothPaths)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    int asked = 0;
+    platform::ScopedMsgBoxResponder no([&asked](const platform::MsgBoxRequest& r) {
+        ++asked;
+        EXPECT_EQ(r.prompt, "Вы желаете закончить работу?");
+        EXPECT_EQ(r.title, "Прекращение работы");
+        EXPECT_EQ(r.buttons, platform::MsgButtons::YesNo);
+        return platform::MsgResult::No;
+    });
+    const int beeps = platform::BeepCount();
+    main.mnuExit_Click();
+    EXPECT_TRUE(main.close() == false);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(platform::BeepCount() - beeps, 6);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(processEnds_, 0);
+}
+
+TEST_F(NewHoroTest, ToolbarItemTogglesTheToolbar)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    EXPECT_TRUE(main.ToolbarShown());
+    main.ToggleToolbar();
+    EXPECT_FALSE(main.ToolbarShown());
+    EXPECT_FALSE(main.tlbMain->isVisible());
+    main.ToggleToolbar();
+    EXPECT_TRUE(main.tlbMain->isVisible());
+}
+
+} // namespace
