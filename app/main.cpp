@@ -1,4 +1,5 @@
 #include "shell/Main.h"
+#include "shell/OpenFile.h"
 #include "shell/ShellStores.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     // Numbers are shown and read with "." everywhere, as the chart files hold them.
     QLocale::setDefault(QLocale::c());
     shell::InstallShellStores();
+    shell::InstallChartFileCommands();
 
     shell::Main& frame = shell::MainWindow();
     frame.Startup(QCoreApplication::applicationDirPath());

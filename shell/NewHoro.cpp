@@ -143,7 +143,9 @@ NewHoro::NewHoro()
     placeGrid->addWidget(lstLonMin, 2, 4);
     placeGrid->addWidget(new QLabel(QStringLiteral("Часовой пояс"), placeFrame), 3, 0, 1, 2);
     placeGrid->addWidget(lstGr, 3, 2);
-    placeGrid->addWidget(new QLabel(QStringLiteral("&База данных"), placeFrame), 4, 0, 1, 2);
+    auto* databaseLabel = new QLabel(QStringLiteral("&База данных"), placeFrame);
+    databaseLabel->setBuddy(btnTownEdit);
+    placeGrid->addWidget(databaseLabel, 4, 0, 1, 2);
     placeGrid->addWidget(btnTownEdit, 4, 2, 1, 3);
     layout->addWidget(placeFrame);
 

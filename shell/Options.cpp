@@ -196,6 +196,7 @@ Options::Options()
     setWindowTitle(QStringLiteral("Опции"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
+    setMinimumWidth(620);
     auto* layout = new QVBoxLayout(this);
     tabOpt = new QTabWidget(this);
     tabOpt->setObjectName(QStringLiteral("tabOpt"));

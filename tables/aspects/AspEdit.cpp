@@ -93,7 +93,8 @@ AspEdit::AspEdit()
     setPalette(p);
 
     auto* lblDescr = new QLabel(QStringLiteral("&Описание набора аспектов"), this);
-    lblDescr->setGeometry(Px(60), Px(80), Px(2175), Px(200));
+    lblDescr->move(Px(60), Px(80) - 2);
+    lblDescr->adjustSize(); // the screen font is wider than the designed one
     txtDescr = new QLineEdit(QString::fromUtf8(kDesignDescription), this);
     txtDescr->setGeometry(Px(105), Px(360), Px(4065), Px(320));
     lblDescr->setBuddy(txtDescr);

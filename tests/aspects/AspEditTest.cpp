@@ -1,0 +1,145 @@
+#include "core/Aspects.h"
+#include "core/ChartState.h"
+#include "core/Stores.h"
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+#include "tables/aspects/AspEdit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tables::AspEdit;
+
+// The core reads its orbs from the editor, as the program does.
+class EditorStores : public core::DefaultStores {
+public:
+    std::string OrbText(int slot) override { return AspEdit::Instance().OrbText(slot).toStdString(); }
+};
+
+class AspEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::ResetChart();
+        core::Chart().AppPath = dir_.path().toStdString();
+        core::SetStores(&stores_);
+    }
+    void TearDown() override
+    {
+        AspEdit::Unload();
+        core::SetStores(nullptr);
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir_;
+    EditorStores stores_;
+};
+
+TEST_F(AspEditTest, StartsWithTheDesignOrbsThatTheTestsRead)
+{
+    AspEdit& e = AspEdit::Instance();
+    EXPECT_FALSE(e.isVisible());
+    for (int k = 0; k < AspEdit::kSlots; ++k)
+        EXPECT_EQ(e.OrbText(k), core::kDesignOrbs[k]) << k;
+    EXPECT_EQ(e.Description(), "Стандартный набор аспектов");
+    core::AspectInOrb(7.0);
+    EXPECT_EQ(core::Chart().AspGlyph, "  0");
+    core::AspectInOrb(7.1);
+    EXPECT_EQ(core::Chart().AspGlyph, "");
+    // A comma ends the number: the 72-degree window becomes 70..74.
+    e.SetOrbText(5, "2,5");
+    core::AspectInOrb(74.2);
+    EXPECT_EQ(core::Chart().AspGlyph, "");
+    core::AspectInOrb(74.0);
+    EXPECT_EQ(core::Chart().AspGlyph, "  :");
+}
+
+TEST_F(AspEditTest, LabelsShowTheirOwnAspectGlyphs)
+{
+    AspEdit& e = AspEdit::Instance();
+    EXPECT_EQ(e.lblAsp[5]->property("glyphLetter").toString(), ":"); // 72 degrees
+    EXPECT_EQ(e.lblAsp[13]->property("glyphLetter").toString(), "9"); // 40 degrees
+    EXPECT_EQ(e.lblAsp[0]->property("glyphLetter").toString(), "0");
+}
+
+TEST_F(AspEditTest, SavedSetReadsBackTextForText)
+{
+    AspEdit& e = AspEdit::Instance();
+    e.SetOrbText(3, "не число");
+    e.SetOrbText(16, " 1.25 ");
+    e.txtDescr->setText("Мой набор №1");
+    platform::ScopedDialogResponder choose([this](const platform::DialogRequest& r) {
+        EXPECT_EQ(r.filter, "Файлы орбисов аспектов|*.orb");
+        return platform::DialogAnswer{true, Path("set.orb"), 0};
+    });
+    ASSERT_TRUE(e.btnSave_Click());
+    QFile f(Path("set.orb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xCC\xEE\xE9 \xED\xE0\xE1\xEE\xF0 \xB9" "1\r\n7\r\n5\r\n3\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n 1.25 \r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 18);
+
+    AspEdit::Unload();
+    AspEdit& fresh = AspEdit::Instance();
+    EXPECT_EQ(fresh.OrbText(3), "3");
+    ASSERT_TRUE(fresh.btnOpen_Click());
+    EXPECT_EQ(fresh.Description(), "Мой набор №1");
+    EXPECT_EQ(fresh.OrbText(3), "не число");
+    EXPECT_EQ(fresh.OrbText(16), " 1.25 ");
+}
+
+TEST_F(AspEditTest, ShortOrUnreadableFileChangesNothing)
+{
+    QFile f(Path("short.orb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Short\r\n1\r\n2\r\n");
+    f.close();
+    AspEdit& e = AspEdit::Instance();
+    platform::ScopedMsgBoxResponder ok([](const platform::MsgBoxRequest&) {
+        return platform::MsgResult::OK;
+    });
+    for (const char* name : {"short.orb", "missing.orb"}) {
+        EXPECT_FALSE(e.OpenFile(Path(name)));
+        EXPECT_EQ(e.OrbText(0), "7");
+        EXPECT_EQ(e.Description(), "Стандартный набор аспектов");
+    }
+    ASSERT_EQ(platform::MsgBoxLog().size(), 2u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
+              "Файл " + Path("short.orb") + " поврежден или имеет неправильный формат.");
+    EXPECT_EQ(platform::MsgBoxLog()[0].title, "Ошибка чтения файла");
+}
+
+TEST_F(AspEditTest, CancelledDialogsChangeNothing)
+{
+    AspEdit& e = AspEdit::Instance();
+    platform::ScopedDialogResponder cancel([](const platform::DialogRequest&) {
+        return platform::DialogAnswer{};
+    });
+    EXPECT_FALSE(e.btnOpen_Click());
+    EXPECT_FALSE(e.btnSave_Click());
+    EXPECT_EQ(e.OrbText(0), "7");
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(AspEditTest, ClosingTheFrameKeepsTheEdits)
+{
+    AspEdit::ShowEditor();
+    AspEdit& e = AspEdit::Instance();
+    e.SetOrbText(0, "10");
+    e.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(AspEdit::Instance().OrbText(0), "10");
+    core::AspectInOrb(9.5);
+    EXPECT_EQ(core::Chart().AspGlyph, "  0");
+}
+
+} // namespace
