@@ -50,6 +50,8 @@ Main& MainWindow()
 
 void Main::SetProcessEnd(std::function<void()> end) { gProcessEnd = std::move(end); }
 
+void Main::EndProcess() { gProcessEnd(); }
+
 Main::Main()
 {
     gMain = this;

@@ -53,6 +53,8 @@ public:
 
     // What ending the process does (tests replace it).
     static void SetProcessEnd(std::function<void()> end);
+    // Ends the process at once, as the chart windows' Exit does after its question.
+    static void EndProcess();
     // Hook for the open-file window, which comes with the chart-file commands.
     void SetOpenFileCommand(std::function<void()> open);
 

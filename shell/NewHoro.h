@@ -3,6 +3,8 @@
 // The new-chart dialog. It exists once; OK hides it, so its twelve fields stay the record of
 // the current natal chart (as texts), which the chart windows copy and write back.
 
+#include "platform/CommonDialog.h"
+
 #include <QWidget>
 
 #include <array>
@@ -72,6 +74,8 @@ public:
     QPushButton* btnOpen = nullptr;
     QPushButton* btnHouses = nullptr;
     QPushButton* btnTownEdit = nullptr;
+    // Open dialog of the Gemma import; it proposes the file chosen last while the dialog lives.
+    platform::CommonDialog dlgAstVlm;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,233 @@
+#include "charts/wheel/CirHelio.h"
+
+#include "core/ChartState.h"
+#include "platform/Bmp2Jpg.h"
+#include "platform/Colors.h"
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/Mdi.h"
+#include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
+
+namespace charts {
+
+namespace {
+
+using platform::Color;
+using platform::Rgb;
+
+const char* const kCaption = "Гелиоцентрическая схема";
+const char* const kTitleSuffix = " Гелиоцентрическая карта";
+const char* const kWriteErrorTitle = "Ошибка записи файла";
+
+// Client area of the window.
+constexpr double kClientWidthTwips = 8010;
+constexpr double kClientHeightTwips = 7425;
+// Top-left corner of the title line, in twips.
+constexpr double kTitleTwips = 50;
+
+// The user scale: the Sun at the origin, left of and below the middle; y points up.
+constexpr double kScaleLeft = -4;
+constexpr double kScaleTop = 5;
+constexpr double kScaleRight = 5;
+constexpr double kScaleBottom = -4;
+
+// The two axes are white dotted lines of their own point spacing, labelled at their far end.
+constexpr double kAxisStep = 0.03;
+constexpr double kAxisFontSize = 10; // points
+struct Axis {
+    double direction; // degrees
+    double length; // scale units
+    const char* label;
+};
+constexpr Axis kAxes[] = { { 0, 4.5, "0" }, { 90, 4, "90" } };
+
+constexpr double kRayStep = 0.07;
+constexpr double kGlyphFontSize = 12; // points
+
+// One body of the scheme. The ray runs from the Sun towards the body's heliocentric longitude;
+// the glyph's top-left corner stands at the glyph radius on the same direction.
+struct Body {
+    double core::ChartState::*longitude; // heliocentric, degrees, tropical
+    double rayLength; // scale units
+    Color rayColor;
+    char16_t glyph; // letter of the glyph font
+    double glyphRadius; // scale units
+    Color glyphColor;
+};
+
+// Radii and colours are the scheme's own; they are not to scale. Mars' glyph is red while its
+// ray is orange, and Vaksya's ray is shorter than Pluto's.
+constexpr Body kBodies[] = {
+    { &core::ChartState::MercuryHel, 0.07, Rgb(255, 255, 0), u'C', 0.25, Rgb(255, 255, 0) },
+    { &core::ChartState::VenusHel, 0.5, Rgb(255, 100, 0), u'D', 0.5, Rgb(255, 100, 0) },
+    { &core::ChartState::EarthHel, 0.9, Rgb(0, 255, 0), u'.', 1, Rgb(0, 255, 0) },
+    { &core::ChartState::MarsHel, 1.4, Rgb(255, 100, 0), u'E', 1.4, Rgb(255, 0, 0) },
+    { &core::ChartState::JupiterHel, 1.9, Rgb(255, 255, 170), u'F', 1.9, Rgb(255, 255, 170) },
+    { &core::ChartState::SaturnHel, 2.2, Rgb(255, 255, 170), u'G', 2.2, Rgb(255, 255, 170) },
+    { &core::ChartState::ChironHel, 2.5, Rgb(170, 255, 0), u'L', 2.5, Rgb(170, 255, 0) },
+    { &core::ChartState::UranHel, 2.7, Rgb(170, 0, 255), u'H', 2.7, Rgb(170, 0, 255) },
+    { &core::ChartState::NeptunHel, 2.9, Rgb(0, 170, 255), u'I', 2.9, Rgb(0, 170, 255) },
+    { &core::ChartState::PlutonHel, 3.2, Rgb(170, 0, 255), u'J', 3.2, Rgb(170, 0, 255) },
+    { &core::ChartState::ProserpinaHel, 3.4, Rgb(170, 200, 100), u'K', 3.4, Rgb(170, 200, 100) },
+    { &core::ChartState::VaksyaHel, 2.8, Rgb(50, 0, 255), u'}', 2.8, Rgb(50, 0, 255) },
+};
+
+// Direction of a longitude in the scheme: counter-clockwise from the positive x axis, 0° to the
+// right, 90° upwards; no rotation by the Ascendant.
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// Points at 0, step, 2·step, ... up to and including length. The points are counted rather
+// than added up, so that a length that is a whole number of steps (1.4 = 20 × 0.07) keeps its
+// last point, which repeated addition would lose to rounding. Returns the last point.
+QPointF DottedRay(
+    platform::PictureBox& pic, double direction, double length, double step, Color color)
+{
+    const double a = Radians(direction);
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const int last = static_cast<int>(std::floor(length / step + 1e-9));
+    QPointF end;
+    for (int i = 0; i <= last; ++i) {
+        const double r = i * step;
+        end = QPointF(r * c, r * s);
+        pic.PSet(end.x(), end.y(), color);
+    }
+    return end;
+}
+
+} // namespace
+
+CirHelio::CirHelio()
+{
+    setObjectName(QStringLiteral("CirHelio"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+
+    pic_ = new platform::PictureBox(this);
+    const int width = platform::TwipsToPixels(kClientWidthTwips);
+    const int height = platform::TwipsToPixels(kClientHeightTwips);
+    pic_->SetImageSize(width, height);
+    pic_->setFixedSize(width, height);
+    pic_->SetBackColor(platform::kBlack);
+    defaultFontName_ = pic_->FontName();
+    defaultFontSize_ = pic_->FontSize();
+
+    mnuBar = new QMenuBar(this);
+    mnuFile = mnuBar->addMenu(QStringLiteral("&Файл"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuSaveToImage = mnuFile->addAction(
+        QStringLiteral("&Сохранить образ карты"), this, [this] { mnuSaveToImage_Click(); });
+    mnuSaveToImage->setObjectName(QStringLiteral("mnuSaveToImage"));
+    mnuFile->addSeparator();
+    mnuFileExit
+        = mnuFile->addAction(QStringLiteral("&Закрыть"), this, [this] { mnuFileExit_Click(); });
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(mnuBar);
+    layout->addWidget(pic_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    dlgSaveToImg.SetDefaultExt(QStringLiteral("*.jpg"));
+    dlgSaveToImg.SetFilter(QStringLiteral("JPEG|*.jpg"));
+
+    // A fixed single border: a close box, no minimise or maximise box, no resizing.
+    const Qt::WindowFlags border = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (QMdiSubWindow* frame = platform::Forms::AddMdiChild(this)) {
+        platform::SetChildMenuBar(this, mnuBar);
+        frame->setWindowFlags(Qt::SubWindow | border);
+        if (frame->layout())
+            frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        setWindowFlags(Qt::Window | border | Qt::MSWindowsFixedSizeDialogHint);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    Load();
+}
+
+void CirHelio::Load()
+{
+    platform::PictureBox& pic = *pic_;
+    setWindowIcon(shell::MainWindow().windowIcon());
+    pic.SetScaleMode(platform::Scaling::Twips);
+    pic.Cls();
+    pic.SetForeColor(platform::kWhite);
+
+    const QString name = shell::NewHoro::Instance().txtName->text();
+    pic.SetFontName(defaultFontName_);
+    pic.SetFontSize(defaultFontSize_);
+    pic.SetCurrentX(kTitleTwips);
+    pic.SetCurrentY(kTitleTwips);
+    pic.Print(name + QString::fromUtf8(kTitleSuffix));
+    setWindowTitle(QString::fromUtf8(kCaption) + QStringLiteral(" [") + name + QLatin1Char(']'));
+
+    pic.Scale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
+
+    pic.SetFontSize(kAxisFontSize);
+    for (const Axis& axis : kAxes) {
+        const QPointF end
+            = DottedRay(pic, axis.direction, axis.length, kAxisStep, platform::kWhite);
+        pic.SetForeColor(platform::kWhite);
+        pic.SetCurrentX(end.x());
+        pic.SetCurrentY(end.y());
+        pic.Print(QString::fromLatin1(axis.label));
+    }
+
+    const core::ChartState& chart = core::Chart();
+    for (const Body& body : kBodies)
+        DottedRay(pic, chart.*body.longitude, body.rayLength, kRayStep, body.rayColor);
+
+    pic.SetFontName(platform::kGlyphFont);
+    pic.SetFontSize(kGlyphFontSize);
+    for (const Body& body : kBodies) {
+        const double a = Radians(chart.*body.longitude);
+        pic.SetCurrentX(body.glyphRadius * std::cos(a));
+        pic.SetCurrentY(body.glyphRadius * std::sin(a));
+        pic.SetForeColor(body.glyphColor);
+        pic.Print(QString(QChar(body.glyph)));
+    }
+}
+
+void CirHelio::mnuSaveToImage_Click()
+{
+    if (!dlgSaveToImg.ShowSave())
+        return;
+    const QString path = dlgSaveToImg.FileName();
+    if (path.isEmpty())
+        return;
+    // Encoded straight from the window image: no intermediate picture file anywhere.
+    QString error;
+    if (!platform::EncodeJpeg(pic_->Image(), path, &error))
+        platform::MsgBox(error, platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kWriteErrorTitle), this);
+}
+
+void CirHelio::mnuFileExit_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void ShowCirHelio()
+{
+    platform::Forms::Show(platform::Forms::Load<CirHelio>());
+}
+
+} // namespace charts

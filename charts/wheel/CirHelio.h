@@ -1,0 +1,60 @@
+#pragma once
+
+// The heliocentric scheme: the bodies of the natal chart around the Sun, each as a dotted ray
+// towards its heliocentric longitude with its glyph at the end, on black. The scheme is drawn
+// once, when the window loads, from the chart current at that moment; it is never redrawn, so
+// several schemes of different charts can stand side by side.
+
+#include "platform/CommonDialog.h"
+
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace charts {
+
+class CirHelio : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window (an MDI child of the main window when the main window has its MDI
+    // area, otherwise a window of its own that is deleted when closed) and draws it.
+    CirHelio();
+
+    // Draws the whole scheme from the chart state and the new-chart dialog's name, and sets the
+    // caption. Runs once while the window is built; running it again draws the same picture
+    // from the chart as it stands then.
+    void Load();
+
+    // Saves the window image as a JPEG file at the name the user chooses; a failed write is
+    // reported by a message box and writes nothing.
+    void mnuSaveToImage_Click();
+    void mnuFileExit_Click();
+
+    // The drawing surface that holds the window image.
+    platform::PictureBox& Surface() { return *pic_; }
+
+    platform::CommonDialog dlgSaveToImg;
+    QMenuBar* mnuBar = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuSaveToImage = nullptr;
+    QAction* mnuFileExit = nullptr;
+
+private:
+    platform::PictureBox* pic_ = nullptr;
+    QString defaultFontName_;
+    double defaultFontSize_ = 0;
+};
+
+// Opens a new heliocentric scheme of the current natal chart (the natal chart windows' item
+// "&Гелиоцентрическая схема").
+void ShowCirHelio();
+
+} // namespace charts

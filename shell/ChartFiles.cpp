@@ -1,0 +1,254 @@
+#include "shell/ChartFiles.h"
+
+#include "core/ChartState.h"
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace shell {
+
+namespace {
+
+constexpr int kChartLines = 12;
+constexpr int kGemmaNameLength = 20;
+
+const char* const kChartFolder = "vlm";
+const char* const kChartExtension = ".vlm";
+const char* const kUnnamedChart = "Без имени";
+const char* const kGemmaFilter = "Файлы Gemma|*.ast";
+const char* const kDamagedPrefix = "Файл ";
+const char* const kDamagedSuffix = " поврежден или имеет неправильный формат.";
+const char* const kReadErrorTitle = "Ошибка чтения файла";
+const char* const kWriteFailedPrefix = "Не удалось записать файл ";
+const char* const kWriteErrorTitle = "Ошибка записи файла";
+const char* const kLossyPrefix = "В файле ";
+const char* const kLossySuffix
+    = " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\".";
+
+void ReportDamaged(const QString& path)
+{
+    platform::MsgBox(QString::fromUtf8(kDamagedPrefix) + path + QString::fromUtf8(kDamagedSuffix),
+        platform::MsgButtons::OK, platform::MsgIcon::Critical, QString::fromUtf8(kReadErrorTitle));
+}
+
+void ShowRecord(NewHoro& record)
+{
+    record.show();
+    record.raise();
+    record.activateWindow();
+}
+
+// A Gemma line or marker that is not where the file format puts it.
+struct GemmaFault { };
+
+// Characters are counted from 1, as the Gemma format describes its places. A place before the
+// first character or a negative length means a marker was missing; a place beyond the end gives
+// what is there (possibly nothing).
+QString Mid(const QString& text, qsizetype start, qsizetype length)
+{
+    if (start < 1 || length < 0)
+        throw GemmaFault {};
+    return text.mid(start - 1, length);
+}
+
+// Place of the first c, counted from 1; 0 when there is none.
+qsizetype InStr(const QString& text, QChar c)
+{
+    return text.indexOf(c) + 1;
+}
+
+// Degrees and minutes of a latitude or longitude line: the degrees from the first blank (kept)
+// up to the first ".", the two minute characters after it.
+std::pair<QString, QString> GemmaAngle(const QString& line)
+{
+    const qsizetype blank = InStr(line, u' ');
+    const qsizetype point = InStr(line, u'.');
+    return { Mid(line, blank, point - blank), Mid(line, point + 1, 2) };
+}
+
+// Fills the record field by field, in the order of the file, so that a fault leaves the fields
+// already read with their new values and the rest as they were.
+void ReadGemma(const QStringList& lines, NewHoro& record)
+{
+    // Line n, counted from 1.
+    auto line = [&lines](int n) -> const QString& {
+        if (n > lines.size())
+            throw GemmaFault {};
+        return lines[n - 1];
+    };
+
+    record.txtName->setText(line(1).left(kGemmaNameLength));
+    record.lstYear->setText(Mid(line(2), 5, 4));
+    record.lstMonth->setEditText(Mid(line(3), 7, 2));
+    record.lstDay->setEditText(Mid(line(4), 6, 2));
+
+    // Gemma writes a time past midnight as 24 hours and more; the day goes on by one, the month
+    // and the year are not carried (the pipeline takes a day beyond the month as it comes).
+    const QString& time = line(5);
+    const qsizetype point = InStr(time, u'.');
+    const QString hour = Mid(time, point - 2, 2);
+    const QString minute = Mid(time, point + 1, 2);
+    record.lstHour->setEditText(hour);
+    record.lstMin->setEditText(minute);
+    const double hours = platform::TextValue(hour);
+    if (hours >= 24) {
+        record.lstHour->setEditText(platform::NumberText(hours - 24));
+        record.lstDay->setEditText(
+            platform::NumberText(platform::TextValue(record.lstDay->currentText()) + 1));
+    }
+
+    // The zone number stands between the first blank and the "E"; its sign is the line's last
+    // character, "0" for none. The first blank after the start of the zone text is dropped.
+    const QString& zoneLine = line(6);
+    const qsizetype from = InStr(zoneLine, u' ') + 1;
+    const qsizetype east = InStr(zoneLine, u'E');
+    const QString number = Mid(zoneLine, from, east - from);
+    const QString sign = zoneLine.right(1);
+    QString zone = sign == u"0" ? number : sign + number;
+    if (const qsizetype blank = InStr(zone, u' '); blank > 1)
+        zone.remove(blank - 1, 1);
+    record.lstGr->setEditText(zone);
+
+    // The town runs from after the first blank up to the line's last character, which is not
+    // part of it.
+    const QString& townLine = line(7);
+    const qsizetype town = InStr(townLine, u' ') + 1;
+    record.txtTown->setText(Mid(townLine, town, townLine.size() - town));
+
+    // Setting the latitude degrees runs the polar rule of the dialog.
+    const auto [latDeg, latMin] = GemmaAngle(line(8));
+    ChartFields fields = record.Fields();
+    fields.latDeg = latDeg;
+    fields.latMin = latMin;
+    record.SetFields(fields);
+
+    const auto [lonDeg, lonMin] = GemmaAngle(line(9));
+    record.lstLonDeg->setText(lonDeg);
+    record.lstLonMin->setText(lonMin);
+}
+
+} // namespace
+
+QString ChartFolder()
+{
+    return QDir(QString::fromStdString(core::Chart().AppPath))
+        .filePath(QString::fromUtf8(kChartFolder));
+}
+
+QString ChartFileNameFor(const QString& chartName)
+{
+    QString name;
+    name.reserve(chartName.size());
+    for (const QChar c : chartName)
+        name += c == u'/' || c.category() == QChar::Other_Control ? QChar(u'_') : c;
+    // A leading dot would hide the file or make it a folder reference.
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    if (name.trimmed().isEmpty())
+        name = QString::fromUtf8(kUnnamedChart);
+    return name + QString::fromUtf8(kChartExtension);
+}
+
+QString DosToWin(const QByteArray& dosText)
+{
+    return platform::DecodeText(dosText, platform::CodePage::Cp866);
+}
+
+bool WriteChartFile()
+{
+    NewHoro& record = NewHoro::Instance();
+    platform::CommonDialog& dialog = MainWindow().dlgTorvik;
+    const QString folder = ChartFolder();
+    // The dialog opens in the chart folder, so it must be there; if it cannot be made the
+    // dialog falls back to a folder of its own choice.
+    QDir().mkpath(folder);
+    dialog.SetInitDir(folder);
+    dialog.SetFileName(ChartFileNameFor(record.txtName->text()));
+    if (!dialog.ShowSave())
+        return false;
+
+    const QString path = dialog.FileName();
+    const ChartFields f = record.Fields();
+    const QStringList lines { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin,
+        f.lonDeg, f.lonMin, f.zone, f.town };
+    const platform::TextWriteResult result
+        = platform::WriteTextFile(path, lines, platform::CodePage::Cp1251);
+    if (!result.ok) {
+        platform::MsgBox(
+            QString::fromUtf8(kWriteFailedPrefix) + path + QStringLiteral(": ") + result.error,
+            platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kWriteErrorTitle));
+        return false;
+    }
+    if (result.lossy) {
+        // The file is written, but it will not read back as the dialog holds it.
+        platform::MsgBox(QString::fromUtf8(kLossyPrefix) + path + QString::fromUtf8(kLossySuffix),
+            platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+            QString::fromUtf8(kWriteErrorTitle));
+    }
+    return true;
+}
+
+bool ReadChartFile()
+{
+    platform::CommonDialog& dialog = MainWindow().dlgTorvik;
+    dialog.SetInitDir(ChartFolder());
+    if (!dialog.ShowOpen())
+        return false;
+
+    const QString path = dialog.FileName();
+    core::Chart().ChartFile = path.toStdString();
+    const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
+    if (!file.ok || file.lines.size() < kChartLines) {
+        ReportDamaged(path);
+        return false;
+    }
+    const QStringList& l = file.lines;
+    NewHoro& record = NewHoro::Instance();
+    record.SetFields({ l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11] });
+    ShowRecord(record);
+    return true;
+}
+
+bool ImportGemma()
+{
+    NewHoro& record = NewHoro::Instance();
+    platform::CommonDialog& dialog = record.dlgAstVlm;
+    dialog.SetInitDir(ChartFolder());
+    dialog.SetFilter(QString::fromUtf8(kGemmaFilter));
+    dialog.ShowOpen();
+    const QString path = dialog.FileName();
+    core::Chart().AstFile = path.toStdString();
+    if (path.isEmpty())
+        return false;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportDamaged(path);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ReportDamaged(path);
+        return false;
+    }
+    try {
+        ReadGemma(platform::SplitTextLines(DosToWin(bytes)), record);
+    } catch (const GemmaFault&) {
+        ReportDamaged(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,68 @@
+#include "shell/OpenFile.h"
+
+#include "platform/Forms.h"
+#include "shell/ChartFiles.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+OpenFile::OpenFile()
+    : QWidget(&MainWindow(),
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("OpenFile"));
+    setWindowTitle(QStringLiteral("Открыть файл"));
+    setWindowIcon(MainWindow().windowIcon());
+    // Closing through the frame unloads it too, like the two buttons that finish a choice.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    auto* layout = new QVBoxLayout(this);
+    btnTvr = new QPushButton(QStringLiteral("Велмар/Торвик (*.vlm)"), this);
+    btnZbs = new QPushButton(QStringLiteral("Базы данных Zet (*.zbs)"), this);
+    btnAst = new QPushButton(QStringLiteral("Gemma для Dos (*.ast)"), this);
+    btnZbs->setEnabled(false);
+    layout->addWidget(btnTvr);
+    layout->addWidget(btnZbs);
+    layout->addWidget(btnAst);
+
+    connect(btnTvr, &QPushButton::clicked, this, [this] { btnTvr_Click(); });
+    connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
+}
+
+void OpenFile::btnTvr_Click()
+{
+    ReadChartFile();
+    platform::Forms::Unload(this);
+}
+
+void OpenFile::btnAst_Click()
+{
+    ImportGemma();
+    NewHoro& record = NewHoro::Instance();
+    record.show();
+    record.raise();
+    record.activateWindow();
+    platform::Forms::Unload(this);
+}
+
+void ShowOpenFile()
+{
+    platform::Forms::Show(&platform::Forms::DefaultInstance<OpenFile>());
+}
+
+void InstallChartFileCommands()
+{
+    NewHoro::SetChartFileHandlers([] { WriteChartFile(); }, [] { ShowOpenFile(); });
+    MainWindow().SetOpenFileCommand([] { ShowOpenFile(); });
+}
+
+} // namespace shell

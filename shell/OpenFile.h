@@ -1,0 +1,38 @@
+#pragma once
+
+// The small window that lets the user choose where a chart comes from: a chart file, a Zet
+// database or a Gemma file.
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace shell {
+
+class OpenFile : public QWidget {
+    Q_OBJECT
+public:
+    OpenFile();
+
+    // Reads a chart file, then unloads the window.
+    void btnTvr_Click();
+    // Imports a Gemma file and shows the new-chart dialog (also after a cancelled choice), then
+    // unloads the window.
+    void btnAst_Click();
+
+    QPushButton* btnTvr = nullptr;
+    // The Zet database window is not part of this program yet: the button is there, disabled.
+    QPushButton* btnZbs = nullptr;
+    QPushButton* btnAst = nullptr;
+};
+
+// Shows the single instance of the window, loading it first when needed. The main window's
+// "&Открыть", its toolbar button, the new-chart dialog's "Открыть" and the chart windows' open
+// item call it.
+void ShowOpenFile();
+
+// Gives the main window and the new-chart dialog their chart-file commands (saving and the
+// open-file window).
+void InstallChartFileCommands();
+
+} // namespace shell

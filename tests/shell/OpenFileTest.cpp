@@ -1,0 +1,134 @@
+#include "ShellFixture.h"
+
+#include "platform/CommonDialog.h"
+#include "platform/Forms.h"
+#include "platform/TextFile.h"
+#include "shell/OpenFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+using platform::DialogAnswer;
+using platform::DialogRequest;
+using platform::Forms;
+using shell::ChartFields;
+using shell::NewHoro;
+using shell::OpenFile;
+
+ChartFields Prior()
+{
+    return { "Прежний", "2000", "01", "02", "03", "04", "50", "10", "30", "20", "2", "Тула" };
+}
+
+class OpenFileTest : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        if (OpenFile* window = Forms::DefaultIfLoaded<OpenFile>())
+            Forms::Unload(window);
+        NewHoro::SetChartFileHandlers({}, {});
+        shell::MainWindow().SetOpenFileCommand({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShellTest::TearDown();
+    }
+
+    static bool Unloaded()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Forms::DefaultIfLoaded<OpenFile>() == nullptr;
+    }
+};
+
+TEST_F(OpenFileTest, OneWhiteWindowWithThreeSources)
+{
+    shell::ShowOpenFile();
+    OpenFile* window = Forms::DefaultIfLoaded<OpenFile>();
+    ASSERT_NE(window, nullptr);
+    shell::ShowOpenFile();
+    EXPECT_EQ(Forms::DefaultIfLoaded<OpenFile>(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Открыть файл");
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->btnTvr->text(), "Велмар/Торвик (*.vlm)");
+    EXPECT_EQ(window->btnZbs->text(), "Базы данных Zet (*.zbs)");
+    EXPECT_EQ(window->btnAst->text(), "Gemma для Dos (*.ast)");
+    EXPECT_TRUE(window->btnTvr->isEnabled());
+    EXPECT_FALSE(window->btnZbs->isEnabled());
+    EXPECT_TRUE(window->btnAst->isEnabled());
+
+    // Closing through the frame unloads it; the next command loads a fresh one.
+    window->close();
+    EXPECT_TRUE(Unloaded());
+}
+
+TEST_F(OpenFileTest, ChartFileButtonLoadsTheRecordAndUnloads)
+{
+    const QString path = AppFile("vlm/chart.vlm");
+    QDir().mkpath(AppFile("vlm"));
+    const ChartFields stored { "Иванов", "1990", "12", "31", "23", "59", "55", "45", "37", "30",
+        " 3", "Москва" };
+    ASSERT_TRUE(platform::WriteTextFile(path,
+        { stored.name, stored.year, stored.month, stored.day, stored.hour, stored.minute,
+            stored.latDeg, stored.latMin, stored.lonDeg, stored.lonMin, stored.zone, stored.town })
+                    .ok);
+    NewHoro::Instance().SetFields(Prior());
+    NewHoro::Instance().hide();
+    shell::ShowOpenFile();
+    platform::ScopedDialogResponder dialogs([path](const DialogRequest&) {
+        return DialogAnswer { true, path, 0 };
+    });
+    Forms::DefaultIfLoaded<OpenFile>()->btnTvr->click();
+    EXPECT_EQ(NewHoro::Instance().Fields(), stored);
+    EXPECT_TRUE(NewHoro::Instance().isVisible());
+    EXPECT_TRUE(Unloaded());
+}
+
+TEST_F(OpenFileTest, GemmaButtonShowsTheDialogEvenAfterCancel)
+{
+    platform::ScopedDialogResponder dialogs([](const DialogRequest&) { return DialogAnswer {}; });
+    NewHoro::Instance().SetFields(Prior());
+    NewHoro::Instance().hide();
+    shell::ShowOpenFile();
+    Forms::DefaultIfLoaded<OpenFile>()->btnAst->click();
+    ASSERT_EQ(platform::DialogLog().size(), 1u);
+    EXPECT_EQ(NewHoro::Instance().Fields(), Prior());
+    EXPECT_TRUE(NewHoro::Instance().isVisible());
+    EXPECT_TRUE(Unloaded());
+}
+
+TEST_F(OpenFileTest, InstalledCommandsReachTheWindowAndTheWriter)
+{
+    shell::Main& frame = shell::MainWindow();
+    ASSERT_FALSE(frame.mnuChartOpen->isEnabled());
+    shell::InstallChartFileCommands();
+    ASSERT_TRUE(frame.mnuChartOpen->isEnabled());
+    QAction* toolOpen = frame.tlbMain->findChild<QAction*>(QStringLiteral("tlbOpen"));
+    ASSERT_NE(toolOpen, nullptr);
+    EXPECT_TRUE(toolOpen->isEnabled());
+
+    frame.mnuChartOpen->trigger();
+    OpenFile* window = Forms::DefaultIfLoaded<OpenFile>();
+    ASSERT_NE(window, nullptr);
+    window->close();
+    ASSERT_TRUE(Unloaded());
+
+    NewHoro& record = NewHoro::Instance();
+    ASSERT_TRUE(record.btnOpen->isEnabled());
+    record.btnOpen->click();
+    EXPECT_NE(Forms::DefaultIfLoaded<OpenFile>(), nullptr);
+
+    ASSERT_TRUE(record.btnSave->isEnabled());
+    record.SetFields(Prior());
+    platform::ScopedDialogResponder dialogs([](const DialogRequest& r) {
+        return DialogAnswer { true, r.fileName, 0 };
+    });
+    record.btnSave->click();
+    EXPECT_TRUE(QFile::exists(AppFile("vlm/Прежний.vlm")));
+}
+
+} // namespace
