@@ -1,3 +1,4 @@
+#include "charts/wheel/CirChart.h"
 #include "shell/Main.h"
 #include "shell/OpenFile.h"
 #include "shell/ShellStores.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // Numbers are shown and read with "." everywhere, as the chart files hold them.
     QLocale::setDefault(QLocale::c());
     shell::InstallShellStores();
+    charts::RegisterWheelWindows();
     shell::InstallChartFileCommands();
 
     shell::Main& frame = shell::MainWindow();

@@ -66,21 +66,24 @@ void ShowAbout(QWidget* parent)
     auto* layout = new QVBoxLayout(&dialog);
     auto* top = new QHBoxLayout();
     auto* picIcon = new QLabel(&dialog);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(dialog.windowIcon().pixmap(32, 32));
     top->addWidget(picIcon);
     auto* texts = new QVBoxLayout();
-    texts->addWidget(Styled(new QLabel(QStringLiteral("Велмар 3.0 для Windows"), &dialog),
-                            "Arial", 14.25, true, false, kTitleColor));
-    texts->addWidget(Styled(new QLabel(QStringLiteral("Набор инструментов для "
-                                                      "астролога-профессионала"),
-                                       &dialog),
-                            "Courier New", 12, true, false, kTitleColor));
+    auto* lblTitle = new QLabel(QStringLiteral("Велмар 3.0 для Windows"), &dialog);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    texts->addWidget(Styled(lblTitle, "Arial", 14.25, true, false, kTitleColor));
+    auto* lblDescription
+        = new QLabel(QStringLiteral("Набор инструментов для астролога-профессионала"), &dialog);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    texts->addWidget(Styled(lblDescription, "Courier New", 12, true, false, kTitleColor));
     top->addLayout(texts);
     layout->addLayout(top);
     auto* line1 = new QFrame(&dialog);
     line1->setFrameShape(QFrame::HLine);
     layout->addWidget(line1);
     auto* author = new AuthorLabel(QStringLiteral("Автор ..."), &dialog);
+    author->setObjectName(QStringLiteral("lblAutor"));
     author->owner = &dialog;
     author->setCursor(Qt::PointingHandCursor);
     layout->addWidget(Styled(author, "Arial", 8.25, false, true, kAuthorColor));
@@ -88,6 +91,7 @@ void ShowAbout(QWidget* parent)
     line2->setFrameShape(QFrame::HLine);
     layout->addWidget(line2);
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), &dialog);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     QObject::connect(cmdOK, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(cmdOK, 0, Qt::AlignRight);

@@ -71,6 +71,8 @@ Main::Main()
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
+    // The frame's own context menu would hide the toolbar behind the back of its menu item.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void Main::BuildMenus()
@@ -100,7 +102,8 @@ void Main::BuildMenus()
     mnuSettingToolbar = mnuSetting->addAction(QStringLiteral("&Панель инструментов"));
     mnuSettingToolbar->setCheckable(true);
     mnuSettingToolbar->setChecked(true);
-    connect(mnuSettingToolbar, &QAction::triggered, this, [this] { mnuSettingToolbar_Click(); });
+    // The menu toggles the check mark itself; the toolbar follows the mark however it changes.
+    connect(mnuSettingToolbar, &QAction::toggled, this, [this](bool on) { ApplyToolbar(on); });
 
     QMenu* mnuHelp = bar->addMenu(QStringLiteral("&?"));
     mnuHelp->addAction(QStringLiteral("&Содержание"), this, [this] { mnuHelpContents_Click(); });
@@ -249,14 +252,20 @@ void Main::OnToolbarToggled(QObject* owner, std::function<void(bool)> listener)
 
 void Main::mnuSettingToolbar_Click()
 {
-    // The action toggled its own check mark already when triggered from the menu.
-    const bool shown = mnuSettingToolbar->isChecked();
+    mnuSettingToolbar->setChecked(!mnuSettingToolbar->isChecked());
+}
+
+void Main::ApplyToolbar(bool shown)
+{
     tlbMain->setVisible(shown);
     for (auto& [owner, listener] : toolbarListeners_)
         listener(shown);
 }
 
-void Main::ToggleToolbar() { mnuSettingToolbar->trigger(); }
+void Main::ToggleToolbar()
+{
+    mnuSettingToolbar_Click();
+}
 
 void Main::mnuHelpContents_Click() { ShowHelpTopic(kContentsTopic); }
 

@@ -71,6 +71,7 @@ protected:
 
 private:
     bool AskQuit();
+    void ApplyToolbar(bool shown);
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();

@@ -85,6 +85,8 @@ NewHoro::NewHoro()
 {
     setObjectName(QStringLiteral("NewHoro"));
     setWindowTitle(QStringLiteral("Новый гороскоп"));
+    // A loaded window: "minimise all" takes it along, and activation brings it back.
+    platform::Forms::Register(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* nameRow = new QHBoxLayout();
@@ -254,8 +256,9 @@ void NewHoro::ComputeNatal()
     const double day = Value(f.day);
     const double hour = Value(f.hour);
     const double minute = Value(f.minute);
+    // The smallest whole number is left out too: a January or February date steps a year back.
     for (double v : {year, month, day})
-        if (v < -2147483648.0 || v > 2147483647.0)
+        if (v <= -2147483648.0 || v > 2147483647.0)
             throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
     s.Sun = 0;
     s.UT = (hour + minute / 60 - s.TimeZone) / 24;
@@ -276,6 +279,7 @@ void NewHoro::RecalcNatal() { ComputeNatal(); }
 bool NewHoro::btnOK_Click()
 {
     platform::WaitCursor wait;
+    const bool shown = isVisible();
     try {
         ComputeNatal();
         // A picture code that is not a number is reported while the dialog is still open.
@@ -287,6 +291,9 @@ bool NewHoro::btnOK_Click()
         ShowNatalChart();
         return true;
     } catch (...) {
+        // A chart window that fails to open leaves the dialog where the user can mend the input.
+        if (shown)
+            show();
         ReportPipelineFailure(this, std::current_exception());
         return false;
     }

@@ -4,16 +4,20 @@
 #include "core/NumberText.h"
 #include "platform/Colors.h"
 #include "platform/CommonDialog.h"
+#include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "shell/Dispatch.h"
 #include "shell/Help.h"
+#include "shell/NewHoro.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,7 +27,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace shell {
 
@@ -140,6 +148,34 @@ std::int32_t ButtonColor(const QPushButton* button)
 
 QString AppFolder() { return QString::fromStdString(core::Chart().AppPath); }
 
+// TextValue of a field or label that the user or the settings file may fill with a number beyond
+// any double: such a number counts as an infinity of its sign instead of raising, so a handler
+// of this window never fails on a text.
+double FieldValue(const QString& text)
+{
+    try {
+        return platform::TextValue(text);
+    } catch (const std::overflow_error&) {
+        const auto sign = std::find_if(
+            text.begin(), text.end(), [](QChar c) { return c != u' ' && c != u'\t'; });
+        const double huge = std::numeric_limits<double>::infinity();
+        return sign != text.end() && *sign == u'-' ? -huge : huge;
+    }
+}
+
+// An option code read from a text; a number beyond the whole numbers names no option.
+int OptionCode(const QString& text)
+{
+    const double v = FieldValue(text);
+    return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0;
+}
+
+// A colour component as the colour functions take it: whole, 0 to 255.
+int Component(const QString& text)
+{
+    return static_cast<int>(std::lround(std::clamp(FieldValue(text), 0.0, 255.0)));
+}
+
 } // namespace
 
 // A colour box whose background colour is the class colour the aspect tests read.
@@ -194,6 +230,8 @@ Options::Options()
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Опции"));
+    // A loaded window: "minimise all" takes it along.
+    platform::Forms::Register(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     setMinimumWidth(620);
@@ -321,6 +359,8 @@ void Options::BuildChartPage()
             box->addWidget(b);
         else
             b->hide();
+        // A picture whose natal window is not part of the program yet cannot be chosen.
+        b->setEnabled(HasChartWindow(ChartKind::Natal, def.code));
         chartOptions_[i++] = b;
         const int code = def.code;
         connect(b, &QRadioButton::toggled, this, [this, code](bool on) {
@@ -438,6 +478,7 @@ void Options::BuildMapPage()
 
 void Options::Load()
 {
+    setWindowIcon(NewHoro::Instance().windowIcon());
     const QString path = QDir(AppFolder()).filePath(QString::fromUtf8(kSettingsFile));
     // A missing or short file is no error: missing lines count as empty.
     const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
@@ -446,13 +487,13 @@ void Options::Load()
     };
     QString home = line(0);
     txtHome->setText(home.isEmpty() ? QStringLiteral("1") : home);
-    SetHome(static_cast<int>(platform::TextValue(txtHome->text())));
+    SetHome(OptionCode(txtHome->text()));
     QString ayanam = line(1);
     txtAyanam->setText(ayanam.isEmpty() ? QStringLiteral("1") : ayanam);
-    SetOptAyanam(static_cast<int>(platform::TextValue(txtAyanam->text())));
+    SetOptAyanam(OptionCode(txtAyanam->text()));
     QString chart = line(2);
     txtChar->setText(chart.isEmpty() ? QStringLiteral("1") : chart);
-    SetCharMode(static_cast<int>(platform::TextValue(txtChar->text())));
+    SetCharMode(OptionCode(txtChar->text()));
     for (int k = 0; k < kClassCount; ++k) {
         lblColId->setText(platform::NumberText(k));
         for (int c = 0; c < 3; ++c)
@@ -545,8 +586,14 @@ std::int32_t Options::MapLineColor(int body, bool secondSet) const
     return ButtonColor(buttons.at(static_cast<std::size_t>(body - 1)));
 }
 
-double Options::MapLatFrom() const { return platform::TextValue(txtFrom->text()); }
-double Options::MapLatTo() const { return platform::TextValue(txtTo->text()); }
+double Options::MapLatFrom() const
+{
+    return FieldValue(txtFrom->text());
+}
+double Options::MapLatTo() const
+{
+    return FieldValue(txtTo->text());
+}
 double Options::MapLatStep() const { return sldStep->value() / 10.0; }
 
 QString Options::ComponentText(int cls, int component) const
@@ -564,12 +611,12 @@ void Options::SetComponentText(int cls, int component, const QString& text)
 
 void Options::Recolour()
 {
-    const int cls = static_cast<int>(platform::TextValue(lblColId->text()));
+    const int cls = OptionCode(lblColId->text());
     if (cls < 0 || cls >= kClassCount)
         return;
     int rgb[3];
     for (int c = 0; c < 3; ++c)
-        rgb[c] = static_cast<int>(std::lround(platform::TextValue(components_[cls][c]->text())));
+        rgb[c] = Component(components_[cls][c]->text());
     swatches_[cls]->SetColor(rgb[0] + 256 * rgb[1] + 65536 * rgb[2]);
 }
 
@@ -580,7 +627,7 @@ void Options::SwatchClick(int cls)
     QSlider* sliders[3] = {sldRed, sldGreen, sldBlue};
     int values[3];
     for (int c = 0; c < 3; ++c)
-        values[c] = static_cast<int>(platform::TextValue(ComponentText(cls, c)));
+        values[c] = Component(ComponentText(cls, c));
     for (int c = 0; c < 3; ++c)
         sliders[c]->setValue(values[c]);
     // The marker stands under the swatch being edited.
@@ -593,7 +640,7 @@ void Options::SwatchClick(int cls)
 
 void Options::SliderChange(int component, int value)
 {
-    const int cls = static_cast<int>(platform::TextValue(lblColId->text()));
+    const int cls = OptionCode(lblColId->text());
     if (cls < 0 || cls >= kClassCount)
         return;
     SetComponentText(cls, component, platform::NumberText(value));
@@ -611,7 +658,7 @@ void Options::LineColorClick(int body, bool secondSet)
 
 void Options::txtFrom_Change()
 {
-    const double v = platform::TextValue(txtFrom->text());
+    const double v = FieldValue(txtFrom->text());
     if (v < -90 || v > 90) {
         platform::MsgBox(QString::fromUtf8(kRangeMessage), platform::MsgButtons::OK, platform::MsgIcon::Information,
                          QString::fromUtf8(kRangeTitle));
@@ -621,7 +668,7 @@ void Options::txtFrom_Change()
 
 void Options::txtTo_Change()
 {
-    const double v = platform::TextValue(txtTo->text());
+    const double v = FieldValue(txtTo->text());
     if (v < -90 || v > 90) {
         platform::MsgBox(QString::fromUtf8(kRangeMessage), platform::MsgButtons::OK, platform::MsgIcon::Information,
                          QString::fromUtf8(kRangeTitle));
@@ -660,6 +707,16 @@ void Options::closeEvent(QCloseEvent* event)
     event->accept();
     deleteLater();
     gInstance.clear();
+}
+
+void Options::keyPressEvent(QKeyEvent* event)
+{
+    // OK is the cancel button: Esc hides the window with the settings in force.
+    if (event->key() == Qt::Key_Escape) {
+        btnOK_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Options::changeEvent(QEvent* event)

@@ -86,6 +86,11 @@ AspEdit::AspEdit()
 {
     setObjectName(QStringLiteral("AspEdit"));
     setWindowTitle(QStringLiteral("Редактор аспектов"));
+    // The main window is the first window loaded; the editor takes its icon.
+    if (const QList<QWidget*> loaded = platform::Forms::Loaded(); !loaded.isEmpty())
+        setWindowIcon(loaded.front()->windowIcon());
+    // A loaded window: "minimise all" takes it along.
+    platform::Forms::Register(this);
     setFixedSize(Px(4395), Px(4440));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -133,6 +138,9 @@ AspEdit::AspEdit()
     btnOpen->setGeometry(Px(2070), Px(3960), Px(960), Px(420));
     btnHelp = new QPushButton(QStringLiteral("&?"), this);
     btnHelp->setGeometry(Px(3060), Px(3940), Px(690), Px(420));
+    // Enter on a focused button presses that button; anywhere else it presses OK.
+    for (QPushButton* button : { btnSave, btnOpen, btnHelp })
+        button->setAutoDefault(true);
     dlgAsp.SetFilter(QString::fromUtf8(kFilter));
     dlgAsp.SetInitDir(QString::fromStdString(core::Chart().AppPath));
 
@@ -221,7 +229,9 @@ void AspEdit::closeEvent(QCloseEvent* event)
 
 void AspEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // OK is both the default and the cancel button.
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
         btnOK_Click();
         return;
     }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -140,6 +141,21 @@ TEST_F(AspEditTest, ClosingTheFrameKeepsTheEdits)
     EXPECT_EQ(AspEdit::Instance().OrbText(0), "10");
     core::AspectInOrb(9.5);
     EXPECT_EQ(core::Chart().AspGlyph, "  0");
+}
+
+// OK is both the default and the cancel button: Enter in a field and Esc hide the window and the
+// edits stay in force.
+TEST_F(AspEditTest, EnterAndEscHideLikeOk)
+{
+    for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape }) {
+        AspEdit::ShowEditor();
+        AspEdit& e = AspEdit::Instance();
+        e.SetOrbText(0, "10");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(e.txtOrb[0], &press);
+        EXPECT_FALSE(e.isVisible()) << key;
+        EXPECT_EQ(AspEdit::Instance().OrbText(0), "10") << key;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "core/CalcError.h"
 #include "core/TimeScales.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
@@ -13,7 +14,9 @@
 #include <QToolBar>
 
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -271,6 +274,64 @@ TEST_F(NewHoroTest, ToolbarItemTogglesTheToolbar)
     EXPECT_FALSE(main.tlbMain->isVisible());
     main.ToggleToolbar();
     EXPECT_TRUE(main.tlbMain->isVisible());
+    // The handler itself and the menu item both toggle the mark and the toolbar together.
+    const std::pair<const char*, std::function<void()>> paths[]
+        = { { "handler", [&main] { main.mnuSettingToolbar_Click(); } },
+              { "menu", [&main] { main.mnuSettingToolbar->trigger(); } } };
+    for (const auto& [name, toggle] : paths) {
+        toggle();
+        EXPECT_FALSE(main.mnuSettingToolbar->isChecked()) << name;
+        EXPECT_FALSE(main.tlbMain->isVisible()) << name;
+        toggle();
+        EXPECT_TRUE(main.mnuSettingToolbar->isChecked()) << name;
+        EXPECT_TRUE(main.tlbMain->isVisible()) << name;
+    }
+}
+
+// A chart window that cannot open: the failure is named (the classic low-memory text only for a
+// real allocation failure) and the dialog comes back for the user.
+TEST_F(NewHoroTest, FailureOfTheChartWindowLeavesTheDialogShown)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> window;
+        const char* prompt;
+        const char* title;
+    } cases[] = {
+        { "calc", [] { throw core::CalcError("Деление на ноль."); }, "Деление на ноль.",
+            "Ошибка расчёта" },
+        { "memory", [] { throw std::bad_alloc(); }, "Черезвычайно мало памяти...", "Мало памяти" },
+    };
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    NewHoro& d = NewHoro::Instance();
+    for (const Case& c : cases) {
+        shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, c.window);
+        d.SetFields(Moscow());
+        d.show();
+        EXPECT_FALSE(d.btnOK_Click()) << c.name;
+        EXPECT_TRUE(d.isVisible()) << c.name;
+        ASSERT_FALSE(platform::MsgBoxLog().empty());
+        const platform::MsgBoxRequest& r = platform::MsgBoxLog().back();
+        EXPECT_EQ(r.prompt, c.prompt) << c.name;
+        EXPECT_EQ(r.title, c.title) << c.name;
+        EXPECT_EQ(r.icon, platform::MsgIcon::Critical) << c.name;
+    }
+}
+
+// "Minimise all" reaches the single dialogs and store windows, not only the chart windows.
+TEST_F(NewHoroTest, MinimizeAllTakesTheShellWindowsAlong)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    QWidget* windows[]
+        = { &NewHoro::Instance(), &shell::Options::Instance(), &tables::AspEdit::Instance() };
+    for (QWidget* w : windows)
+        w->show();
+    platform::Forms::MinimizeAll();
+    for (QWidget* w : windows)
+        EXPECT_TRUE(w->isMinimized()) << w->objectName().toStdString();
+    EXPECT_FALSE(main.isMinimized());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "ShellFixture.h"
 
 #include "core/Houses.h"
+#include "shell/Dispatch.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
 
 namespace {
@@ -121,6 +124,61 @@ TEST_F(ShellTest, ClosingTheFrameDiscardsUnsavedSettings)
     QCoreApplication::processEvents();
     EXPECT_FALSE(Options::Loaded());
     EXPECT_EQ(Options::Instance().HouseCodeText(), "1");
+}
+
+// Numbers beyond any double in the settings file or a pasted field never escape a handler:
+// codes beyond the whole numbers select nothing, components are held to 0..255 as colours take
+// them, and a latitude beyond the range is put back.
+TEST_F(ShellTest, HugeNumbersInSettingsAndFieldsAreTakenInStride)
+{
+    WriteBytes(AppFile("velmar.cfg"),
+        "1e999\r\n-1e999\r\n1e12\r\n300\r\n-5\r\n1e999\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+        "0\r\n0\r\n1e999\r\n");
+    Options& o = Options::Instance();
+    EXPECT_EQ(o.HouseCodeText(), "1e999");
+    EXPECT_EQ(o.AyanamsaCodeText(), "-1e999");
+    EXPECT_EQ(o.ChartCodeText(), "1e12");
+    EXPECT_TRUE(o.HouseOptionChecked(1)) << "the design selection stays";
+    EXPECT_EQ(o.ClassColor(0), 255 + 65536 * 255);
+    EXPECT_EQ(o.ClassColor(3), 65536 * 255);
+    o.SwatchClick(0);
+    EXPECT_EQ(o.sldRed->value(), 255);
+    EXPECT_EQ(o.sldGreen->value(), 0);
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (QLineEdit* field : { o.txtFrom, o.txtTo })
+        field->setText("-1e999");
+    EXPECT_EQ(o.txtFrom->text(), "80");
+    EXPECT_EQ(o.txtTo->text(), "-80");
+    EXPECT_EQ(platform::MsgBoxLog().size(), 2u);
+}
+
+TEST_F(ShellTest, EscHidesTheSettingsLikeOk)
+{
+    Options& o = Options::Instance();
+    o.SetHome(30);
+    o.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&o, &esc);
+    EXPECT_FALSE(o.isVisible());
+    EXPECT_TRUE(Options::Loaded());
+    EXPECT_EQ(Options::Instance().HouseCodeText(), "30");
+}
+
+// Only a picture whose natal window the program has can be chosen.
+TEST_F(ShellTest, PictureOptionsFollowTheWindowsThatExist)
+{
+    shell::ClearChartWindowsForTests();
+    shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, [] {});
+    Options& o = Options::Instance();
+    const std::pair<const char*, bool> options[] = { { "optCirc", true }, { "optEuro", false },
+        { "optRasiN", false }, { "optRasiS", false }, { "optLinPros", false } };
+    for (const auto& [name, enabled] : options) {
+        const auto* b = o.findChild<QRadioButton*>(QString::fromUtf8(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->isEnabled(), enabled) << name;
+    }
+    shell::ClearChartWindowsForTests();
 }
 
 } // namespace

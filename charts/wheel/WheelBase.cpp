@@ -1,0 +1,423 @@
+#include "charts/wheel/WheelBase.h"
+
+#include "platform/Colors.h"
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/PictureBox.h"
+#include "shell/Failure.h"
+#include "tables/aspects/AspEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace charts {
+
+namespace {
+
+// Desktop scheme colours of the panels: the active title bar and highlighted text.
+constexpr platform::Color kTitleBarColor = 0x80000002u;
+constexpr platform::Color kHighlightTextColor = 0x8000000Eu;
+
+const char* const kPanelMime = "application/x-velmar-wheel-panel";
+constexpr std::array<int, 5> kGlyphSizes = { 8, 9, 11, 12, 13 };
+constexpr int kDesignGlyphSize = 9;
+
+QRect Px(const TwipsRect& r)
+{
+    return QRect(platform::TwipsToPixels(r.left), platform::TwipsToPixels(r.top),
+        platform::TwipsToPixels(r.width), platform::TwipsToPixels(r.height));
+}
+
+void Paint(QWidget* w, platform::Color background, platform::Color text)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, platform::ToQColor(background));
+    palette.setColor(QPalette::WindowText, platform::ToQColor(text));
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+QStyle::StandardPixmap PictureOf(ToolButton id)
+{
+    switch (id) {
+    case ToolButton::Save:
+        return QStyle::SP_DialogSaveButton;
+    case ToolButton::SaveImg:
+        return QStyle::SP_DesktopIcon;
+    case ToolButton::Print:
+        return QStyle::SP_FileDialogListView;
+    case ToolButton::Asp:
+        return QStyle::SP_FileDialogDetailedView;
+    case ToolButton::Help:
+        return QStyle::SP_DialogHelpButton;
+    case ToolButton::Exit:
+        return QStyle::SP_DialogCloseButton;
+    }
+    return QStyle::SP_FileIcon;
+}
+
+const char* ButtonName(ToolButton id)
+{
+    switch (id) {
+    case ToolButton::Save:
+        return "picSave";
+    case ToolButton::SaveImg:
+        return "picSaveImg";
+    case ToolButton::Print:
+        return "picPrint";
+    case ToolButton::Asp:
+        return "picAsp";
+    case ToolButton::Help:
+        return "picHelp";
+    case ToolButton::Exit:
+        return "picExit";
+    }
+    return "";
+}
+
+} // namespace
+
+WheelBase::WheelBase(const WheelDescription& description, QWidget* parent)
+    : QWidget(parent)
+    , description_(description)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    surface_ = new platform::PictureBox(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setAcceptDrops(true);
+    surface_->installEventFilter(this);
+    layout->addWidget(surface_);
+    connect(surface_, &platform::PictureBox::MouseDown, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double, double) {
+            Form_MouseDown(button, modifiers);
+        });
+
+    dlgSaveToImg.SetDefaultExt(QStringLiteral("*.jpg"));
+    dlgSaveToImg.SetFilter(QStringLiteral("JPEG|*.jpg"));
+
+    BuildToolStrip(description.tools);
+    BuildAspectPanel(description.panel);
+    ConnectActivation();
+}
+
+WheelBase::~WheelBase() = default;
+
+void WheelBase::BuildToolStrip(const ToolStripSpec& spec)
+{
+    picTools = new QWidget(surface_);
+    picTools->setObjectName(QStringLiteral("picTools"));
+    picTools->setGeometry(Px(spec.place));
+    Paint(picTools, kTitleBarColor, platform::kBlack);
+    picTools->installEventFilter(this);
+    for (const ToolButtonSpec& b : spec.buttons) {
+        auto* button = new QToolButton(picTools);
+        button->setObjectName(QString::fromLatin1(ButtonName(b.id)));
+        button->setGeometry(Px(b.place));
+        button->setIcon(style()->standardIcon(PictureOf(b.id)));
+        button->setIconSize(QSize(16, 16));
+        button->setAutoRaise(true);
+        button->setToolTip(QString::fromUtf8(b.tip));
+        const ToolButton id = b.id;
+        connect(button, &QToolButton::clicked, this, [this, id] {
+            if (id == ToolButton::Asp)
+                ShowAspectPanel();
+            else
+                ToolButtonClicked(id);
+        });
+        toolButtons_.emplace_back(b.id, button);
+    }
+    btnCloseTools = new QToolButton(picTools);
+    btnCloseTools->setObjectName(QStringLiteral("btnCloseTools"));
+    btnCloseTools->setGeometry(Px(spec.close));
+    btnCloseTools->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnCloseTools->setIconSize(QSize(10, 10));
+    btnCloseTools->setAutoRaise(true);
+    connect(btnCloseTools, &QToolButton::clicked, this, [this] { btnCloseTools_Click(); });
+}
+
+void WheelBase::BuildAspectPanel(const AspectPanelSpec& spec)
+{
+    const QFont font = platform::DisplayFont(QStringLiteral("MS Sans Serif"), 8.25);
+    frAsp = new QGroupBox(QStringLiteral("Параметры аспектов"), surface_);
+    frAsp->setObjectName(QStringLiteral("frAsp"));
+    frAsp->setFont(font);
+    frAsp->setGeometry(Px(spec.place));
+    Paint(frAsp, kTitleBarColor, kHighlightTextColor);
+    frAsp->installEventFilter(this);
+    frAsp->hide();
+    for (const AspectGroupSpec& g : spec.groups) {
+        AspectGroup group;
+        group.frame = new QGroupBox(QString::fromUtf8(g.caption), frAsp);
+        group.frame->setObjectName(QString::fromLatin1(g.name));
+        group.frame->setGeometry(Px(g.frame));
+        Paint(group.frame, platform::kWhite, platform::kBlack);
+        group.chkDraw = new QCheckBox(QStringLiteral("Рисовать"), group.frame);
+        group.chkDraw->setGeometry(Px(g.chkDraw));
+        group.chkDraw->setChecked(g.drawOn);
+        group.optOrb = new QRadioButton(QStringLiteral("С учетом орбисов"), group.frame);
+        group.optOrb->setGeometry(Px(g.optOrb));
+        group.optToc = new QRadioButton(QStringLiteral("Точные"), group.frame);
+        group.optToc->setGeometry(Px(g.optToc));
+        (g.orbSelected ? group.optOrb : group.optToc)->setChecked(true);
+        aspectGroups.push_back(group);
+    }
+    auto button = [this](const char* caption, const TwipsRect& place) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), frAsp);
+        b->setGeometry(Px(place));
+        return b;
+    };
+    btnAspOk = button("OK", spec.ok);
+    btnAspCancel = button("Отмена", spec.cancel);
+    btnOrb = button("Орбисы", spec.orb);
+    btnAspHelp = button("?", spec.help);
+    connect(btnAspOk, &QPushButton::clicked, this, [this] { btnAspOk_Click(); });
+    connect(btnAspCancel, &QPushButton::clicked, this, [this] { btnAspCancel_Click(); });
+    connect(btnOrb, &QPushButton::clicked, this, [this] { btnOrb_Click(); });
+}
+
+void WheelBase::ConnectActivation()
+{
+    QMdiArea* area = platform::Forms::MdiArea();
+    if (!area)
+        return;
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window && window->widget() == this)
+            Form_Activate();
+    });
+}
+
+QToolButton* WheelBase::ToolButtonOf(ToolButton id) const
+{
+    for (const auto& [key, button] : toolButtons_) {
+        if (key == id)
+            return button;
+    }
+    return nullptr;
+}
+
+GroupChoice WheelBase::Choice(std::size_t group) const
+{
+    const AspectGroup& g = aspectGroups.at(group);
+    if (!g.chkDraw->isChecked())
+        return GroupChoice::None;
+    if (g.optOrb->isChecked())
+        return GroupChoice::Orb;
+    if (g.optToc->isChecked())
+        return GroupChoice::Exact;
+    return GroupChoice::None;
+}
+
+void WheelBase::Redraw()
+{
+    try {
+        DrawHoro();
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+    }
+}
+
+void WheelBase::SetOuterSize(int widthTwips, int heightTwips)
+{
+    QWidget* window = platform::Forms::WindowOf(this);
+    window->resize(platform::TwipsToPixels(widthTwips), platform::TwipsToPixels(heightTwips));
+    if (window->layout())
+        window->layout()->activate();
+    layout()->activate();
+}
+
+void WheelBase::CheckGlyphSize(int points)
+{
+    for (std::size_t k = 0; k < kGlyphSizes.size(); ++k) {
+        if (mnuSetFont[k])
+            mnuSetFont[k]->setChecked(kGlyphSizes[k] == points);
+    }
+    glyphSize_ = points;
+}
+
+void WheelBase::SetGlyphSize(int points)
+{
+    CheckGlyphSize(points);
+    Redraw();
+}
+
+void WheelBase::ShowAspectPanel()
+{
+    frAsp->show();
+    frAsp->raise();
+}
+
+void WheelBase::btnAspOk_Click()
+{
+    frAsp->hide();
+    Redraw();
+}
+
+void WheelBase::btnAspCancel_Click()
+{
+    frAsp->hide();
+}
+
+void WheelBase::btnOrb_Click()
+{
+    tables::AspEdit::ShowEditor();
+}
+
+void WheelBase::btnCloseTools_Click()
+{
+    if (localToolbarItem_)
+        localToolbarItem_->setChecked(false);
+    picTools->hide();
+}
+
+void WheelBase::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers keys
+        = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool opens = description_.panelOnShiftOnly ? keys == Qt::ShiftModifier : keys != 0;
+    if (opens)
+        ShowAspectPanel();
+}
+
+void WheelBase::Form_DragDrop(QWidget* source, double x, double y)
+{
+    if (source != picTools && source != frAsp)
+        return;
+    source->setCursor(Qt::SizeAllCursor);
+    source->move(static_cast<int>(std::floor(surface_->ToPixelX(x))),
+        static_cast<int>(std::floor(surface_->ToPixelY(y))));
+}
+
+void WheelBase::StartPanelDrag(QWidget* panel)
+{
+    auto* drag = new QDrag(panel);
+    auto* mime = new QMimeData();
+    mime->setData(QString::fromLatin1(kPanelMime), panel->objectName().toUtf8());
+    drag->setMimeData(mime);
+    drag->setPixmap(panel->grab());
+    drag->exec(Qt::MoveAction);
+}
+
+bool WheelBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picTools || watched == frAsp) {
+        auto* panel = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton) {
+                dragPanel_ = panel;
+                dragStart_ = e->position().toPoint();
+            }
+        } else if (event->type() == QEvent::MouseMove && dragPanel_ == panel) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if ((e->buttons() & Qt::LeftButton)
+                && (e->position().toPoint() - dragStart_).manhattanLength()
+                    >= QApplication::startDragDistance()) {
+                dragPanel_ = nullptr;
+                StartPanelDrag(panel);
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            dragPanel_ = nullptr;
+        }
+        return false;
+    }
+    if (watched == surface_) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (e->mimeData()->hasFormat(QString::fromLatin1(kPanelMime))) {
+                e->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (e->mimeData()->hasFormat(QString::fromLatin1(kPanelMime))) {
+                const QString name
+                    = QString::fromUtf8(e->mimeData()->data(QString::fromLatin1(kPanelMime)));
+                QWidget* source = name == picTools->objectName() ? picTools : frAsp;
+                const QPointF at = e->position();
+                Form_DragDrop(source, surface_->FromPixelX(at.x()), surface_->FromPixelY(at.y()));
+                e->acceptProposedAction();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QMenu* WheelBase::AddGlyphSizeMenu(QMenu* menu, const QString& caption)
+{
+    QMenu* sizes = menu->addMenu(caption);
+    sizes->setObjectName(QStringLiteral("mnuSetFont"));
+    for (std::size_t k = 0; k < kGlyphSizes.size(); ++k) {
+        const int points = kGlyphSizes[k];
+        QAction* item = sizes->addAction(QString::number(points));
+        item->setObjectName(QStringLiteral("mnuSetFont%1").arg(points));
+        item->setCheckable(true);
+        item->setChecked(points == kDesignGlyphSize);
+        mnuSetFont[k] = item;
+        Connect(item, [this, points] { SetGlyphSize(points); });
+    }
+    return sizes;
+}
+
+void WheelBase::Connect(QAction* item, std::function<void()> handler)
+{
+    connect(item, &QAction::triggered, this, [item, handler = std::move(handler)] {
+        // The platform has already flipped a checkable item; the handler sets the mark itself.
+        if (item->isCheckable())
+            item->setChecked(!item->isChecked());
+        handler();
+    });
+}
+
+void WheelBase::AttachWindowList(QMenu* menu)
+{
+    auto listed = std::make_shared<std::vector<QAction*>>();
+    connect(menu, &QMenu::aboutToShow, this, [menu, listed] {
+        for (QAction* a : *listed) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+        listed->clear();
+        QMdiArea* area = platform::Forms::MdiArea();
+        if (!area)
+            return;
+        int number = 0;
+        for (QMdiSubWindow* child : area->subWindowList(QMdiArea::CreationOrder)) {
+            if (child->isHidden())
+                continue;
+            if (number == 0)
+                listed->push_back(menu->addSeparator());
+            ++number;
+            QAction* item = menu->addAction(
+                QStringLiteral("&%1 %2").arg(number).arg(child->widget()->windowTitle()));
+            item->setCheckable(true);
+            item->setChecked(child == area->activeSubWindow());
+            QWidget* form = child->widget();
+            connect(item, &QAction::triggered, form, [form] { platform::Forms::Show(form); });
+            listed->push_back(item);
+        }
+    });
+}
+
+} // namespace charts

@@ -1,0 +1,203 @@
+#pragma once
+
+// The frame every wheel window shares: the drawing surface with its persistent image, the local
+// tool strip picTools, the aspect options panel frAsp, the glyph-size menu, dragging of the two
+// floating panels, printing, picture export and the hand-off picture, and the drawing blocks
+// (rings, sign ring, cusps, glyph ladder) the variants assemble their DrawHoro from. A variant
+// describes what differs: the buttons of its strip, the groups of its panel and their defaults,
+// its menus and captions.
+
+#include "charts/wheel/WheelGeometry.h"
+#include "platform/CommonDialog.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace charts {
+
+enum class ToolButton { Save, SaveImg, Print, Asp, Help, Exit };
+
+// Places in twips, relative to the container.
+struct TwipsRect {
+    int left, top, width, height;
+};
+
+struct ToolButtonSpec {
+    ToolButton id;
+    TwipsRect place;
+    const char* tip;
+};
+
+struct ToolStripSpec {
+    TwipsRect place; // in the window
+    std::vector<ToolButtonSpec> buttons;
+    TwipsRect close; // btnCloseTools
+};
+
+// One group of the aspect panel: a frame with "Рисовать" and the options "С учетом орбисов"
+// and "Точные", one of which is always selected.
+struct AspectGroupSpec {
+    const char* name; // frame object name, e.g. "frToPlanetes"
+    const char* caption;
+    TwipsRect frame; // in frAsp
+    TwipsRect chkDraw, optOrb, optToc; // in the frame
+    bool drawOn; // design state of the check box
+    bool orbSelected; // design choice: true the orb option, false the exact option
+};
+
+struct AspectPanelSpec {
+    TwipsRect place; // in the window
+    std::vector<AspectGroupSpec> groups;
+    TwipsRect ok, cancel, orb, help;
+};
+
+struct WheelDescription {
+    ToolStripSpec tools;
+    AspectPanelSpec panel;
+    bool maximizeForPrint; // the window is maximised before it is printed
+    // A mouse press on the surface shows the panel with Shift, Ctrl or Alt held (false) or with
+    // Shift alone (true).
+    bool panelOnShiftOnly;
+};
+
+// The controls of one aspect group.
+struct AspectGroup {
+    QGroupBox* frame = nullptr;
+    QCheckBox* chkDraw = nullptr;
+    QRadioButton* optOrb = nullptr;
+    QRadioButton* optToc = nullptr;
+};
+
+// What a group draws at the next redraw: nothing while "Рисовать" is clear, else the orb test
+// when its orb option is selected, else the exact test when its exact option is.
+enum class GroupChoice { None, Orb, Exact };
+
+class WheelBase : public QWidget {
+    Q_OBJECT
+
+public:
+    ~WheelBase() override;
+
+    platform::PictureBox* Surface() const { return surface_; }
+
+    // Clears the surface and draws the whole picture from the chart state.
+    virtual void DrawHoro() = 0;
+
+    // Point size of the sign and body glyphs on the wheel: 9 at load; 8, 9, 11, 12 or 13.
+    int GlyphSize() const { return glyphSize_; }
+    // A glyph-size item: checks itself, unchecks the other four, takes the size and redraws.
+    void SetGlyphSize(int points);
+
+    GroupChoice Choice(std::size_t group) const;
+
+    // Shared handlers.
+    void ShowAspectPanel(); // picAsp, the "Аспекты" item, a mouse press with a key held
+    void btnAspOk_Click();
+    void btnAspCancel_Click();
+    void btnOrb_Click();
+    void btnCloseTools_Click();
+    void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // A floating panel dropped on the window at (x, y) in the surface's current scale.
+    void Form_DragDrop(QWidget* source, double x, double y);
+
+    // Printing: the current image goes straight to the printer after the user's OK; nothing
+    // is written to disk and the image is not changed.
+    void PrintChart();
+    // JPEG export through dlgSaveToImg; false when cancelled or not written (reported).
+    bool SaveImage();
+    // Saves the picture as "temp.bmp" in the process's private temporary folder for the
+    // printable report and returns its path; empty when it could not be written (reported).
+    QString SaveReportPicture();
+
+    QWidget* picTools = nullptr;
+    QToolButton* btnCloseTools = nullptr;
+    QGroupBox* frAsp = nullptr;
+    std::vector<AspectGroup> aspectGroups;
+    QPushButton* btnAspOk = nullptr;
+    QPushButton* btnAspCancel = nullptr;
+    QPushButton* btnOrb = nullptr;
+    QPushButton* btnAspHelp = nullptr;
+    platform::CommonDialog dlgSaveToImg;
+    std::array<QAction*, 5> mnuSetFont {}; // "8", "9", "11", "12", "13"
+
+    QToolButton* ToolButtonOf(ToolButton id) const;
+
+    // Drawing scratch kept between the procedures, as the wheels use it.
+    double TwoPi = 0;
+    double Pie = 0;
+    double A = 0; // the longitude difference of the last radius step
+    float Rad = 0; // the glyph radius of the body being placed
+
+protected:
+    WheelBase(const WheelDescription& description, QWidget* parent);
+
+    // The window became the active MDI child.
+    virtual void Form_Activate() { }
+    // A button of the tool strip other than the panel and close buttons.
+    virtual void ToolButtonClicked(ToolButton id) = 0;
+
+    // Sets the outer size of the window (its MDI frame included) and lays it out at once, so
+    // that a drawing made before it is first shown fills its client area.
+    void SetOuterSize(int widthTwips, int heightTwips);
+
+    // Takes a glyph size and moves the check mark to its item, without drawing.
+    void CheckGlyphSize(int points);
+
+    // Redraws, reporting a failure of the drawing (an orb beyond any number) instead of letting
+    // it leave the handler.
+    void Redraw();
+
+    // Menu helpers.
+    QMenu* AddGlyphSizeMenu(QMenu* menu, const QString& caption);
+    // Appends the list of open MDI children to the menu each time it opens.
+    void AttachWindowList(QMenu* menu);
+    // The item whose check mark says whether the tool strip is wanted (read by printing).
+    void SetLocalToolbarItem(QAction* item) { localToolbarItem_ = item; }
+    // Connects an item to its handler; a checkable item's check mark is left to the handler.
+    void Connect(QAction* item, std::function<void()> handler);
+
+    // Drawing blocks, in the surface's current scale.
+    void SetWheelScale(); // user scale (-3, 2)-(3, -2), TwoPi, Pie
+    int DrawRings(); // the three dotted rings; returns the number of points
+    void DrawSignRing(double asc, double pie);
+    void DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
+        const CuspLongitudes& lon, CuspPoints& points);
+    // Places the seventeen glyphs of one ring with the ladder and sets the red points.
+    void PlaceBodies(const GlyphLadder& ladder, double asc, double pie, const BodyLongitudes& lon,
+        BodyPoints& points);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildToolStrip(const ToolStripSpec& spec);
+    void BuildAspectPanel(const AspectPanelSpec& spec);
+    void ConnectActivation();
+    void StartPanelDrag(QWidget* panel);
+
+    WheelDescription description_;
+    platform::PictureBox* surface_ = nullptr;
+    std::vector<std::pair<ToolButton, QToolButton*>> toolButtons_;
+    QAction* localToolbarItem_ = nullptr;
+    int glyphSize_ = 9;
+    QWidget* dragPanel_ = nullptr;
+    QPoint dragStart_;
+};
+
+} // namespace charts

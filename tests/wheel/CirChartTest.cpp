@@ -1,0 +1,241 @@
+#include "WheelFixture.h"
+
+#include "platform/MsgBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using charts::CirChart;
+using charts::WheelCommand;
+using shell::ChartFields;
+
+ChartFields Person(const char* name, const char* year, const char* hour)
+{
+    return { QString::fromUtf8(name), year, "07", "05", hour, "03", "55", "45", "37", "30", "3",
+        "Москва" };
+}
+
+class CirChartTest : public WheelTest {
+protected:
+    // Builds a chart through the new-chart dialog, which opens a wheel for it.
+    CirChart* Open(const ChartFields& fields)
+    {
+        shell::NewHoro& dialog = shell::NewHoro::Instance();
+        dialog.SetFields(fields);
+        EXPECT_TRUE(dialog.btnOK_Click());
+        const auto wheels = OpenWheels();
+        return wheels.empty() ? nullptr : wheels.back();
+    }
+    QAction* Item(CirChart* w, const char* name)
+    {
+        return w->menuBar->findChild<QAction*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(CirChartTest, LoadCopiesTheRecordAndDraws)
+{
+    CirChart* w = Open(Person("Иванов", "1980", "14"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Fields(), Person("Иванов", "1980", "14"));
+    EXPECT_EQ(w->windowTitle(), "Иванов");
+    EXPECT_EQ(w->PlanetFontSize(), 9);
+    EXPECT_FALSE(w->NewHorContr->isVisibleTo(w));
+    EXPECT_FALSE(w->frAsp->isVisibleTo(w));
+    EXPECT_TRUE(w->picTools->isVisibleTo(w));
+    EXPECT_TRUE(w->mnuOptionLocalToolbar->isChecked());
+    QWidget* frame = platform::Forms::WindowOf(w);
+    EXPECT_EQ(frame->size(), QSize(733, 500));
+    // The first drawing filled the client area.
+    EXPECT_EQ(w->Surface()->Image().size(), w->Surface()->size());
+    EXPECT_NE(w->cuspPoints[0].X, 0);
+}
+
+TEST_F(CirChartTest, ActivatingAWheelRestoresItsChartWithoutRedrawing)
+{
+    CirChart* first = Open(Person("Первый", "1970", "06"));
+    const double firstSun = core::Chart().Sun;
+    CirChart* second = Open(Person("Второй", "1990", "18"));
+    ASSERT_NE(first, second);
+    const double secondSun = core::Chart().Sun;
+    ASSERT_NE(firstSun, secondSun);
+    EXPECT_EQ(shell::NewHoro::Instance().Fields().name, "Второй");
+
+    first->Surface()->StartRecording();
+    platform::Forms::Show(first); // activation through the main window's area
+    EXPECT_EQ(shell::NewHoro::Instance().Fields(), Person("Первый", "1970", "06"));
+    EXPECT_DOUBLE_EQ(core::Chart().Sun, firstSun);
+    EXPECT_TRUE(first->Surface()->Recording().empty());
+
+    second->Form_Activate();
+    EXPECT_EQ(shell::NewHoro::Instance().Fields(), Person("Второй", "1990", "18"));
+    EXPECT_DOUBLE_EQ(core::Chart().Sun, secondSun);
+}
+
+TEST_F(CirChartTest, AFailedRecomputationOnActivationIsReported)
+{
+    CirChart* w = Open(Person("Иванов", "1980", "14"));
+    w->lstYear->setText(QStringLiteral("1e999"));
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    EXPECT_NO_THROW(w->Form_Activate());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+}
+
+TEST_F(CirChartTest, ItemsOfAbsentWindowsAreDisabledAndRegisteredOnesRun)
+{
+    int transits = 0;
+    QString helioCaption;
+    charts::SetWheelCommand(WheelCommand::Transit, [&](const QString&) { ++transits; });
+    charts::SetWheelCommand(
+        WheelCommand::HelioTable, [&](const QString& caption) { helioCaption = caption; });
+    CirChart* w = Open(Person("Иванов", "1980", "14"));
+    for (const auto& [command, item] : w->commandItems) {
+        const bool registered = command == WheelCommand::Transit
+            || command == WheelCommand::HelioTable || command == WheelCommand::ChartOpen
+            || command == WheelCommand::ChartSave || command == WheelCommand::Helio;
+        if (command == WheelCommand::AfetNormal || command == WheelCommand::AfetBrh
+            || command == WheelCommand::AfetMed)
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+        else
+            EXPECT_EQ(item->isEnabled(), registered) << item->objectName().toStdString();
+    }
+    EXPECT_TRUE(Item(w, "mnuChartHelio")->isEnabled());
+    EXPECT_FALSE(Item(w, "mnuBlankCreate")->isEnabled());
+    Item(w, "mnuChartTransit")->trigger();
+    EXPECT_EQ(transits, 1);
+    Item(w, "mnuTabHelio")->trigger();
+    EXPECT_EQ(helioCaption, "Гелиоцентрические координаты [Иванов]");
+    // Synastries: only the two visible items.
+    QMenu* syn = w->menuBar->findChild<QMenu*>(QStringLiteral("mnuSyn"));
+    QStringList visible;
+    for (QAction* a : syn->actions())
+        if (a->isVisible())
+            visible << a->text();
+    EXPECT_EQ(visible, QStringList({ "&Синастрии", "К&омпозит" }));
+}
+
+TEST_F(CirChartTest, AfeticsItemsFollowTheMode)
+{
+    using charts::AfetikaItems;
+    EXPECT_EQ(charts::AfetikaEnableStates(0), (AfetikaItems { false, false, false, false }));
+    EXPECT_EQ(charts::AfetikaEnableStates(1), (AfetikaItems { true, true, false, false }));
+    EXPECT_EQ(charts::AfetikaEnableStates(2), (AfetikaItems { true, false, true, false }));
+    EXPECT_EQ(charts::AfetikaEnableStates(3), (AfetikaItems { true, false, false, true }));
+    EXPECT_FALSE(charts::AfetikaEnableStates(4).has_value());
+    EXPECT_FALSE(charts::AfetikaEnableStates(-1).has_value());
+
+    for (WheelCommand c :
+        { WheelCommand::AfetNormal, WheelCommand::AfetBrh, WheelCommand::AfetMed })
+        charts::SetWheelCommand(c, [](const QString&) {});
+    CirChart* w = Open(Person("Иванов", "1980", "14"));
+    auto states = [&] {
+        return std::array<bool, 4> { w->mnuTabAfet->menuAction()->isEnabled(),
+            w->commandItems.at(WheelCommand::AfetNormal)->isEnabled(),
+            w->commandItems.at(WheelCommand::AfetBrh)->isEnabled(),
+            w->commandItems.at(WheelCommand::AfetMed)->isEnabled() };
+    };
+    core::Chart().AfetikaMode = 2;
+    w->Form_Activate();
+    EXPECT_EQ(states(), (std::array<bool, 4> { true, false, true, false }));
+    core::Chart().AfetikaMode = 9; // leaves them as they are
+    w->Form_Activate();
+    EXPECT_EQ(states(), (std::array<bool, 4> { true, false, true, false }));
+    core::Chart().AfetikaMode = 0;
+    w->Form_Activate();
+    EXPECT_EQ(states(), (std::array<bool, 4> { false, false, false, false }));
+
+    // A table that is not part of the program stays disabled in its mode.
+    charts::SetWheelCommand(WheelCommand::AfetMed, {});
+    core::Chart().AfetikaMode = 3;
+    w->Form_Activate();
+    EXPECT_EQ(states(), (std::array<bool, 4> { true, false, false, false }));
+}
+
+TEST_F(CirChartTest, AspectPanelOpensWithAKeyAndCancelDoesNotRedraw)
+{
+    CirChart* w = Open(Person("Иванов", "1980", "14"));
+    w->Form_MouseDown(Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(w->frAsp->isVisibleTo(w));
+    for (Qt::KeyboardModifier key : { Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier }) {
+        w->frAsp->hide();
+        w->Form_MouseDown(Qt::RightButton, key);
+        EXPECT_TRUE(w->frAsp->isVisibleTo(w)) << key;
+    }
+    w->Surface()->StartRecording();
+    w->chkDrawCusp->setChecked(true);
+    w->btnAspCancel_Click();
+    EXPECT_FALSE(w->frAsp->isVisibleTo(w));
+    EXPECT_TRUE(w->Surface()->Recording().empty());
+    EXPECT_TRUE(w->chkDrawCusp->isChecked()); // kept for the next drawing
+    w->ShowAspectPanel();
+    w->btnAspOk_Click();
+    EXPECT_FALSE(w->frAsp->isVisibleTo(w));
+    ASSERT_FALSE(w->Surface()->Recording().empty());
+    EXPECT_EQ(w->Surface()->Recording().front().kind, DrawOp::Kind::Cls);
+}
+
+TEST_F(CirChartTest, LocalToolbarClosesReopensAndMovesWhereDropped)
+{
+    CirChart* w = Open(Person("Иванов", "1980", "14"));
+    w->btnCloseTools_Click();
+    EXPECT_FALSE(w->mnuOptionLocalToolbar->isChecked());
+    EXPECT_FALSE(w->picTools->isVisibleTo(w));
+    w->mnuOptionLocalToolbar->trigger();
+    EXPECT_TRUE(w->mnuOptionLocalToolbar->isChecked());
+    EXPECT_TRUE(w->picTools->isVisibleTo(w));
+
+    w->Form_DragDrop(w->picTools, 0, 0); // the centre of the wheel
+    platform::PictureBox* pic = w->Surface();
+    EXPECT_EQ(w->picTools->pos(),
+        QPoint(int(std::floor(pic->ToPixelX(0))), int(std::floor(pic->ToPixelY(0)))));
+    EXPECT_EQ(w->picTools->cursor().shape(), Qt::SizeAllCursor);
+}
+
+TEST_F(CirChartTest, MainToolbarItemFollowsTheMainToolbar)
+{
+    CirChart* a = Open(Person("Первый", "1980", "14"));
+    CirChart* b = Open(Person("Второй", "1981", "14"));
+    ASSERT_TRUE(shell::MainWindow().ToolbarShown());
+    EXPECT_TRUE(a->mnuOptionToolbar->isChecked());
+    a->mnuOptionToolbar->trigger();
+    EXPECT_FALSE(shell::MainWindow().ToolbarShown());
+    EXPECT_FALSE(shell::MainWindow().tlbMain->isVisibleTo(&shell::MainWindow()));
+    EXPECT_FALSE(a->mnuOptionToolbar->isChecked());
+    EXPECT_FALSE(b->mnuOptionToolbar->isChecked());
+    b->mnuOptionToolbar_Click();
+    EXPECT_TRUE(shell::MainWindow().ToolbarShown());
+    EXPECT_TRUE(a->mnuOptionToolbar->isChecked());
+}
+
+TEST_F(CirChartTest, QuitAsksAfterThreeBeeps)
+{
+    CirChart* w = Open(Person("Иванов", "1980", "14"));
+    platform::MsgResult reply = platform::MsgResult::No;
+    platform::ScopedMsgBoxResponder answer([&](const platform::MsgBoxRequest&) { return reply; });
+    const int beeps = platform::BeepCount();
+    w->mnuChartExit_Click();
+    EXPECT_EQ(platform::BeepCount(), beeps + 3);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, "Вы желаете закончить работу?");
+    EXPECT_EQ(platform::MsgBoxLog()[0].title, "Прекращение работы");
+    EXPECT_EQ(platform::MsgBoxLog()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(processEnds_, 0);
+    EXPECT_EQ(OpenWheels().size(), 1u);
+    reply = platform::MsgResult::Yes;
+    w->mnuChartExit_Click();
+    EXPECT_EQ(processEnds_, 1);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#pragma once
+
+// A main window, fresh store windows, an application folder of its own and the natal wheel
+// registered, for each test; helpers to read the recorded drawing of a wheel.
+
+#include "charts/wheel/CirChart.h"
+#include "charts/wheel/WheelCommands.h"
+#include "core/ChartState.h"
+#include "core/DegreeMath.h"
+#include "core/Stores.h"
+#include "platform/Forms.h"
+#include "platform/PictureBox.h"
+#include "shell/Dispatch.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+#include "shell/Options.h"
+#include "shell/ShellStores.h"
+#include "tables/aspects/AspEdit.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+class WheelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appDir_.isValid());
+        core::ResetChart();
+        core::Chart().AppPath = appDir_.path().toStdString();
+        shell::InstallShellStores();
+        shell::Main::SetProcessEnd([this] { ++processEnds_; });
+        shell::MainWindow();
+        shell::ClearChartWindowsForTests();
+        charts::ClearWheelCommandsForTests();
+        charts::RegisterWheelWindows();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* w : platform::Forms::Loaded()) {
+            if (qobject_cast<charts::CirChart*>(w))
+                delete platform::Forms::WindowOf(w);
+        }
+        if (shell::NewHoro::Loaded())
+            delete &shell::NewHoro::Instance();
+        shell::Options::Unload();
+        tables::AspEdit::Unload();
+        core::SetStores(nullptr);
+        shell::ClearChartWindowsForTests();
+        charts::ClearWheelCommandsForTests();
+        QCoreApplication::processEvents();
+    }
+
+    // A wheel outside the main window with a fixed 3 : 2 surface, recording its drawing.
+    charts::CirChart* DrawnWheel()
+    {
+        auto* wheel = new charts::CirChart();
+        owned_.emplace_back(wheel);
+        wheel->Surface()->SetImageSize(900, 600);
+        wheel->Surface()->StartRecording();
+        wheel->DrawHoro();
+        return wheel;
+    }
+
+    // The wheels ShowCirChart opened, in load order.
+    static std::vector<charts::CirChart*> OpenWheels()
+    {
+        std::vector<charts::CirChart*> wheels;
+        for (QWidget* w : platform::Forms::Loaded()) {
+            if (auto* c = qobject_cast<charts::CirChart*>(w))
+                wheels.push_back(c);
+        }
+        return wheels;
+    }
+
+    QTemporaryDir appDir_;
+    int processEnds_ = 0;
+    std::vector<std::unique_ptr<charts::CirChart>> owned_;
+};
+
+using platform::DrawOp;
+
+inline double Radius(double x, double y)
+{
+    return std::hypot(x, y);
+}
+
+// Angle of a point in degrees, 0 <= a < 360, counter-clockwise from 3 o'clock.
+inline double AngleOf(double x, double y)
+{
+    double a = std::atan2(y, x) * 180 / M_PI;
+    return a < 0 ? a + 360 : a;
+}
+
+// Difference of two angles in degrees, folded into 0..180.
+inline double AngleGap(double a, double b)
+{
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180 ? 360 - d : d;
+}
+
+// The recorded prints of a text in a font, in drawing order.
+inline std::vector<DrawOp> Prints(
+    const std::vector<DrawOp>& rec, const QString& text, const QString& font = {})
+{
+    std::vector<DrawOp> found;
+    for (const DrawOp& op : rec) {
+        if (op.kind == DrawOp::Kind::Print && op.text == text
+            && (font.isEmpty() || op.fontName == font))
+            found.push_back(op);
+    }
+    return found;
+}
+
+// The prints on the wheel itself (user scale), leaving out the information block (twips).
+inline std::vector<DrawOp> WheelPrints(
+    const std::vector<DrawOp>& rec, const QString& text, const QString& font = {})
+{
+    std::vector<DrawOp> found;
+    for (const DrawOp& op : Prints(rec, text, font)) {
+        if (std::fabs(op.x1) <= 3 && std::fabs(op.y1) <= 2)
+            found.push_back(op);
+    }
+    return found;
+}
+
+// The lines of the recording.
+inline std::vector<DrawOp> Lines(const std::vector<DrawOp>& rec)
+{
+    std::vector<DrawOp> found;
+    for (const DrawOp& op : rec) {
+        if (op.kind == DrawOp::Kind::Line)
+            found.push_back(op);
+    }
+    return found;
+}
+
+// Whether a line joins the two points (in either direction), within single precision.
+inline bool Joins(const DrawOp& line, const charts::WheelPoint& a, const charts::WheelPoint& b)
+{
+    auto near = [](double x, double y, const charts::WheelPoint& p) {
+        return std::fabs(x - p.X) < 1e-6 && std::fabs(y - p.Y) < 1e-6;
+    };
+    return (near(line.x1, line.y1, a) && near(line.x2, line.y2, b))
+        || (near(line.x1, line.y1, b) && near(line.x2, line.y2, a));
+}
+
+// Longitudes 12 degrees apart from 'start' for every body, so that no two stand within 5
+// degrees; tests then move the bodies they look at.
+inline void SpreadBodies(double start)
+{
+    for (int k = 1; k <= core::kBodyCount; ++k)
+        core::Chart().NatalLon(k) = std::fmod(start + 12.0 * (k - 1), 360.0);
+}
