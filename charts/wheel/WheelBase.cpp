@@ -122,14 +122,14 @@ WheelBase::WheelBase(const WheelDescription& description, QWidget* parent)
 
 WheelBase::~WheelBase() = default;
 
-void WheelBase::BuildToolStrip(const ToolStripSpec& spec)
+void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
 {
     picTools = new QWidget(surface_);
     picTools->setObjectName(QStringLiteral("picTools"));
-    picTools->setGeometry(Px(spec.place));
+    picTools->setGeometry(Px(layout.place));
     Paint(picTools, kTitleBarColor, platform::kBlack);
     picTools->installEventFilter(this);
-    for (const ToolButtonSpec& b : spec.buttons) {
+    for (const ToolButtonLayout& b : layout.buttons) {
         auto* button = new QToolButton(picTools);
         button->setObjectName(QString::fromLatin1(ButtonName(b.id)));
         button->setGeometry(Px(b.place));
@@ -148,24 +148,24 @@ void WheelBase::BuildToolStrip(const ToolStripSpec& spec)
     }
     btnCloseTools = new QToolButton(picTools);
     btnCloseTools->setObjectName(QStringLiteral("btnCloseTools"));
-    btnCloseTools->setGeometry(Px(spec.close));
+    btnCloseTools->setGeometry(Px(layout.close));
     btnCloseTools->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     btnCloseTools->setIconSize(QSize(10, 10));
     btnCloseTools->setAutoRaise(true);
     connect(btnCloseTools, &QToolButton::clicked, this, [this] { btnCloseTools_Click(); });
 }
 
-void WheelBase::BuildAspectPanel(const AspectPanelSpec& spec)
+void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
 {
     const QFont font = platform::DisplayFont(QStringLiteral("MS Sans Serif"), 8.25);
     frAsp = new QGroupBox(QStringLiteral("Параметры аспектов"), surface_);
     frAsp->setObjectName(QStringLiteral("frAsp"));
     frAsp->setFont(font);
-    frAsp->setGeometry(Px(spec.place));
+    frAsp->setGeometry(Px(layout.place));
     Paint(frAsp, kTitleBarColor, kHighlightTextColor);
     frAsp->installEventFilter(this);
     frAsp->hide();
-    for (const AspectGroupSpec& g : spec.groups) {
+    for (const AspectGroupLayout& g : layout.groups) {
         AspectGroup group;
         group.frame = new QGroupBox(QString::fromUtf8(g.caption), frAsp);
         group.frame->setObjectName(QString::fromLatin1(g.name));
@@ -186,10 +186,10 @@ void WheelBase::BuildAspectPanel(const AspectPanelSpec& spec)
         b->setGeometry(Px(place));
         return b;
     };
-    btnAspOk = button("OK", spec.ok);
-    btnAspCancel = button("Отмена", spec.cancel);
-    btnOrb = button("Орбисы", spec.orb);
-    btnAspHelp = button("?", spec.help);
+    btnAspOk = button("OK", layout.ok);
+    btnAspCancel = button("Отмена", layout.cancel);
+    btnOrb = button("Орбисы", layout.orb);
+    btnAspHelp = button("?", layout.help);
     connect(btnAspOk, &QPushButton::clicked, this, [this] { btnAspOk_Click(); });
     connect(btnAspCancel, &QPushButton::clicked, this, [this] { btnAspCancel_Click(); });
     connect(btnOrb, &QPushButton::clicked, this, [this] { btnOrb_Click(); });

@@ -39,21 +39,21 @@ struct TwipsRect {
     int left, top, width, height;
 };
 
-struct ToolButtonSpec {
+struct ToolButtonLayout {
     ToolButton id;
     TwipsRect place;
     const char* tip;
 };
 
-struct ToolStripSpec {
+struct ToolStripLayout {
     TwipsRect place; // in the window
-    std::vector<ToolButtonSpec> buttons;
+    std::vector<ToolButtonLayout> buttons;
     TwipsRect close; // btnCloseTools
 };
 
 // One group of the aspect panel: a frame with "Рисовать" and the options "С учетом орбисов"
 // and "Точные", one of which is always selected.
-struct AspectGroupSpec {
+struct AspectGroupLayout {
     const char* name; // frame object name, e.g. "frToPlanetes"
     const char* caption;
     TwipsRect frame; // in frAsp
@@ -62,15 +62,15 @@ struct AspectGroupSpec {
     bool orbSelected; // design choice: true the orb option, false the exact option
 };
 
-struct AspectPanelSpec {
+struct AspectPanelLayout {
     TwipsRect place; // in the window
-    std::vector<AspectGroupSpec> groups;
+    std::vector<AspectGroupLayout> groups;
     TwipsRect ok, cancel, orb, help;
 };
 
 struct WheelDescription {
-    ToolStripSpec tools;
-    AspectPanelSpec panel;
+    ToolStripLayout tools;
+    AspectPanelLayout panel;
     bool maximizeForPrint; // the window is maximised before it is printed
     // A mouse press on the surface shows the panel with Shift, Ctrl or Alt held (false) or with
     // Shift alone (true).
@@ -186,8 +186,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildToolStrip(const ToolStripSpec& spec);
-    void BuildAspectPanel(const AspectPanelSpec& spec);
+    void BuildToolStrip(const ToolStripLayout& layout);
+    void BuildAspectPanel(const AspectPanelLayout& layout);
     void ConnectActivation();
     void StartPanelDrag(QWidget* panel);
 
