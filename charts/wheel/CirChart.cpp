@@ -240,7 +240,8 @@ void CirChart::ToolButtonClicked(ToolButton id)
     case ToolButton::Asp:
         ShowAspectPanel();
         break;
-    case ToolButton::Help: // the help picture has no action of its own here
+    case ToolButton::Help:
+        mnuHelpTopics_Click();
         break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
+#include "shell/About.h"
 #include "shell/Main.h"
 
 #include <QAction>
@@ -144,9 +145,8 @@ void CirChart::BuildMenus()
     mnuHelp->addSeparator();
     AddCommand(mnuHelp, "mnuHelpMagStar", "&Звезда магов", WheelCommand::MagStar);
     mnuHelp->addSeparator();
-    // The About item has no action in this window; the main window's opens the About box.
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&О программе…"));
-    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    mnuHelpAbout
+        = item(mnuHelp, "mnuHelpAbout", "&О программе…", [this] { shell::ShowAbout(this); });
 
     platform::SetChildMenuBar(this, menuBar);
 }

@@ -5,6 +5,7 @@
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "shell/Failure.h"
+#include "shell/Help.h"
 #include "tables/aspects/AspEdit.h"
 
 #include <QAction>
@@ -40,6 +41,8 @@ constexpr platform::Color kHighlightTextColor = 0x8000000Eu;
 const char* const kPanelMime = "application/x-velmar-wheel-panel";
 constexpr std::array<int, 5> kGlyphSizes = { 8, 9, 11, 12, 13 };
 constexpr int kDesignGlyphSize = 9;
+const QString kGroupCaptionStyle
+    = QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: 8px; }");
 
 QRect Px(const TwipsRect& r)
 {
@@ -74,6 +77,9 @@ QStyle::StandardPixmap PictureOf(ToolButton id)
     }
     return QStyle::SP_FileIcon;
 }
+
+// Help topic of the chart windows.
+constexpr int kWheelHelpTopic = 10;
 
 const char* ButtonName(ToolButton id)
 {
@@ -179,6 +185,10 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
         group.optToc = new QRadioButton(QStringLiteral("Точные"), group.frame);
         group.optToc->setGeometry(Px(g.optToc));
         (g.orbSelected ? group.optOrb : group.optToc)->setChecked(true);
+        // The group frames start a little left of the panel's edge; the caption is indented,
+        // as a frame caption is, so that its first letter is not cut off there. Set once the
+        // controls exist: controls made under a style sheet lose the panel's font.
+        group.frame->setStyleSheet(kGroupCaptionStyle);
         aspectGroups.push_back(group);
     }
     auto button = [this](const char* caption, const TwipsRect& place) {
@@ -193,6 +203,8 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     connect(btnAspOk, &QPushButton::clicked, this, [this] { btnAspOk_Click(); });
     connect(btnAspCancel, &QPushButton::clicked, this, [this] { btnAspCancel_Click(); });
     connect(btnOrb, &QPushButton::clicked, this, [this] { btnOrb_Click(); });
+    // The panel's help opens the chart window's help topic.
+    connect(btnAspHelp, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(kWheelHelpTopic); });
 }
 
 void WheelBase::ConnectActivation()

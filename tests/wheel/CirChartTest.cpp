@@ -2,6 +2,7 @@
 
 #include "platform/MsgBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -184,6 +187,29 @@ TEST_F(CirChartTest, AspectPanelOpensWithAKeyAndCancelDoesNotRedraw)
     EXPECT_FALSE(w->frAsp->isVisibleTo(w));
     ASSERT_FALSE(w->Surface()->Recording().empty());
     EXPECT_EQ(w->Surface()->Recording().front().kind, DrawOp::Kind::Cls);
+}
+
+TEST_F(CirChartTest, AspectGroupCaptionsAreNotCutOffByThePanel)
+{
+    CirChart w;
+    for (const charts::AspectGroup& g : w.aspectGroups) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g.frame);
+        opt.text = g.frame->title();
+        opt.textAlignment = g.frame->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        opt.lineWidth = 1;
+        const QRect caption = g.frame->style()->subControlRect(
+            QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g.frame);
+        EXPECT_GE(g.frame->mapTo(w.frAsp, caption.topLeft()).x(), 0)
+            << g.frame->title().toStdString();
+        // ... and the captions inside keep the panel's font.
+        for (QAbstractButton* control : g.frame->findChildren<QAbstractButton*>()) {
+            control->ensurePolished();
+            EXPECT_EQ(control->font().toString(), w.frAsp->font().toString())
+                << control->text().toStdString();
+        }
+    }
 }
 
 TEST_F(CirChartTest, LocalToolbarClosesReopensAndMovesWhereDropped)
