@@ -1,5 +1,5 @@
-#include "charts/wheel/CirChart.h"
 #include "shell/Main.h"
+#include "charts/wheel/CirChart.h"
 #include "shell/OpenFile.h"
 #include "shell/ShellStores.h"
 

@@ -10,7 +10,10 @@ namespace core {
 // is Russian and shown as is by the dialog that started the computation.
 class CalcError : public std::runtime_error {
 public:
-    explicit CalcError(const std::string& message) : std::runtime_error(message) {}
+    explicit CalcError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 } // namespace core

@@ -25,9 +25,9 @@ struct ChartState {
     double EarthHel = 0, MoonHel = 0;
     double MercuryHel = 0, VenusHel = 0, MarsHel = 0, JupiterHel = 0, SaturnHel = 0, UranHel = 0,
            NeptunHel = 0, PlutonHel = 0, ProserpinaHel = 0, ChironHel = 0, VaksyaHel = 0;
-    double MercuryHelLat = 0, VenusHelLat = 0, MarsHelLat = 0, JupiterHelLat = 0,
-           SaturnHelLat = 0, UranHelLat = 0, NeptunHelLat = 0, PlutonHelLat = 0,
-           ProserpinaHelLat = 0, ChironHelLat = 0, VaksyaHelLat = 0;
+    double MercuryHelLat = 0, VenusHelLat = 0, MarsHelLat = 0, JupiterHelLat = 0, SaturnHelLat = 0,
+           UranHelLat = 0, NeptunHelLat = 0, PlutonHelLat = 0, ProserpinaHelLat = 0,
+           ChironHelLat = 0, VaksyaHelLat = 0;
 
     // Second body set (transit, return, lunation, direction; or natal + ProgArc).
     double SunT = 0, MoonT = 0, MercuryT = 0, VenusT = 0, MarsT = 0, JupiterT = 0, SaturnT = 0,
@@ -45,16 +45,16 @@ struct ChartState {
            ViiiNat = 0, IxNat = 0, McNat = 0, XiNat = 0, XiiNat = 0;
 
     // Moment and place.
-    double GeoLon = 0;      // degrees, east positive
-    double GeoLat = 0;      // degrees, north positive
+    double GeoLon = 0; // degrees, east positive
+    double GeoLat = 0; // degrees, north positive
     double GeoLonHours = 0; // GeoLon / 15
-    double TimeZone = 0;    // hours east of Greenwich, summer hour folded in
-    double UT = 0;          // hours (a day fraction until the RAMC step of the pipeline)
-    double JD = 0;          // Julian day, UT
-    double T = 0;           // Julian centuries from JD 2415020
-    double SidTime = 0;     // hours, 0..24
-    double Eps = 0;         // obliquity, degrees
-    double RAMC = 0;        // degrees, 0 <= x < 360
+    double TimeZone = 0; // hours east of Greenwich, summer hour folded in
+    double UT = 0; // hours (a day fraction until the RAMC step of the pipeline)
+    double JD = 0; // Julian day, UT
+    double T = 0; // Julian centuries from JD 2415020
+    double SidTime = 0; // hours, 0..24
+    double Eps = 0; // obliquity, degrees
+    double RAMC = 0; // degrees, 0 <= x < 360
 
     // Ayanamsa and captions (UTF-8).
     double AyanamsaDeg = 0;
@@ -70,10 +70,10 @@ struct ChartState {
     std::int16_t NakshatraNo = 0;
     double NakshatraPercent = 0;
     std::string NakshatraName;
-    double RA = 0;   // degrees, 0 <= x < 360
+    double RA = 0; // degrees, 0 <= x < 360
     double Decl = 0; // degrees, -90..90
     int CalYear = 0, CalMonth = 0, CalDay = 0, CalHour = 0, CalMin = 0;
-    float AngSep = 0;         // degrees 0..180, deliberately 32-bit
+    float AngSep = 0; // degrees 0..180, deliberately 32-bit
     std::string AspGlyph;
     std::int32_t AspColor = 0; // red + 256 green + 65536 blue
 

@@ -27,9 +27,18 @@ double Norm360(double x)
     return r;
 }
 
-double SinD(double x) { return std::sin(x * kDegToRad); }
-double CosD(double x) { return std::cos(x * kDegToRad); }
-double TanD(double x) { return std::tan(x * kDegToRad); }
+double SinD(double x)
+{
+    return std::sin(x * kDegToRad);
+}
+double CosD(double x)
+{
+    return std::cos(x * kDegToRad);
+}
+double TanD(double x)
+{
+    return std::tan(x * kDegToRad);
+}
 
 double AtnD(double x)
 {
@@ -55,7 +64,10 @@ double ArcCosD(double x)
     return (std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0)) * kRadToDeg;
 }
 
-double DegToHours(double x) { return x / 15; }
+double DegToHours(double x)
+{
+    return x / 15;
+}
 
 double QuadrantAngle(double y, double x)
 {

@@ -41,6 +41,9 @@ void SetEphemerisPath(const std::string& folder)
     swe_set_ephe_path(const_cast<char*>(folder.c_str()));
 }
 
-void CloseEphemeris() { swe_close(); }
+void CloseEphemeris()
+{
+    swe_close();
+}
 
 } // namespace core

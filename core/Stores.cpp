@@ -10,7 +10,7 @@ Stores* gCurrent = nullptr;
 
 // Without a settings file the four swatches are black: the colour components stay empty.
 DefaultStores::DefaultStores()
-    : colors{0, 0, 0, 0}
+    : colors { 0, 0, 0, 0 }
 {
     for (int i = 0; i < kOrbSlots; ++i)
         orbs[static_cast<std::size_t>(i)] = kDesignOrbs[static_cast<std::size_t>(i)];
@@ -34,10 +34,19 @@ DefaultStores& DesignStores()
     return stores;
 }
 
-void ResetDesignStores() { DesignStores() = DefaultStores{}; }
+void ResetDesignStores()
+{
+    DesignStores() = DefaultStores {};
+}
 
-Stores& CurrentStores() { return gCurrent ? *gCurrent : DesignStores(); }
+Stores& CurrentStores()
+{
+    return gCurrent ? *gCurrent : DesignStores();
+}
 
-void SetStores(Stores* stores) { gCurrent = stores; }
+void SetStores(Stores* stores)
+{
+    gCurrent = stores;
+}
 
 } // namespace core

@@ -46,8 +46,8 @@ public:
     std::array<std::string, kOrbSlots> orbs;
 };
 
-inline constexpr std::array<const char*, kOrbSlots> kDesignOrbs = {
-    "7", "5", "3", "3", "2", "2.5", "2.5", "2.5", "5", "6", "2", "2", "1.5", "2.5", "2", "2", "1.5"};
+inline constexpr std::array<const char*, kOrbSlots> kDesignOrbs = { "7", "5", "3", "3", "2", "2.5",
+    "2.5", "2.5", "5", "6", "2", "2", "1.5", "2.5", "2", "2", "1.5" };
 
 // The stores the core reads. Without SetStores the process-wide DefaultStores instance.
 Stores& CurrentStores();

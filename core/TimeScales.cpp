@@ -21,10 +21,13 @@ void JulDay(int year, int month, int day, double dayFraction, bool gregorian)
         b = 2 - a + std::floor(a / 4);
     }
     Chart().JD = std::floor(365.25 * y) + std::floor(30.6001 * (m + 1)) + day + 1720994.5 + b
-                 + dayFraction;
+        + dayFraction;
 }
 
-double JulCent(double jd) { return (jd - kEpochJD) / kDaysPerCentury; }
+double JulCent(double jd)
+{
+    return (jd - kEpochJD) / kDaysPerCentury;
+}
 
 double SidTime0()
 {
@@ -46,7 +49,10 @@ double Obliquity(double t)
     return 23.45229 - 0.0130125 * t - 0.00000164 * t * t;
 }
 
-double CalcRAMC(double st, double lonHours, double ut) { return Norm360(15 * (st + lonHours + ut)); }
+double CalcRAMC(double st, double lonHours, double ut)
+{
+    return Norm360(15 * (st + lonHours + ut));
+}
 
 void JDToDate(double jd)
 {

@@ -19,7 +19,7 @@ constexpr int kAuthorTopic = 80;
 
 // Colours as the About window is designed: dark blue ground, yellow titles.
 constexpr std::int32_t kBackground = 0x800000; // blue 128
-constexpr std::int32_t kTitleColor = 0x00FFFF;  // yellow
+constexpr std::int32_t kTitleColor = 0x00FFFF; // yellow
 constexpr std::int32_t kAuthorColor = 0x80FFFF;
 
 class AuthorLabel : public QLabel {
@@ -35,16 +35,15 @@ protected:
     }
 };
 
-QLabel* Styled(QLabel* label, const char* family, double size, bool bold, bool underline,
-               std::int32_t color)
+QLabel* Styled(
+    QLabel* label, const char* family, double size, bool bold, bool underline, std::int32_t color)
 {
     QFont f(QString::fromUtf8(family));
     f.setPointSizeF(size);
     f.setBold(bold);
     f.setUnderline(underline);
     label->setFont(platform::ScreenFont(f));
-    label->setStyleSheet(
-        QStringLiteral("color: %1;").arg(platform::ToQColor(color).name()));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(platform::ToQColor(color).name()));
     return label;
 }
 
@@ -52,8 +51,9 @@ QLabel* Styled(QLabel* label, const char* family, double size, bool bold, bool u
 
 void ShowAbout(QWidget* parent)
 {
-    QDialog dialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                               | Qt::WindowCloseButtonHint);
+    QDialog dialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("frmAbout"));
     dialog.setWindowTitle(QStringLiteral("О программе"));
     if (parent)

@@ -20,7 +20,7 @@ std::map<std::pair<ChartKind, int>, WindowFactory>& Factories()
 bool Show(ChartKind kind)
 {
     const int code = ChartPictureCode();
-    auto it = Factories().find({kind, code});
+    auto it = Factories().find({ kind, code });
     if (it == Factories().end())
         return false;
     it->second();
@@ -31,15 +31,18 @@ bool Show(ChartKind kind)
 
 void RegisterChartWindow(ChartKind kind, int pictureCode, WindowFactory factory)
 {
-    Factories()[{kind, pictureCode}] = std::move(factory);
+    Factories()[{ kind, pictureCode }] = std::move(factory);
 }
 
 bool HasChartWindow(ChartKind kind, int pictureCode)
 {
-    return Factories().count({kind, pictureCode}) != 0;
+    return Factories().count({ kind, pictureCode }) != 0;
 }
 
-void ClearChartWindowsForTests() { Factories().clear(); }
+void ClearChartWindowsForTests()
+{
+    Factories().clear();
+}
 
 int ChartPictureCode()
 {
@@ -47,16 +50,28 @@ int ChartPictureCode()
     const std::optional<double> value = core::StrictNumber(text);
     if (!value)
         throw PictureCodeError("Код вида карты в настройках («" + text
-                               + "») не является числом. Выберите вид карты в окне «Опции».");
+            + "») не является числом. Выберите вид карты в окне «Опции».");
     // A fractional code matches no window, as it matches no option.
     if (*value != std::floor(*value) || std::fabs(*value) > 1e9)
         return 0;
     return static_cast<int>(*value);
 }
 
-bool ShowNatalChart() { return Show(ChartKind::Natal); }
-bool ShowChart2() { return Show(ChartKind::Second); }
-bool ShowChart3() { return Show(ChartKind::ArcMoved); }
-bool ShowChart4() { return Show(ChartKind::Directed); }
+bool ShowNatalChart()
+{
+    return Show(ChartKind::Natal);
+}
+bool ShowChart2()
+{
+    return Show(ChartKind::Second);
+}
+bool ShowChart3()
+{
+    return Show(ChartKind::ArcMoved);
+}
+bool ShowChart4()
+{
+    return Show(ChartKind::Directed);
+}
 
 } // namespace shell

@@ -11,8 +11,14 @@ namespace shell {
 enum class ChartKind { Natal = 1, Second = 2, ArcMoved = 3, Directed = 4 };
 
 // Picture codes of the settings.
-enum PictureCode { kWheel = 1, kLinear = 2, kEuropean = 3, kNorthIndian = 4, kSouthIndian = 5,
-                   kSkyMap = 6 };
+enum PictureCode {
+    kWheel = 1,
+    kLinear = 2,
+    kEuropean = 3,
+    kNorthIndian = 4,
+    kSouthIndian = 5,
+    kSkyMap = 6
+};
 
 using WindowFactory = std::function<void()>;
 

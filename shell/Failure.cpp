@@ -44,7 +44,7 @@ void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure)
     } catch (...) {
     }
     platform::MsgBox(FailureText(failure), platform::MsgButtons::OK, platform::MsgIcon::Critical,
-                     QString::fromUtf8(lowMemory ? kLowMemoryTitle : kCalcTitle), parent);
+        QString::fromUtf8(lowMemory ? kLowMemoryTitle : kCalcTitle), parent);
 }
 
 } // namespace shell

@@ -28,7 +28,7 @@ void ShowHelpTopic(int topic)
 void ShowHtmlHelp(const QString& page)
 {
     const QString path = QString::fromStdString(core::Chart().AppPath) + QLatin1Char('/')
-                          + QString::fromUtf8(kHtmlFolder) + QLatin1Char('/') + page;
+        + QString::fromUtf8(kHtmlFolder) + QLatin1Char('/') + page;
     platform::HelpViewer::Instance().ShowPage(path);
 }
 

@@ -48,9 +48,15 @@ Main& MainWindow()
     return *gMain;
 }
 
-void Main::SetProcessEnd(std::function<void()> end) { gProcessEnd = std::move(end); }
+void Main::SetProcessEnd(std::function<void()> end)
+{
+    gProcessEnd = std::move(end);
+}
 
-void Main::EndProcess() { gProcessEnd(); }
+void Main::EndProcess()
+{
+    gProcessEnd();
+}
 
 Main::Main()
 {
@@ -80,8 +86,8 @@ void Main::BuildMenus()
     QMenuBar* bar = menuBar();
     QMenu* mnuChart = bar->addMenu(QStringLiteral("&Карта"));
     mnuChart->addAction(QStringLiteral("&Новая"), this, [this] { mnuChartNew_Click(); });
-    mnuChartOpen = mnuChart->addAction(QStringLiteral("&Открыть"), this,
-                                       [this] { mnuChartOpen_Click(); });
+    mnuChartOpen
+        = mnuChart->addAction(QStringLiteral("&Открыть"), this, [this] { mnuChartOpen_Click(); });
     mnuChartOpen->setEnabled(false);
     mnuChart->addSeparator();
     // The horary chart, the ephemerides and the databases are not part of this program yet.
@@ -124,8 +130,8 @@ void Main::BuildToolbar()
         return a;
     };
     add(QStyle::SP_FileIcon, "Новый гороскоп", [this] { mnuChartNew_Click(); });
-    QAction* open = add(QStyle::SP_DialogOpenButton, "Открыть гороскоп",
-                        [this] { mnuChartOpen_Click(); });
+    QAction* open
+        = add(QStyle::SP_DialogOpenButton, "Открыть гороскоп", [this] { mnuChartOpen_Click(); });
     open->setEnabled(false);
     open->setObjectName(QStringLiteral("tlbOpen"));
     tlbMain->addSeparator();
@@ -166,16 +172,28 @@ void Main::Startup(const QString& appFolder)
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         setGeometry(area.left(), area.top(), area.width(),
-                    area.height() - platform::TwipsToPixels(kScreenMarginTwips));
+            area.height() - platform::TwipsToPixels(kScreenMarginTwips));
     }
     core::Chart().AppPath = QDir(appFolder).absolutePath().toStdString();
     core::SetEphemerisPath(QDir(appFolder).filePath(QStringLiteral("ephe")).toStdString());
 }
 
-QString Main::Panel(int n) const { return panels_[n - 1]->text(); }
-void Main::SetPanel(int n, const QString& text) { panels_[n - 1]->setText(text); }
-QString Main::ChartMode() const { return lblChartMode_->text(); }
-void Main::SetChartMode(const QString& text) { lblChartMode_->setText(text); }
+QString Main::Panel(int n) const
+{
+    return panels_[n - 1]->text();
+}
+void Main::SetPanel(int n, const QString& text)
+{
+    panels_[n - 1]->setText(text);
+}
+QString Main::ChartMode() const
+{
+    return lblChartMode_->text();
+}
+void Main::SetChartMode(const QString& text)
+{
+    lblChartMode_->setText(text);
+}
 
 void Main::mnuChartNew_Click()
 {
@@ -204,10 +222,9 @@ bool Main::AskQuit()
 {
     for (int i = 0; i < 3; ++i)
         platform::Beep();
-    return platform::MsgBox(QString::fromUtf8(kQuitQuestion),
-                            platform::MsgButtons::YesNo, platform::MsgIcon::Question,
-                            QString::fromUtf8(kQuitTitle))
-           == platform::MsgResult::Yes;
+    return platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
+               platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
+        == platform::MsgResult::Yes;
 }
 
 void Main::mnuExit_Click()
@@ -230,7 +247,10 @@ void Main::closeEvent(QCloseEvent* event)
     gProcessEnd();
 }
 
-void Main::mnuAspEdit_Click() { tables::AspEdit::ShowEditor(); }
+void Main::mnuAspEdit_Click()
+{
+    tables::AspEdit::ShowEditor();
+}
 
 void Main::mnuOptions_Click()
 {
@@ -240,7 +260,10 @@ void Main::mnuOptions_Click()
     options.activateWindow();
 }
 
-bool Main::ToolbarShown() const { return mnuSettingToolbar->isChecked(); }
+bool Main::ToolbarShown() const
+{
+    return mnuSettingToolbar->isChecked();
+}
 
 void Main::OnToolbarToggled(QObject* owner, std::function<void(bool)> listener)
 {
@@ -267,8 +290,14 @@ void Main::ToggleToolbar()
     mnuSettingToolbar_Click();
 }
 
-void Main::mnuHelpContents_Click() { ShowHelpTopic(kContentsTopic); }
+void Main::mnuHelpContents_Click()
+{
+    ShowHelpTopic(kContentsTopic);
+}
 
-void Main::mnuAbout_Click() { ShowAbout(this); }
+void Main::mnuAbout_Click()
+{
+    ShowAbout(this);
+}
 
 } // namespace shell

@@ -55,7 +55,10 @@ QComboBox* EditableList(QWidget* parent, int from, int to)
     return list;
 }
 
-double Value(const QString& text) { return platform::TextValue(text); }
+double Value(const QString& text)
+{
+    return platform::TextValue(text);
+}
 
 } // namespace
 
@@ -68,7 +71,10 @@ NewHoro& NewHoro::Instance()
     return *gInstance;
 }
 
-bool NewHoro::Loaded() { return !gInstance.isNull(); }
+bool NewHoro::Loaded()
+{
+    return !gInstance.isNull();
+}
 
 void NewHoro::SetChartFileHandlers(std::function<void()> save, std::function<void()> open)
 {
@@ -207,10 +213,9 @@ void NewHoro::Load()
 
 ChartFields NewHoro::Fields() const
 {
-    return {txtName->text(),         lstYear->text(),        lstMonth->currentText(),
-            lstDay->currentText(),   lstHour->currentText(), lstMin->currentText(),
-            lstLatDeg->text(),       lstLatMin->text(),      lstLonDeg->text(),
-            lstLonMin->text(),       lstGr->currentText(),   txtTown->text()};
+    return { txtName->text(), lstYear->text(), lstMonth->currentText(), lstDay->currentText(),
+        lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(), lstLatMin->text(),
+        lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(), txtTown->text() };
 }
 
 void NewHoro::SetFields(const ChartFields& f)
@@ -237,9 +242,9 @@ QString NewHoro::PlaceAndMoment() const
 {
     const ChartFields f = Fields();
     return f.town + QLatin1Char(' ') + f.latDeg + QLatin1Char(':') + f.latMin + QLatin1Char(' ')
-           + f.lonDeg + QLatin1Char(':') + f.lonMin + QStringLiteral("   ") + f.day
-           + QLatin1Char('-') + f.month + QLatin1Char('-') + f.year + QLatin1Char(' ') + f.hour
-           + QLatin1Char(':') + f.minute;
+        + f.lonDeg + QLatin1Char(':') + f.lonMin + QStringLiteral("   ") + f.day + QLatin1Char('-')
+        + f.month + QLatin1Char('-') + f.year + QLatin1Char(' ') + f.hour + QLatin1Char(':')
+        + f.minute;
 }
 
 void NewHoro::ComputeNatal()
@@ -257,13 +262,13 @@ void NewHoro::ComputeNatal()
     const double hour = Value(f.hour);
     const double minute = Value(f.minute);
     // The smallest whole number is left out too: a January or February date steps a year back.
-    for (double v : {year, month, day})
+    for (double v : { year, month, day })
         if (v <= -2147483648.0 || v > 2147483647.0)
             throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
     s.Sun = 0;
     s.UT = (hour + minute / 60 - s.TimeZone) / 24;
-    core::JulDay(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), s.UT,
-                 true);
+    core::JulDay(
+        static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), s.UT, true);
     lblA->setText(platform::NumberText(s.JD));
     s.T = core::JulCent(s.JD);
     core::SidTime0();
@@ -274,7 +279,10 @@ void NewHoro::ComputeNatal()
     core::CalcPlanets(s.T);
 }
 
-void NewHoro::RecalcNatal() { ComputeNatal(); }
+void NewHoro::RecalcNatal()
+{
+    ComputeNatal();
+}
 
 bool NewHoro::btnOK_Click()
 {
@@ -332,7 +340,10 @@ void NewHoro::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void NewHoro::btnHelp_Click() { ShowHelpTopic(kHelpTopic); }
+void NewHoro::btnHelp_Click()
+{
+    ShowHelpTopic(kHelpTopic);
+}
 
 void NewHoro::btnHouses_Click()
 {

@@ -55,29 +55,29 @@ struct HouseDef {
 
 // In the order they stand on the page, column by column.
 constexpr HouseDef kHouses[] = {
-    {"optPlacid", "Плацид", 1, 1, 0, "Классические"},
-    {"optBrahmag", "Джамаспа", 3, 2, 0, nullptr},
-    {"optKoch", "Кох", 30, 1, 0, nullptr},
-    {"optPorphiry", "Порфирий", 2, 1, 0, nullptr},
-    {"optTopo", "Топоцентрическая", 8, 1, 0, nullptr},
-    {"optLagna", "Равнодомная от ASC", 13, 1, 0, nullptr},
-    {"optAlcab", "Алькабиси", 5, 1, 0, nullptr},
-    {"optRegio", "Региомонтан", 6, 1, 0, nullptr},
-    {"optHorizont", "Горизонтальная", 9, 1, 0, nullptr},
-    {"optCosmogramma", "Космограмма", 20, 0, 0, nullptr},
-    {"optMed", "Медицинская Глобы", 11, 3, 1, "Специальные"},
-    {"optCamp", "Мунданная (Кампанус)", 12, 1, 1, nullptr},
-    {"optPodvodny", "Подводного", 17, 1, 1, nullptr},
-    {"optMoon", "Лунная", 10, 2, 1, nullptr},
-    {"optKutalev", "Куталева", 16, 1, -1, nullptr},
-    {"optGoklen", "Сектора Гоклена", 31, 1, -1, nullptr},
-    {"optGarga", "Парашары Муни", 14, 1, 1, "Ведические"},
-    {"optMC", "Равнодомная от МС", 15, 1, 1, "Полярные"},
-    {"optMorin", "Моринус", 7, 1, 1, nullptr},
+    { "optPlacid", "Плацид", 1, 1, 0, "Классические" },
+    { "optBrahmag", "Джамаспа", 3, 2, 0, nullptr },
+    { "optKoch", "Кох", 30, 1, 0, nullptr },
+    { "optPorphiry", "Порфирий", 2, 1, 0, nullptr },
+    { "optTopo", "Топоцентрическая", 8, 1, 0, nullptr },
+    { "optLagna", "Равнодомная от ASC", 13, 1, 0, nullptr },
+    { "optAlcab", "Алькабиси", 5, 1, 0, nullptr },
+    { "optRegio", "Региомонтан", 6, 1, 0, nullptr },
+    { "optHorizont", "Горизонтальная", 9, 1, 0, nullptr },
+    { "optCosmogramma", "Космограмма", 20, 0, 0, nullptr },
+    { "optMed", "Медицинская Глобы", 11, 3, 1, "Специальные" },
+    { "optCamp", "Мунданная (Кампанус)", 12, 1, 1, nullptr },
+    { "optPodvodny", "Подводного", 17, 1, 1, nullptr },
+    { "optMoon", "Лунная", 10, 2, 1, nullptr },
+    { "optKutalev", "Куталева", 16, 1, -1, nullptr },
+    { "optGoklen", "Сектора Гоклена", 31, 1, -1, nullptr },
+    { "optGarga", "Парашары Муни", 14, 1, 1, "Ведические" },
+    { "optMC", "Равнодомная от МС", 15, 1, 1, "Полярные" },
+    { "optMorin", "Моринус", 7, 1, 1, nullptr },
 };
 
 // Options the polar rule disables beyond 66 degrees of latitude.
-constexpr int kPolarDisabled[] = {13, 14, 1, 2, 3, 11, 10, 8};
+constexpr int kPolarDisabled[] = { 13, 14, 1, 2, 3, 11, 10, 8 };
 
 struct ChartDef {
     const char* name;
@@ -87,12 +87,12 @@ struct ChartDef {
 };
 // Shown from the top in this order; the plain linear option is not shown.
 constexpr ChartDef kCharts[] = {
-    {"optCirc", "Круглая", 1, true},
-    {"optLinPros", "Линейная пространственная", 6, true},
-    {"optEuro", "Прямоугольная Европейская", 3, true},
-    {"optRasiN", "Ведическая Северная", 4, true},
-    {"optRasiS", "Ведическая Южная", 5, true},
-    {"optLinear", "Линейная", 2, false},
+    { "optCirc", "Круглая", 1, true },
+    { "optLinPros", "Линейная пространственная", 6, true },
+    { "optEuro", "Прямоугольная Европейская", 3, true },
+    { "optRasiN", "Ведическая Северная", 4, true },
+    { "optRasiS", "Ведическая Южная", 5, true },
+    { "optLinear", "Линейная", 2, false },
 };
 
 struct ClassDef {
@@ -101,10 +101,10 @@ struct ClassDef {
     int markerLeftTwips;
 };
 constexpr ClassDef kClasses[Options::kClassCount] = {
-    {"picRed", "Красные", 1035},
-    {"picBlack", "Черные", 2220},
-    {"picGreen", "Зеленые", 3360},
-    {"picBlue", "Синие", 4500},
+    { "picRed", "Красные", 1035 },
+    { "picBlack", "Черные", 2220 },
+    { "picGreen", "Зеленые", 3360 },
+    { "picBlue", "Синие", 4500 },
 };
 
 struct MapBodyDef {
@@ -114,21 +114,24 @@ struct MapBodyDef {
     const char* secondName;
     std::int32_t secondColor;
 };
-constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr std::int32_t Rgb(int r, int g, int b)
+{
+    return r + 256 * g + 65536 * b;
+}
 constexpr MapBodyDef kMapBodyDefs[Options::kMapBodies] = {
-    {"Солнце ", "btnSunColor", Rgb(255, 128, 0), "btnTranSunColor", Rgb(255, 224, 192)},
-    {"Луна ", "btnMoonColor", Rgb(128, 255, 128), "btnTranMoonColor", Rgb(192, 255, 192)},
-    {"Меркурий ", "btnMercuryColor", Rgb(255, 255, 0), "btnTranMercuryColor", Rgb(255, 255, 192)},
-    {"Венера ", "btnVenusColor", Rgb(255, 128, 128), "btnTranVenusColor", Rgb(255, 192, 192)},
-    {"Марс ", "btnMarsColor", Rgb(192, 0, 0), "btnTranMarsColor", Rgb(192, 64, 0)},
-    {"Юпитер ", "btnJupiterColor", Rgb(192, 192, 0), "btnTranJupiterColor", Rgb(255, 255, 192)},
-    {"Сатурн ", "btnSaturnColor", Rgb(128, 128, 128), "btnTranSaturnColor", Rgb(224, 224, 224)},
-    {"Уран", "btnUranColor", Rgb(255, 0, 255), "btnTranUranColor", Rgb(255, 192, 255)},
-    {"Нептун ", "btnNeptunColor", Rgb(128, 128, 255), "btnTranNeptunColor", Rgb(192, 192, 255)},
-    {"Плутон ", "btnPlutonColor", Rgb(0, 0, 128), "btnTranPlutonColor", Rgb(128, 255, 255)},
-    {"Прозерпина ", "btnProserpinaColor", Rgb(128, 64, 0), "btnTranProserpinaColor",
-     Rgb(192, 192, 192)},
-    {"Хирон ", "btnChironColor", Rgb(0, 128, 0), "btnTranChironColor", Rgb(192, 255, 192)},
+    { "Солнце ", "btnSunColor", Rgb(255, 128, 0), "btnTranSunColor", Rgb(255, 224, 192) },
+    { "Луна ", "btnMoonColor", Rgb(128, 255, 128), "btnTranMoonColor", Rgb(192, 255, 192) },
+    { "Меркурий ", "btnMercuryColor", Rgb(255, 255, 0), "btnTranMercuryColor", Rgb(255, 255, 192) },
+    { "Венера ", "btnVenusColor", Rgb(255, 128, 128), "btnTranVenusColor", Rgb(255, 192, 192) },
+    { "Марс ", "btnMarsColor", Rgb(192, 0, 0), "btnTranMarsColor", Rgb(192, 64, 0) },
+    { "Юпитер ", "btnJupiterColor", Rgb(192, 192, 0), "btnTranJupiterColor", Rgb(255, 255, 192) },
+    { "Сатурн ", "btnSaturnColor", Rgb(128, 128, 128), "btnTranSaturnColor", Rgb(224, 224, 224) },
+    { "Уран", "btnUranColor", Rgb(255, 0, 255), "btnTranUranColor", Rgb(255, 192, 255) },
+    { "Нептун ", "btnNeptunColor", Rgb(128, 128, 255), "btnTranNeptunColor", Rgb(192, 192, 255) },
+    { "Плутон ", "btnPlutonColor", Rgb(0, 0, 128), "btnTranPlutonColor", Rgb(128, 255, 255) },
+    { "Прозерпина ", "btnProserpinaColor", Rgb(128, 64, 0), "btnTranProserpinaColor",
+        Rgb(192, 192, 192) },
+    { "Хирон ", "btnChironColor", Rgb(0, 128, 0), "btnTranChironColor", Rgb(192, 255, 192) },
 };
 
 const char* const kMapFromDesign = "80";
@@ -137,8 +140,8 @@ const char* const kMapToDesign = "-80";
 void PaintButton(QPushButton* button, std::int32_t color)
 {
     button->setProperty("backColor", color);
-    button->setStyleSheet(QStringLiteral("background-color: %1;")
-                              .arg(platform::ToQColor(color).name()));
+    button->setStyleSheet(
+        QStringLiteral("background-color: %1;").arg(platform::ToQColor(color).name()));
 }
 
 std::int32_t ButtonColor(const QPushButton* button)
@@ -146,7 +149,10 @@ std::int32_t ButtonColor(const QPushButton* button)
     return button->property("backColor").toInt();
 }
 
-QString AppFolder() { return QString::fromStdString(core::Chart().AppPath); }
+QString AppFolder()
+{
+    return QString::fromStdString(core::Chart().AppPath);
+}
 
 // TextValue of a field or label that the user or the settings file may fill with a number beyond
 // any double: such a number counts as an infinity of its sign instead of raising, so a handler
@@ -217,7 +223,10 @@ Options& Options::Instance()
     return *gInstance;
 }
 
-bool Options::Loaded() { return !gInstance.isNull(); }
+bool Options::Loaded()
+{
+    return !gInstance.isNull();
+}
 
 void Options::Unload()
 {
@@ -244,8 +253,8 @@ Options::Options()
     txtAyanam = new QLineEdit(QStringLiteral("1"), this);
     txtChar = new QLineEdit(QStringLiteral("1"), this);
     lblColId = new QLabel(this);
-    for (QWidget* hidden : {static_cast<QWidget*>(txtHome), static_cast<QWidget*>(txtAyanam),
-                            static_cast<QWidget*>(txtChar), static_cast<QWidget*>(lblColId)})
+    for (QWidget* hidden : { static_cast<QWidget*>(txtHome), static_cast<QWidget*>(txtAyanam),
+             static_cast<QWidget*>(txtChar), static_cast<QWidget*>(lblColId) })
         hidden->hide();
 
     BuildHousesPage();
@@ -276,7 +285,7 @@ void Options::BuildHousesPage()
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(frHouses);
     auto* grid = new QHBoxLayout(frHouses);
-    QVBoxLayout* columns[2] = {new QVBoxLayout(), new QVBoxLayout()};
+    QVBoxLayout* columns[2] = { new QVBoxLayout(), new QVBoxLayout() };
     grid->addLayout(columns[0]);
     grid->addLayout(columns[1]);
 
@@ -296,7 +305,7 @@ void Options::BuildHousesPage()
             }
             columns[def.column]->addWidget(button);
         }
-        houseOptions_[i++] = {def.code, def.afetikaMode, button};
+        houseOptions_[i++] = { def.code, def.afetikaMode, button };
         const int code = def.code;
         const int mode = def.afetikaMode;
         connect(button, &QRadioButton::toggled, this, [this, code, mode](bool on) {
@@ -326,7 +335,7 @@ void Options::BuildAyanamsaPage()
     optAquarius = new QRadioButton(QStringLiteral("По Раману"), frame);
     optGauranga = new QRadioButton(QStringLiteral("По Фейгану - Брэдли"), frame);
     int code = 1;
-    for (QRadioButton* b : {optTropical, optNalini, optAquarius, optGauranga}) {
+    for (QRadioButton* b : { optTropical, optNalini, optAquarius, optGauranga }) {
         box->addWidget(b);
         const int c = code++;
         connect(b, &QRadioButton::toggled, this, [this, c](bool on) {
@@ -396,9 +405,9 @@ void Options::BuildColorsPage()
     imgPoint_->setObjectName(QStringLiteral("imgPoint"));
     grid->addWidget(imgPoint_, 2, 0, Qt::AlignHCenter);
 
-    const char* captions[3] = {"Красная составляющая", "Зеленая составляющая",
-                               "Синяя составляющая"};
-    QSlider** sliders[3] = {&sldRed, &sldGreen, &sldBlue};
+    const char* captions[3]
+        = { "Красная составляющая", "Зеленая составляющая", "Синяя составляющая" };
+    QSlider** sliders[3] = { &sldRed, &sldGreen, &sldBlue };
     for (int c = 0; c < 3; ++c) {
         auto* label = new QLabel(QString::fromUtf8(captions[c]), page);
         auto* slider = new QSlider(Qt::Horizontal, page);
@@ -447,9 +456,9 @@ void Options::BuildMapPage()
         PaintButton(secondLineButtons_[b], def.secondColor);
         secondGrid->addWidget(secondLineButtons_[b], b, 1);
         connect(natalLineButtons_[b], &QPushButton::clicked, this,
-                [this, b] { LineColorClick(b + 1, false); });
+            [this, b] { LineColorClick(b + 1, false); });
         connect(secondLineButtons_[b], &QPushButton::clicked, this,
-                [this, b] { LineColorClick(b + 1, true); });
+            [this, b] { LineColorClick(b + 1, true); });
     }
 
     auto* table = new QGroupBox(QStringLiteral("Таблица астрокартограммы"), page);
@@ -524,7 +533,7 @@ void Options::SetHome(int code)
 
 void Options::SetOptAyanam(int code)
 {
-    QRadioButton* buttons[] = {optTropical, optNalini, optAquarius, optGauranga};
+    QRadioButton* buttons[] = { optTropical, optNalini, optAquarius, optGauranga };
     if (code >= 1 && code <= 4)
         buttons[code - 1]->setChecked(true);
 }
@@ -558,12 +567,27 @@ bool Options::HouseOptionChecked(int code) const
     return b && b->isChecked();
 }
 
-void Options::SetPage(int page) { tabOpt->setCurrentIndex(page); }
-int Options::Page() const { return tabOpt->currentIndex(); }
+void Options::SetPage(int page)
+{
+    tabOpt->setCurrentIndex(page);
+}
+int Options::Page() const
+{
+    return tabOpt->currentIndex();
+}
 
-QString Options::HouseCodeText() const { return txtHome->text(); }
-QString Options::AyanamsaCodeText() const { return txtAyanam->text(); }
-QString Options::ChartCodeText() const { return txtChar->text(); }
+QString Options::HouseCodeText() const
+{
+    return txtHome->text();
+}
+QString Options::AyanamsaCodeText() const
+{
+    return txtAyanam->text();
+}
+QString Options::ChartCodeText() const
+{
+    return txtChar->text();
+}
 
 int Options::AyanamsaOption() const
 {
@@ -578,7 +602,10 @@ int Options::AyanamsaOption() const
     return 0;
 }
 
-std::int32_t Options::ClassColor(int cls) const { return swatches_.at(cls)->Color(); }
+std::int32_t Options::ClassColor(int cls) const
+{
+    return swatches_.at(cls)->Color();
+}
 
 std::int32_t Options::MapLineColor(int body, bool secondSet) const
 {
@@ -594,7 +621,10 @@ double Options::MapLatTo() const
 {
     return FieldValue(txtTo->text());
 }
-double Options::MapLatStep() const { return sldStep->value() / 10.0; }
+double Options::MapLatStep() const
+{
+    return sldStep->value() / 10.0;
+}
 
 QString Options::ComponentText(int cls, int component) const
 {
@@ -624,7 +654,7 @@ void Options::SwatchClick(int cls)
 {
     lblColId->setText(platform::NumberText(cls));
     // Moving a slider writes its value back into the class's label, as a slider change does.
-    QSlider* sliders[3] = {sldRed, sldGreen, sldBlue};
+    QSlider* sliders[3] = { sldRed, sldGreen, sldBlue };
     int values[3];
     for (int c = 0; c < 3; ++c)
         values[c] = Component(ComponentText(cls, c));
@@ -660,8 +690,8 @@ void Options::txtFrom_Change()
 {
     const double v = FieldValue(txtFrom->text());
     if (v < -90 || v > 90) {
-        platform::MsgBox(QString::fromUtf8(kRangeMessage), platform::MsgButtons::OK, platform::MsgIcon::Information,
-                         QString::fromUtf8(kRangeTitle));
+        platform::MsgBox(QString::fromUtf8(kRangeMessage), platform::MsgButtons::OK,
+            platform::MsgIcon::Information, QString::fromUtf8(kRangeTitle));
         txtFrom->setText(QString::fromUtf8(kMapFromDesign));
     }
 }
@@ -670,13 +700,16 @@ void Options::txtTo_Change()
 {
     const double v = FieldValue(txtTo->text());
     if (v < -90 || v > 90) {
-        platform::MsgBox(QString::fromUtf8(kRangeMessage), platform::MsgButtons::OK, platform::MsgIcon::Information,
-                         QString::fromUtf8(kRangeTitle));
+        platform::MsgBox(QString::fromUtf8(kRangeMessage), platform::MsgButtons::OK,
+            platform::MsgIcon::Information, QString::fromUtf8(kRangeTitle));
         txtTo->setText(QString::fromUtf8(kMapToDesign));
     }
 }
 
-void Options::btnOK_Click() { hide(); }
+void Options::btnOK_Click()
+{
+    hide();
+}
 
 bool Options::btnSave_Click()
 {
@@ -690,15 +723,19 @@ bool Options::btnSave_Click()
     if (!result.ok) {
         // The window stays open with its values so nothing the user set is lost.
         platform::MsgBox(QStringLiteral("Не удалось сохранить настройки в файл ") + path
-                             + QStringLiteral(": ") + result.error,
-                         platform::MsgButtons::OK, platform::MsgIcon::Critical, QString::fromUtf8(kSaveFailedTitle));
+                + QStringLiteral(": ") + result.error,
+            platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kSaveFailedTitle));
         return false;
     }
     hide();
     return true;
 }
 
-void Options::btnHelp_Click() { ShowHelpTopic(kHelpTopic); }
+void Options::btnHelp_Click()
+{
+    ShowHelpTopic(kHelpTopic);
+}
 
 void Options::closeEvent(QCloseEvent* event)
 {

@@ -38,9 +38,9 @@ public:
     static void Unload();
 
     // Store readers.
-    QString HouseCodeText() const;      // txtHome
-    QString AyanamsaCodeText() const;   // txtAyanam
-    QString ChartCodeText() const;      // txtChar
+    QString HouseCodeText() const; // txtHome
+    QString AyanamsaCodeText() const; // txtAyanam
+    QString ChartCodeText() const; // txtChar
     // 1 tropical .. 4 Fagan-Bradley from the option buttons; 0 when none is on.
     int AyanamsaOption() const;
     std::int32_t ClassColor(int cls) const; // background of picRed, picBlack, picGreen, picBlue

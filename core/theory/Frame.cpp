@@ -57,7 +57,10 @@ void SolveKepler(double m, double e)
     w.TrueAnom = 2 * AtnD(std::sqrt((1 + e) / (1 - e)) * TanD(eNow / 2));
 }
 
-double OrbitRadius(double a, double e, double v) { return a * (1 - e * e) / (1 + e * CosD(v)); }
+double OrbitRadius(double a, double e, double v)
+{
+    return a * (1 - e * e) / (1 + e * CosD(v));
+}
 
 Heliocentric HelioStep(double u, double i, double node)
 {

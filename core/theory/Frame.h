@@ -11,12 +11,12 @@ namespace core::theory {
 // Angles in degrees, distances in AU.
 struct Working {
     // Set by the driver before the planets (Sun theory first).
-    double SunM = 0;     // mean anomaly of the Sun
-    double SunR = 0;     // Earth-Sun distance
+    double SunM = 0; // mean anomaly of the Sun
+    double SunR = 0; // Earth-Sun distance
     double MercuryM = 0, VenusM = 0, MarsM = 0, JupiterM = 0, SaturnM = 0;
     double ArgNu = 0, ArgP = 0, ArgQ = 0, ArgS = 0, ArgW = 0, ArgZeta = 0; // not reduced
     // Set by the Kepler solver.
-    double EccAnom = 0;  // E, degrees
+    double EccAnom = 0; // E, degrees
     double TrueAnom = 0; // v, 0 <= v < 360
     // Ω of the Sun theory's apparent-place step.
     double NodeLon = 0;
@@ -48,8 +48,8 @@ struct Heliocentric {
 Heliocentric HelioStep(double u, double i, double node);
 
 struct Geocentric {
-    double lon = 0;   // λ, 0 <= λ < 360, tropical
-    double lat = 0;   // β
+    double lon = 0; // λ, 0 <= λ < 360, tropical
+    double lat = 0; // β
     double delta = 0; // Δ, geocentric distance
 };
 // Step 7: r radius, l and b heliocentric, theta the apparent Sun (SunTrop or SunT), R = SunR.
@@ -63,9 +63,9 @@ struct PlanetPosition {
 // The Sun theory, steps 1 to 9, touching nothing but the working values.
 struct SunTheory {
     double M = 0, L = 0, e = 0, E = 0, v = 0;
-    double trueLon = 0;  // ☉, 0..360
+    double trueLon = 0; // ☉, 0..360
     double apparent = 0; // λ☉, not wrapped
-    double node = 0;     // Ω
+    double node = 0; // Ω
 };
 SunTheory ComputeSun(double t);
 

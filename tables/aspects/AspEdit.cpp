@@ -6,8 +6,8 @@
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
-#include "platform/PictureBox.h"
 #include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
 #include "platform/TextFile.h"
 
 #include <QCloseEvent>
@@ -34,8 +34,8 @@ constexpr int kFileLines = 1 + AspEdit::kSlots;
 
 // The glyph letter each orb field is labelled with: the letter the aspect tests give its
 // angle (72 degrees ":", 40 degrees "9").
-constexpr const char* kLabelLetters[AspEdit::kSlots] = {
-    "0", "2", "4", "6", "8", ":", "7", "5", "3", "1", ";", "=", "?", "9", ">", "<", "@"};
+constexpr const char* kLabelLetters[AspEdit::kSlots]
+    = { "0", "2", "4", "6", "8", ":", "7", "5", "3", "1", ";", "=", "?", "9", ">", "<", "@" };
 
 struct FrameDef {
     const char* name;
@@ -45,18 +45,28 @@ struct FrameDef {
     int pairs[3][2]; // rows of slot pairs, -1 for none
 };
 
-constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr std::int32_t Rgb(int r, int g, int b)
+{
+    return r + 256 * g + 65536 * b;
+}
 
 constexpr FrameDef kFrames[] = {
-    {"frRed", "&Красные", 150, 820, 1920, 1620, Rgb(255, 0, 0), {{0, 1}, {2, 3}, {4, -1}}},
-    {"frBlack", "&Черные", 2220, 820, 1950, 1620, Rgb(0, 0, 0), {{9, 8}, {7, 6}, {-1, -1}}},
-    {"frGreen", "&Зеленые", 150, 2620, 1875, 1220, Rgb(0, 128, 0), {{5, 10}, {11, 12}, {-1, -1}}},
-    {"frBlue", "&Синие", 2250, 2620, 1920, 1200, Rgb(0, 0, 255), {{13, 14}, {15, 16}, {-1, -1}}},
+    { "frRed", "&Красные", 150, 820, 1920, 1620, Rgb(255, 0, 0),
+        { { 0, 1 }, { 2, 3 }, { 4, -1 } } },
+    { "frBlack", "&Черные", 2220, 820, 1950, 1620, Rgb(0, 0, 0),
+        { { 9, 8 }, { 7, 6 }, { -1, -1 } } },
+    { "frGreen", "&Зеленые", 150, 2620, 1875, 1220, Rgb(0, 128, 0),
+        { { 5, 10 }, { 11, 12 }, { -1, -1 } } },
+    { "frBlue", "&Синие", 2250, 2620, 1920, 1200, Rgb(0, 0, 255),
+        { { 13, 14 }, { 15, 16 }, { -1, -1 } } },
 };
 
-constexpr int kRowTop[3] = {260, 680, 1080};
+constexpr int kRowTop[3] = { 260, 680, 1080 };
 
-int Px(int twips) { return platform::TwipsToPixels(twips); }
+int Px(int twips)
+{
+    return platform::TwipsToPixels(twips);
+}
 
 } // namespace
 
@@ -150,14 +160,20 @@ AspEdit::AspEdit()
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
 }
 
-QString AspEdit::OrbText(int slot) const { return txtOrb.at(static_cast<std::size_t>(slot))->text(); }
+QString AspEdit::OrbText(int slot) const
+{
+    return txtOrb.at(static_cast<std::size_t>(slot))->text();
+}
 
 void AspEdit::SetOrbText(int slot, const QString& text)
 {
     txtOrb.at(static_cast<std::size_t>(slot))->setText(text);
 }
 
-QString AspEdit::Description() const { return txtDescr->text(); }
+QString AspEdit::Description() const
+{
+    return txtDescr->text();
+}
 
 bool AspEdit::btnOpen_Click()
 {
@@ -172,9 +188,9 @@ bool AspEdit::OpenFile(const QString& path)
     if (!file.ok || static_cast<int>(file.lines.size()) < kFileLines) {
         // A short or unreadable file changes nothing.
         platform::MsgBox(QStringLiteral("Файл ") + path
-                             + QStringLiteral(" поврежден или имеет неправильный формат."),
-                         platform::MsgButtons::OK, platform::MsgIcon::Critical, QString::fromUtf8(kReadErrorTitle),
-                         this);
+                + QStringLiteral(" поврежден или имеет неправильный формат."),
+            platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kReadErrorTitle), this);
         return false;
     }
     txtDescr->setText(file.lines[0]);
@@ -199,15 +215,18 @@ bool AspEdit::SaveFile(const QString& path)
     const platform::TextWriteResult result = platform::WriteTextFile(path, lines);
     if (!result.ok) {
         platform::MsgBox(QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ")
-                             + result.error,
-                         platform::MsgButtons::OK, platform::MsgIcon::Critical, QString::fromUtf8(kWriteErrorTitle),
-                         this);
+                + result.error,
+            platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kWriteErrorTitle), this);
         return false;
     }
     return true;
 }
 
-void AspEdit::btnOK_Click() { hide(); }
+void AspEdit::btnOK_Click()
+{
+    hide();
+}
 
 void AspEdit::btnHelp_Click()
 {

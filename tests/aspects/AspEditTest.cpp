@@ -1,9 +1,9 @@
+#include "tables/aspects/AspEdit.h"
 #include "core/Aspects.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +21,10 @@ using tables::AspEdit;
 // The core reads its orbs from the editor, as the program does.
 class EditorStores : public core::DefaultStores {
 public:
-    std::string OrbText(int slot) override { return AspEdit::Instance().OrbText(slot).toStdString(); }
+    std::string OrbText(int slot) override
+    {
+        return AspEdit::Instance().OrbText(slot).toStdString();
+    }
 };
 
 class AspEditTest : public ::testing::Test {
@@ -78,13 +81,14 @@ TEST_F(AspEditTest, SavedSetReadsBackTextForText)
     e.txtDescr->setText("Мой набор №1");
     platform::ScopedDialogResponder choose([this](const platform::DialogRequest& r) {
         EXPECT_EQ(r.filter, "Файлы орбисов аспектов|*.orb");
-        return platform::DialogAnswer{true, Path("set.orb"), 0};
+        return platform::DialogAnswer { true, Path("set.orb"), 0 };
     });
     ASSERT_TRUE(e.btnSave_Click());
     QFile f(Path("set.orb"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("\xCC\xEE\xE9 \xED\xE0\xE1\xEE\xF0 \xB9" "1\r\n7\r\n5\r\n3\r\n"));
+    EXPECT_TRUE(bytes.startsWith("\xCC\xEE\xE9 \xED\xE0\xE1\xEE\xF0 \xB9"
+                                 "1\r\n7\r\n5\r\n3\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n 1.25 \r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 18);
 
@@ -104,26 +108,24 @@ TEST_F(AspEditTest, ShortOrUnreadableFileChangesNothing)
     f.write("Short\r\n1\r\n2\r\n");
     f.close();
     AspEdit& e = AspEdit::Instance();
-    platform::ScopedMsgBoxResponder ok([](const platform::MsgBoxRequest&) {
-        return platform::MsgResult::OK;
-    });
-    for (const char* name : {"short.orb", "missing.orb"}) {
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const char* name : { "short.orb", "missing.orb" }) {
         EXPECT_FALSE(e.OpenFile(Path(name)));
         EXPECT_EQ(e.OrbText(0), "7");
         EXPECT_EQ(e.Description(), "Стандартный набор аспектов");
     }
     ASSERT_EQ(platform::MsgBoxLog().size(), 2u);
     EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
-              "Файл " + Path("short.orb") + " поврежден или имеет неправильный формат.");
+        "Файл " + Path("short.orb") + " поврежден или имеет неправильный формат.");
     EXPECT_EQ(platform::MsgBoxLog()[0].title, "Ошибка чтения файла");
 }
 
 TEST_F(AspEditTest, CancelledDialogsChangeNothing)
 {
     AspEdit& e = AspEdit::Instance();
-    platform::ScopedDialogResponder cancel([](const platform::DialogRequest&) {
-        return platform::DialogAnswer{};
-    });
+    platform::ScopedDialogResponder cancel(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
     EXPECT_FALSE(e.btnOpen_Click());
     EXPECT_FALSE(e.btnSave_Click());
     EXPECT_EQ(e.OrbText(0), "7");

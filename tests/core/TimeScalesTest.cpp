@@ -1,7 +1,7 @@
-#include "core/ChartState.h"
-#include "core/DegreeMath.h"
 #include "core/TimeScales.h"
 #include "core/CalcError.h"
+#include "core/ChartState.h"
+#include "core/DegreeMath.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ TEST_F(TimeScalesTest, Norm360KeepsEveryResultInsideOneTurn)
 {
     struct Case {
         double in, out;
-    } cases[] = {{360, 0},   {-30, 330}, {725, 5},   {-720, 0}, {-360, 0},
-                 {-370, 350}, {0, 0},    {359.5, 359.5}, {-1e-14, 0}, {-1e-300, 0}};
+    } cases[] = { { 360, 0 }, { -30, 330 }, { 725, 5 }, { -720, 0 }, { -360, 0 }, { -370, 350 },
+        { 0, 0 }, { 359.5, 359.5 }, { -1e-14, 0 }, { -1e-300, 0 } };
     for (const auto& c : cases) {
         const double r = Norm360(c.in);
         EXPECT_GE(r, 0) << c.in;
@@ -44,7 +44,7 @@ TEST_F(TimeScalesTest, QuadrantRule)
 {
     struct Case {
         double y, x, angle;
-    } cases[] = {{0, -1, 0}, {-1, -1, 225}, {1, -1, 135}, {-1, 1, 315}, {1, 1, 45}};
+    } cases[] = { { 0, -1, 0 }, { -1, -1, 225 }, { 1, -1, 135 }, { -1, 1, 315 }, { 1, 1, 45 } };
     for (const auto& c : cases)
         EXPECT_NEAR(QuadrantAngle(c.y, c.x), c.angle, 1e-12) << c.y << "," << c.x;
     EXPECT_THROW(QuadrantAngle(1, 0), CalcError);

@@ -25,7 +25,7 @@ using shell::NewHoro;
 
 ChartFields Moscow()
 {
-    return {"Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва"};
+    return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
 }
 
 class NewHoroTest : public ShellTest {
@@ -94,7 +94,7 @@ TEST_F(NewHoroTest, DayFractionCrossesMidnight)
         const char* minute;
         double ut;
         int day;
-    } cases[] = {{"23", "30", 20.5, 5}, {"01", "00", -2, 4}};
+    } cases[] = { { "23", "30", 20.5, 5 }, { "01", "00", -2, 4 } };
     for (const Case& c : cases) {
         ChartFields f = Moscow();
         f.hour = c.hour;
@@ -123,11 +123,11 @@ TEST_F(NewHoroTest, PolarRuleSwitchesToEqualHousesFromMc)
     d.lstLatDeg->setText("66");
     EXPECT_TRUE(o.HouseOptionEnabled(1));
     EXPECT_TRUE(o.HouseOptionChecked(1));
-    for (const char* polar : {"67", "-67"}) {
+    for (const char* polar : { "67", "-67" }) {
         d.lstLatDeg->setText(polar);
         EXPECT_TRUE(o.HouseOptionChecked(15)) << polar;
         EXPECT_EQ(o.HouseCodeText(), "15");
-        for (int code : {13, 14, 1, 2, 3, 11, 10, 8})
+        for (int code : { 13, 14, 1, 2, 3, 11, 10, 8 })
             EXPECT_FALSE(o.HouseOptionEnabled(code)) << polar << " code " << code;
         EXPECT_TRUE(o.HouseOptionEnabled(30));
     }
@@ -153,9 +153,8 @@ TEST_F(NewHoroTest, CancelDiscardsTheRecordOkKeepsIt)
 
 TEST_F(NewHoroTest, FailuresAreReportedAndTheDialogStaysOpen)
 {
-    platform::ScopedMsgBoxResponder answer([](const platform::MsgBoxRequest&) {
-        return platform::MsgResult::OK;
-    });
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     NewHoro& d = NewHoro::Instance();
     d.show();
     ChartFields f = Moscow();
@@ -189,7 +188,7 @@ TEST_F(NewHoroTest, OkGivesTheChartOfTheDumpTool)
     ASSERT_TRUE(NewHoro::Instance().btnOK_Click());
     QProcess dump;
     dump.start(QStringLiteral(VELMAR_CHARTDUMP),
-               {"date=2024-07-05", "time=14:03", "zone=3", "lat=55.75", "lon=37.5"});
+        { "date=2024-07-05", "time=14:03", "zone=3", "lat=55.75", "lon=37.5" });
     ASSERT_TRUE(dump.waitForFinished(10000));
     ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
     std::map<std::string, std::string> values;
@@ -204,10 +203,10 @@ TEST_F(NewHoroTest, OkGivesTheChartOfTheDumpTool)
         std::snprintf(buf, sizeof buf, "%.10f", v);
         return std::string(buf);
     };
-    const std::pair<const char*, double> members[] = {
-        {"JD", s.JD},   {"RAMC", s.RAMC},   {"Asc", s.Asc},       {"Mc", s.Mc},
-        {"Sun", s.Sun}, {"Moon", s.Moon},   {"Pluton", s.Pluton}, {"Vaksya", s.Vaksya},
-        {"Xii", s.Xii}, {"SunTrop", s.SunTrop}};
+    const std::pair<const char*, double> members[]
+        = { { "JD", s.JD }, { "RAMC", s.RAMC }, { "Asc", s.Asc }, { "Mc", s.Mc }, { "Sun", s.Sun },
+              { "Moon", s.Moon }, { "Pluton", s.Pluton }, { "Vaksya", s.Vaksya }, { "Xii", s.Xii },
+              { "SunTrop", s.SunTrop } };
     for (const auto& [name, value] : members)
         EXPECT_EQ(values[name], text(value)) << name;
     EXPECT_EQ(values["HouseSysName"], s.HouseSysName);
@@ -217,18 +216,18 @@ TEST_F(NewHoroTest, DispatchOpensByKindAndPictureCode)
 {
     shell::ClearChartWindowsForTests();
     std::map<std::pair<int, int>, int> opened;
-    const shell::ChartKind kinds[] = {shell::ChartKind::Natal, shell::ChartKind::Second,
-                                      shell::ChartKind::ArcMoved, shell::ChartKind::Directed};
+    const shell::ChartKind kinds[] = { shell::ChartKind::Natal, shell::ChartKind::Second,
+        shell::ChartKind::ArcMoved, shell::ChartKind::Directed };
     for (shell::ChartKind kind : kinds)
         for (int code = 1; code <= 6; ++code) {
             const bool exists = kind == shell::ChartKind::Natal || (code != 2 && code != 6);
             if (exists)
                 shell::RegisterChartWindow(kind, code, [&opened, kind, code] {
-                    ++opened[{static_cast<int>(kind), code}];
+                    ++opened[{ static_cast<int>(kind), code }];
                 });
         }
-    bool (*show[])() = {shell::ShowNatalChart, shell::ShowChart2, shell::ShowChart3,
-                        shell::ShowChart4};
+    bool (*show[])()
+        = { shell::ShowNatalChart, shell::ShowChart2, shell::ShowChart3, shell::ShowChart4 };
     for (int k = 0; k < 4; ++k)
         for (int code = 1; code <= 7; ++code) {
             shell::Options::Instance().txtChar->setText(" " + QString::number(code) + " ");
@@ -237,7 +236,7 @@ TEST_F(NewHoroTest, DispatchOpensByKindAndPictureCode)
             const int count = opened[std::make_pair(k + 1, code)];
             EXPECT_EQ(count, expected ? 1 : 0);
         }
-    for (const char* bad : {"", "1x", "абв"}) {
+    for (const char* bad : { "", "1x", "абв" }) {
         shell::Options::Instance().txtChar->setText(bad);
         EXPECT_THROW(shell::ShowNatalChart(), shell::PictureCodeError) << bad;
     }

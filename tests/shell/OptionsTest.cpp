@@ -42,13 +42,14 @@ TEST_F(ShellTest, SettingsFileSelectsCodesAndColours)
         const char* houseLine;
         int code;
         const char* chartLine;
-    } cases[] = {{"30", 30, "2"}, {"15", 15, "1"}, {"31", 31, "3"}};
+    } cases[] = { { "30", 30, "2" }, { "15", 15, "1" }, { "31", 31, "3" } };
     for (const Case& c : cases) {
         Options::Unload();
         core::Chart().AfetikaMode = 0;
-        WriteBytes(AppFile("velmar.cfg"), QByteArray(c.houseLine) + "\r\n2\r\n" + c.chartLine
-                                              + "\r\n255\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n255\r\n"
-                                                "0\r\n0\r\n0\r\n255\r\n");
+        WriteBytes(AppFile("velmar.cfg"),
+            QByteArray(c.houseLine) + "\r\n2\r\n" + c.chartLine
+                + "\r\n255\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n255\r\n"
+                  "0\r\n0\r\n0\r\n255\r\n");
         Options& o = Options::Instance();
         EXPECT_TRUE(o.HouseOptionChecked(c.code)) << c.houseLine;
         EXPECT_EQ(o.HouseCodeText(), QString::number(c.code));
@@ -67,7 +68,8 @@ TEST_F(ShellTest, SettingsFileSelectsCodesAndColours)
 
 TEST_F(ShellTest, SaveWritesTheFifteenLinesByteForByte)
 {
-    WriteBytes(AppFile("velmar.cfg"), "17\r\n3\r\n5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12");
+    WriteBytes(AppFile("velmar.cfg"),
+        "17\r\n3\r\n5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12");
     Options& o = Options::Instance();
     o.SwatchClick(1);
     o.sldGreen->setValue(200);
@@ -78,8 +80,9 @@ TEST_F(ShellTest, SaveWritesTheFifteenLinesByteForByte)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // Moving the sliders to class 1 and then green to 200 writes number texts, leading blank
     // included; the other classes keep their texts as read.
-    EXPECT_EQ(f.readAll(), QByteArray("17\r\n3\r\n5\r\n1\r\n2\r\n3\r\n 4\r\n 200\r\n 6\r\n7\r\n8\r\n"
-                                      "9\r\n10\r\n11\r\n12\r\n"));
+    EXPECT_EQ(f.readAll(),
+        QByteArray("17\r\n3\r\n5\r\n1\r\n2\r\n3\r\n 4\r\n 200\r\n 6\r\n7\r\n8\r\n"
+                   "9\r\n10\r\n11\r\n12\r\n"));
     EXPECT_EQ(o.ClassColor(1), 4 + 256 * 200 + 65536 * 6);
 }
 
@@ -88,9 +91,8 @@ TEST_F(ShellTest, FailedSaveIsReportedAndKeepsTheWindow)
     core::Chart().AppPath = AppFile("no/such/folder").toStdString();
     Options& o = Options::Instance();
     o.show();
-    platform::ScopedMsgBoxResponder answer([](const platform::MsgBoxRequest&) {
-        return platform::MsgResult::OK;
-    });
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     EXPECT_FALSE(o.btnSave_Click());
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
     EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
@@ -100,9 +102,8 @@ TEST_F(ShellTest, FailedSaveIsReportedAndKeepsTheWindow)
 TEST_F(ShellTest, MapLatitudeOutsideRangeIsReset)
 {
     Options& o = Options::Instance();
-    platform::ScopedMsgBoxResponder answer([](const platform::MsgBoxRequest&) {
-        return platform::MsgResult::OK;
-    });
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     o.txtFrom->setText("95");
     EXPECT_EQ(o.txtFrom->text(), "80");
     o.txtTo->setText("-91");
