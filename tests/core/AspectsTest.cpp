@@ -113,7 +113,7 @@ TEST_F(AspectsTest, OrbTestReadsTheStoresAtEveryCall)
     st.orbs[3] = "30"; // 150°: its window now reaches 180 and comes first
     AspectInOrb(180);
     EXPECT_EQ(Chart().AspGlyph, "  6");
-    st.orbs[3] = "3";
+    st.orbs[3] = std::string("3");
 
     st.orbs[1] = ""; // 120°: an empty orb leaves the exact angle only
     AspectInOrb(120);
