@@ -1,0 +1,50 @@
+#include "ShellFixture.h"
+
+#include "platform/HelpViewer.h"
+#include "shell/Help.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextBrowser>
+
+namespace {
+
+const QString kResources = QStringLiteral(VELMAR_SOURCE_DIR "/resources");
+
+// Every help command of the program opens a real page of the shipped help.
+TEST(HelpPagesTest, EveryTopicMapsToAnExistingPage)
+{
+    platform::HelpContextMap map;
+    ASSERT_TRUE(map.Load(kResources + "/velmar30.hlp"));
+    for (int topic : { 10, 40, 60, 61, 62, 63, 64, 65, 66, 70, 73, 74, 75, 79, 80 }) {
+        const std::optional<QString> page = map.PagePath(topic);
+        ASSERT_TRUE(page.has_value()) << topic;
+        EXPECT_TRUE(QFile::exists(*page)) << topic << " " << page->toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(kResources + "/help/index.htm"));
+}
+
+TEST_F(ShellTest, HelpTopicAndHtmlHelpOpenThePagesOfTheApplicationFolder)
+{
+    ASSERT_TRUE(QFile::copy(kResources + "/velmar30.hlp", AppFile("velmar30.hlp")));
+    ASSERT_TRUE(QDir(appDir_.path()).mkdir("help"));
+    for (const char* page : { "index.htm", "topic60.htm" })
+        ASSERT_TRUE(QFile::copy(kResources + "/help/" + page, AppFile(QString("help/") + page)));
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+
+    shell::ShowHelpTopic(60);
+    platform::HelpViewer& viewer = platform::HelpViewer::Instance();
+    EXPECT_EQ(QDir::cleanPath(viewer.windowTitle()), QDir::cleanPath(AppFile("help/topic60.htm")));
+    EXPECT_TRUE(viewer.brwWebBrowser->toPlainText().contains("Новый гороскоп"));
+
+    shell::ShowHtmlHelp("index.htm");
+    EXPECT_EQ(viewer.windowTitle(), AppFile("help/index.htm"));
+
+    // A page the folder lacks is reported, not shown empty.
+    shell::ShowHelpTopic(75);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(viewer.windowTitle(), AppFile("help/index.htm"));
+}
+
+} // namespace
