@@ -233,7 +233,7 @@ double PictureBox::ScaleHeight() const
     return ImageSize().height() * UnitsPerPixelY();
 }
 
-double PictureBox::UnitsPerPixelX() const
+double PictureBox::UnitsPerPixel(double userExtent, int pixels) const
 {
     switch (mode_) {
     case Scaling::Twips:
@@ -245,22 +245,17 @@ double PictureBox::UnitsPerPixelX() const
     case Scaling::User:
         break;
     }
-    return userWidth_ / std::max(1, ImageSize().width());
+    return userExtent / std::max(1, pixels);
+}
+
+double PictureBox::UnitsPerPixelX() const
+{
+    return UnitsPerPixel(userWidth_, ImageSize().width());
 }
 
 double PictureBox::UnitsPerPixelY() const
 {
-    switch (mode_) {
-    case Scaling::Twips:
-        return kTwipsPerPixel;
-    case Scaling::Pixels:
-        return 1.0;
-    case Scaling::Centimetres:
-        return kTwipsPerPixel / kTwipsPerCentimetre;
-    case Scaling::User:
-        break;
-    }
-    return userHeight_ / std::max(1, ImageSize().height());
+    return UnitsPerPixel(userHeight_, ImageSize().height());
 }
 
 double PictureBox::ToPixelX(double x) const

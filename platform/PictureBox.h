@@ -186,6 +186,8 @@ private:
     void MarkDirty();
     void Record(DrawOp op);
     const QFont& CurrentFont() const;
+    // Units of the current scale per pixel; userExtent and pixels serve the user scale.
+    double UnitsPerPixel(double userExtent, int pixels) const;
     double UnitsPerPixelX() const;
     double UnitsPerPixelY() const;
     // The pixel that holds a point; false for a point too far off to draw (or not finite).

@@ -92,27 +92,16 @@ PlanetPosition NeptunePosition(double t, double bigR, double theta)
     x.p = w.ArgP;
 
     const double m = kMeanAnomaly(t);
-    double meanLon = kMeanLon(t);
     const double a = AddTerms(0, kSeriesA, x);
-    meanLon = meanLon + a;
     const double b = AddTerms(0, kSeriesB, x);
     const double e = NeptuneEccentricity(t);
-    const double anomaly = m + (a - b / e);
-    const double ecc = NeptuneCorrectedEccentricity(e, x.h);
-
-    SolveKepler(anomaly, ecc);
-    const double v = w.TrueAnom;
-
-    const double incl = kIncl(t);
-    const double node = kNode(t);
-    const double r = OrbitRadius(AddTerms(kAxis, kAxisTerms, x), ecc, v);
-    const double u = meanLon + v - anomaly - node;
-
-    Heliocentric hel;
-    hel.lon
-        = Norm360(AddTerms(node + QuadrantAngle(SinD(u) * CosD(incl), CosD(u)), kHelLonTerms, x));
-    hel.lat = ArcSinD(SinD(u) * SinD(incl));
-    return Finished(hel, GeoStep(r, hel, theta, bigR));
+    PerturbedOrbit o;
+    o.meanLon = kMeanLon(t) + a;
+    o.anomaly = m + (a - b / e);
+    o.ecc = NeptuneCorrectedEccentricity(e, x.h);
+    o.incl = kIncl(t);
+    o.node = kNode(t);
+    return PlaceWithTerms(o, kAxis, kAxisTerms, kHelLonTerms, x, theta, bigR);
 }
 
 void CalcNeptune(double t, double bigR)

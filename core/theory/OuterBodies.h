@@ -78,6 +78,34 @@ inline PlanetPosition Finished(const Heliocentric& hel, const Geocentric& geo)
     return p;
 }
 
+// The perturbed orbit of Uranus or Neptune, ready for the Kepler step.
+struct PerturbedOrbit {
+    double meanLon = 0; // L with the series A added
+    double anomaly = 0; // M with A - B/e added
+    double ecc = 0; // corrected eccentricity
+    double incl = 0;
+    double node = 0;
+};
+
+// The steps Uranus and Neptune share after their perturbations: Kepler, the radius with its
+// axis terms, the argument of latitude, and the heliocentric longitude with its terms added
+// before it is brought into one turn; then the geocentric step.
+inline PlanetPosition PlaceWithTerms(const PerturbedOrbit& o, double axis,
+    std::span<const PeriodicTerm> axisTerms, std::span<const PeriodicTerm> helLonTerms,
+    const SeriesAngles& x, double theta, double bigR)
+{
+    SolveKepler(o.anomaly, o.ecc);
+    const double v = W().TrueAnom;
+    const double r = OrbitRadius(AddTerms(axis, axisTerms, x), o.ecc, v);
+    const double u = o.meanLon + v - o.anomaly - o.node;
+
+    Heliocentric hel;
+    hel.lon = Norm360(
+        AddTerms(o.node + QuadrantAngle(SinD(u) * CosD(o.incl), CosD(u)), helLonTerms, x));
+    hel.lat = ArcSinD(SinD(u) * SinD(o.incl));
+    return Finished(hel, GeoStep(r, hel, theta, bigR));
+}
+
 // The eccentricity of step 4 of each body: its polynomial for -50 <= T <= 50 centuries, the
 // body's fixed value beyond (0.046, 0.009, 0.25).
 double UranusEccentricity(double t);

@@ -107,27 +107,16 @@ PlanetPosition UranusPosition(double t, double bigR, double theta)
     x.w = w.ArgW;
 
     const double m = kMeanAnomaly(t);
-    double meanLon = kMeanLon(t);
     const double a = AddTerms(0, kSeriesA, x);
-    meanLon = meanLon + a;
     const double b = AddTerms(0, kSeriesB, x);
     const double e = UranusEccentricity(t);
-    const double anomaly = m + (a - b / e);
-    const double ecc = UranusCorrectedEccentricity(e, x.h, x.nu);
-
-    SolveKepler(anomaly, ecc);
-    const double v = w.TrueAnom;
-
-    const double incl = kIncl(t);
-    const double node = kNode(t);
-    const double r = OrbitRadius(AddTerms(kAxis, kAxisTerms, x), ecc, v);
-    const double u = meanLon + v - anomaly - node;
-
-    Heliocentric hel;
-    hel.lon
-        = Norm360(AddTerms(node + QuadrantAngle(SinD(u) * CosD(incl), CosD(u)), kHelLonTerms, x));
-    hel.lat = ArcSinD(SinD(u) * SinD(incl));
-    return Finished(hel, GeoStep(r, hel, theta, bigR));
+    PerturbedOrbit o;
+    o.meanLon = kMeanLon(t) + a;
+    o.anomaly = m + (a - b / e);
+    o.ecc = UranusCorrectedEccentricity(e, x.h, x.nu);
+    o.incl = kIncl(t);
+    o.node = kNode(t);
+    return PlaceWithTerms(o, kAxis, kAxisTerms, kHelLonTerms, x, theta, bigR);
 }
 
 void CalcUranus(double t, double bigR)
