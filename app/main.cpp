@@ -1,4 +1,5 @@
 #include "shell/Main.h"
+#include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
 #include "shell/OpenFile.h"
 #include "shell/ShellStores.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale::c());
     shell::InstallShellStores();
     charts::RegisterWheelWindows();
+    charts::RegisterSquareWindows();
     shell::InstallChartFileCommands();
 
     shell::Main& frame = shell::MainWindow();

@@ -1,0 +1,78 @@
+#pragma once
+
+// The square chart windows: one class for every style and chart kind, each window a descriptor
+// (form name, picture code, kind, design title, client size, layout and the body passes of its
+// glyph placement). The picture is drawn once, at load, into the persistent image; activation
+// puts the window's birth data back into the new-chart dialog and recomputes the natal chart
+// without redrawing.
+
+#include "charts/square/SquareDrawing.h"
+#include "charts/square/SquareLayouts.h"
+#include "shell/Dispatch.h"
+#include "shell/NewHoro.h"
+
+#include <QWidget>
+
+#include <span>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace charts {
+
+struct SquareWindow {
+    const char* formName; // the window's name, e.g. "frmRasi1"
+    int pictureCode; // of the settings: 3 European, 4 North Indian, 5 South Indian
+    shell::ChartKind kind;
+    const char* designTitle; // replaced by the chart name at load
+    int clientWidth; // twips
+    int clientHeight;
+    const SquareLayout& (*layout)();
+    std::span<const BodyPass> passes; // the glyph placement, pass by pass
+};
+
+// The natal windows of the three square styles.
+const SquareWindow& FrmEuro1();
+const SquareWindow& FrmRasi1();
+const SquareWindow& FrmRasiS1();
+
+class SquareChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SquareChart(const SquareWindow& window, QWidget* parent = nullptr);
+
+    const SquareWindow& Descriptor() const { return window_; }
+    platform::PictureBox* Surface() const { return surface_; }
+
+    // Load: the main window's icon, the copy of the birth data, the title, the drawing.
+    void Form_Load();
+    // Activation: the copy back into the new-chart dialog and the natal chart recomputed under
+    // the hourglass; the picture stays as drawn at load.
+    void Form_Activate();
+
+    // Drawing: clear, information block, grid, glyphs.
+    void DrawHoro();
+    void SluzZap();
+    void DrawSetka();
+    void DrawPlanetes();
+
+    // The window's own copy of the birth data.
+    shell::ChartFields Fields() const { return fields_; }
+
+private:
+    const SquareWindow& window_;
+    platform::PictureBox* surface_ = nullptr;
+    shell::ChartFields fields_;
+};
+
+// Each opens a new window of its style for the natal chart and shows it.
+void ShowfrmEuro1();
+void ShowfrmRasi1();
+void ShowfrmRasiS1();
+
+// Registers the square windows with the chart dispatch.
+void RegisterSquareWindows();
+
+} // namespace charts
