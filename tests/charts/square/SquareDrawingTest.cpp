@@ -1,6 +1,8 @@
 // The square layouts and the information block, checked on the recorded drawing of a bare
 // surface of the windows' client size.
 
+#include "common/Fixture.h"
+
 #include "charts/square/SquareDrawing.h"
 #include "charts/square/SquareLayouts.h"
 #include "core/ChartState.h"
@@ -33,11 +35,11 @@ const std::vector<Style>& Styles()
     return styles;
 }
 
-class SquareDrawingTest : public ::testing::Test {
+class SquareDrawingTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        core::ResetChart();
+        VelmarTest::SetUp();
         // Equal houses from 0 Aries: house n runs from 30 (n - 1) to 30 n.
         for (int n = 1; n <= 12; ++n)
             core::Chart().Cusp(n) = 30.0 * (n - 1);

@@ -1,53 +1,33 @@
 #pragma once
 
-// A main window, fresh store windows, an application folder of its own and the square windows
-// registered, for each test.
+// The shared fixture with a main window, the shell's stores and commands and the square windows
+// registered; opening a chart through the new-chart dialog in a chosen picture style.
+
+#include "common/Fixture.h"
 
 #include "charts/square/SquareChart.h"
 #include "core/ChartState.h"
-#include "core/Stores.h"
 #include "platform/Forms.h"
 #include "platform/PictureBox.h"
-#include "shell/Dispatch.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "shell/OpenFile.h"
 #include "shell/Options.h"
 #include "shell/ShellStores.h"
-#include "tables/aspects/AspEdit.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-class SquareTest : public ::testing::Test {
+class SquareTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(appDir_.isValid());
-        core::ResetChart();
-        core::Chart().AppPath = appDir_.path().toStdString();
+        VelmarTest::SetUp();
         shell::InstallShellStores();
-        shell::Main::SetProcessEnd([this] { ++processEnds_; });
         shell::MainWindow();
-        shell::ClearChartWindowsForTests();
+        shell::RegisterShellCommands();
         charts::RegisterSquareWindows();
-    }
-
-    void TearDown() override
-    {
-        for (QWidget* w : platform::Forms::Loaded()) {
-            if (qobject_cast<charts::SquareChart*>(w))
-                delete platform::Forms::WindowOf(w);
-        }
-        if (shell::NewHoro::Loaded())
-            delete &shell::NewHoro::Instance();
-        shell::Options::Unload();
-        tables::AspEdit::Unload();
-        core::SetStores(nullptr);
-        shell::ClearChartWindowsForTests();
-        QCoreApplication::processEvents();
     }
 
     // The square windows opened so far, in load order.
@@ -71,9 +51,6 @@ protected:
         const auto open = OpenSquares();
         return open.empty() ? nullptr : open.back();
     }
-
-    QTemporaryDir appDir_;
-    int processEnds_ = 0;
 };
 
 inline shell::ChartFields Person(
