@@ -3,16 +3,25 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "shell/Commands.h"
 #include "shell/Failure.h"
+#include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/Options.h"
 
+#include <QAction>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
+#include <QMenuBar>
 
 #include <array>
 #include <exception>
+#include <memory>
 
 namespace charts {
 
@@ -20,6 +29,9 @@ namespace {
 
 constexpr int kSquareClientWidth = 9330;
 constexpr int kSquareClientHeight = 7755;
+constexpr int kHelpContents = 10;
+const char* const kQuitQuestion = "Вы желаете закончить работу?";
+const char* const kQuitTitle = "Прекращение работы";
 
 // Natal windows: the natal set in the window's text colour, nothing else.
 constexpr std::array<BodyPass, 1> kNatalPasses = { BodyPass { BodySet::Natal, std::nullopt } };
@@ -50,31 +62,34 @@ const SquareWindow& FrmRasiS1()
 }
 
 SquareChart::SquareChart(const SquareWindow& window, QWidget* parent)
-    : QWidget(parent)
+    : PictureWindow(parent)
     , window_(window)
 {
     setObjectName(QString::fromLatin1(window.formName));
     setWindowTitle(QString::fromUtf8(window.designTitle));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    surface_ = new platform::PictureBox(this);
-    surface_->setObjectName(QStringLiteral("surface"));
-    surface_->SetBackColor(platform::kWhite);
-    surface_->SetImageSize(
+    platform::PictureBox* surface = Surface();
+    surface->SetBackColor(platform::kWhite);
+    surface->SetImageSize(
         platform::TwipsToPixels(window.clientWidth), platform::TwipsToPixels(window.clientHeight));
-    surface_->setFixedSize(surface_->ImageSize());
-    layout->addWidget(surface_);
+    surface->setFixedSize(surface->ImageSize());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    BuildMenus();
+    SetUpFrame(menuBar, platform::ChildBorder::Fixed);
     if (QMdiArea* area = platform::Forms::MdiArea()) {
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
             if (frame && frame->widget() == this)
                 Form_Activate();
         });
     }
+    // The check mark of the main toolbar item shows the toolbar, whichever window toggles it.
+    shell::MainWindow().OnToolbarToggled(
+        this, [this](bool shown) { mnuOptionToolbar->setChecked(shown); });
 }
 
 void SquareChart::Form_Load()
 {
     setWindowIcon(shell::MainWindow().windowIcon());
+    mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
     fields_ = shell::NewHoro::Instance().Fields();
     setWindowTitle(fields_.name);
     DrawHoro();
@@ -82,6 +97,7 @@ void SquareChart::Form_Load()
 
 void SquareChart::Form_Activate()
 {
+    mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
     shell::NewHoro& record = shell::NewHoro::Instance();
     record.SetFields(fields_);
     try {
@@ -94,7 +110,7 @@ void SquareChart::Form_Activate()
 
 void SquareChart::DrawHoro()
 {
-    surface_->Cls();
+    Surface()->Cls();
     SluzZap();
     DrawSetka();
     DrawPlanetes();
@@ -103,19 +119,88 @@ void SquareChart::DrawHoro()
 void SquareChart::SluzZap()
 {
     const shell::Main& main = shell::MainWindow();
-    DrawInfoBlock(*surface_, main.Panel(1), main.Panel(2));
+    DrawInfoBlock(*Surface(), main.Panel(1), main.Panel(2));
 }
 
 void SquareChart::DrawSetka()
 {
-    DrawGrid(*surface_, window_.layout());
+    DrawGrid(*Surface(), window_.layout());
 }
 
 void SquareChart::DrawPlanetes()
 {
-    surface_->SetFontName(platform::kGlyphFont);
+    Surface()->SetFontName(platform::kGlyphFont);
     for (const BodyPass& pass : window_.passes)
-        PlaceBodies(*surface_, window_.layout(), pass);
+        PlaceBodies(*Surface(), window_.layout(), pass);
+}
+
+void SquareChart::RunCommand(const QString& id, bool wait)
+{
+    QString argument;
+    if (id == QLatin1String("frmHelio"))
+        argument = QStringLiteral("Гелиоцентрические координаты [")
+            + shell::NewHoro::Instance().txtName->text() + QLatin1Char(']');
+    if (id == QLatin1String("frmBlank")) {
+        argument = SaveReportPicture();
+        if (argument.isEmpty())
+            return;
+    }
+    try {
+        std::unique_ptr<platform::WaitCursor> hourglass;
+        if (wait)
+            hourglass = std::make_unique<platform::WaitCursor>();
+        shell::RunCommand(id, argument);
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+    }
+}
+
+void SquareChart::mnuSavePic_Click()
+{
+    SaveImage();
+}
+
+void SquareChart::mnuChartClose_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void SquareChart::mnuChartPrint_Click()
+{
+    // At once, without a prompt; a missing printer is reported by the printer.
+    platform::Printer::PrintImage(Surface()->Image(), windowTitle());
+}
+
+void SquareChart::mnuChartExit_Click()
+{
+    for (int i = 0; i < 3; ++i)
+        platform::Beep();
+    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
+            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
+        == platform::MsgResult::Yes) {
+        shell::Main::EndProcess();
+        return;
+    }
+    platform::Forms::Show(this);
+}
+
+void SquareChart::mnuOptionOpt_Click()
+{
+    shell::Options& options = shell::Options::Instance();
+    options.show();
+    options.raise();
+    options.activateWindow();
+}
+
+void SquareChart::mnuOptionToolbar_Click()
+{
+    // The main window inverts its toolbar and item; this item follows through the listener.
+    shell::MainWindow().ToggleToolbar();
+}
+
+void SquareChart::mnuHelpTopics_Click()
+{
+    shell::ShowHelpTopic(kHelpContents);
 }
 
 namespace {
@@ -124,7 +209,6 @@ void ShowSquareChart(const SquareWindow& window)
 {
     auto* chart = new SquareChart(window);
     platform::Forms::Register(chart);
-    platform::Forms::AddMdiChild(chart);
     try {
         chart->Form_Load();
     } catch (...) {

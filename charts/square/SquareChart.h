@@ -4,20 +4,19 @@
 // (form name, picture code, kind, design title, client size, layout and the body passes of its
 // glyph placement). The picture is drawn once, at load, into the persistent image; activation
 // puts the window's birth data back into the new-chart dialog and recomputes the natal chart
-// without redrawing.
+// without redrawing. The menus are the hub of the techniques, tables and tools; an item that
+// opens a window of another folder is enabled exactly while that window's command is registered.
 
+#include "charts/common/PictureWindow.h"
 #include "charts/square/SquareDrawing.h"
 #include "charts/square/SquareLayouts.h"
 #include "shell/Dispatch.h"
 #include "shell/NewHoro.h"
 
-#include <QWidget>
-
 #include <span>
 
-namespace platform {
-class PictureBox;
-}
+class QAction;
+class QMenuBar;
 
 namespace charts {
 
@@ -37,19 +36,18 @@ const SquareWindow& FrmEuro1();
 const SquareWindow& FrmRasi1();
 const SquareWindow& FrmRasiS1();
 
-class SquareChart : public QWidget {
+class SquareChart : public PictureWindow {
     Q_OBJECT
 
 public:
     explicit SquareChart(const SquareWindow& window, QWidget* parent = nullptr);
 
     const SquareWindow& Descriptor() const { return window_; }
-    platform::PictureBox* Surface() const { return surface_; }
 
     // Load: the main window's icon, the copy of the birth data, the title, the drawing.
     void Form_Load();
-    // Activation: the copy back into the new-chart dialog and the natal chart recomputed under
-    // the hourglass; the picture stays as drawn at load.
+    // Activation: the copy back into the new-chart dialog (its polar rule runs first) and the
+    // natal chart recomputed under the hourglass; the picture stays as drawn at load.
     void Form_Activate();
 
     // Drawing: clear, information block, grid, glyphs.
@@ -61,9 +59,24 @@ public:
     // The window's own copy of the birth data.
     shell::ChartFields Fields() const { return fields_; }
 
+    // Menu handlers.
+    void mnuSavePic_Click();
+    void mnuChartClose_Click();
+    void mnuChartPrint_Click();
+    void mnuChartExit_Click();
+    void mnuOptionOpt_Click();
+    void mnuOptionToolbar_Click();
+    void mnuHelpTopics_Click();
+    // An item that opens a window of another folder; wait sets the hourglass around it.
+    void RunCommand(const QString& id, bool wait);
+
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuOptionToolbar = nullptr;
+
 private:
+    void BuildMenus();
+
     const SquareWindow& window_;
-    platform::PictureBox* surface_ = nullptr;
     shell::ChartFields fields_;
 };
 
