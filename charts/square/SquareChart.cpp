@@ -92,6 +92,9 @@ void SquareChart::Form_Load()
     mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
     fields_ = shell::NewHoro::Instance().Fields();
     setWindowTitle(fields_.name);
+    // The frame keeps its earlier title when the form's becomes empty: an unnamed chart gives an
+    // empty title, not the design one.
+    platform::Forms::WindowOf(this)->setWindowTitle(fields_.name);
     DrawHoro();
 }
 

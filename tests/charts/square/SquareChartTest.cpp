@@ -50,6 +50,11 @@ TEST_F(SquareTest, PictureCodesOpenTheirWindowsDrawnAtLoad)
         }
     }
     EXPECT_EQ(OpenSquares().size(), 3u);
+
+    // An unnamed chart: an empty title, in the frame too.
+    SquareChart* unnamed = Open(Person("", "2024", "14"), 5);
+    EXPECT_EQ(unnamed->windowTitle(), QString());
+    EXPECT_EQ(platform::Forms::WindowOf(unnamed)->windowTitle(), QString());
 }
 
 TEST_F(SquareTest, ActivationRestoresTheChartAndRecomputesWithoutRedrawing)
