@@ -1,7 +1,11 @@
 #include "SquareFixture.h"
 
 #include "platform/Glyphs.h"
+#include "platform/MsgBox.h"
 
+#include <limits>
+
+#include <QLineEdit>
 #include <QMdiSubWindow>
 
 namespace {
@@ -99,4 +103,23 @@ TEST_F(SquareTest, ActivationAtAPolarLatitudeRunsThePolarRuleFirst)
     EXPECT_FALSE(shell::Options::Instance().HouseOptionChecked(1));
     EXPECT_EQ(shell::NewHoro::Instance().Fields().latDeg, "67");
     EXPECT_NEAR(core::Chart().GeoLat, 67.75, 1e-9);
+}
+
+TEST_F(SquareTest, FailuresOfActivationAndOfTheFirstDrawingAreReported)
+{
+    SquareChart* w = Open(Person("Москва", "2024", "14"), 4);
+    ASSERT_NE(w, nullptr);
+    // A house-system code the settings cannot hold: the recomputation fails and says so.
+    shell::Options::Instance().txtHome->setText(QStringLiteral("99"));
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    EXPECT_NO_THROW(w->Form_Activate());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+
+    // A chart state the block cannot print: the opener gets the failure and no half-made window
+    // stays behind.
+    core::Chart().AyanamsaDeg = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_ANY_THROW(charts::ShowfrmRasiS1());
+    EXPECT_EQ(OpenSquares().size(), 1u);
 }
