@@ -3,25 +3,13 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
-#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
-#include "shell/Commands.h"
-#include "shell/Failure.h"
-#include "shell/Help.h"
 #include "shell/Main.h"
-#include "shell/Options.h"
 
-#include <QAction>
 #include <QLayout>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenuBar>
 
 #include <array>
-#include <exception>
-#include <memory>
 
 namespace charts {
 
@@ -29,9 +17,6 @@ namespace {
 
 constexpr int kSquareClientWidth = 9330;
 constexpr int kSquareClientHeight = 7755;
-constexpr int kHelpContents = 10;
-const char* const kQuitQuestion = "Вы желаете закончить работу?";
-const char* const kQuitTitle = "Прекращение работы";
 
 // Natal windows: the natal set in the window's text colour, nothing else.
 constexpr std::array<BodyPass, 1> kNatalPasses = { BodyPass { BodySet::Natal, std::nullopt } };
@@ -63,6 +48,7 @@ const SquareWindow& FrmRasiS1()
 
 SquareChart::SquareChart(const SquareWindow& window, QWidget* parent)
     : PictureWindow(parent)
+    , NatalHub(this)
     , window_(window)
 {
     setObjectName(QString::fromLatin1(window.formName));
@@ -75,40 +61,21 @@ SquareChart::SquareChart(const SquareWindow& window, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     BuildMenus();
     SetUpFrame(menuBar, platform::ChildBorder::Fixed);
-    if (QMdiArea* area = platform::Forms::MdiArea()) {
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
-            if (frame && frame->widget() == this)
-                Form_Activate();
-        });
-    }
-    // The check mark of the main toolbar item shows the toolbar, whichever window toggles it.
-    shell::MainWindow().OnToolbarToggled(
-        this, [this](bool shown) { mnuOptionToolbar->setChecked(shown); });
 }
 
 void SquareChart::Form_Load()
 {
-    setWindowIcon(shell::MainWindow().windowIcon());
-    mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
-    fields_ = shell::NewHoro::Instance().Fields();
-    setWindowTitle(fields_.name);
+    LoadFields();
     // The frame keeps its earlier title when the form's becomes empty: an unnamed chart gives an
     // empty title, not the design one.
-    platform::Forms::WindowOf(this)->setWindowTitle(fields_.name);
+    platform::Forms::WindowOf(this)->setWindowTitle(windowTitle());
     DrawHoro();
 }
 
 void SquareChart::Form_Activate()
 {
-    mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    record.SetFields(fields_);
-    try {
-        platform::WaitCursor wait;
-        record.RecalcNatal();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-    }
+    CopyToolbarState();
+    ActivateChart();
 }
 
 void SquareChart::DrawHoro()
@@ -137,73 +104,22 @@ void SquareChart::DrawPlanetes()
         PlaceBodies(*Surface(), window_.layout(), pass);
 }
 
-void SquareChart::RunCommand(const QString& id, bool wait)
-{
-    QString argument;
-    if (id == QLatin1String("frmHelio"))
-        argument = QStringLiteral("Гелиоцентрические координаты [")
-            + shell::NewHoro::Instance().txtName->text() + QLatin1Char(']');
-    if (id == QLatin1String("frmBlank")) {
-        argument = SaveReportPicture();
-        if (argument.isEmpty())
-            return;
-    }
-    try {
-        std::unique_ptr<platform::WaitCursor> hourglass;
-        if (wait)
-            hourglass = std::make_unique<platform::WaitCursor>();
-        shell::RunCommand(id, argument);
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-    }
-}
-
 void SquareChart::mnuSavePic_Click()
 {
     SaveImage();
 }
 
-void SquareChart::mnuChartClose_Click()
-{
-    platform::Forms::Unload(this);
-}
-
 void SquareChart::mnuChartPrint_Click()
 {
-    // At once, without a prompt; a missing printer is reported by the printer.
+    // A missing printer is reported by the printer.
     platform::Printer::PrintImage(Surface()->Image(), windowTitle());
 }
 
-void SquareChart::mnuChartExit_Click()
+void SquareChart::mnuReport_Click()
 {
-    for (int i = 0; i < 3; ++i)
-        platform::Beep();
-    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes) {
-        shell::Main::EndProcess();
-        return;
-    }
-    platform::Forms::Show(this);
-}
-
-void SquareChart::mnuOptionOpt_Click()
-{
-    shell::Options& options = shell::Options::Instance();
-    options.show();
-    options.raise();
-    options.activateWindow();
-}
-
-void SquareChart::mnuOptionToolbar_Click()
-{
-    // The main window inverts its toolbar and item; this item follows through the listener.
-    shell::MainWindow().ToggleToolbar();
-}
-
-void SquareChart::mnuHelpTopics_Click()
-{
-    shell::ShowHelpTopic(kHelpContents);
+    const QString picture = SaveReportPicture();
+    if (!picture.isEmpty())
+        RunHubCommand(QString::fromLatin1(kBlankCommand), false, picture);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // without redrawing. The menus are the hub of the techniques, tables and tools; an item that
 // opens a window of another folder is enabled exactly while that window's command is registered.
 
+#include "charts/common/NatalHub.h"
 #include "charts/common/PictureWindow.h"
 #include "charts/square/SquareDrawing.h"
 #include "charts/square/SquareLayouts.h"
@@ -14,9 +15,6 @@
 #include "shell/NewHoro.h"
 
 #include <span>
-
-class QAction;
-class QMenuBar;
 
 namespace charts {
 
@@ -36,7 +34,7 @@ const SquareWindow& FrmEuro1();
 const SquareWindow& FrmRasi1();
 const SquareWindow& FrmRasiS1();
 
-class SquareChart : public PictureWindow {
+class SquareChart : public PictureWindow, public NatalHub {
     Q_OBJECT
 
 public:
@@ -48,7 +46,7 @@ public:
     void Form_Load();
     // Activation: the copy back into the new-chart dialog (its polar rule runs first) and the
     // natal chart recomputed under the hourglass; the picture stays as drawn at load.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Drawing: clear, information block, grid, glyphs.
     void DrawHoro();
@@ -56,28 +54,15 @@ public:
     void DrawSetka();
     void DrawPlanetes();
 
-    // The window's own copy of the birth data.
-    shell::ChartFields Fields() const { return fields_; }
-
-    // Menu handlers.
+    // Menu handlers of the window's own.
     void mnuSavePic_Click();
-    void mnuChartClose_Click();
-    void mnuChartPrint_Click();
-    void mnuChartExit_Click();
-    void mnuOptionOpt_Click();
-    void mnuOptionToolbar_Click();
-    void mnuHelpTopics_Click();
-    // An item that opens a window of another folder; wait sets the hourglass around it.
-    void RunCommand(const QString& id, bool wait);
-
-    QMenuBar* menuBar = nullptr;
-    QAction* mnuOptionToolbar = nullptr;
+    void mnuChartPrint_Click(); // at once, without a prompt
+    void mnuReport_Click(); // the printable report, handed this window's picture
 
 private:
     void BuildMenus();
 
     const SquareWindow& window_;
-    shell::ChartFields fields_;
 };
 
 // Each opens a new window of its style for the natal chart and shows it.

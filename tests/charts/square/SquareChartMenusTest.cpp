@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +104,15 @@ TEST_F(SquareWindowTest, MenusInTheirOrderWithItemsBoundToTheirWindows)
     EXPECT_EQ(ran, QStringList({ "MedAfet", "frmHelioГелиоцентрические координаты [Иванов]" }));
     shell::SetCommand(QStringLiteral("CosAsp"), {});
     EXPECT_FALSE(Item("mnuTabAsp")->isEnabled());
+
+    // The report is handed this window's picture; "About" has the wheel's action.
+    QString picture;
+    shell::SetCommand(QStringLiteral("frmBlank"), [&](const QString& path) { picture = path; });
+    ASSERT_TRUE(Item("mnuReport")->isEnabled());
+    Item("mnuReport")->trigger();
+    EXPECT_EQ(QImage(picture).size(), QSize(622, 517));
+    EXPECT_FALSE(picture.startsWith(workDir_.path()));
+    EXPECT_TRUE(Item("mnuHelpAbout")->isEnabled());
 }
 
 TEST_F(SquareWindowTest, PrintGoesToThePrinterAtOnce)
@@ -165,7 +175,7 @@ TEST_F(SquareWindowTest, ExitAsksAfterThreeBeepsAndNoKeepsTheWindow)
     EXPECT_EQ(OpenSquares().size(), 1u);
 
     reply = platform::MsgResult::Yes;
-    chart_->mnuChartExit_Click();
+    chart_->ExitProgram();
     EXPECT_EQ(processEnds_, 1);
 }
 
