@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 
 namespace {
 
@@ -27,6 +28,15 @@ TEST_F(SquareTest, PictureCodesOpenTheirWindowsDrawnAtLoad)
         { 4, "frmRasi1", charts::NorthIndianLayout() },
         { 5, "frmRasiS1", charts::SouthIndianLayout() },
     };
+    // Their options on the "Вид карты" page are enabled; the linear strip's is not yet.
+    for (const char* option : { "optEuro", "optRasiN", "optRasiS" })
+        EXPECT_TRUE(shell::Options::Instance()
+                        .findChild<QRadioButton*>(QString::fromLatin1(option))
+                        ->isEnabled())
+            << option;
+    EXPECT_FALSE(shell::Options::Instance()
+                     .findChild<QRadioButton*>(QStringLiteral("optLinear"))
+                     ->isEnabled());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         SquareChart* w = Open(Person("Москва", "2024", "14"), c.code);
