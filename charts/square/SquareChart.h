@@ -12,7 +12,6 @@
 #include "charts/square/SquareDrawing.h"
 #include "charts/square/SquareLayouts.h"
 #include "shell/Dispatch.h"
-#include "shell/NewHoro.h"
 
 #include <span>
 
@@ -39,8 +38,6 @@ class SquareChart : public PictureWindow, public NatalHub {
 
 public:
     explicit SquareChart(const SquareWindow& window, QWidget* parent = nullptr);
-
-    const SquareWindow& Descriptor() const { return window_; }
 
     // Load: the main window's icon, the copy of the birth data, the title, the drawing.
     void Form_Load();
