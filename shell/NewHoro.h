@@ -5,8 +5,7 @@
 
 #include "core/Pipeline.h"
 #include "platform/CommonDialog.h"
-
-#include <QWidget>
+#include "platform/Dialog.h"
 
 #include <array>
 
@@ -24,12 +23,14 @@ struct ChartFields {
     bool operator==(const ChartFields&) const = default;
 };
 
-class NewHoro : public QWidget {
+class NewHoro : public platform::Dialog {
     Q_OBJECT
 public:
-    // The one instance; the first call loads it (defaults of the moment of loading), hidden.
+    // The default instance; the first call loads it (defaults of the moment of loading), hidden.
     static NewHoro& Instance();
     static bool Loaded();
+    // Defaults of the moment of loading; runs once when the default instance is made.
+    void Form_Load();
 
     ChartFields Fields() const;
     // Writes every field; setting the latitude degrees runs the polar rule.
@@ -44,6 +45,7 @@ public:
     void btnHouses_Click();
     void btnSave_Click();
     void btnOpen_Click();
+    void btnTownEdit_Click();
     void chkSummer_Click();
     void lstLatDeg_Change();
 
@@ -52,9 +54,6 @@ public:
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;
-
-    // Hooks filled by the windows that own these commands; absent commands stay disabled.
-    static void SetChartFileHandlers(std::function<void()> save, std::function<void()> open);
 
     QLineEdit* txtName = nullptr;
     QLineEdit* lstYear = nullptr;
@@ -83,12 +82,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
+    friend class platform::Forms;
     NewHoro();
-    void Load();
     void ComputeNatal();
 };
 
