@@ -19,24 +19,16 @@ struct Body {
     PlanetPosition (*position)(double m, double t, double bigR, double theta);
     void (*calc)(double m, double t, double bigR);
     void (*calcTran)(double m, double t, double bigR);
-    double ChartState::*lon;
-    double ChartState::*lat;
-    double ChartState::*helLon;
-    double ChartState::*helLat;
-    double ChartState::*lonT;
-    double ChartState::*latT;
+    int index; // body order of the chart state
     double fixedEcc; // beyond 50 centuries from 1900
     double eccAt50; // the element polynomial at T = 50
     double eccAtMinus50; // and at T = -50
 };
 
-const Body kJupiter { "Jupiter", JupiterPosition, CalcJupiter, CalcTranJupiter,
-    &ChartState::Jupiter, &ChartState::JupiterLat, &ChartState::JupiterHel,
-    &ChartState::JupiterHelLat, &ChartState::JupiterT, &ChartState::JupiterTLat, 0.048, 0.05516225,
-    0.03916925 };
-const Body kSaturn { "Saturn", SaturnPosition, CalcSaturn, CalcTranSaturn, &ChartState::Saturn,
-    &ChartState::SaturnLat, &ChartState::SaturnHel, &ChartState::SaturnHelLat, &ChartState::SaturnT,
-    &ChartState::SaturnTLat, 0.055, 0.03688982, 0.07125482 };
+const Body kJupiter { "Jupiter", JupiterPosition, CalcJupiter, CalcTranJupiter, 6, 0.048,
+    0.05516225, 0.03916925 };
+const Body kSaturn { "Saturn", SaturnPosition, CalcSaturn, CalcTranSaturn, 7, 0.055, 0.03688982,
+    0.07125482 };
 const Body* const kBodies[] = { &kJupiter, &kSaturn };
 
 // The eccentricity the Kepler solver used, recovered from what it left behind:
@@ -111,12 +103,12 @@ TEST_F(JupiterSaturnTest, AbsurdInputRaisesInsteadOfNaN)
             ResetChart();
             PlanetArguments(1);
             W().ArgQ = c.argQ;
-            Chart().*body->lon = 77;
-            Chart().*body->helLon = 78;
+            Chart().NatalLon(body->index) = 77;
+            Chart().HelLon(body->index) = 78;
             EXPECT_THROW(body->calc(10, c.t, 1), CalcError) << body->name << ": " << c.what;
             EXPECT_THROW(body->calcTran(10, c.t, 1), CalcError) << body->name << ": " << c.what;
-            EXPECT_EQ(Chart().*body->lon, 77) << body->name << ": " << c.what;
-            EXPECT_EQ(Chart().*body->helLon, 78) << body->name << ": " << c.what;
+            EXPECT_EQ(Chart().NatalLon(body->index), 77) << body->name << ": " << c.what;
+            EXPECT_EQ(Chart().HelLon(body->index), 78) << body->name << ": " << c.what;
         }
     }
 }

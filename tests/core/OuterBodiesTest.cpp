@@ -46,39 +46,17 @@ std::string RangeMessage()
 struct Body {
     const char* name;
     std::function<PlanetPosition(double t, double theta)> position;
-    std::function<void(double t)> calc, calcTran;
-    double ChartState::*lon;
-    double ChartState::*lat;
-    double ChartState::*hel;
-    double ChartState::*helLat;
-    double ChartState::*lonT;
-    double ChartState::*latT;
 };
 
 constexpr double kR = 0.99;
 
 const Body kBodies[] = {
-    { "Uranus", [](double t, double th) { return UranusPosition(t, kR, th); },
-        [](double t) { CalcUranus(t, kR); }, [](double t) { CalcTranUranus(t, kR); },
-        &ChartState::Uran, &ChartState::UranLat, &ChartState::UranHel, &ChartState::UranHelLat,
-        &ChartState::UranT, &ChartState::UranTLat },
-    { "Neptune", [](double t, double th) { return NeptunePosition(t, kR, th); },
-        [](double t) { CalcNeptune(t, kR); }, [](double t) { CalcTranNeptune(t, kR); },
-        &ChartState::Neptun, &ChartState::NeptunLat, &ChartState::NeptunHel,
-        &ChartState::NeptunHelLat, &ChartState::NeptunT, &ChartState::NeptunTLat },
-    { "Pluto", [](double t, double th) { return PlutoPosition(123.0, t, kR, th); },
-        [](double t) { CalcPluto(45.0, t, kR); }, [](double t) { CalcTranPluto(67.0, t, kR); },
-        &ChartState::Pluton, &ChartState::PlutonLat, &ChartState::PlutonHel,
-        &ChartState::PlutonHelLat, &ChartState::PlutonT, &ChartState::PlutonTLat },
+    { "Uranus", [](double t, double th) { return UranusPosition(t, kR, th); } },
+    { "Neptune", [](double t, double th) { return NeptunePosition(t, kR, th); } },
+    { "Pluto", [](double t, double th) { return PlutoPosition(123.0, t, kR, th); } },
     // Proserpina takes the Earth's distance from the working values (set to kR below).
-    { "Proserpina", [](double t, double th) { return ProserpinaPosition(t, th); },
-        [](double t) { CalcProserpina(t); }, [](double t) { CalcTranProserpina(t); },
-        &ChartState::Proserpina, &ChartState::ProserpinaLat, &ChartState::ProserpinaHel,
-        &ChartState::ProserpinaHelLat, &ChartState::ProserpinaT, &ChartState::ProserpinaTLat },
-    { "Chiron", [](double t, double th) { return ChironPosition(t, kR, th); },
-        [](double t) { CalcChiron(t, kR); }, [](double t) { CalcTranChiron(t, kR); },
-        &ChartState::Chiron, &ChartState::ChironLat, &ChartState::ChironHel,
-        &ChartState::ChironHelLat, &ChartState::ChironT, &ChartState::ChironTLat },
+    { "Proserpina", [](double t, double th) { return ProserpinaPosition(t, th); } },
+    { "Chiron", [](double t, double th) { return ChironPosition(t, kR, th); } },
 };
 
 class OuterBodiesTest : public ::testing::Test {
