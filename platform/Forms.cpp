@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QVariant>
 
 #include <algorithm>
 #include <map>
@@ -53,6 +55,9 @@ void Forget(const QWidget* form)
 }
 
 int beeps = 0;
+
+// Set on an MDI frame once it has been given its first place.
+constexpr const char* kPlacedProperty = "velmarPlaced";
 
 } // namespace
 
@@ -109,6 +114,11 @@ void Forms::Show(QWidget* form)
     QWidget* window = WindowOf(form);
     form->show();
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) {
+        if (!frame->property(kPlacedProperty).toBool()) {
+            frame->setProperty(kPlacedProperty, true);
+            if (!frame->isMaximized() && !frame->isMinimized())
+                PlaceNewChild(frame);
+        }
         frame->show();
         if (QMdiArea* area = frame->mdiArea())
             area->setActiveSubWindow(frame);
@@ -171,6 +181,11 @@ void Forms::SetFrameMenus(const QList<QAction*>& menus)
 void Forms::SetMdiArea(QMdiArea* area)
 {
     Area() = area;
+    // A child that reaches past the area can still be reached.
+    if (area) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 QMdiArea* Forms::MdiArea()
@@ -204,6 +219,40 @@ void Forms::MinimizeAll()
     }
     QWidget* main = WindowOf(forms.front());
     main->setWindowState(main->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+namespace {
+
+// Qt sends the show event before the window is mapped, so the move is the window's first place.
+class CentreOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (const QScreen* screen = window->screen()) {
+                const QRect free = screen->availableGeometry();
+                const QSize size = window->frameGeometry().size();
+                window->move(free.left() + std::max(0, (free.width() - size.width()) / 2),
+                    free.top() + std::max(0, (free.height() - size.height()) / 2));
+            }
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void CentreOnFirstShow(QWidget* window)
+{
+    if (!window || !window->isWindow() || window->testAttribute(Qt::WA_Moved))
+        return;
+    window->installEventFilter(new CentreOnShow(window));
 }
 
 WaitCursor::WaitCursor()

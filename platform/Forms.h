@@ -90,6 +90,11 @@ private:
     static void SetDefault(std::type_index type, QWidget* form);
 };
 
+// A top-level window that the user has not placed yet opens in the middle of the screen's free
+// area (not where the window manager finds room, which beside a full-screen frame is a corner
+// over its status bar). Only the first showing is placed; later ones keep where the user left it.
+void CentreOnFirstShow(QWidget* window);
+
 // The hourglass pointer for the whole application while the guard lives.
 class WaitCursor {
 public:

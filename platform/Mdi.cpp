@@ -33,6 +33,14 @@ int FreeHeight(QMdiArea* area)
     return std::max(top, 0);
 }
 
+// The offset of one cascade step: the height of a title bar with the frame's top edge.
+int CascadeStep(const QMdiSubWindow* child)
+{
+    const QWidget* inner = child ? child->widget() : nullptr;
+    const int top = inner ? inner->geometry().top() : 0;
+    return top > 4 ? top : 24;
+}
+
 void Tile(QMdiArea* area, bool horizontal)
 {
     if (!area)
@@ -77,11 +85,54 @@ void Cascade(QMdiArea* area)
 {
     if (!area)
         return;
-    for (QMdiSubWindow* child : Children(area, false)) {
+    const QList<QMdiSubWindow*> children = Children(area, false);
+    if (children.isEmpty())
+        return;
+    for (QMdiSubWindow* child : children) {
         if (child->isMaximized())
             child->showNormal();
     }
-    area->cascadeSubWindows();
+    // Each window keeps its size; each steps one title bar down and right of the one before, and
+    // the steps start again at the top-left corner when the next window would leave the room.
+    const QSize room(area->viewport()->width(), FreeHeight(area));
+    const int step = CascadeStep(children.front());
+    QPoint at(0, 0);
+    for (QMdiSubWindow* child : children) {
+        if (at != QPoint(0, 0)
+            && (at.x() + child->width() > room.width() || at.y() + child->height() > room.height()))
+            at = QPoint(0, 0);
+        child->move(at);
+        child->raise();
+        at += QPoint(step, step);
+    }
+}
+
+void PlaceNewChild(QMdiSubWindow* child)
+{
+    QMdiArea* area = child ? child->mdiArea() : nullptr;
+    if (!area)
+        return;
+    QList<QPoint> taken;
+    for (QMdiSubWindow* other : Children(area, false)) {
+        if (other != child)
+            taken.append(other->pos());
+    }
+    // The places of the cascade, taken down and right; when the bottom is reached the steps go
+    // on from the top, further right. The first free place that holds the whole window wins;
+    // without one the window goes to the top-left corner (the area's scroll bars reach the rest).
+    const QSize room = area->viewport()->size();
+    const int step = CascadeStep(child);
+    const int rows = std::max(1, (room.height() - child->height()) / step + 1);
+    for (int n = 0;; ++n) {
+        const QPoint at(n * step, (n % rows) * step);
+        if (at.x() + child->width() > room.width() || at.y() + child->height() > room.height())
+            break;
+        if (!taken.contains(at)) {
+            child->move(at);
+            return;
+        }
+    }
+    child->move(0, 0);
 }
 
 void ArrangeIcons(QMdiArea* area)

@@ -6,6 +6,7 @@
 #include "core/Houses.h"
 #include "core/TimeScales.h"
 #include "core/theory/Planets.h"
+#include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -48,8 +49,7 @@ constexpr int kHeightTwips = 6120;
 QComboBox* EditableList(QWidget* parent, int from, int to)
 {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    platform::MakeListField(list);
     for (int i = from; i <= to; ++i)
         list->addItem(platform::NumberText(i));
     return list;
@@ -180,6 +180,9 @@ NewHoro::NewHoro()
     btnHelp->setDefault(true);
     btnHelp->setAutoDefault(true);
     btnOK->setAutoDefault(false);
+
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        platform::MakeOneLineField(field);
 
     // The town database and its hand-off are not part of this program yet.
     btnTownEdit->setEnabled(false);

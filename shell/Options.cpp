@@ -241,6 +241,7 @@ Options::Options()
     setWindowTitle(QStringLiteral("Опции"));
     // A loaded window: "minimise all" takes it along.
     platform::Forms::Register(this);
+    platform::CentreOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     setMinimumWidth(620);
@@ -728,6 +729,8 @@ bool Options::btnSave_Click()
             QString::fromUtf8(kSaveFailedTitle));
         return false;
     }
+    if (result.lossy)
+        platform::WarnLossyWrite(path, this);
     hide();
     return true;
 }

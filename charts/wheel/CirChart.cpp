@@ -2,6 +2,7 @@
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
+#include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -68,7 +69,7 @@ WheelDescription NatalDescription()
 QComboBox* FieldList(QWidget* parent)
 {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
+    platform::MakeListField(list);
     return list;
 }
 
