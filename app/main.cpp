@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 #include "charts/wheel/CirChart.h"
+#include "platform/QtTranslations.h"
 #include "shell/OpenFile.h"
 #include "shell/ShellStores.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::InstallQtTranslations();
     // Numbers are shown and read with "." everywhere, as the chart files hold them.
     QLocale::setDefault(QLocale::c());
     shell::InstallShellStores();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QValidator>
 
 #include <algorithm>
@@ -130,6 +131,30 @@ void FollowItemStates(QMenu* menu)
 {
     if (menu && !menu->findChild<MenuStates*>(QString(), Qt::FindDirectChildrenOnly))
         new MenuStates(menu);
+}
+
+namespace {
+
+void FollowSubmenus(QMenu* menu)
+{
+    for (QAction* item : menu->actions()) {
+        if (QMenu* submenu = item->menu()) {
+            FollowSubmenus(submenu);
+            FollowItemStates(submenu);
+        }
+    }
+}
+
+} // namespace
+
+void FollowItemStates(QMenuBar* bar)
+{
+    if (!bar)
+        return;
+    for (QAction* item : bar->actions()) {
+        if (QMenu* menu = item->menu())
+            FollowSubmenus(menu);
+    }
 }
 
 } // namespace platform

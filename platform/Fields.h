@@ -7,6 +7,7 @@
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 
 namespace platform {
 
@@ -24,5 +25,7 @@ void MakeListField(QComboBox* list);
 // its items is: a submenu with nothing to choose cannot be opened. Follows later changes of the
 // items, and items added or removed later.
 void FollowItemStates(QMenu* menu);
+// FollowItemStates for every submenu below the menus of the bar (the bar's own menus stay open).
+void FollowItemStates(QMenuBar* bar);
 
 } // namespace platform

@@ -248,6 +248,65 @@ protected:
 
 } // namespace
 
+namespace {
+
+class OuterGeometry : public QObject {
+public:
+    OuterGeometry(QWidget* window, const QRect& outer)
+        : QObject(window)
+        , outer_(outer)
+    {
+    }
+
+    void Apply(QWidget* window)
+    {
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        const QSize margins = frame.size() - client.size();
+        window->resize(outer_.size() - margins);
+        // For a window, move() places the frame's top-left corner.
+        window->move(outer_.topLeft());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->frameGeometry().size() != window->geometry().size()) {
+                // Framed now: this was the last time the rectangle had to be applied.
+                window->removeEventFilter(this);
+                deleteLater();
+                Apply(window);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRect outer_;
+};
+
+} // namespace
+
+void SetOuterGeometry(QWidget* window, const QRect& outer)
+{
+    if (!window || !window->isWindow())
+        return;
+    for (OuterGeometry* earlier :
+        window->findChildren<OuterGeometry*>(QString(), Qt::FindDirectChildrenOnly)) {
+        window->removeEventFilter(earlier);
+        delete earlier;
+    }
+    auto* keeper = new OuterGeometry(window, outer);
+    keeper->Apply(window);
+    if (window->frameGeometry().size() == window->geometry().size())
+        window->installEventFilter(keeper);
+    else
+        delete keeper;
+}
+
 void CentreOnFirstShow(QWidget* window)
 {
     if (!window || !window->isWindow() || window->testAttribute(Qt::WA_Moved))

@@ -163,8 +163,8 @@ void CirChart::ApplyAfetikaMode()
     const std::optional<AfetikaItems> items = AfetikaEnableStates(core::Chart().AfetikaMode);
     if (!items)
         return;
-    mnuTabAfet->menuAction()->setEnabled(items->menu);
-    // A table that is not part of the program stays disabled whatever the mode.
+    // The submenu follows its items (FollowItemStates): open while one of them is, which is
+    // never in mode 0. A table that is not part of the program stays disabled whatever the mode.
     commandItems.at(WheelCommand::AfetNormal)
         ->setEnabled(items->normal && HasWheelCommand(WheelCommand::AfetNormal));
     commandItems.at(WheelCommand::AfetBrh)

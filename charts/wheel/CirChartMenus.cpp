@@ -3,6 +3,7 @@
 
 #include "charts/wheel/CirChart.h"
 
+#include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
 #include "shell/About.h"
@@ -148,6 +149,7 @@ void CirChart::BuildMenus()
     mnuHelpAbout
         = item(mnuHelp, "mnuHelpAbout", "&О программе…", [this] { shell::ShowAbout(this); });
 
+    platform::FollowItemStates(menuBar);
     platform::SetChildMenuBar(this, menuBar);
 }
 
