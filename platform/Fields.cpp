@@ -58,12 +58,15 @@ protected:
     }
 };
 
+const QString kMenuStatesName = QStringLiteral("velmarFollowItemStates");
+
 class MenuStates : public QObject {
 public:
     explicit MenuStates(QMenu* menu)
         : QObject(menu)
         , menu_(menu)
     {
+        setObjectName(kMenuStatesName);
         menu->installEventFilter(this);
         Update();
     }
@@ -129,7 +132,7 @@ void MakeListField(QComboBox* list)
 
 void FollowItemStates(QMenu* menu)
 {
-    if (menu && !menu->findChild<MenuStates*>(QString(), Qt::FindDirectChildrenOnly))
+    if (menu && !menu->findChild<QObject*>(kMenuStatesName, Qt::FindDirectChildrenOnly))
         new MenuStates(menu);
 }
 

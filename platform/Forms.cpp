@@ -250,12 +250,15 @@ protected:
 
 namespace {
 
+const QString kOuterGeometryName = QStringLiteral("velmarOuterGeometry");
+
 class OuterGeometry : public QObject {
 public:
     OuterGeometry(QWidget* window, const QRect& outer)
         : QObject(window)
         , outer_(outer)
     {
+        setObjectName(kOuterGeometryName);
     }
 
     void Apply(QWidget* window)
@@ -294,8 +297,8 @@ void SetOuterGeometry(QWidget* window, const QRect& outer)
 {
     if (!window || !window->isWindow())
         return;
-    for (OuterGeometry* earlier :
-        window->findChildren<OuterGeometry*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QObject* earlier
+        = window->findChild<QObject*>(kOuterGeometryName, Qt::FindDirectChildrenOnly)) {
         window->removeEventFilter(earlier);
         delete earlier;
     }

@@ -159,11 +159,15 @@ TEST_F(CirChartTest, AfeticsItemsFollowTheMode)
     w->Form_Activate();
     EXPECT_EQ(states(), (std::array<bool, 4> { false, false, false, false }));
 
-    // A table that is not part of the program stays disabled in its mode.
-    charts::SetWheelCommand(WheelCommand::AfetMed, {});
     core::Chart().AfetikaMode = 3;
     w->Form_Activate();
-    EXPECT_EQ(states(), (std::array<bool, 4> { true, false, false, false }));
+    EXPECT_EQ(states(), (std::array<bool, 4> { true, false, false, true }));
+
+    // A table that is not part of the program stays disabled in its mode, and the submenu with
+    // nothing left to choose is disabled with it.
+    charts::SetWheelCommand(WheelCommand::AfetMed, {});
+    w->Form_Activate();
+    EXPECT_EQ(states(), (std::array<bool, 4> { false, false, false, false }));
 }
 
 TEST_F(CirChartTest, AspectPanelOpensWithAKeyAndCancelDoesNotRedraw)
