@@ -92,16 +92,28 @@ void Cascade(QMdiArea* area)
         if (child->isMaximized())
             child->showNormal();
     }
-    // Each window keeps its size; each steps one title bar down and right of the one before, and
-    // the steps start again at the top-left corner when the next window would leave the room.
+    // Each window steps one title bar down and right of the one before and keeps its size. One
+    // that would reach past the room is made smaller to fit, down to half its size; below that the
+    // steps start again at the top-left corner.
     const QSize room(area->viewport()->width(), FreeHeight(area));
     const int step = CascadeStep(children.front());
     QPoint at(0, 0);
     for (QMdiSubWindow* child : children) {
+        const QSize size = child->size();
+        auto fitted = [&](QPoint p) {
+            return QSize(std::min(size.width(), room.width() - p.x()),
+                std::min(size.height(), room.height() - p.y()));
+        };
+        QSize place = fitted(at);
         if (at != QPoint(0, 0)
-            && (at.x() + child->width() > room.width() || at.y() + child->height() > room.height()))
+            && (2 * place.width() < size.width() || 2 * place.height() < size.height())) {
             at = QPoint(0, 0);
-        child->move(at);
+            place = fitted(at);
+        }
+        // A window larger than the room keeps its size; the area's scroll bars reach the rest.
+        if (at == QPoint(0, 0))
+            place = size;
+        child->setGeometry(QRect(at, place));
         child->raise();
         at += QPoint(step, step);
     }

@@ -20,7 +20,8 @@ namespace platform {
 void TileHorz(QMdiArea* area);
 // Side by side, each as high as the client area.
 void TileVert(QMdiArea* area);
-// Steps the windows down and right by a title bar each, in creation order, each keeping its size.
+// Steps the windows down and right by a title bar each, in creation order, each keeping its size
+// where the room allows (see Mdi.cpp).
 void Cascade(QMdiArea* area);
 // Puts a child about to be shown for the first time on the first free place of the cascade where
 // it lies wholly inside the area, so that new windows neither cover earlier ones exactly nor run
