@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kMenuBarProperty = "velmarChildMenuBar";
+// The size a child had when it was first shown (see PlaceNewChild).
+constexpr const char* kOpeningSize = "velmarOpeningSize";
 
 QList<QMdiSubWindow*> Children(QMdiArea* area, bool minimized)
 {
@@ -99,7 +101,9 @@ void Cascade(QMdiArea* area)
     const int step = CascadeStep(children.front());
     QPoint at(0, 0);
     for (QMdiSubWindow* child : children) {
-        const QSize size = child->size();
+        // A window that a tiling made smaller than it opened gets its opening size back, so
+        // that it shows its whole picture again.
+        const QSize size = child->size().expandedTo(child->property(kOpeningSize).toSize());
         auto fitted = [&](QPoint p) {
             return QSize(std::min(size.width(), room.width() - p.x()),
                 std::min(size.height(), room.height() - p.y()));
@@ -124,6 +128,7 @@ void PlaceNewChild(QMdiSubWindow* child)
     QMdiArea* area = child ? child->mdiArea() : nullptr;
     if (!area)
         return;
+    child->setProperty(kOpeningSize, child->size());
     QList<QPoint> taken;
     for (QMdiSubWindow* other : Children(area, false)) {
         if (other != child)

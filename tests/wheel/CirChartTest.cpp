@@ -1,5 +1,6 @@
 #include "WheelFixture.h"
 
+#include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 
 #include <QAbstractButton>
@@ -269,3 +270,43 @@ TEST_F(CirChartTest, QuitAsksAfterThreeBeeps)
 }
 
 } // namespace
+
+TEST_F(CirChartTest, WheelsOpenSideBySideAndArrangingKeepsTheirPictures)
+{
+    shell::Main& frame = shell::MainWindow();
+    frame.resize(1280, 960);
+    frame.show();
+    QMdiArea* area = frame.Mdi();
+    CirChart* first = Open(Person("Иванов", "1980", "14"));
+    CirChart* second = Open(Person("Петров", "1990", "08"));
+    ASSERT_TRUE(first && second);
+    QWidget* frames[] = { platform::Forms::WindowOf(first), platform::Forms::WindowOf(second) };
+    EXPECT_NE(frames[0]->pos(), frames[1]->pos()) << "a new wheel does not hide the one before";
+    for (QWidget* f : frames)
+        EXPECT_TRUE(area->viewport()->rect().contains(f->geometry())) << "inside the frame";
+
+    const QImage drawn[] = { first->Surface()->Image().copy(), second->Surface()->Image().copy() };
+    const QSize picture = drawn[0].size();
+    ASSERT_EQ(drawn[1].size(), picture);
+    auto keptEverything = [&](const char* after) {
+        for (int i = 0; i < 2; ++i) {
+            CirChart* w = i == 0 ? first : second;
+            const QImage now = w->Surface()->Image();
+            ASSERT_GE(now.width(), picture.width()) << after;
+            ASSERT_GE(now.height(), picture.height()) << after;
+            EXPECT_EQ(now.copy(QRect(QPoint(0, 0), picture)), drawn[i]) << after << " wheel " << i;
+        }
+    };
+    platform::TileHorz(area);
+    platform::TileVert(area);
+    keptEverything("tiling");
+
+    platform::Cascade(area);
+    for (CirChart* w : { first, second }) {
+        EXPECT_GE(w->Surface()->width(), picture.width()) << "cascade keeps the size";
+        EXPECT_GE(w->Surface()->height(), picture.height());
+    }
+    EXPECT_GT(frames[1]->x(), frames[0]->x());
+    EXPECT_GT(frames[1]->y(), frames[0]->y());
+    keptEverything("cascade");
+}
