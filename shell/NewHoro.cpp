@@ -2,15 +2,13 @@
 
 #include "core/CalcError.h"
 #include "core/ChartState.h"
-#include "core/DegreeMath.h"
-#include "core/Houses.h"
-#include "core/TimeScales.h"
-#include "core/theory/Planets.h"
+#include "core/Pipeline.h"
 #include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
@@ -24,10 +22,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,11 +34,11 @@ namespace shell {
 
 namespace {
 
-QPointer<NewHoro> gInstance;
-std::function<void()> gSaveHandler;
-std::function<void()> gOpenHandler;
-
 constexpr int kHelpTopic = 60;
+const char* const kWriteChartFile = "WriteChartFile";
+const char* const kOpenFile = "OpenFile";
+const char* const kTownEdit = "TownEdit";
+const char* const kTownReceiver = "2";
 constexpr int kWidthTwips = 4425;
 constexpr int kHeightTwips = 6120;
 
@@ -64,35 +60,19 @@ double Value(const QString& text)
 
 NewHoro& NewHoro::Instance()
 {
-    if (!gInstance) {
-        gInstance = new NewHoro();
-        gInstance->Load();
-    }
-    return *gInstance;
+    return platform::Forms::DefaultInstance<NewHoro>();
 }
 
 bool NewHoro::Loaded()
 {
-    return !gInstance.isNull();
-}
-
-void NewHoro::SetChartFileHandlers(std::function<void()> save, std::function<void()> open)
-{
-    gSaveHandler = std::move(save);
-    gOpenHandler = std::move(open);
-    if (gInstance) {
-        gInstance->btnSave->setEnabled(bool(gSaveHandler));
-        gInstance->btnOpen->setEnabled(bool(gOpenHandler));
-    }
+    return platform::Forms::DefaultIfLoaded<NewHoro>() != nullptr;
 }
 
 NewHoro::NewHoro()
-    : QWidget(&MainWindow(), Qt::Dialog)
+    : platform::Dialog(&MainWindow(), Qt::Dialog)
 {
     setObjectName(QStringLiteral("NewHoro"));
     setWindowTitle(QStringLiteral("Новый гороскоп"));
-    // A loaded window: "minimise all" takes it along, and activation brings it back.
-    platform::Forms::Register(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* nameRow = new QHBoxLayout();
@@ -177,17 +157,16 @@ NewHoro::NewHoro()
     buttons->addWidget(btnHouses, 1, 2);
     layout->addLayout(buttons);
     // Enter asks for help, Esc cancels; OK must be pressed on purpose.
-    btnHelp->setDefault(true);
-    btnHelp->setAutoDefault(true);
+    SetDefaultButton(btnHelp);
+    SetCancelButton(btnCancel);
     btnOK->setAutoDefault(false);
 
     for (QLineEdit* field : findChildren<QLineEdit*>())
         platform::MakeOneLineField(field);
 
-    // The town database and its hand-off are not part of this program yet.
-    btnTownEdit->setEnabled(false);
-    btnSave->setEnabled(bool(gSaveHandler));
-    btnOpen->setEnabled(bool(gOpenHandler));
+    BindCommand(btnSave, QString::fromLatin1(kWriteChartFile));
+    BindCommand(btnOpen, QString::fromLatin1(kOpenFile));
+    BindCommand(btnTownEdit, QString::fromLatin1(kTownEdit));
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
@@ -195,11 +174,12 @@ NewHoro::NewHoro()
     connect(btnHouses, &QPushButton::clicked, this, [this] { btnHouses_Click(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpen_Click(); });
+    connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
     connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
     connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
 }
 
-void NewHoro::Load()
+void NewHoro::Form_Load()
 {
     setWindowIcon(MainWindow().windowIcon());
     resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
@@ -250,36 +230,17 @@ QString NewHoro::PlaceAndMoment() const
         + f.minute;
 }
 
+core::MomentFields NewHoro::Moment() const
+{
+    const ChartFields f = Fields();
+    auto text = [](const QString& field) { return field.toStdString(); };
+    return { text(f.year), text(f.month), text(f.day), text(f.hour), text(f.minute), text(f.latDeg),
+        text(f.latMin), text(f.lonDeg), text(f.lonMin), text(f.zone) };
+}
+
 void NewHoro::ComputeNatal()
 {
-    core::ChartState& s = core::Chart();
-    const ChartFields f = Fields();
-    // Minutes are added whatever the sign of the degrees; stored charts rely on it.
-    s.GeoLon = Value(f.lonDeg) + Value(f.lonMin) / 60;
-    s.GeoLat = Value(f.latDeg) + Value(f.latMin) / 60;
-    s.GeoLonHours = core::DegToHours(s.GeoLon);
-    s.TimeZone = Value(f.zone);
-    const double year = Value(f.year);
-    const double month = Value(f.month);
-    const double day = Value(f.day);
-    const double hour = Value(f.hour);
-    const double minute = Value(f.minute);
-    // The smallest whole number is left out too: a January or February date steps a year back.
-    for (double v : { year, month, day })
-        if (v <= -2147483648.0 || v > 2147483647.0)
-            throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
-    s.Sun = 0;
-    s.UT = (hour + minute / 60 - s.TimeZone) / 24;
-    core::JulDay(
-        static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), s.UT, true);
-    lblA->setText(platform::NumberText(s.JD));
-    s.T = core::JulCent(s.JD);
-    core::SidTime0();
-    s.Eps = core::Obliquity(s.T);
-    s.UT = s.UT * 24;
-    s.RAMC = core::CalcRAMC(s.SidTime, s.GeoLonHours, s.UT);
-    core::CalcHouses();
-    core::CalcPlanets(s.T);
+    core::ComputeNatal(Moment(), [this] { lblA->setText(platform::NumberText(core::Chart().JD)); });
 }
 
 void NewHoro::RecalcNatal()
@@ -319,28 +280,8 @@ void NewHoro::btnCancel_Click()
 void NewHoro::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    platform::Forms::Forget(this);
     deleteLater();
-    gInstance.clear();
-}
-
-void NewHoro::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        btnCancel_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        btnHelp_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void NewHoro::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized())
-        showNormal();
-    QWidget::changeEvent(event);
 }
 
 void NewHoro::btnHelp_Click()
@@ -358,14 +299,18 @@ void NewHoro::btnHouses_Click()
 
 void NewHoro::btnSave_Click()
 {
-    if (gSaveHandler)
-        gSaveHandler();
+    RunCommand(QString::fromLatin1(kWriteChartFile));
 }
 
 void NewHoro::btnOpen_Click()
 {
-    if (gOpenHandler)
-        gOpenHandler();
+    RunCommand(QString::fromLatin1(kOpenFile));
+}
+
+void NewHoro::btnTownEdit_Click()
+{
+    // The town window writes its choice back into the window whose receiver code it is given.
+    RunCommand(QString::fromLatin1(kTownEdit), QString::fromLatin1(kTownReceiver));
 }
 
 void NewHoro::chkSummer_Click()

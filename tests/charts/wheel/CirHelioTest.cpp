@@ -1,3 +1,5 @@
+#include "common/Fixture.h"
+
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
@@ -37,14 +39,12 @@ using platform::Rgb;
 constexpr double kTol = 1e-9;
 constexpr Color kYellow = Rgb(255, 255, 0);
 
-class CirHelioTest : public ::testing::Test {
+class CirHelioTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(appDir_.isValid());
+        VelmarTest::SetUp();
         ASSERT_TRUE(outDir_.isValid());
-        core::ResetChart();
-        core::Chart().AppPath = appDir_.path().toStdString();
         shell::MainWindow();
         shell::NewHoro::Instance().txtName->setText(QStringLiteral("Иванов"));
     }
@@ -55,14 +55,14 @@ protected:
             if (helio)
                 platform::Forms::Unload(helio);
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        VelmarTest::TearDown();
     }
 
     // A scheme of the chart as it stands, drawn again with the recording on.
     CirHelio* Recorded()
     {
         CirHelio* helio = Open();
-        helio->Surface().StartRecording();
+        helio->Surface()->StartRecording();
         helio->Load();
         return helio;
     }
@@ -74,7 +74,6 @@ protected:
         return helio;
     }
 
-    QTemporaryDir appDir_;
     QTemporaryDir outDir_;
     std::vector<QPointer<CirHelio>> opened_;
 };
@@ -82,7 +81,7 @@ protected:
 std::vector<DrawOp> OpsOf(CirHelio& helio, DrawOp::Kind kind)
 {
     std::vector<DrawOp> result;
-    for (const DrawOp& op : helio.Surface().Recording()) {
+    for (const DrawOp& op : helio.Surface()->Recording()) {
         if (op.kind == kind)
             result.push_back(op);
     }
@@ -233,7 +232,7 @@ TEST_F(CirHelioTest, CaptionTitleAxesAndBlackBackground)
     }
 
     // The Sun at the origin lies left of and below the middle of a black client area.
-    platform::PictureBox& pic = helio->Surface();
+    platform::PictureBox& pic = *helio->Surface();
     const QImage& image = pic.Image();
     EXPECT_EQ(image.size(), QSize(534, 495));
     EXPECT_LT(pic.ToPixelX(0), image.width() / 2.0);
@@ -264,7 +263,7 @@ TEST_F(CirHelioTest, JpegExportIsTheWindowImageAndCancelWritesNothing)
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "jpeg");
     const QImage jpeg = reader.read();
-    const QImage& window = helio->Surface().Image();
+    const QImage& window = helio->Surface()->Image();
     ASSERT_EQ(jpeg.size(), window.size());
     // Lossy, but the same picture: black ground, rays and glyphs where the window has them.
     double difference = 0;
