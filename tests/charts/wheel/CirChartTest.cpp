@@ -1,5 +1,6 @@
 #include "WheelFixture.h"
 
+#include "platform/CommonDialog.h"
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "shell/Commands.h"
@@ -303,6 +304,18 @@ TEST_F(CirChartTest, WheelsOpenSideBySideAndArrangingKeepsTheirPictures)
         }
     };
     platform::TileHorz(area);
+    ASSERT_LT(first->Surface()->height(), picture.height()) << "the test needs a smaller window";
+    // The export of a window made smaller holds the whole picture.
+    const QString jpg = appDir_.filePath("wheel.jpg");
+    {
+        platform::ScopedDialogResponder choose([&](const platform::DialogRequest&) {
+            return platform::DialogAnswer { true, jpg, 0 };
+        });
+        ASSERT_TRUE(first->SaveImage());
+    }
+    const QImage exported(jpg);
+    EXPECT_GE(exported.width(), picture.width());
+    EXPECT_GE(exported.height(), picture.height());
     platform::TileVert(area);
     keptEverything("tiling");
 
