@@ -585,7 +585,9 @@ double PictureBox::TextHeight(const QString&) const
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     updatePending_ = false;
-    EnsureImage();
+    // A surface nothing was drawn on shows its background without an image behind it.
+    if (!image_.isNull())
+        EnsureImage();
     EndPainter();
     QPainter p(this);
     const QRect area = event->rect();
@@ -597,7 +599,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    EnsureImage();
+    if (image_.isNull())
+        largest_ = largest_.expandedTo(ImageSize());
+    else
+        EnsureImage();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
