@@ -1,6 +1,7 @@
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
+#include "core/VectorState.h"
 #include "platform/Bmp2Jpg.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
@@ -165,6 +166,7 @@ CirHelio::CirHelio()
 
 void CirHelio::Load()
 {
+    core::ClearUpperVectorState();
     platform::PictureBox& pic = *pic_;
     setWindowIcon(shell::MainWindow().windowIcon());
     pic.SetScaleMode(platform::Scaling::Twips);
