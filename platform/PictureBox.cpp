@@ -418,7 +418,9 @@ void PictureBox::PSet(double x, double y)
 
 void PictureBox::PSet(double x, double y, Color color)
 {
-    Record({ .kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color });
+    // Thousands of points a drawing: no record is even built unless one is kept.
+    if (recording_)
+        Record({ .kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color });
     currentX_ = x;
     currentY_ = y;
     EnsureImage();
@@ -435,7 +437,9 @@ void PictureBox::PlotPixel(QPoint pixel, Color color)
         p.setPen(PenOf(color));
         p.drawPoint(pixel);
     } else {
-        if (!image_.rect().contains(pixel))
+        const QSize size = image_.size();
+        if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= size.width()
+            || pixel.y() >= size.height())
             return;
         // The fast path for runs of single points: straight into the image's memory, which no
         // open painter may be holding at the same time.
