@@ -10,6 +10,7 @@
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
 #include "shell/Options.h"
 
 #include <QAction>
@@ -30,8 +31,6 @@ namespace charts {
 namespace {
 
 const char* const kDesignCaption = "Натальный гороскоп";
-const char* const kQuitQuestion = "Вы желаете закончить работу?";
-const char* const kQuitTitle = "Прекращение работы";
 constexpr int kHelpContents = 10;
 constexpr int kLoadGlyphSize = 9;
 // Commands whose items the wheel treats apart: the afetics tables, the ones it hands an
@@ -265,11 +264,7 @@ void CirChart::mnuChartClose_Click()
 
 void CirChart::mnuChartExit_Click()
 {
-    for (int i = 0; i < 3; ++i)
-        platform::Beep();
-    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes) {
+    if (shell::AskQuit()) {
         shell::Main::EndProcess();
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
 #include "shell/NewHoro.h"
 
 #include <QLineEdit>
@@ -29,7 +30,6 @@ using platform::Rgb;
 
 const char* const kCaption = "Гелиоцентрическая схема";
 const char* const kTitleSuffix = " Гелиоцентрическая карта";
-const char* const kWriteErrorTitle = "Ошибка записи файла";
 
 // Client area of the window.
 constexpr double kClientWidthTwips = 8010;
@@ -216,8 +216,7 @@ void CirHelio::mnuSaveToImage_Click()
     // Encoded straight from the window image: no intermediate picture file anywhere.
     QString error;
     if (!platform::EncodeJpeg(pic_->Image(), path, &error))
-        platform::MsgBox(error, platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kWriteErrorTitle), this);
+        shell::ReportWriteFailure(error, this);
 }
 
 void CirHelio::mnuFileExit_Click()
