@@ -27,6 +27,14 @@ inline constexpr double PixelsToTwips(double pixels)
     return pixels * kTwipsPerPixel;
 }
 
+// A place in twips, as the design gives controls: left and top edge relative to the container,
+// then width and height.
+struct TwipsRect {
+    int left, top, width, height;
+    bool operator==(const TwipsRect&) const = default;
+};
+QRect TwipsToPixels(const TwipsRect& place);
+
 // Whether boxes and circles are filled with the fill colour.
 enum class Fill { Solid, Transparent };
 
@@ -164,6 +172,9 @@ public:
     void ClearRecording() { recorded_.clear(); }
     bool IsRecording() const { return recording_; }
     const std::vector<DrawOp>& Recording() const { return recorded_; }
+    // Surfaces made while this is on record from their first operation (the test tools that
+    // open a window as the program does and print what it drew).
+    static void RecordNewSurfaces(bool on);
 
 signals:
     // Mouse events on the surface, with the pointer's position in the current scale.

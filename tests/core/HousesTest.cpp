@@ -1,4 +1,5 @@
 #include "core/Houses.h"
+#include "common/Fixture.h"
 #include "core/Ayanamsa.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
@@ -28,15 +29,8 @@ struct Place {
 constexpr Place kMoscow { 55.75, 37.5, 3, 2001, 3, 1, 8, 0 };
 constexpr Place kBuenosAires { -34.6, -58.45, -3, 1985, 7, 15, 22, 30 };
 
-class HousesTest : public ::testing::Test {
+class HousesTest : public VelmarTest {
 protected:
-    void SetUp() override
-    {
-        ResetChart();
-        ResetDesignStores();
-    }
-    void TearDown() override { ResetDesignStores(); }
-
     static void SetPlace(const Place& p)
     {
         Chart().GeoLat = p.lat;
@@ -203,6 +197,35 @@ TEST_F(HousesTest, CuspsFiveSixEightNineOpposeElevenTwelveTwoThreeForEveryCode)
             }
         }
     }
+}
+
+// At the south pole at RAMC 0 the Ascendant lies a rounding error short of a full turn: every
+// angle the houses return still stays inside one turn, also where no ayanamsa reduction follows
+// (whole signs).
+TEST_F(HousesTest, AnglesStayInsideOneTurnAtThePole)
+{
+    SetPlace({ -90, 0, 0, 2000, 1, 1, 0, 0 });
+    const double asc = CalcAsc(Chart().RAMC);
+    EXPECT_GE(asc, 0);
+    EXPECT_LT(asc, 360);
+    EXPECT_LT(CalcMC(Chart().RAMC), 360);
+    int computed = 0;
+    for (const HouseSystem& sys : kHouseSystems) {
+        try {
+            Houses(std::to_string(sys.code));
+        } catch (const CalcError&) {
+            continue; // a body that does not rise at the pole
+        }
+        ++computed;
+        for (int n = 1; n <= 12; ++n) {
+            EXPECT_GE(Chart().Cusp(n), 0) << sys.caption << " cusp " << n;
+            EXPECT_LT(Chart().Cusp(n), 360) << sys.caption << " cusp " << n;
+        }
+    }
+    EXPECT_GE(computed, 10);
+    Houses("14");
+    EXPECT_EQ(Chart().Asc, 0);
+    EXPECT_EQ(Chart().Ii, 30);
 }
 
 TEST_F(HousesTest, OnlyCuspsAndCaptionsChange)

@@ -1,4 +1,5 @@
 #include "core/theory/InnerPlanets.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/theory/Bodies.h"
@@ -29,12 +30,12 @@ void SetDriverValues(double t)
     w.SaturnM = Poly3(175.46622, 1221.55147, -0.000502, 0, t);
 }
 
-class InnerPlanetsTest : public ::testing::Test {
+class InnerPlanetsTest : public VelmarTest {
 protected:
     static constexpr double kT = 0.9; // late 1989
     void SetUp() override
     {
-        ResetChart();
+        VelmarTest::SetUp();
         SetDriverValues(kT);
     }
 };

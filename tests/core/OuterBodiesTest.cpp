@@ -1,4 +1,5 @@
 #include "core/theory/OuterBodies.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
@@ -85,11 +86,11 @@ const Body kBodies[] = {
         &ChartState::ChironHelLat, &ChartState::ChironT, &ChartState::ChironTLat },
 };
 
-class OuterBodiesTest : public ::testing::Test {
+class OuterBodiesTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ResetChart();
+        VelmarTest::SetUp();
         W() = Working {};
     }
 };

@@ -1,4 +1,5 @@
 #include "platform/Forms.h"
+#include "common/Fixture.h"
 #include "platform/Mdi.h"
 
 #include <QCloseEvent>
@@ -41,13 +42,18 @@ void FlushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public VelmarTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Forms::Loaded().isEmpty()) << "a test left windows"; }
+    void SetUp() override
+    {
+        VelmarTest::SetUp();
+        ASSERT_TRUE(Forms::Loaded().isEmpty()) << "a test left windows";
+    }
     void TearDown() override
     {
         Forms::UnloadAll();
         FlushDeletes();
+        VelmarTest::TearDown();
     }
 };
 
