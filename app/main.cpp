@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 #include "app/Composition.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::InstallQtTranslations();
     // Numbers are shown and read with "." everywhere, as the chart files hold them.
     QLocale::setDefault(QLocale::c());
     ComposeProgram();

@@ -28,9 +28,6 @@ const char* const kChartExtension = ".vlm";
 const char* const kUnnamedChart = "Без имени";
 const char* const kGemmaFilter = "Файлы Gemma|*.ast";
 const char* const kWriteFailedPrefix = "Не удалось записать файл ";
-const char* const kLossyPrefix = "В файле ";
-const char* const kLossySuffix
-    = " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\".";
 
 void ShowRecord(NewHoro& record)
 {
@@ -179,11 +176,8 @@ bool WriteChartFile()
             QString::fromUtf8(kWriteFailedPrefix) + path + QStringLiteral(": ") + result.error);
         return false;
     }
-    if (result.lossy) {
-        // The file is written, but it will not read back as the dialog holds it.
-        platform::MsgBox(QString::fromUtf8(kLossyPrefix) + path + QString::fromUtf8(kLossySuffix),
-            platform::MsgButtons::OK, platform::MsgIcon::Exclamation, WriteErrorTitle());
-    }
+    if (result.lossy)
+        WarnLossyWrite(path);
     return true;
 }
 

@@ -10,6 +10,9 @@ const char* const kReadErrorTitle = "Ошибка чтения файла";
 const char* const kWriteErrorTitle = "Ошибка записи файла";
 const char* const kDamagedPrefix = "Файл ";
 const char* const kDamagedSuffix = " поврежден или имеет неправильный формат.";
+const char* const kLossyPrefix = "В файле ";
+const char* const kLossySuffix
+    = " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\".";
 const char* const kQuitQuestion = "Вы желаете закончить работу?";
 const char* const kQuitTitle = "Прекращение работы";
 constexpr int kQuitBeeps = 3;
@@ -40,6 +43,12 @@ void ReportWriteFailure(const QString& text, QWidget* parent)
 {
     platform::MsgBox(
         text, platform::MsgButtons::OK, platform::MsgIcon::Critical, WriteErrorTitle(), parent);
+}
+
+void WarnLossyWrite(const QString& path, QWidget* parent)
+{
+    platform::MsgBox(QString::fromUtf8(kLossyPrefix) + path + QString::fromUtf8(kLossySuffix),
+        platform::MsgButtons::OK, platform::MsgIcon::Exclamation, WriteErrorTitle(), parent);
 }
 
 bool AskQuit()

@@ -19,6 +19,9 @@ QString DamagedFileText(const QString& path);
 void ReportDamagedFile(const QString& path, QWidget* parent = nullptr);
 // A failed write described by text, under the write-error title, as a critical message.
 void ReportWriteFailure(const QString& text, QWidget* parent = nullptr);
+// Tells the user that path was written but some characters became "?" (a lossy write): the
+// file will not read back as the window holds it.
+void WarnLossyWrite(const QString& path, QWidget* parent = nullptr);
 
 // Three beeps and the question whether to end the work; true when the answer is yes.
 bool AskQuit();

@@ -231,6 +231,7 @@ Options::Options()
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Опции"));
+    platform::CentreOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     setMinimumWidth(620);
@@ -718,6 +719,8 @@ bool Options::btnSave_Click()
             + QStringLiteral(": ") + result.error);
         return false;
     }
+    if (result.lossy)
+        WarnLossyWrite(path, this);
     hide();
     return true;
 }

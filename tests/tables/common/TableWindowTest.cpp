@@ -1,7 +1,6 @@
 #include "tables/common/TableWindow.h"
 #include "common/Fixture.h"
-#include "core/ChartState.h"
-#include "core/Stores.h"
+
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
