@@ -55,6 +55,8 @@ double SunAndDistance(double t)
     return sun.apparent;
 }
 
+} // namespace
+
 // Steps 7 and 8: the planets' mean anomalies and the outer planets' arguments. The Moon leaves
 // its own mean anomaly of the Sun behind, so the Sun's is taken again.
 void PlanetArguments(double t)
@@ -74,6 +76,8 @@ void PlanetArguments(double t)
     w.ArgW = 2 * w.ArgP - 6 * w.ArgQ + 3 * w.ArgS;
     w.ArgZeta = w.ArgQ - w.ArgP;
 }
+
+namespace {
 
 template <std::size_t N> void Reduce(ChartState& s, const std::array<Member, N>& members, double a)
 {
