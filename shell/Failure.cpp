@@ -49,8 +49,8 @@ void ReportFailure(QWidget* parent, std::exception_ptr failure, const QString& l
     } catch (...) {
     }
     platform::MsgBox(lowMemory ? lowMemoryText : FailureText(failure), platform::MsgButtons::OK,
-        platform::MsgIcon::Critical,
-        QString::fromUtf8(lowMemory ? kLowMemoryTitle : kCalcTitle), parent);
+        platform::MsgIcon::Critical, QString::fromUtf8(lowMemory ? kLowMemoryTitle : kCalcTitle),
+        parent);
 }
 
 } // namespace shell

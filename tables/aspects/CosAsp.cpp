@@ -13,12 +13,7 @@ namespace tables {
 namespace {
 
 const GridDesign kDesign = {
-    "CosAsp",
-    "Таблица аспектов (космограмма)",
-    9270,
-    5760,
-    9900,
-    6500,
+    "CosAsp", "Таблица аспектов (космограмма)", 9270, 5760, 9900, 6500,
     platform::kSystemColorFlag + 15, // the face colour of buttons
     true, // maximise box
 };
@@ -27,8 +22,8 @@ const char* const kCellFont = "Dellith";
 constexpr double kCellPoints = 8.25;
 constexpr platform::Color kDiagonal = platform::Rgb(0, 128, 128);
 
-constexpr int kCellLeft[kGridBodies] = { 1560, 2010, 2460, 2895, 3345, 3795, 4245, 4695, 5145,
-    5595, 6045, 6450, 6900, 7350, 7800, 8250, 8700 };
+constexpr int kCellLeft[kGridBodies] = { 1560, 2010, 2460, 2895, 3345, 3795, 4245, 4695, 5145, 5595,
+    6045, 6450, 6900, 7350, 7800, 8250, 8700 };
 constexpr int kHeaderLeft[kGridBodies] = { 1800, 2160, 2640, 3120, 3480, 3960, 4440, 4920, 5400,
     5760, 6120, 6600, 7080, 7440, 7920, 8400, 8760 };
 constexpr int kFirstTop = 360;
@@ -106,8 +101,8 @@ void CosAsp::BuildMenus()
     mnuTabOrb = AddItem(table, "mnuTabOrb", "&Аспекты в орбисе", [this] { mnuTabOrb_Click(); });
     mnuTabTocAsp = AddItem(table, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); });
     table->addSeparator();
-    mnuTabPrint
-        = AddItem(table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
+    mnuTabPrint = AddItem(
+        table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
     AddWindowsMenu(WindowOrder::TileFirst);
 }
 

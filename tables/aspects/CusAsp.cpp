@@ -13,21 +13,15 @@ namespace tables {
 namespace {
 
 const GridDesign kDesign = {
-    "CusAsp",
-    "Аспекты к куспидам",
-    5700,
-    6300,
-    5820,
-    6990,
-    platform::kWhite,
+    "CusAsp", "Аспекты к куспидам", 5700, 6300, 5820, 6990, platform::kWhite,
     false, // sizable, without a maximise box
 };
 
 const GlyphStatusTexts kStatus = { kStatusNumbers, "В орбисе", kStatusExact };
 
-const char* const kBodyNames[kGridBodies] = { "Sun", "Moon", "Mercury", "Venus", "Mars",
-    "Jupiter", "Saturn", "Uran", "Neptun", "Pluton", "Proserp", "Chiron", "Lilith", "Selena",
-    "Rahu", "Ketu", "Vaksya" };
+const char* const kBodyNames[kGridBodies]
+    = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
+          "Proserp", "Chiron", "Lilith", "Selena", "Rahu", "Ketu", "Vaksya" };
 
 struct CuspColumn {
     const char* field;
@@ -103,8 +97,8 @@ void CusAsp::BuildMenus()
     mnuTabNumbers
         = AddItem(table, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); });
     table->addSeparator();
-    mnuTabPrint
-        = AddItem(table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
+    mnuTabPrint = AddItem(
+        table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
     AttachWindowList(table);
     states_ = std::make_unique<GlyphStates>(kStatus, lblStatus, mnuTableZnaki, mnuTabTocAsp);
 }

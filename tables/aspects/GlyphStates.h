@@ -22,7 +22,8 @@ class GlyphStates {
 public:
     enum class State { Numbers, OrbGlyphs, ExactGlyphs };
 
-    GlyphStates(const GlyphStatusTexts& texts, QLabel* status, QAction* orbItem, QAction* exactItem);
+    GlyphStates(
+        const GlyphStatusTexts& texts, QLabel* status, QAction* orbItem, QAction* exactItem);
 
     State Current() const { return state_; }
     // Whether the glyph commands are open (numbers shown).

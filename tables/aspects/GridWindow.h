@@ -62,8 +62,8 @@ private:
 class GridLabel : public QLabel {
     Q_OBJECT
 public:
-    GridLabel(QWidget* parent, const QString& name, const CellPlace& place,
-        const QString& caption, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    GridLabel(QWidget* parent, const QString& name, const CellPlace& place, const QString& caption,
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);

@@ -15,29 +15,24 @@ namespace tables {
 namespace {
 
 const GridDesign kDesign = {
-    "TransAsp",
-    "Таблица аспектов (разворот)",
-    9810,
-    6120,
-    9600,
-    6810,
+    "TransAsp", "Таблица аспектов (разворот)", 9810, 6120, 9600, 6810,
     platform::kSystemColorFlag + 15,
     true, // maximise box
 };
 
 const GlyphStatusTexts kStatus = { kStatusNumbers, "Аспекты в орбисе", kStatusExact };
 
-constexpr int kCellLeft[kGridBodies] = { 2040, 2490, 2940, 3375, 3825, 4275, 4725, 5175, 5625,
-    6075, 6525, 6930, 7380, 7830, 8280, 8730, 9180 };
+constexpr int kCellLeft[kGridBodies] = { 2040, 2490, 2940, 3375, 3825, 4275, 4725, 5175, 5625, 6075,
+    6525, 6930, 7380, 7830, 8280, 8730, 9180 };
 constexpr int kHeaderLeft[kGridBodies] = { 2280, 2640, 3120, 3600, 3960, 4440, 4920, 5400, 5880,
     6240, 6600, 7080, 7560, 7920, 8400, 8880, 9240 };
 // Names of the natal fields and the body part of the position fields' names.
-const char* const kNatalNames[kGridBodies] = { "Sun", "Moon", "Mercury", "Venus", "Mars",
-    "Jupiter", "Saturn", "Uran", "Neptun", "Pluton", "Proserpina", "Chiron", "Lilith", "Selena",
-    "Rahu", "Ketu", "Vaksya" };
-const char* const kRowNames[kGridBodies] = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter",
-    "Saturn", "Uran", "Neptun", "Pluton", "Proserp", "Chiron", "Lilith", "Selena", "Rahu", "Ketu",
-    "Vaksya" };
+const char* const kNatalNames[kGridBodies]
+    = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
+          "Proserpina", "Chiron", "Lilith", "Selena", "Rahu", "Ketu", "Vaksya" };
+const char* const kRowNames[kGridBodies]
+    = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
+          "Proserp", "Chiron", "Lilith", "Selena", "Rahu", "Ketu", "Vaksya" };
 // Lilith and Selena have unnamed motion labels; Rahu, Ketu and Vaksya move backwards.
 constexpr int kFirstRetrograde = 14;
 constexpr int kFirstTop = 640;
@@ -87,8 +82,10 @@ void TransAsp::BuildControls()
                 11.25 },
             BodyLetter(t));
         const int top = RowTop(t);
-        txtDeg[At(t)] = AddCell(QStringLiteral("txt%1Deg").arg(body), { 600, top, 405, 300, plain });
-        txtMin[At(t)] = AddCell(QStringLiteral("txt%1Min").arg(body), { 960, top, 405, 300, plain });
+        txtDeg[At(t)]
+            = AddCell(QStringLiteral("txt%1Deg").arg(body), { 600, top, 405, 300, plain });
+        txtMin[At(t)]
+            = AddCell(QStringLiteral("txt%1Min").arg(body), { 960, top, 405, 300, plain });
         txtSec[At(t)]
             = AddCell(QStringLiteral("txt%1Sec").arg(body), { 1320, top, 375, 300, plain });
         txtZnak[At(t)] = AddCell(QStringLiteral("txt%1Znak").arg(body),
@@ -113,8 +110,8 @@ void TransAsp::BuildMenus()
     mnuTabNumbers
         = AddItem(table, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); });
     table->addSeparator();
-    mnuTabPrint
-        = AddItem(table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
+    mnuTabPrint = AddItem(
+        table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
     AddWindowsMenu(WindowOrder::CascadeFirst);
     states_ = std::make_unique<GlyphStates>(kStatus, lblStatus, mnuTabZnaki, mnuTabTocAsp);
 }
