@@ -2,47 +2,50 @@
 
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
-#include "platform/PictureBox.h"
+#include "shell/NewHoro.h"
 #include "tables/aspects/AspEdit.h"
 
-#include <QAction>
-#include <QMenu>
+#include <QLineEdit>
+
+#include <QLabel>
 
 namespace tables {
 
 namespace {
 
-const GridDesign kDesign = {
-    "CosAsp", "Таблица аспектов (космограмма)", 9270, 5760, 9900, 6500,
-    platform::kSystemColorFlag + 15, // the face colour of buttons
-    true, // maximise box
+const TableDesign kDesign = {
+    .caption = "Таблица аспектов (космограмма)",
+    .clientWidthTwips = 9270,
+    .clientHeightTwips = 5760,
+    .outerWidthTwips = 9900,
+    .outerHeightTwips = 6500,
+    .icon = IconSource::NewChartDialog,
+    .picture = true,
 };
 
+const QString kAsp = QStringLiteral("txtAsp");
+const QString kDeg = QStringLiteral("txtDeg");
+const QString kZnak = QStringLiteral("txtZnak");
+const QString kLabel = QStringLiteral("Label1");
+
 const char* const kCellFont = "Dellith";
-constexpr double kCellPoints = 8.25;
 constexpr platform::Color kDiagonal = platform::Rgb(0, 128, 128);
 
 constexpr int kCellLeft[kGridBodies] = { 1560, 2010, 2460, 2895, 3345, 3795, 4245, 4695, 5145, 5595,
     6045, 6450, 6900, 7350, 7800, 8250, 8700 };
 constexpr int kHeaderLeft[kGridBodies] = { 1800, 2160, 2640, 3120, 3480, 3960, 4440, 4920, 5400,
     5760, 6120, 6600, 7080, 7440, 7920, 8400, 8760 };
-constexpr int kFirstTop = 360;
 constexpr int kRowStep = 300;
 constexpr int kLastRow = kGridBodies - 1;
 
 int RowTop(int r)
 {
-    return kFirstTop + kRowStep * r;
+    return 360 + kRowStep * r;
 }
 
 int RowHeight(int r)
 {
     return r == kLastRow ? 320 : 300;
-}
-
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
 }
 
 } // namespace
@@ -55,83 +58,73 @@ CosAsp::CosAsp()
 CosAsp::CosAsp(Presence presence)
     : GridWindow(kDesign, presence)
 {
+    setObjectName(QStringLiteral("CosAsp"));
     BuildControls();
-    BuildMenus();
-    FinishWindow();
+    std::vector<platform::MenuEntry> rows = {
+        { 0, "mnuTable", kMenuTable },
+        { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
+        { 1, "", platform::kSeparator },
+        { 1, "mnuTabOrb", "&Аспекты в орбисе", [this] { mnuTabOrb_Click(); } },
+        { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
+        { 1, "", platform::kSeparator },
+        { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
+    };
+    const std::vector<platform::MenuEntry> windows = WindowMenuRows(WindowOrder::TileFirst);
+    rows.insert(rows.end(), windows.begin(), windows.end());
+    BuildGridMenus(rows);
     Load();
 }
 
 void CosAsp::BuildControls()
 {
-    const QString cellFont = QString::fromLatin1(kCellFont);
+    const CellStyle cell { .fontName = QString::fromLatin1(kCellFont) };
+    const CellStyle glyph { .fontName = platform::kGlyphFont };
+    const CellStyle header { .fontName = platform::kGlyphFont, .transparent = true };
     for (int r = 0; r < kGridBodies; ++r) {
         for (int c = 0; c < kGridBodies; ++c) {
             const int i = r * kGridBodies + c;
-            const CellPlace place { kCellLeft[c], RowTop(r), 450, RowHeight(r), cellFont,
-                kCellPoints };
-            txtAsp[At(i)] = AddCell(QStringLiteral("txtAsp(%1)").arg(i), place);
+            AddField(kAsp, i, { kCellLeft[c], RowTop(r), 450, RowHeight(r) }, cell);
             if (r == c)
-                txtAsp[At(i)]->SetBackColor(kDiagonal);
+                SetBackColor(kAsp, i, kDiagonal);
         }
-        txtDeg[At(r)] = AddCell(QStringLiteral("txtDeg(%1)").arg(r),
-            { 480, RowTop(r), 735, RowHeight(r), cellFont, kCellPoints });
-        txtZnak[At(r)] = AddCell(QStringLiteral("txtZnak(%1)").arg(r),
-            { 1200, RowTop(r), 375, 320, platform::kGlyphFont, kCellPoints });
+        AddField(kDeg, r, { 480, RowTop(r), 735, RowHeight(r) }, cell);
+        AddField(kZnak, r, { 1200, RowTop(r), 375, 320 }, glyph);
     }
     for (int c = 0; c < kGridBodies; ++c) {
-        GridLabel* header = AddLabel(QStringLiteral("Label1(%1)").arg(c),
-            { kHeaderLeft[c], 0, 240, 240, platform::kGlyphFont, kCellPoints }, BodyLetter(c));
-        header->resize(header->sizeHint().width(), header->height()); // fitted to the letter
-        Label1[At(c)] = header;
+        QLabel* label = AddLabel(kLabel, c, { kHeaderLeft[c], 0, 240, 240 }, header);
+        SetText(kLabel, c, BodyLetter(c));
+        label->resize(label->sizeHint().width(), label->height()); // fitted to the letter
     }
     for (int r = 0; r < kGridBodies; ++r) {
-        const int index = NatalRowLabel(r);
-        Label1[At(index)] = AddLabel(QStringLiteral("Label1(%1)").arg(index),
-            { 240, 420 + kRowStep * r, 240, 240, platform::kGlyphFont, kCellPoints },
-            BodyLetter(r));
+        AddLabel(kLabel, NatalRowLabel(r), { 240, 420 + kRowStep * r, 240, 240 }, header);
+        SetText(kLabel, NatalRowLabel(r), BodyLetter(r));
     }
-}
-
-void CosAsp::BuildMenus()
-{
-    QMenu* table = AddMenu("mnuTable", kMenuTable);
-    mnuTableAspEdit
-        = AddItem(table, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); });
-    table->addSeparator();
-    mnuTabOrb = AddItem(table, "mnuTabOrb", "&Аспекты в орбисе", [this] { mnuTabOrb_Click(); });
-    mnuTabTocAsp = AddItem(table, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); });
-    table->addSeparator();
-    mnuTabPrint = AddItem(
-        table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
-    AddWindowsMenu(WindowOrder::TileFirst);
 }
 
 void CosAsp::Load()
 {
-    SetCaptionAndIcon(IconSource::NewChartDialog);
+    ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
     // The lower triangle shows glyphs.
     for (int r = 1; r < kGridBodies; ++r)
         for (int c = 0; c < r; ++c)
-            txtAsp[At(r * kGridBodies + c)]->SetFontName(platform::kGlyphFont);
+            SetFace(kAsp, r * kGridBodies + c, platform::kGlyphFont);
     NatalGrid grid;
     FillNatalPositions(grid);
     for (int k = 0; k < kGridBodies; ++k) {
-        txtZnak[At(k)]->SetText(grid.sign[At(k)]);
-        txtDeg[At(k)]->SetText(grid.degree[At(k)]);
+        SetText(kZnak, k, grid.sign[static_cast<std::size_t>(k)]);
+        SetText(kDeg, k, grid.degree[static_cast<std::size_t>(k)]);
     }
     GetNatalAsp();
-    SetOuterSize();
+    ApplyOuterSize();
 }
 
 void CosAsp::ShowAspects(AspectMode mode)
 {
     NatalGrid grid;
     FillNatalAspects(mode, grid);
-    for (int r = 0; r < kGridBodies; ++r) {
-        for (int c = 0; c < kGridBodies; ++c) {
-            if (r != c) // the diagonal is never written
-                txtAsp[At(r * kGridBodies + c)]->SetText(grid.cells[At(r * kGridBodies + c)]);
-        }
+    for (int i = 0; i < kSquareCells; ++i) {
+        if (i % (kGridBodies + 1) != 0) // the diagonal is never written
+            SetText(kAsp, i, grid.cells[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -147,8 +140,8 @@ void CosAsp::GetTocAsp()
 
 void CosAsp::Refill(AspectMode mode)
 {
-    for (GridCell* cell : txtAsp)
-        cell->SetText(QString());
+    for (int i = 0; i < kSquareCells; ++i)
+        SetText(kAsp, i, QString());
     ShowAspects(mode);
 }
 
@@ -169,7 +162,7 @@ void CosAsp::mnuTabTocAsp_Click()
 
 bool CosAsp::mnuTabPrint_Click()
 {
-    return PrintWindow(PrintPlace::TopLeftMinus50, true);
+    return PrintTable();
 }
 
 void ShowCosAsp()

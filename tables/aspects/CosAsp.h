@@ -2,20 +2,20 @@
 
 // The natal aspect grid: separations of the 17 natal bodies above the diagonal, the glyphs of
 // their aspects below it, each body's position and sign on the left. A new window per request;
-// the default instance is the printable report's calculator, loaded hidden and filled, never
-// shown, and destroyed by unloading it.
+// the default instance is the printable report's calculator: touching it loads it hidden and
+// filled, it is never shown, and unloading destroys it. The report reads the cells "Label1"
+// (0..33), "txtDeg" and "txtZnak" (0..16) and "txtAsp" (0..288) with their places, faces, back
+// colours and texts, and paints on Surface(), a persistent picture in twips.
 
 #include "tables/aspects/GridCells.h"
 #include "tables/aspects/GridWindow.h"
-
-#include <array>
 
 namespace tables {
 
 class CosAsp : public GridWindow {
     Q_OBJECT
 public:
-    // The default instance: hidden, filled, no menus in the frame.
+    // The default instance: hidden, filled, without menus.
     CosAsp();
     explicit CosAsp(Presence presence);
 
@@ -30,20 +30,8 @@ public:
 
     static constexpr int kLabels = 34;
 
-    std::array<GridCell*, kSquareCells> txtAsp {};
-    std::array<GridCell*, kGridBodies> txtDeg {};
-    std::array<GridCell*, kGridBodies> txtZnak {};
-    // 0..16 column headers, 17..33 row headers.
-    std::array<GridLabel*, kLabels> Label1 {};
-
-    QAction* mnuTableAspEdit = nullptr;
-    QAction* mnuTabOrb = nullptr;
-    QAction* mnuTabTocAsp = nullptr;
-    QAction* mnuTabPrint = nullptr;
-
 private:
     void BuildControls();
-    void BuildMenus();
     void Load();
     void ShowAspects(AspectMode mode);
     void Refill(AspectMode mode);

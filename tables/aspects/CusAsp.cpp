@@ -2,22 +2,33 @@
 
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "platform/MenuTable.h"
 #include "shell/Failure.h"
+#include "shell/NewHoro.h"
 #include "tables/aspects/AspEdit.h"
 
-#include <QAction>
-#include <QMenu>
+#include <QLineEdit>
+
+#include <QLabel>
+#include <QMdiSubWindow>
 
 namespace tables {
 
 namespace {
 
-const GridDesign kDesign = {
-    "CusAsp", "Аспекты к куспидам", 5700, 6300, 5820, 6990, platform::kWhite,
-    false, // sizable, without a maximise box
+const TableDesign kDesign = {
+    .caption = "Аспекты к куспидам",
+    .clientWidthTwips = 5700,
+    .clientHeightTwips = 6300,
+    .outerWidthTwips = 5820,
+    .outerHeightTwips = 6990,
+    .icon = IconSource::MainWindow,
 };
 
 const GlyphStatusTexts kStatus = { kStatusNumbers, "В орбисе", kStatusExact };
+
+const QString kAsp = QStringLiteral("txtAsp");
+const QString kStatusLabel = QStringLiteral("lblStatus");
 
 const char* const kBodyNames[kGridBodies]
     = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
@@ -44,75 +55,85 @@ constexpr int kHeaderHeight[kGridBodies]
 constexpr int kFieldWidth = 735;
 constexpr int kFieldHeight = 300;
 
-std::size_t At(int i)
+} // namespace
+
+QString CusAsp::BodyField(int r)
 {
-    return static_cast<std::size_t>(i);
+    return QStringLiteral("txt%1Deg").arg(QLatin1String(kBodyNames[r]));
 }
 
-} // namespace
+QString CusAsp::CuspField(int k)
+{
+    return QString::fromLatin1(kColumns[k].field);
+}
 
 CusAsp::CusAsp()
     : GridWindow(kDesign, Presence::Window)
 {
+    setObjectName(QStringLiteral("CusAsp"));
     BuildControls();
-    BuildMenus();
-    FinishWindow();
+    const std::vector<platform::MenuEntry> rows = {
+        { 0, "mnuTable", kMenuTable },
+        { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
+        { 1, "mnuTableStep2", platform::kSeparator },
+        { 1, "mnuTableZnaki", kItemGlyphs, [this] { mnuTableZnaki_Click(); } },
+        { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
+        { 1, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); } },
+        { 1, "mnuTabStep1", platform::kSeparator },
+        { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
+    };
+    BuildGridMenus(rows);
+    // A sizable frame without a maximise box.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(this)))
+        frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    states_ = std::make_unique<GlyphStates>(
+        kStatus, [this](const QString& text) { SetText(kStatusLabel, 0, text); },
+        platform::MenuItem(this, QStringLiteral("mnuTableZnaki")),
+        platform::MenuItem(this, QStringLiteral("mnuTabTocAsp")));
 }
+
+CusAsp::~CusAsp() = default;
 
 void CusAsp::BuildControls()
 {
-    const QString plain = QString::fromLatin1(kDefaultFont);
-    lblStatus = AddLabel(QStringLiteral("lblStatus"), { 120, 120, 1095, 620, "Arial", 8.25 },
-        QString(), Qt::AlignHCenter | Qt::AlignTop);
-    lblStatus->setWordWrap(true);
+    const CellStyle plain {};
+    QLabel* status = AddLabel(kStatusLabel, 0, { 120, 120, 1095, 620 },
+        { .fontName = QStringLiteral("Arial"), .transparent = true });
+    status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    status->setWordWrap(true);
     for (int k = 0; k < kGridCusps; ++k) {
         const CuspColumn& column = kColumns[k];
-        AddLabel(QStringLiteral("lblCusp(%1)").arg(k),
-            { column.headerLeft, 240, k == 0 ? 375 : 255, 260, plain }, column.header);
-        txtCusp[At(k)] = AddCell(QString::fromLatin1(column.field),
-            { 1200 + 720 * k, 480, kFieldWidth, kFieldHeight, plain });
+        const QString header = QStringLiteral("lblCusp");
+        AddLabel(header, k, { column.headerLeft, 240, k == 0 ? 375 : 255, 260 });
+        SetText(header, k, QString::fromLatin1(column.header));
+        AddEditableField(
+            CuspField(k), 0, { 1200 + 720 * k, 480, kFieldWidth, kFieldHeight }, plain);
     }
     for (int r = 0; r < kGridBodies; ++r) {
-        AddLabel(QStringLiteral("lblBody(%1)").arg(r),
-            { 240, kHeaderTop[r], 255, kHeaderHeight[r], platform::kGlyphFont, 11.25 },
-            BodyLetter(r));
-        txtBody[At(r)] = AddCell(QStringLiteral("txt%1Deg").arg(QLatin1String(kBodyNames[r])),
-            { 480, 780 + 300 * r, kFieldWidth, kFieldHeight, plain });
+        const QString header = QStringLiteral("lblBody");
+        AddLabel(header, r, { 240, kHeaderTop[r], 255, kHeaderHeight[r] },
+            { .fontName = platform::kGlyphFont, .fontSize = 11.25, .transparent = true });
+        SetText(header, r, BodyLetter(r));
+        AddEditableField(BodyField(r), 0, { 480, 780 + 300 * r, kFieldWidth, kFieldHeight }, plain);
     }
     for (int i = 0; i < kCuspCells; ++i) {
-        txtAsp[At(i)] = AddCell(QStringLiteral("txtAsp(%1)").arg(i),
+        AddEditableField(kAsp, i,
             { 1200 + 720 * (i % kGridCusps), 780 + 300 * (i / kGridCusps), kFieldWidth,
-                kFieldHeight, plain });
+                kFieldHeight },
+            plain);
     }
-}
-
-void CusAsp::BuildMenus()
-{
-    QMenu* table = AddMenu("mnuTable", kMenuTable);
-    mnuTableAspEdit
-        = AddItem(table, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); });
-    table->addSeparator();
-    mnuTableZnaki = AddItem(table, "mnuTableZnaki", kItemGlyphs, [this] { mnuTableZnaki_Click(); });
-    mnuTabTocAsp = AddItem(table, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); });
-    mnuTabNumbers
-        = AddItem(table, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); });
-    table->addSeparator();
-    mnuTabPrint = AddItem(
-        table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
-    AttachWindowList(table);
-    states_ = std::make_unique<GlyphStates>(kStatus, lblStatus, mnuTableZnaki, mnuTabTocAsp);
 }
 
 bool CusAsp::Load()
 {
     try {
-        SetCaptionAndIcon(IconSource::MainWindow);
-        SetOuterSize();
+        ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
+        ApplyOuterSize();
         states_->ToNumbers();
-        // The natal set always: a second set left over from an earlier transit would show under
-        // this chart's name.
+        // The natal set always: a second set left from an earlier transit would show under this
+        // chart's name.
         for (int r = 0; r < kGridBodies; ++r)
-            txtBody[At(r)]->SetText(CuspRowBodyText(r));
+            Write(BodyField(r), 0, CuspRowBodyText(r));
         WriteCusps();
         FillCells();
         return true;
@@ -125,14 +146,15 @@ bool CusAsp::Load()
 void CusAsp::WriteCusps()
 {
     for (int k = 0; k < kGridCusps; ++k)
-        txtCusp[At(k)]->SetText(CuspColumnText(k));
+        Write(CuspField(k), 0, CuspColumnText(k));
 }
 
 void CusAsp::FillCells()
 {
     for (int i = 0; i < kCuspCells; ++i) {
-        txtAsp[At(i)]->SetText(
-            CuspCellText(txtBody[At(i / kGridCusps)]->Text(), txtCusp[At(i % kGridCusps)]->Text()));
+        Write(kAsp, i,
+            CuspCellText(
+                CellText(BodyField(i / kGridCusps), 0), CellText(CuspField(i % kGridCusps), 0)));
     }
 }
 
@@ -140,9 +162,9 @@ void CusAsp::ShowGlyphs(AspectMode mode)
 {
     if (!states_->GlyphsAvailable())
         return;
-    for (GridCell* cell : txtAsp) {
-        cell->SetText(AspectGlyph(mode, FieldNumber(cell->Text())));
-        cell->SetFontName(platform::kGlyphFont);
+    for (int i = 0; i < kCuspCells; ++i) {
+        Write(kAsp, i, AspectGlyph(mode, FieldNumber(CellText(kAsp, i))));
+        SetFace(kAsp, i, platform::kGlyphFont);
     }
     states_->ToGlyphs(mode);
 }
@@ -165,20 +187,20 @@ void CusAsp::mnuTabTocAsp_Click()
 void CusAsp::mnuTabNumbers_Click()
 {
     states_->ToNumbers();
-    for (GridCell* cell : txtAsp)
-        cell->SetFontName(QString::fromLatin1(kNumbersFont));
+    for (int i = 0; i < kCuspCells; ++i)
+        SetFace(kAsp, i, QString::fromLatin1(kNumbersFont));
     try {
         WriteCusps();
         FillCells();
     } catch (...) {
-        // A typed number too large to measure a separation with: named, the window stays.
+        // A typed number too large to measure a separation with: named; the window stays.
         shell::ReportPipelineFailure(this, std::current_exception());
     }
 }
 
 bool CusAsp::mnuTabPrint_Click()
 {
-    return PrintWindow(PrintPlace::TopKeepLeft, false);
+    return PrintTable({ .keepLeft = true, .normalState = false });
 }
 
 void ShowCusAsp()

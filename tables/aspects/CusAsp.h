@@ -9,7 +9,6 @@
 #include "tables/aspects/GridCells.h"
 #include "tables/aspects/GridWindow.h"
 
-#include <array>
 #include <memory>
 
 namespace tables {
@@ -18,6 +17,7 @@ class CusAsp : public GridWindow {
     Q_OBJECT
 public:
     CusAsp();
+    ~CusAsp() override;
 
     // Fills the window; false (reported, to be closed) when that failed.
     bool Load();
@@ -30,20 +30,12 @@ public:
 
     GlyphStates::State State() const { return states_->Current(); }
 
-    GridLabel* lblStatus = nullptr;
-    std::array<GridCell*, kCuspCells> txtAsp {};
-    std::array<GridCell*, kGridBodies> txtBody {}; // txtSunDeg .. txtVaksyaDeg
-    std::array<GridCell*, kGridCusps> txtCusp {}; // txtAsc, txtII, txtIII, txtMc, txtXI, txtXII
-
-    QAction* mnuTableAspEdit = nullptr;
-    QAction* mnuTableZnaki = nullptr;
-    QAction* mnuTabTocAsp = nullptr;
-    QAction* mnuTabNumbers = nullptr;
-    QAction* mnuTabPrint = nullptr;
+    // Names of the body field of row r and the cusp field of column k.
+    static QString BodyField(int r);
+    static QString CuspField(int k);
 
 private:
     void BuildControls();
-    void BuildMenus();
     void WriteCusps();
     void FillCells();
     void ShowGlyphs(AspectMode mode);

@@ -1,15 +1,13 @@
 #include "tables/aspects/GlyphStates.h"
 
-#include "tables/aspects/GridWindow.h"
-
 #include <QAction>
 
 namespace tables {
 
-GlyphStates::GlyphStates(
-    const GlyphStatusTexts& texts, QLabel* status, QAction* orbItem, QAction* exactItem)
+GlyphStates::GlyphStates(const GlyphStatusTexts& texts, std::function<void(const QString&)> status,
+    QAction* orbItem, QAction* exactItem)
     : texts_(texts)
-    , status_(status)
+    , status_(std::move(status))
     , orbItem_(orbItem)
     , exactItem_(exactItem)
 {
@@ -33,10 +31,7 @@ void GlyphStates::Apply()
     const char* text = state_ == State::Numbers ? texts_.numbers
         : state_ == State::OrbGlyphs            ? texts_.orb
                                                 : texts_.exact;
-    if (auto* label = qobject_cast<GridLabel*>(status_))
-        label->SetCaption(QString::fromUtf8(text));
-    else
-        status_->setText(QString::fromUtf8(text));
+    status_(QString::fromUtf8(text));
     orbItem_->setEnabled(GlyphsAvailable());
     exactItem_->setEnabled(GlyphsAvailable());
 }

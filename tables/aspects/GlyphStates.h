@@ -7,8 +7,11 @@
 
 #include "tables/aspects/GridCells.h"
 
+#include <QString>
+
+#include <functional>
+
 class QAction;
-class QLabel;
 
 namespace tables {
 
@@ -22,8 +25,9 @@ class GlyphStates {
 public:
     enum class State { Numbers, OrbGlyphs, ExactGlyphs };
 
-    GlyphStates(
-        const GlyphStatusTexts& texts, QLabel* status, QAction* orbItem, QAction* exactItem);
+    // status shows a state's text; the two items are the glyph commands.
+    GlyphStates(const GlyphStatusTexts& texts, std::function<void(const QString&)> status,
+        QAction* orbItem, QAction* exactItem);
 
     State Current() const { return state_; }
     // Whether the glyph commands are open (numbers shown).
@@ -34,7 +38,7 @@ public:
 private:
     void Apply();
     GlyphStatusTexts texts_;
-    QLabel* status_;
+    std::function<void(const QString&)> status_;
     QAction* orbItem_;
     QAction* exactItem_;
     State state_ = State::Numbers;

@@ -4,49 +4,56 @@
 #include "core/Lookups.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "platform/MenuTable.h"
 #include "platform/Text.h"
+#include "shell/NewHoro.h"
 #include "tables/aspects/AspEdit.h"
 
-#include <QAction>
-#include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace tables {
 
 namespace {
 
-const GridDesign kDesign = {
-    "TransAsp", "Таблица аспектов (разворот)", 9810, 6120, 9600, 6810,
-    platform::kSystemColorFlag + 15,
-    true, // maximise box
+const TableDesign kDesign = {
+    .caption = "Таблица аспектов (разворот)",
+    .clientWidthTwips = 9810,
+    .clientHeightTwips = 6120,
+    .outerWidthTwips = 9600,
+    .outerHeightTwips = 6810,
+    .icon = IconSource::MainWindow,
 };
 
 const GlyphStatusTexts kStatus = { kStatusNumbers, "Аспекты в орбисе", kStatusExact };
+
+const QString kAsp = QStringLiteral("txtAsp");
+const QString kStatusLabel = QStringLiteral("lblStatus");
 
 constexpr int kCellLeft[kGridBodies] = { 2040, 2490, 2940, 3375, 3825, 4275, 4725, 5175, 5625, 6075,
     6525, 6930, 7380, 7830, 8280, 8730, 9180 };
 constexpr int kHeaderLeft[kGridBodies] = { 2280, 2640, 3120, 3600, 3960, 4440, 4920, 5400, 5880,
     6240, 6600, 7080, 7560, 7920, 8400, 8880, 9240 };
-// Names of the natal fields and the body part of the position fields' names.
+// Names of the natal fields, and the body part of the names of the position fields.
 const char* const kNatalNames[kGridBodies]
     = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
           "Proserpina", "Chiron", "Lilith", "Selena", "Rahu", "Ketu", "Vaksya" };
 const char* const kRowNames[kGridBodies]
     = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
           "Proserp", "Chiron", "Lilith", "Selena", "Rahu", "Ketu", "Vaksya" };
-// Lilith and Selena have unnamed motion labels; Rahu, Ketu and Vaksya move backwards.
+// Rahu, Ketu and Vaksya move backwards; the motion labels of Lilith and Selena have no name.
 constexpr int kFirstRetrograde = 14;
-constexpr int kFirstTop = 640;
 constexpr int kRowStep = 300;
 constexpr int kLastRow = kGridBodies - 1;
 
 int RowTop(int t)
 {
-    return kFirstTop + kRowStep * t;
+    return 640 + kRowStep * t;
 }
 
-std::size_t At(int i)
+QString Named(const char* prefix, const char* body, const char* suffix = "")
 {
-    return static_cast<std::size_t>(i);
+    return QString::fromLatin1(prefix) + QString::fromLatin1(body) + QString::fromLatin1(suffix);
 }
 
 } // namespace
@@ -54,83 +61,87 @@ std::size_t At(int i)
 TransAsp::TransAsp()
     : GridWindow(kDesign, Presence::Window)
 {
+    setObjectName(QStringLiteral("TransAsp"));
     BuildControls();
-    BuildMenus();
-    FinishWindow();
+    std::vector<platform::MenuEntry> rows = {
+        { 0, "mnuTable", kMenuTable },
+        { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
+        { 1, "", platform::kSeparator },
+        { 1, "mnuTabZnaki", kItemGlyphs, [this] { mnuTabZnaki_Click(); } },
+        { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
+        { 1, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); } },
+        { 1, "", platform::kSeparator },
+        { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
+    };
+    const std::vector<platform::MenuEntry> windows = WindowMenuRows(WindowOrder::CascadeFirst);
+    rows.insert(rows.end(), windows.begin(), windows.end());
+    BuildGridMenus(rows);
+    states_ = std::make_unique<GlyphStates>(
+        kStatus, [this](const QString& text) { SetText(kStatusLabel, 0, text); },
+        platform::MenuItem(this, QStringLiteral("mnuTabZnaki")),
+        platform::MenuItem(this, QStringLiteral("mnuTabTocAsp")));
 }
+
+TransAsp::~TransAsp() = default;
 
 void TransAsp::BuildControls()
 {
-    const QString plain = QString::fromLatin1(kDefaultFont);
-    lblStatus = AddLabel(QStringLiteral("lblStatus"), { 330, 120, 1695, 375, "Arial", 8.25 },
-        QString(), Qt::AlignHCenter | Qt::AlignTop);
+    const CellStyle plain {};
+    const CellStyle glyph { .fontName = platform::kGlyphFont };
+    const CellStyle header {
+        .fontName = platform::kGlyphFont, .fontSize = 11.25, .transparent = true
+    };
+    AddLabel(kStatusLabel, 0, { 330, 120, 1695, 375 },
+        { .fontName = QStringLiteral("Arial"), .transparent = true })
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int n = 0; n < kGridBodies; ++n) {
-        AddLabel(QStringLiteral("lblNatal(%1)").arg(n),
-            { kHeaderLeft[n], -15, 450, 300, platform::kGlyphFont, 11.25 }, BodyLetter(n));
-        txtNatal[At(n)] = AddCell(QStringLiteral("txt%1").arg(QLatin1String(kNatalNames[n])),
-            { kCellLeft[n], 340, n == kLastRow ? 460 : 450, 300, plain, 8.25 });
+        const QString name = QStringLiteral("lblNatal");
+        AddLabel(name, n, { kHeaderLeft[n], -15, 450, 300 }, header);
+        SetText(name, n, BodyLetter(n));
+        AddEditableField(Named("txt", kNatalNames[n]), 0,
+            { kCellLeft[n], 340, n == kLastRow ? 460 : 450, 300 }, plain);
     }
     for (int t = 0; t < kGridBodies; ++t) {
-        const QString body = QString::fromLatin1(kRowNames[t]);
-        const bool named = t < 12 || t >= kFirstRetrograde;
-        lblRetro[At(t)] = AddLabel(
-            named ? QStringLiteral("lbl%1Retro").arg(body) : QStringLiteral("lblRetro(%1)").arg(t),
-            { 120, 645 + kRowStep * t, 165, 255, plain, 8.25 },
-            t < kFirstRetrograde ? QStringLiteral("D") : QStringLiteral("R"));
-        AddLabel(QStringLiteral("lblBody(%1)").arg(t),
-            { 360, t == kLastRow ? 5445 : 585 + kRowStep * t, 285, 360, platform::kGlyphFont,
-                11.25 },
-            BodyLetter(t));
+        const char* body = kRowNames[t];
+        const QString retro
+            = t == 12 || t == 13 ? QStringLiteral("lblRetro") : Named("lbl", body, "Retro");
+        const int retroIndex = t == 12 || t == 13 ? t : 0;
+        AddLabel(retro, retroIndex, { 120, 645 + kRowStep * t, 165, 255 }, { .transparent = true });
+        SetText(
+            retro, retroIndex, t < kFirstRetrograde ? QStringLiteral("D") : QStringLiteral("R"));
+        const QString rowHeader = QStringLiteral("lblBody");
+        AddLabel(
+            rowHeader, t, { 360, t == kLastRow ? 5445 : 585 + kRowStep * t, 285, 360 }, header);
+        SetText(rowHeader, t, BodyLetter(t));
         const int top = RowTop(t);
-        txtDeg[At(t)]
-            = AddCell(QStringLiteral("txt%1Deg").arg(body), { 600, top, 405, 300, plain });
-        txtMin[At(t)]
-            = AddCell(QStringLiteral("txt%1Min").arg(body), { 960, top, 405, 300, plain });
-        txtSec[At(t)]
-            = AddCell(QStringLiteral("txt%1Sec").arg(body), { 1320, top, 375, 300, plain });
-        txtZnak[At(t)] = AddCell(QStringLiteral("txt%1Znak").arg(body),
-            { 1680, top, 375, 320, platform::kGlyphFont, 8.25 });
+        AddEditableField(Named("txt", body, "Deg"), 0, { 600, top, 405, 300 }, plain);
+        AddEditableField(Named("txt", body, "Min"), 0, { 960, top, 405, 300 }, plain);
+        AddEditableField(Named("txt", body, "Sec"), 0, { 1320, top, 375, 300 }, plain);
+        AddEditableField(Named("txt", body, "Znak"), 0, { 1680, top, 375, 320 }, glyph);
         for (int n = 0; n < kGridBodies; ++n) {
             const int width = t <= 12 ? 480 : (n == kLastRow ? 460 : 450);
-            const int i = t * kGridBodies + n;
-            txtAsp[At(i)] = AddCell(QStringLiteral("txtAsp(%1)").arg(i),
-                { kCellLeft[n], top, width, t == kLastRow ? 320 : 300, plain });
+            AddEditableField(kAsp, t * kGridBodies + n,
+                { kCellLeft[n], top, width, t == kLastRow ? 320 : 300 }, plain);
         }
     }
 }
 
-void TransAsp::BuildMenus()
-{
-    QMenu* table = AddMenu("mnuTable", kMenuTable);
-    mnuTableAspEdit
-        = AddItem(table, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); });
-    table->addSeparator();
-    mnuTabZnaki = AddItem(table, "mnuTabZnaki", kItemGlyphs, [this] { mnuTabZnaki_Click(); });
-    mnuTabTocAsp = AddItem(table, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); });
-    mnuTabNumbers
-        = AddItem(table, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); });
-    table->addSeparator();
-    mnuTabPrint = AddItem(
-        table, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P");
-    AddWindowsMenu(WindowOrder::CascadeFirst);
-    states_ = std::make_unique<GlyphStates>(kStatus, lblStatus, mnuTabZnaki, mnuTabTocAsp);
-}
-
 bool TransAsp::Load()
 {
-    SetCaptionAndIcon(IconSource::MainWindow);
-    SetOuterSize();
+    ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
+    ApplyOuterSize();
     try {
         states_->ToNumbers();
         core::ChartState& s = core::Chart();
         for (int n = 0; n < kGridBodies; ++n)
-            txtNatal[At(n)]->SetText(platform::NumberText(s.NatalLon(n + 1)));
+            Write(Named("txt", kNatalNames[n]), 0, platform::NumberText(s.NatalLon(n + 1)));
         for (int t = 0; t < kGridBodies; ++t) {
+            const char* body = kRowNames[t];
             core::SplitLon(s.SecondLon(t + 1));
-            txtZnak[At(t)]->SetText(QString::fromStdString(s.SignGlyph));
-            txtDeg[At(t)]->SetText(platform::NumberText(s.DegInSign));
-            txtMin[At(t)]->SetText(platform::NumberText(s.Minutes));
-            txtSec[At(t)]->SetText(platform::NumberText(s.Seconds));
+            Write(Named("txt", body, "Znak"), 0, QString::fromStdString(s.SignGlyph));
+            Write(Named("txt", body, "Deg"), 0, platform::NumberText(s.DegInSign));
+            Write(Named("txt", body, "Min"), 0, platform::NumberText(s.Minutes));
+            Write(Named("txt", body, "Sec"), 0, platform::NumberText(s.Seconds));
         }
         CalcAllAspects();
         return true;
@@ -146,7 +157,7 @@ void TransAsp::CalcAllAspects()
     FillSecondGrid(grid);
     separations_ = grid.separations;
     for (int i = 0; i < kSquareCells; ++i)
-        txtAsp[At(i)]->SetText(grid.cells[At(i)]);
+        Write(kAsp, i, grid.cells[static_cast<std::size_t>(i)]);
 }
 
 void TransAsp::ShowGlyphs(AspectMode mode)
@@ -154,11 +165,11 @@ void TransAsp::ShowGlyphs(AspectMode mode)
     if (!states_->GlyphsAvailable())
         return;
     for (int i = 0; i < kSquareCells; ++i) {
-        GridCell* cell = txtAsp[At(i)];
         // The number behind the cell, or what the user typed over it.
-        const double value = cell->Edited() ? FieldNumber(cell->Text()) : separations_[At(i)];
-        cell->SetText(AspectGlyph(mode, value));
-        cell->SetFontName(platform::kGlyphFont);
+        const double value = Typed(kAsp, i) ? FieldNumber(CellText(kAsp, i))
+                                            : separations_[static_cast<std::size_t>(i)];
+        Write(kAsp, i, AspectGlyph(mode, value));
+        SetFace(kAsp, i, platform::kGlyphFont);
     }
     states_->ToGlyphs(mode);
 }
@@ -180,15 +191,15 @@ void TransAsp::mnuTabTocAsp_Click()
 
 void TransAsp::mnuTabNumbers_Click()
 {
-    for (GridCell* cell : txtAsp)
-        cell->SetFontName(QString::fromLatin1(kNumbersFont));
+    for (int i = 0; i < kSquareCells; ++i)
+        SetFace(kAsp, i, QString::fromLatin1(kNumbersFont));
     CalcAllAspects();
     states_->ToNumbers();
 }
 
 bool TransAsp::mnuTabPrint_Click()
 {
-    return PrintWindow(PrintPlace::TopLeftMinus50, false);
+    return PrintTable({ .keepLeft = false, .normalState = false });
 }
 
 void ShowTransAsp()

@@ -17,6 +17,7 @@ class TransAsp : public GridWindow {
     Q_OBJECT
 public:
     TransAsp();
+    ~TransAsp() override;
 
     // Fills the window; false (reported, to be closed) when that failed.
     bool Load();
@@ -31,24 +32,8 @@ public:
 
     GlyphStates::State State() const { return states_->Current(); }
 
-    GridLabel* lblStatus = nullptr;
-    std::array<GridCell*, kSquareCells> txtAsp {};
-    std::array<GridCell*, kGridBodies> txtNatal {}; // txtSun .. txtVaksya
-    std::array<GridCell*, kGridBodies> txtDeg {}; // txtSunDeg .. txtVaksyaDeg
-    std::array<GridCell*, kGridBodies> txtMin {};
-    std::array<GridCell*, kGridBodies> txtSec {};
-    std::array<GridCell*, kGridBodies> txtZnak {};
-    std::array<GridLabel*, kGridBodies> lblRetro {};
-
-    QAction* mnuTableAspEdit = nullptr;
-    QAction* mnuTabZnaki = nullptr;
-    QAction* mnuTabTocAsp = nullptr;
-    QAction* mnuTabNumbers = nullptr;
-    QAction* mnuTabPrint = nullptr;
-
 private:
     void BuildControls();
-    void BuildMenus();
     void ShowGlyphs(AspectMode mode);
 
     std::array<float, kSquareCells> separations_ {};

@@ -10,6 +10,7 @@ namespace {
 
 using tables::CosAsp;
 using tables::GridWindow;
+using namespace Qt::StringLiterals;
 
 class CosAspTest : public GridTest {
 protected:
@@ -50,12 +51,12 @@ TEST_F(CosAspTest, LoadsCaptionCellsAndPositions)
         { 0, "", "Dellith" },
     };
     for (const Cell& c : cells) {
-        EXPECT_EQ(grid->txtAsp[c.index]->Text(), c.text) << c.index;
-        EXPECT_EQ(grid->txtAsp[c.index]->FontName(), c.font) << c.index;
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, c.index), c.text) << c.index;
+        EXPECT_EQ(grid->CellOf(u"txtAsp"_s, c.index).style.fontName, c.font) << c.index;
     }
-    EXPECT_EQ(grid->txtZnak[16]->Text(), "Q");
-    EXPECT_EQ(grid->txtDeg[16]->Text(), "00°00'00''");
-    EXPECT_EQ(grid->txtDeg[0]->Text(), "10°00'00''");
+    EXPECT_EQ(grid->Text(u"txtZnak"_s, 16), "Q");
+    EXPECT_EQ(grid->Text(u"txtDeg"_s, 16), "00°00'00''");
+    EXPECT_EQ(grid->Text(u"txtDeg"_s, 0), "10°00'00''");
 }
 
 TEST_F(CosAspTest, ModesRewriteTheGlyphsOnly)
@@ -63,18 +64,20 @@ TEST_F(CosAspTest, ModesRewriteTheGlyphsOnly)
     CosAsp* grid = Shown();
     core::Chart().Moon = 17.05; // a later chart is read by the commands
     grid->mnuTabTocAsp_Click();
-    EXPECT_EQ(grid->txtAsp[1]->Text(), "7.1");
-    EXPECT_EQ(grid->txtAsp[17]->Text(), "");
-    EXPECT_EQ(grid->txtAsp[34]->Text(), "  2"); // 119.6 lies in the exact window 119.5..120.5
-    EXPECT_EQ(grid->txtAsp[15 * 17 + 14]->Text(), "  1");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 1), "7.1");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), "");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 34), "  2"); // 119.6 lies in the exact window 119.5..120.5
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 15 * 17 + 14), "  1");
     core::Chart().Moon = 17.04;
     grid->mnuTabOrb_Click();
-    EXPECT_EQ(grid->txtAsp[17]->Text(), "  0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), "  0");
     for (int k = 0; k < 17; ++k) {
-        EXPECT_EQ(grid->txtAsp[k * 18]->Text(), "") << k;
-        EXPECT_EQ(grid->txtAsp[k * 18]->BackColor(), platform::Rgb(0, 128, 128)) << k;
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, k * 18), "") << k;
+        EXPECT_EQ(grid->CellOf(u"txtAsp"_s, k * 18).style.backColor, platform::Rgb(0, 128, 128))
+            << k;
     }
-    EXPECT_EQ(grid->txtDeg[1]->Text(), "17°02'23''"); // positions keep the load's values (floored)
+    EXPECT_EQ(
+        grid->Text(u"txtDeg"_s, 1), "17°02'23''"); // positions keep the load's values (floored)
 }
 
 // The report's calculator: hidden, filled as a shown grid is, cells at their design places, and
@@ -85,26 +88,23 @@ TEST_F(CosAspTest, DefaultInstanceLoadsHiddenAndFilled)
     CosAsp& report = platform::Forms::DefaultInstance<CosAsp>();
     EXPECT_FALSE(report.isVisible());
     EXPECT_EQ(report.GetPresence(), GridWindow::Presence::Headless);
-    for (int i = 0; i < tables::kSquareCells; ++i)
-        ASSERT_EQ(report.txtAsp[i]->Text(), shown->txtAsp[i]->Text()) << i;
-    for (int k = 0; k < 17; ++k) {
-        EXPECT_EQ(report.txtDeg[k]->Text(), shown->txtDeg[k]->Text()) << k;
-        EXPECT_EQ(report.txtZnak[k]->Text(), shown->txtZnak[k]->Text()) << k;
-    }
-    const tables::CellPlace& cell = report.txtAsp[14 * 17 + 15]->Place();
+    EXPECT_EQ(report.CellTexts(), shown->CellTexts());
+    EXPECT_EQ(report.Text(u"txtAsp"_s, 1), "7.0");
+    const tables::TwipsRect& cell = report.CellOf(u"txtAsp"_s, 14 * 17 + 15).place;
     EXPECT_EQ(cell.left, 8250);
     EXPECT_EQ(cell.top, 4560);
     EXPECT_EQ(cell.width, 450);
     EXPECT_EQ(cell.height, 300);
-    EXPECT_EQ(report.txtAsp[16 * 17 + 3]->Place().height, 320);
-    EXPECT_EQ(report.Label1[33]->Caption(), "K"); // Proserpina's row header
-    EXPECT_EQ(report.Label1[33]->Place().top, 420 + 300 * 10);
-    EXPECT_EQ(report.Label1[27]->Caption(), "L");
-    EXPECT_EQ(report.Label1[5]->Place().left, 3960);
-    EXPECT_EQ(report.txtDeg[16]->Place().height, 320);
-    EXPECT_EQ(report.txtZnak[3]->FontName(), "Quorvane");
+    EXPECT_EQ(report.CellOf(u"txtAsp"_s, 16 * 17 + 3).place.height, 320);
+    EXPECT_EQ(report.Text(u"Label1"_s, 33), "K"); // Proserpina's row header
+    EXPECT_EQ(report.CellOf(u"Label1"_s, 33).place.top, 420 + 300 * 10);
+    EXPECT_EQ(report.Text(u"Label1"_s, 27), "L");
+    EXPECT_EQ(report.CellOf(u"Label1"_s, 5).place.left, 3960);
+    EXPECT_EQ(report.CellOf(u"txtDeg"_s, 16).place.height, 320);
+    EXPECT_EQ(report.CellOf(u"txtZnak"_s, 3).style.fontName, "Quorvane");
 
-    platform::PictureBox& surface = report.Surface();
+    ASSERT_NE(report.Surface(), nullptr);
+    platform::PictureBox& surface = *report.Surface();
     EXPECT_EQ(surface.ScaleMode(), platform::Scaling::Twips);
     surface.SetFontName(QStringLiteral("Dellith"));
     surface.SetFontSize(8);
@@ -167,7 +167,7 @@ TEST_F(CosAspTest, MissingPrinterIsReported)
     ASSERT_EQ(platform::MsgBoxLog().size(), 2u);
     EXPECT_EQ(platform::MsgBoxLog()[1].title, platform::kPrinterTitle);
     EXPECT_TRUE(platform::Forms::IsLoaded(grid));
-    EXPECT_EQ(grid->txtAsp[1]->Text(), "7.0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 1), "7.0");
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "tables/aspects/TransAsp.h"
 
 #include <QAction>
+#include <QLineEdit>
+
+#include "platform/MenuTable.h"
 
 #include <cmath>
 #include <limits>
@@ -16,6 +19,7 @@ namespace {
 using tables::CusAsp;
 using tables::GlyphStates;
 using tables::TransAsp;
+using namespace Qt::StringLiterals;
 
 class GlyphGridsTest : public GridTest {
 protected:
@@ -27,10 +31,17 @@ protected:
         return grid;
     }
     // What the user typing into a cell leaves.
-    static void Type(tables::GridCell* cell, const QString& text)
+    static void Type(tables::GridWindow* grid, const QString& array, int index, const QString& text)
     {
-        cell->setText(text);
-        emit cell->textEdited(text);
+        auto* field = qobject_cast<QLineEdit*>(grid->CellOf(array, index).control);
+        ASSERT_NE(field, nullptr);
+        ASSERT_FALSE(field->isReadOnly());
+        field->setText(text);
+        emit field->textEdited(text);
+    }
+    static bool Enabled(QWidget* grid, const char* item)
+    {
+        return platform::MenuItem(grid, QString::fromLatin1(item))->isEnabled();
     }
 };
 
@@ -45,13 +56,13 @@ TEST_F(GlyphGridsTest, TransAspNumbersAndGlyphs)
     s.RahuT = 50;
     TransAsp* grid = Loaded<TransAsp>();
     EXPECT_EQ(grid->windowTitle(), "Таблица аспектов (разворот) Анна");
-    EXPECT_EQ(grid->lblStatus->Caption(), "Численные значения");
-    EXPECT_EQ(grid->txtNatal[0]->Text(), " 10");
-    EXPECT_EQ(grid->txtDeg[1]->Text(), " 13"); // MoonT 13°27'24'' Leo
-    EXPECT_EQ(grid->txtMin[1]->Text(), " 27");
-    EXPECT_EQ(grid->txtZnak[1]->Text(), "U");
-    EXPECT_EQ(grid->lblRetro[13]->Caption(), "D");
-    EXPECT_EQ(grid->lblRetro[14]->Caption(), "R");
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Численные значения");
+    EXPECT_EQ(grid->Text(u"txtSun"_s, 0), " 10");
+    EXPECT_EQ(grid->Text(u"txtMoonDeg"_s, 0), " 13"); // MoonT 13°27'24'' Leo
+    EXPECT_EQ(grid->Text(u"txtMoonMin"_s, 0), " 27");
+    EXPECT_EQ(grid->Text(u"txtMoonZnak"_s, 0), "U");
+    EXPECT_EQ(grid->Text(u"lblRetro"_s, 13), "D");
+    EXPECT_EQ(grid->Text(u"lblRahuRetro"_s, 0), "R");
     struct Cell {
         int index;
         const char* number;
@@ -63,30 +74,30 @@ TEST_F(GlyphGridsTest, TransAspNumbersAndGlyphs)
         { 14 * 17 + 15, " 140", "" },
     };
     for (const Cell& c : cells)
-        EXPECT_EQ(grid->txtAsp[c.index]->Text(), c.number) << c.index;
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, c.index), c.number) << c.index;
 
     grid->mnuTabTocAsp_Click();
     EXPECT_EQ(grid->State(), GlyphStates::State::ExactGlyphs);
-    EXPECT_EQ(grid->lblStatus->Caption(), "Точные аспекты");
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Точные аспекты");
     for (const Cell& c : cells) {
-        EXPECT_EQ(grid->txtAsp[c.index]->Text(), c.exact) << c.index;
-        EXPECT_EQ(grid->txtAsp[c.index]->FontName(), "Quorvane") << c.index;
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, c.index), c.exact) << c.index;
+        EXPECT_EQ(grid->CellOf(u"txtAsp"_s, c.index).style.fontName, "Quorvane") << c.index;
     }
     // Both glyph commands wait for the numbers.
-    EXPECT_FALSE(grid->mnuTabZnaki->isEnabled());
-    EXPECT_FALSE(grid->mnuTabTocAsp->isEnabled());
+    EXPECT_FALSE(Enabled(grid, "mnuTabZnaki"));
+    EXPECT_FALSE(Enabled(grid, "mnuTabTocAsp"));
     grid->mnuTabZnaki_Click();
-    EXPECT_EQ(grid->lblStatus->Caption(), "Точные аспекты");
-    EXPECT_EQ(grid->txtAsp[0]->Text(), "  0");
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Точные аспекты");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "  0");
 
     grid->mnuTabNumbers_Click();
-    EXPECT_TRUE(grid->mnuTabZnaki->isEnabled());
-    EXPECT_EQ(grid->txtAsp[0]->Text(), " .25");
-    EXPECT_EQ(grid->txtAsp[0]->FontName(), "Arial Cyr");
+    EXPECT_TRUE(Enabled(grid, "mnuTabZnaki"));
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), " .25");
+    EXPECT_EQ(grid->CellOf(u"txtAsp"_s, 0).style.fontName, "Arial Cyr");
     grid->mnuTabZnaki_Click();
-    EXPECT_EQ(grid->lblStatus->Caption(), "Аспекты в орбисе");
-    EXPECT_EQ(grid->txtAsp[17]->Text(), "  2");
-    EXPECT_EQ(grid->txtAsp[14 * 17 + 15]->Text(), "");
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Аспекты в орбисе");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), "  2");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 14 * 17 + 15), "");
 }
 
 // A cut exponent would read back as another number: the tiny separation keeps its text whole,
@@ -98,15 +109,15 @@ TEST_F(GlyphGridsTest, TransAspClassifiesNumbersOrTypedTexts)
     s.SunT = 100;
     s.MoonT = 225.00401; // 125.004 from the natal Sun: " 125.00" shown, no trine in orb
     TransAsp* grid = Loaded<TransAsp>();
-    const QString tiny = grid->txtAsp[0]->Text();
+    const QString tiny = grid->Text(u"txtAsp"_s, 0);
     EXPECT_TRUE(tiny.contains(QStringLiteral("E-0"))) << tiny.toStdString();
     EXPECT_NEAR(tables::FieldNumber(tiny), 1e-5, 1e-11);
-    EXPECT_EQ(grid->txtAsp[17]->Text(), " 125.00");
-    Type(grid->txtAsp[2], QStringLiteral(" 90")); // SunT against Mercury, typed over
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), " 125.00");
+    Type(grid, u"txtAsp"_s, 2, QStringLiteral(" 90")); // SunT against Mercury, typed over
     grid->mnuTabZnaki_Click();
-    EXPECT_EQ(grid->txtAsp[0]->Text(), "  0");
-    EXPECT_EQ(grid->txtAsp[17]->Text(), "");
-    EXPECT_EQ(grid->txtAsp[2]->Text(), "  3");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "  0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), "");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 2), "  3");
 }
 
 TEST_F(GlyphGridsTest, TransAspLoadFailureIsNamedAndClosesTheWindow)
@@ -134,43 +145,43 @@ TEST_F(GlyphGridsTest, CusAspCellsFromItsFields)
     s.Mc = 10;
     CusAsp* grid = Loaded<CusAsp>();
     EXPECT_EQ(grid->windowTitle(), "Аспекты к куспидам Анна");
-    EXPECT_EQ(grid->txtBody[0]->Text(), " 100");
-    EXPECT_EQ(grid->txtBody[1]->Text(), " 223.456789");
-    EXPECT_EQ(grid->txtCusp[0]->Text(), " 100");
-    EXPECT_EQ(grid->txtCusp[3]->Text(), " 10");
-    EXPECT_EQ(grid->txtAsp[0]->Text(), " 0");
-    EXPECT_EQ(grid->txtAsp[6]->Text(), " 123.4568");
-    EXPECT_EQ(grid->txtAsp[3]->Text(), " 90");
+    EXPECT_EQ(grid->Text(CusAsp::BodyField(0), 0), " 100");
+    EXPECT_EQ(grid->Text(CusAsp::BodyField(1), 0), " 223.456789");
+    EXPECT_EQ(grid->Text(CusAsp::CuspField(0), 0), " 100");
+    EXPECT_EQ(grid->Text(CusAsp::CuspField(3), 0), " 10");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), " 0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 6), " 123.4568");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 3), " 90");
 
     grid->mnuTableZnaki_Click();
-    EXPECT_EQ(grid->lblStatus->Caption(), "В орбисе");
-    EXPECT_EQ(grid->txtAsp[0]->Text(), "  0");
-    EXPECT_EQ(grid->txtAsp[6]->Text(), "  2");
-    EXPECT_FALSE(grid->mnuTableZnaki->isEnabled());
-    EXPECT_FALSE(grid->mnuTabTocAsp->isEnabled());
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "В орбисе");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "  0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 6), "  2");
+    EXPECT_FALSE(Enabled(grid, "mnuTableZnaki"));
+    EXPECT_FALSE(Enabled(grid, "mnuTabTocAsp"));
 
     // Typed fields: a body is used, a cusp is overwritten with the chart's cusp, and a cusp
     // that moved since load is taken.
     s.Asc = 101;
-    Type(grid->txtBody[0], QStringLiteral("190"));
-    Type(grid->txtCusp[0], QStringLiteral("5"));
-    Type(grid->txtBody[2], QStringLiteral("1e400"));
+    Type(grid, CusAsp::BodyField(0), 0, QStringLiteral("190"));
+    Type(grid, CusAsp::CuspField(0), 0, QStringLiteral("5"));
+    Type(grid, CusAsp::BodyField(2), 0, QStringLiteral("1e400"));
     grid->mnuTabNumbers_Click();
-    EXPECT_EQ(grid->lblStatus->Caption(), "Численные значения");
-    EXPECT_EQ(grid->txtCusp[0]->Text(), " 101");
-    EXPECT_EQ(grid->txtAsp[0]->Text(), " 89");
-    EXPECT_EQ(grid->txtAsp[12]->Text(), " 101"); // "1e400" counts as no number: 0
-    EXPECT_EQ(grid->txtAsp[0]->FontName(), "Arial Cyr");
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Численные значения");
+    EXPECT_EQ(grid->Text(CusAsp::CuspField(0), 0), " 101");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), " 89");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 12), " 101"); // "1e400" counts as no number: 0
+    EXPECT_EQ(grid->CellOf(u"txtAsp"_s, 0).style.fontName, "Arial Cyr");
     EXPECT_TRUE(platform::MsgBoxLog().empty());
 
     // An emptied cell reads as 0; a typed one is what is classified.
-    Type(grid->txtAsp[1], QString());
-    Type(grid->txtAsp[2], QStringLiteral("119.6"));
+    Type(grid, u"txtAsp"_s, 1, QString());
+    Type(grid, u"txtAsp"_s, 2, QStringLiteral("119.6"));
     grid->mnuTabTocAsp_Click();
-    EXPECT_EQ(grid->lblStatus->Caption(), "Точные аспекты");
-    EXPECT_EQ(grid->txtAsp[1]->Text(), "  0");
-    EXPECT_EQ(grid->txtAsp[2]->Text(), "  2");
-    EXPECT_EQ(grid->txtAsp[0]->Text(), "");
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Точные аспекты");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 1), "  0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 2), "  2");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "");
 }
 
 TEST_F(GlyphGridsTest, CusAspPrintKeepsTheLeftEdge)
