@@ -1,5 +1,7 @@
 #include "tables/aspects/GridCells.h"
 
+#include "common/Fixture.h"
+
 #include "core/ChartState.h"
 #include "core/Stores.h"
 
@@ -10,18 +12,12 @@ namespace {
 
 using namespace tables;
 
-class GridCellsTest : public ::testing::Test {
+class GridCellsTest : public VelmarTest {
 protected:
-    void SetUp() override
-    {
-        core::ResetChart();
-        core::ResetDesignStores();
-        core::SetStores(nullptr);
-    }
     void TearDown() override
     {
         QLocale::setDefault(QLocale::c());
-        core::ResetDesignStores();
+        VelmarTest::TearDown();
     }
     static int Cell(int r, int c) { return r * kGridBodies + c; }
 };

@@ -1,5 +1,7 @@
 #include "tables/aspects/Comparison.h"
 
+#include "common/Fixture.h"
+
 #include "core/ChartState.h"
 #include "core/Stores.h"
 
@@ -9,15 +11,8 @@ namespace {
 
 using namespace tables;
 
-class ComparisonTest : public ::testing::Test {
+class ComparisonTest : public VelmarTest {
 protected:
-    void SetUp() override
-    {
-        core::ResetChart();
-        core::ResetDesignStores();
-        core::SetStores(nullptr);
-    }
-    void TearDown() override { core::ResetDesignStores(); }
 
     // A row whose four columns hold these longitudes.
     static CompareRow RowOf(std::array<double, kCompareBodies> lon, const char* name = "")
