@@ -29,6 +29,10 @@
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
 #include "shell/ShellStores.h"
+#include "tables/aspects/AspectWindows.h"
+#include "tables/aspects/CosAsp.h"
+#include "tables/aspects/CusAsp.h"
+#include "tables/aspects/TransAsp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -72,6 +76,9 @@ const std::vector<WindowEntry>& Windows()
     static const std::vector<WindowEntry> windows = {
         { "CirChart", [] { charts::ShowCirChart(); }, DesignSize::Outer },
         { "CirHelio", [] { charts::ShowCirHelio(); }, DesignSize::Client },
+        { "CosAsp", [] { tables::ShowCosAsp(); }, DesignSize::Outer },
+        { "CusAsp", [] { tables::ShowCusAsp(); }, DesignSize::Outer },
+        { "TransAsp", [] { tables::ShowTransAsp(); }, DesignSize::Outer },
     };
     return windows;
 }
@@ -226,6 +233,7 @@ int main(int argc, char** argv)
         return Fail(QStringLiteral("no temporary folder"));
     shell::InstallShellStores();
     charts::RegisterWheelWindows();
+    tables::RegisterAspectWindows();
     shell::Main& frame = shell::MainWindow();
     frame.Startup(appFolder.path());
     frame.show();
