@@ -13,7 +13,6 @@ using namespace tables;
 
 class ComparisonTest : public VelmarTest {
 protected:
-
     // A row whose four columns hold these longitudes.
     static CompareRow RowOf(std::array<double, kCompareBodies> lon, const char* name = "")
     {
