@@ -3,6 +3,7 @@
 
 #include "GridFixture.h"
 
+#include "core/Pipeline.h"
 #include "tables/aspects/CusAsp.h"
 #include "tables/aspects/TransAsp.h"
 
@@ -118,6 +119,26 @@ TEST_F(GlyphGridsTest, TransAspClassifiesNumbersOrTypedTexts)
     EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "  0");
     EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), "");
     EXPECT_EQ(grid->Text(u"txtAsp"_s, 2), "  3");
+}
+
+// A transit computed for the natal moment and place gives the natal bodies again: every body
+// stands on itself, and Rahu's row reads d and 180 - d against the natal Rahu and Ketu.
+TEST_F(GlyphGridsTest, TransAspOfTheNatalMomentPutsEachBodyOnItself)
+{
+    const core::MomentFields moment { "2024", "7", "5", "14", "3", "55", "45", "37", "30", "3" };
+    core::ComputeNatal(moment);
+    core::ComputeSecondMoment(moment);
+    TransAsp* grid = Loaded<TransAsp>();
+    for (int k = 0; k < tables::kGridBodies; ++k)
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, k * 18), " 0") << k;
+    const double d = tables::FieldNumber(grid->Text(u"txtAsp"_s, 14 * 17 + 14));
+    const double opposite = tables::FieldNumber(grid->Text(u"txtAsp"_s, 14 * 17 + 15));
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(opposite, 180);
+    grid->mnuTabTocAsp_Click();
+    for (int k = 0; k < tables::kGridBodies; ++k)
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, k * 18), "  0") << k;
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 14 * 17 + 15), "  1");
 }
 
 TEST_F(GlyphGridsTest, TransAspLoadFailureIsNamedAndClosesTheWindow)
