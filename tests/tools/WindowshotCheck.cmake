@@ -10,10 +10,13 @@ set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
 file(MAKE_DIRECTORY ${OUT})
 
 # window, caption, width and height in pixels (twips / 15: the wheel's outer size, the
-# heliocentric scheme's picture).
+# heliocentric scheme's picture, the grids' outer sizes).
 set(windows
     "CirChart|Натальный гороскоп|733|500"
-    "CirHelio|Гелиоцентрическая схема \\[\\]|534|495")
+    "CirHelio|Гелиоцентрическая схема \\[\\]|534|495"
+    "CosAsp|Таблица аспектов \\(космограмма\\) |660|433"
+    "CusAsp|Аспекты к куспидам |388|466"
+    "TransAsp|Таблица аспектов \\(разворот\\) |640|454")
 foreach(entry ${windows})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 window)
