@@ -32,6 +32,7 @@
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/CosAsp.h"
 #include "tables/aspects/CusAsp.h"
+#include "tables/aspects/MultSel.h"
 #include "tables/aspects/TransAsp.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,8 @@ const std::vector<WindowEntry>& Windows()
         { "CosAsp", [] { tables::ShowCosAsp(); }, DesignSize::Outer },
         { "CusAsp", [] { tables::ShowCusAsp(); }, DesignSize::Outer },
         { "TransAsp", [] { tables::ShowTransAsp(); }, DesignSize::Outer },
+        { "MultSel", [] { tables::ShowMultSel(); }, DesignSize::Client },
+        { "MultSel2", [] { tables::ShowMultSel2(); }, DesignSize::Client },
     };
     return windows;
 }
