@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 using namespace platform;
 
@@ -279,3 +280,34 @@ TEST_F(FormsTest, FrameShowsTheActiveChildsMenusAndItsOwnOtherwise)
 }
 
 } // namespace
+
+TEST_F(FormsTest, OuterGeometryIsTheFramesAndNewChildrenStepAsideInsideTheArea)
+{
+    QMainWindow frame;
+    const QRect outer(0, 0, 700, 500);
+    SetOuterGeometry(&frame, outer);
+    frame.show();
+    EXPECT_EQ(frame.frameGeometry(), outer);
+
+    QMdiArea area;
+    area.resize(500, 400);
+    area.show();
+    std::vector<QPoint> places;
+    for (int i = 0; i < 12; ++i) {
+        QMdiSubWindow* child = area.addSubWindow(new QWidget);
+        child->resize(300, 200);
+        PlaceNewChild(child);
+        child->show();
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(area.viewport()->rect().contains(child->geometry()));
+        places.push_back(child->pos());
+    }
+    // Down the diagonal, one place each while the area has room for it.
+    EXPECT_EQ(places[0], QPoint(0, 0));
+    EXPECT_GT(places[1].x(), 0);
+    EXPECT_EQ(places[1].x(), places[1].y());
+    std::set<std::pair<int, int>> distinct;
+    for (QPoint p : places)
+        distinct.insert({ p.x(), p.y() });
+    EXPECT_GT(distinct.size(), 4u);
+}
