@@ -1,0 +1,16 @@
+#include "app/Composition.h"
+
+#include "charts/wheel/CirChart.h"
+#include "shell/OpenFile.h"
+#include "shell/ShellStores.h"
+#include "tables/aspects/AspEdit.h"
+#include "tables/aspects/AspectWindows.h"
+
+void ComposeProgram()
+{
+    // The orbs the core reads are the fields of the orb editor.
+    shell::InstallShellStores(tables::StoredOrbText);
+    shell::RegisterShellCommands();
+    tables::RegisterAspectWindows();
+    charts::RegisterWheelWindows();
+}
