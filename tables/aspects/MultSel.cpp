@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-
 namespace tables {
 
 namespace {
