@@ -5,6 +5,7 @@
 #include "shell/OpenFile.h"
 #include "shell/ShellStores.h"
 #include "tables/aspects/AspEdit.h"
+#include "tables/aspects/AspectWindows.h"
 
 void ComposeProgram()
 {

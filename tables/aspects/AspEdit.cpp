@@ -10,7 +10,6 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
-#include "shell/Commands.h"
 #include "shell/Messages.h"
 
 #include <QCloseEvent>
@@ -246,11 +245,6 @@ void AspEdit::closeEvent(QCloseEvent* event)
 std::string StoredOrbText(int slot)
 {
     return AspEdit::Instance().OrbText(slot).toStdString();
-}
-
-void RegisterAspectWindows()
-{
-    shell::SetCommand(QStringLiteral("AspEdit"), [](const QString&) { AspEdit::ShowEditor(); });
 }
 
 } // namespace tables

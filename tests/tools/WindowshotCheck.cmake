@@ -10,14 +10,17 @@ set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
 file(MAKE_DIRECTORY ${OUT})
 
 # window, caption, width and height in pixels (twips / 15: the wheel's outer size, the
-# heliocentric scheme's picture, the squares' client area). The chart has no name, so the
-# squares' caption is empty: "()".
+# heliocentric scheme's picture, the squares' client area, the grids' outer sizes). The chart
+# has no name, so the squares' caption is empty: "()".
 set(windows
     "CirChart|Натальный гороскоп|733|500"
     "CirHelio|Гелиоцентрическая схема \\[\\]|534|495"
     "frmEuro1|()|622|517"
     "frmRasi1|()|622|517"
-    "frmRasiS1|()|622|517")
+    "frmRasiS1|()|622|517"
+    "CosAsp|Таблица аспектов \\(космограмма\\) |660|433"
+    "CusAsp|Аспекты к куспидам |388|466"
+    "TransAsp|Таблица аспектов \\(разворот\\) |640|454")
 foreach(entry ${windows})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 window)

@@ -30,6 +30,10 @@
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
+#include "tables/aspects/CosAsp.h"
+#include "tables/aspects/CusAsp.h"
+#include "tables/aspects/MultSel.h"
+#include "tables/aspects/TransAsp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -76,6 +80,11 @@ const std::vector<WindowEntry>& Windows()
         { "frmEuro1", [] { charts::ShowfrmEuro1(); }, DesignSize::Client },
         { "frmRasi1", [] { charts::ShowfrmRasi1(); }, DesignSize::Client },
         { "frmRasiS1", [] { charts::ShowfrmRasiS1(); }, DesignSize::Client },
+        { "CosAsp", [] { tables::ShowCosAsp(); }, DesignSize::Outer },
+        { "CusAsp", [] { tables::ShowCusAsp(); }, DesignSize::Outer },
+        { "TransAsp", [] { tables::ShowTransAsp(); }, DesignSize::Outer },
+        { "MultSel", [] { tables::ShowMultSel(); }, DesignSize::Client },
+        { "MultSel2", [] { tables::ShowMultSel2(); }, DesignSize::Client },
     };
     return windows;
 }
