@@ -1,4 +1,5 @@
 #include "charts/wheel/CirChart.h"
+#include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
@@ -9,9 +10,13 @@
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
+#include "shell/Lunar.h"
+#include "shell/Lunatio.h"
 #include "shell/Main.h"
 #include "shell/OpenFile.h"
 #include "shell/Options.h"
+#include "shell/Solar.h"
+#include "shell/Transit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -347,6 +352,11 @@ void RegisterWheelWindows()
     SetWheelCommand(WheelCommand::ChartOpen, [](const QString&) { shell::ShowOpenFile(); });
     SetWheelCommand(WheelCommand::ChartSave, [](const QString&) { shell::WriteChartFile(); });
     SetWheelCommand(WheelCommand::Helio, [](const QString&) { ShowCirHelio(); });
+    RegisterSecondMomentWheel();
+    SetWheelCommand(WheelCommand::Transit, [](const QString&) { shell::Transit::ShowDialog(); });
+    SetWheelCommand(WheelCommand::Solar, [](const QString&) { shell::Solar::ShowDialog(); });
+    SetWheelCommand(WheelCommand::Lunar, [](const QString&) { shell::Lunar::ShowDialog(); });
+    SetWheelCommand(WheelCommand::Lunatio, [](const QString&) { shell::Lunatio::ShowDialog(); });
 }
 
 } // namespace charts

@@ -107,7 +107,9 @@ TEST_F(CirChartTest, ItemsOfAbsentWindowsAreDisabledAndRegisteredOnesRun)
     for (const auto& [command, item] : w->commandItems) {
         const bool registered = command == WheelCommand::Transit
             || command == WheelCommand::HelioTable || command == WheelCommand::ChartOpen
-            || command == WheelCommand::ChartSave || command == WheelCommand::Helio;
+            || command == WheelCommand::ChartSave || command == WheelCommand::Helio
+            || command == WheelCommand::Solar || command == WheelCommand::Lunar
+            || command == WheelCommand::Lunatio;
         if (command == WheelCommand::AfetNormal || command == WheelCommand::AfetBrh
             || command == WheelCommand::AfetMed)
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
