@@ -40,7 +40,7 @@ QPointer<MdiMenuSwitcher>& Switcher()
     return switcher;
 }
 
-void Forget(const QWidget* form)
+void ForgetForm(const QWidget* form)
 {
     auto& registry = Registry();
     registry.erase(std::remove_if(registry.begin(), registry.end(),
@@ -131,10 +131,15 @@ bool Forms::Unload(QWidget* form)
     QPointer<QWidget> window = WindowOf(form);
     if (!window->close())
         return false;
-    Forget(form);
+    ForgetForm(form);
     if (window)
         window->deleteLater();
     return true;
+}
+
+void Forms::Forget(QWidget* form)
+{
+    ForgetForm(form);
 }
 
 void Forms::UnloadAll()
@@ -142,7 +147,7 @@ void Forms::UnloadAll()
     const QList<QWidget*> forms = Loaded();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
         QWidget* window = WindowOf(*it);
-        Forget(*it);
+        ForgetForm(*it);
         window->hide();
         window->deleteLater();
     }

@@ -17,10 +17,14 @@ namespace platform {
 // is created through Load<T>() or DefaultInstance<T>() (or handed to Register) and leaves the
 // registry when it is unloaded or destroyed. The first window loaded is the main window.
 //
-// Default instances: the single dialogs and store windows are reached through
-// DefaultInstance<T>(), which creates the window (hidden) on first use and then returns the same
-// one. Hiding keeps it and its fields; Unload destroys it, and the next use creates a fresh one.
-// A window's constructor must not ask for its own default instance.
+// Default instances: every single-instance window (the single dialogs and the store windows) is
+// reached through DefaultInstance<T>(), which creates the window (hidden) on first use and then
+// returns the same one. Hiding keeps it and its fields; Unload destroys it, and the next use
+// creates a fresh one. A window whose loading needs more than its constructor (reading a file,
+// defaults of the moment) does it in a member Form_Load(), which runs once the window is the
+// default instance, so that loading may reach the window through DefaultInstance<T>() too. The
+// window's class befriends Forms when its constructor is private. A window's constructor must not
+// ask for its own default instance.
 class Forms {
 public:
     static void Register(QWidget* form);
@@ -39,6 +43,8 @@ public:
         T* form = new T();
         Register(form);
         SetDefault(std::type_index(typeid(T)), form);
+        if constexpr (requires { form->Form_Load(); })
+            form->Form_Load();
         return *form;
     }
 
@@ -60,6 +66,11 @@ public:
     // false and nothing changes), takes it out of the registry and destroys it once control
     // returns to the event loop.
     static bool Unload(QWidget* form);
+
+    // Takes the window out of the registry (and out of its default slot) at once, without closing
+    // or destroying it: a window that destroys itself when it is closed calls it, so that the next
+    // use of its default instance loads a fresh one.
+    static void Forget(QWidget* form);
 
     // Unloads every window without asking (no close handler runs), as the end of the process does;
     // tests use it to start from an empty registry.

@@ -37,11 +37,7 @@ Lunar::Lunar()
 
 Lunar& Lunar::Instance()
 {
-    if (Lunar* loaded = platform::Forms::DefaultIfLoaded<Lunar>())
-        return *loaded;
-    Lunar& dialog = platform::Forms::DefaultInstance<Lunar>();
-    dialog.Form_Load();
-    return dialog;
+    return platform::Forms::DefaultInstance<Lunar>();
 }
 
 bool Lunar::Loaded()

@@ -13,7 +13,7 @@ class Lunar : public SecondMomentDialog {
 public:
     Lunar();
 
-    // The one instance, loaded on first use (hidden).
+    // The default instance, loaded on first use (hidden).
     static Lunar& Instance();
     static bool Loaded();
     // Loads it if needed, shows it and makes it the active window.

@@ -38,11 +38,7 @@ Lunatio::Lunatio()
 
 Lunatio& Lunatio::Instance()
 {
-    if (Lunatio* loaded = platform::Forms::DefaultIfLoaded<Lunatio>())
-        return *loaded;
-    Lunatio& dialog = platform::Forms::DefaultInstance<Lunatio>();
-    dialog.Form_Load();
-    return dialog;
+    return platform::Forms::DefaultInstance<Lunatio>();
 }
 
 bool Lunatio::Loaded()

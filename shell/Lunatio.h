@@ -14,7 +14,7 @@ class Lunatio : public SecondMomentDialog {
 public:
     Lunatio();
 
-    // The one instance, loaded on first use (hidden).
+    // The default instance, loaded on first use (hidden).
     static Lunatio& Instance();
     static bool Loaded();
     // Loads it if needed, shows it and makes it the active window.

@@ -7,10 +7,10 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "shell/About.h"
+#include "shell/Commands.h"
 #include "shell/Help.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +37,8 @@ std::function<void()> gProcessEnd = [] { QCoreApplication::exit(0); };
 const char* const kQuitQuestion = "Вы желаете закончить работу?";
 const char* const kQuitTitle = "Прекращение работы";
 constexpr int kContentsTopic = 10;
+const char* const kOpenFile = "OpenFile";
+const char* const kAspEdit = "AspEdit";
 constexpr int kScreenMarginTwips = 500;
 
 } // namespace
@@ -84,23 +86,28 @@ Main::Main()
 void Main::BuildMenus()
 {
     QMenuBar* bar = menuBar();
+    // An item that opens a window of another folder runs its command and stays disabled while
+    // no window has registered it.
+    auto command = [this](QMenu* menu, const char* caption, const char* id) {
+        QAction* a = menu->addAction(
+            QString::fromUtf8(caption), this, [id] { RunCommand(QString::fromLatin1(id)); });
+        BindCommand(a, QString::fromLatin1(id));
+        return a;
+    };
     QMenu* mnuChart = bar->addMenu(QStringLiteral("&Карта"));
     mnuChart->addAction(QStringLiteral("&Новая"), this, [this] { mnuChartNew_Click(); });
-    mnuChartOpen
-        = mnuChart->addAction(QStringLiteral("&Открыть"), this, [this] { mnuChartOpen_Click(); });
-    mnuChartOpen->setEnabled(false);
+    mnuChartOpen = command(mnuChart, "&Открыть", kOpenFile);
     mnuChart->addSeparator();
-    // The horary chart, the ephemerides and the databases are not part of this program yet.
-    mnuChart->addAction(QStringLiteral("&Хорар неизвестного момента"))->setEnabled(false);
+    command(mnuChart, "&Хорар неизвестного момента", "Chorar");
     mnuChart->addSeparator();
     mnuChart->addAction(QStringLiteral("В&ыход"), this, [this] { mnuExit_Click(); });
 
     QMenu* mnuTools = bar->addMenu(QStringLiteral("&Инструменты"));
-    mnuTools->addAction(QStringLiteral("&Эфемериды"))->setEnabled(false);
+    command(mnuTools, "&Эфемериды", "NewEph");
     mnuTools->addSeparator();
-    mnuTools->addAction(QStringLiteral("&Базы данных по городам"))->setEnabled(false);
-    mnuTools->addAction(QStringLiteral("Базы данных по &звездам"))->setEnabled(false);
-    mnuTools->addAction(QStringLiteral("Редактор &аспектов"), this, [this] { mnuAspEdit_Click(); });
+    command(mnuTools, "&Базы данных по городам", "TownEdit");
+    command(mnuTools, "Базы данных по &звездам", "StarEdit");
+    command(mnuTools, "Редактор &аспектов", kAspEdit);
 
     QMenu* mnuSetting = bar->addMenu(QStringLiteral("&Настройки"));
     mnuSetting->addAction(QStringLiteral("&Опции"), this, [this] { mnuOptions_Click(); });
@@ -129,16 +136,19 @@ void Main::BuildToolbar()
         connect(a, &QAction::triggered, this, std::move(action));
         return a;
     };
+    auto command = [&](QStyle::StandardPixmap icon, const char* text, const char* id) {
+        QAction* a = add(icon, text, [id] { RunCommand(QString::fromLatin1(id)); });
+        BindCommand(a, QString::fromLatin1(id));
+        return a;
+    };
     add(QStyle::SP_FileIcon, "Новый гороскоп", [this] { mnuChartNew_Click(); });
-    QAction* open
-        = add(QStyle::SP_DialogOpenButton, "Открыть гороскоп", [this] { mnuChartOpen_Click(); });
-    open->setEnabled(false);
-    open->setObjectName(QStringLiteral("tlbOpen"));
+    command(QStyle::SP_DialogOpenButton, "Открыть гороскоп", kOpenFile)
+        ->setObjectName(QStringLiteral("tlbOpen"));
     tlbMain->addSeparator();
     add(QStyle::SP_FileDialogDetailedView, "Опции", [this] { mnuOptions_Click(); });
-    add(QStyle::SP_DirHomeIcon, "База данных по городам", [] {})->setEnabled(false);
-    add(QStyle::SP_FileDialogContentsView, "База данных аспектов", [this] { mnuAspEdit_Click(); });
-    add(QStyle::SP_DriveNetIcon, "База данных по звездам", [] {})->setEnabled(false);
+    command(QStyle::SP_DirHomeIcon, "База данных по городам", "TownEdit");
+    command(QStyle::SP_FileDialogContentsView, "База данных аспектов", kAspEdit);
+    command(QStyle::SP_DriveNetIcon, "База данных по звездам", "StarEdit");
     tlbMain->addSeparator();
     add(QStyle::SP_DialogCloseButton, "Выход", [this] { mnuExit_Click(); });
 }
@@ -203,19 +213,9 @@ void Main::mnuChartNew_Click()
     dialog.activateWindow();
 }
 
-void Main::SetOpenFileCommand(std::function<void()> open)
-{
-    openFile_ = std::move(open);
-    const bool on = bool(openFile_);
-    mnuChartOpen->setEnabled(on);
-    if (QAction* a = tlbMain->findChild<QAction*>(QStringLiteral("tlbOpen")))
-        a->setEnabled(on);
-}
-
 void Main::mnuChartOpen_Click()
 {
-    if (openFile_)
-        openFile_();
+    RunCommand(QString::fromLatin1(kOpenFile));
 }
 
 bool Main::AskQuit()
@@ -249,7 +249,7 @@ void Main::closeEvent(QCloseEvent* event)
 
 void Main::mnuAspEdit_Click()
 {
-    tables::AspEdit::ShowEditor();
+    RunCommand(QString::fromLatin1(kAspEdit));
 }
 
 void Main::mnuOptions_Click()

@@ -55,8 +55,6 @@ public:
     static void SetProcessEnd(std::function<void()> end);
     // Ends the process at once, as the chart windows' Exit does after its question.
     static void EndProcess();
-    // Hook for the open-file window, which comes with the chart-file commands.
-    void SetOpenFileCommand(std::function<void()> open);
 
     // Help by context number for every window, and the chart-file dialog.
     platform::CommonDialog dlgHelp;
@@ -80,7 +78,6 @@ private:
     QLabel* panels_[4] = {};
     QLabel* lblChartMode_ = nullptr;
     QTimer* clock_ = nullptr;
-    std::function<void()> openFile_;
     std::vector<std::pair<QObject*, std::function<void(bool)>>> toolbarListeners_;
 };
 

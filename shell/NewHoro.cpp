@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
@@ -23,10 +24,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,11 +36,11 @@ namespace shell {
 
 namespace {
 
-QPointer<NewHoro> gInstance;
-std::function<void()> gSaveHandler;
-std::function<void()> gOpenHandler;
-
 constexpr int kHelpTopic = 60;
+const char* const kWriteChartFile = "WriteChartFile";
+const char* const kOpenFile = "OpenFile";
+const char* const kTownEdit = "TownEdit";
+const char* const kTownReceiver = "2";
 constexpr int kWidthTwips = 4425;
 constexpr int kHeightTwips = 6120;
 
@@ -64,35 +63,19 @@ double Value(const QString& text)
 
 NewHoro& NewHoro::Instance()
 {
-    if (!gInstance) {
-        gInstance = new NewHoro();
-        gInstance->Load();
-    }
-    return *gInstance;
+    return platform::Forms::DefaultInstance<NewHoro>();
 }
 
 bool NewHoro::Loaded()
 {
-    return !gInstance.isNull();
-}
-
-void NewHoro::SetChartFileHandlers(std::function<void()> save, std::function<void()> open)
-{
-    gSaveHandler = std::move(save);
-    gOpenHandler = std::move(open);
-    if (gInstance) {
-        gInstance->btnSave->setEnabled(bool(gSaveHandler));
-        gInstance->btnOpen->setEnabled(bool(gOpenHandler));
-    }
+    return platform::Forms::DefaultIfLoaded<NewHoro>() != nullptr;
 }
 
 NewHoro::NewHoro()
-    : QWidget(&MainWindow(), Qt::Dialog)
+    : platform::Dialog(&MainWindow(), Qt::Dialog)
 {
     setObjectName(QStringLiteral("NewHoro"));
     setWindowTitle(QStringLiteral("Новый гороскоп"));
-    // A loaded window: "minimise all" takes it along, and activation brings it back.
-    platform::Forms::Register(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* nameRow = new QHBoxLayout();
@@ -177,14 +160,13 @@ NewHoro::NewHoro()
     buttons->addWidget(btnHouses, 1, 2);
     layout->addLayout(buttons);
     // Enter asks for help, Esc cancels; OK must be pressed on purpose.
-    btnHelp->setDefault(true);
-    btnHelp->setAutoDefault(true);
+    SetDefaultButton(btnHelp);
+    SetCancelButton(btnCancel);
     btnOK->setAutoDefault(false);
 
-    // The town database and its hand-off are not part of this program yet.
-    btnTownEdit->setEnabled(false);
-    btnSave->setEnabled(bool(gSaveHandler));
-    btnOpen->setEnabled(bool(gOpenHandler));
+    BindCommand(btnSave, QString::fromLatin1(kWriteChartFile));
+    BindCommand(btnOpen, QString::fromLatin1(kOpenFile));
+    BindCommand(btnTownEdit, QString::fromLatin1(kTownEdit));
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
@@ -192,11 +174,12 @@ NewHoro::NewHoro()
     connect(btnHouses, &QPushButton::clicked, this, [this] { btnHouses_Click(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpen_Click(); });
+    connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
     connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
     connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
 }
 
-void NewHoro::Load()
+void NewHoro::Form_Load()
 {
     setWindowIcon(MainWindow().windowIcon());
     resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
@@ -320,28 +303,8 @@ void NewHoro::btnCancel_Click()
 void NewHoro::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    platform::Forms::Forget(this);
     deleteLater();
-    gInstance.clear();
-}
-
-void NewHoro::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        btnCancel_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        btnHelp_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void NewHoro::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized())
-        showNormal();
-    QWidget::changeEvent(event);
 }
 
 void NewHoro::btnHelp_Click()
@@ -359,14 +322,18 @@ void NewHoro::btnHouses_Click()
 
 void NewHoro::btnSave_Click()
 {
-    if (gSaveHandler)
-        gSaveHandler();
+    RunCommand(QString::fromLatin1(kWriteChartFile));
 }
 
 void NewHoro::btnOpen_Click()
 {
-    if (gOpenHandler)
-        gOpenHandler();
+    RunCommand(QString::fromLatin1(kOpenFile));
+}
+
+void NewHoro::btnTownEdit_Click()
+{
+    // The town window writes its choice back into the window whose receiver code it is given.
+    RunCommand(QString::fromLatin1(kTownEdit), QString::fromLatin1(kTownReceiver));
 }
 
 void NewHoro::chkSummer_Click()

@@ -4,8 +4,7 @@
 // the current natal chart (as texts), which the chart windows copy and write back.
 
 #include "platform/CommonDialog.h"
-
-#include <QWidget>
+#include "platform/Dialog.h"
 
 #include <array>
 
@@ -26,12 +25,14 @@ struct ChartFields {
 // "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
 QString PlaceAndMomentText(const ChartFields& fields);
 
-class NewHoro : public QWidget {
+class NewHoro : public platform::Dialog {
     Q_OBJECT
 public:
-    // The one instance; the first call loads it (defaults of the moment of loading), hidden.
+    // The default instance; the first call loads it (defaults of the moment of loading), hidden.
     static NewHoro& Instance();
     static bool Loaded();
+    // Defaults of the moment of loading; runs once when the default instance is made.
+    void Form_Load();
 
     ChartFields Fields() const;
     // Writes every field; setting the latitude degrees runs the polar rule.
@@ -46,14 +47,12 @@ public:
     void btnHouses_Click();
     void btnSave_Click();
     void btnOpen_Click();
+    void btnTownEdit_Click();
     void chkSummer_Click();
     void lstLatDeg_Change();
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;
-
-    // Hooks filled by the windows that own these commands; absent commands stay disabled.
-    static void SetChartFileHandlers(std::function<void()> save, std::function<void()> open);
 
     QLineEdit* txtName = nullptr;
     QLineEdit* lstYear = nullptr;
@@ -82,12 +81,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
+    friend class platform::Forms;
     NewHoro();
-    void Load();
     void ComputeNatal();
 };
 

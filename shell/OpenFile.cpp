@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
+#include "shell/Commands.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 
@@ -29,13 +30,14 @@ OpenFile::OpenFile()
     btnTvr = new QPushButton(QStringLiteral("Велмар/Торвик (*.vlm)"), this);
     btnZbs = new QPushButton(QStringLiteral("Базы данных Zet (*.zbs)"), this);
     btnAst = new QPushButton(QStringLiteral("Gemma для Dos (*.ast)"), this);
-    btnZbs->setEnabled(false);
+    BindCommand(btnZbs, QStringLiteral("ZbsFr"));
     layout->addWidget(btnTvr);
     layout->addWidget(btnZbs);
     layout->addWidget(btnAst);
 
     connect(btnTvr, &QPushButton::clicked, this, [this] { btnTvr_Click(); });
     connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
+    connect(btnZbs, &QPushButton::clicked, this, [] { RunCommand(QStringLiteral("ZbsFr")); });
 }
 
 void OpenFile::btnTvr_Click()
@@ -59,10 +61,10 @@ void ShowOpenFile()
     platform::Forms::Show(&platform::Forms::DefaultInstance<OpenFile>());
 }
 
-void InstallChartFileCommands()
+void RegisterShellCommands()
 {
-    NewHoro::SetChartFileHandlers([] { WriteChartFile(); }, [] { ShowOpenFile(); });
-    MainWindow().SetOpenFileCommand([] { ShowOpenFile(); });
+    SetCommand(QStringLiteral("OpenFile"), [](const QString&) { ShowOpenFile(); });
+    SetCommand(QStringLiteral("WriteChartFile"), [](const QString&) { WriteChartFile(); });
 }
 
 } // namespace shell

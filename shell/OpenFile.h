@@ -21,7 +21,7 @@ public:
     void btnAst_Click();
 
     QPushButton* btnTvr = nullptr;
-    // The Zet database window is not part of this program yet: the button is there, disabled.
+    // Shows the Zet database window; the window stays open.
     QPushButton* btnZbs = nullptr;
     QPushButton* btnAst = nullptr;
 };
@@ -31,8 +31,8 @@ public:
 // item call it.
 void ShowOpenFile();
 
-// Gives the main window and the new-chart dialog their chart-file commands (saving and the
-// open-file window).
-void InstallChartFileCommands();
+// Registers the shell's own commands: the open-file window ("OpenFile") and saving the chart
+// record ("WriteChartFile").
+void RegisterShellCommands();
 
 } // namespace shell

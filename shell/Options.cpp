@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -36,8 +35,6 @@
 namespace shell {
 
 namespace {
-
-QPointer<Options> gInstance;
 
 const char* const kRangeMessage = "Широта может быть задана в диапазоне -90 - 90";
 const char* const kRangeTitle = "Некорректное значение";
@@ -216,31 +213,24 @@ private:
 
 Options& Options::Instance()
 {
-    if (!gInstance) {
-        gInstance = new Options();
-        gInstance->Load();
-    }
-    return *gInstance;
+    return platform::Forms::DefaultInstance<Options>();
 }
 
 bool Options::Loaded()
 {
-    return !gInstance.isNull();
+    return platform::Forms::DefaultIfLoaded<Options>() != nullptr;
 }
 
 void Options::Unload()
 {
-    if (gInstance)
-        delete gInstance.data();
+    delete platform::Forms::DefaultIfLoaded<Options>();
 }
 
 Options::Options()
-    : QWidget(nullptr, Qt::Window)
+    : platform::Dialog(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Опции"));
-    // A loaded window: "minimise all" takes it along.
-    platform::Forms::Register(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     setMinimumWidth(620);
@@ -272,6 +262,8 @@ Options::Options()
     buttons->addStretch();
     buttons->addWidget(btnHelp);
     layout->addLayout(buttons);
+    // OK is the cancel button: Esc hides the window with the settings in force.
+    SetCancelButton(btnOK);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
@@ -485,7 +477,7 @@ void Options::BuildMapPage()
     tabOpt->addTab(page, QStringLiteral(" Астрокартография"));
 }
 
-void Options::Load()
+void Options::Form_Load()
 {
     setWindowIcon(NewHoro::Instance().windowIcon());
     const QString path = QDir(AppFolder()).filePath(QString::fromUtf8(kSettingsFile));
@@ -750,25 +742,8 @@ void Options::closeEvent(QCloseEvent* event)
     // Closing through the frame unloads the window: unsaved changes are gone and the next read
     // of a setting loads the file again.
     event->accept();
+    platform::Forms::Forget(this);
     deleteLater();
-    gInstance.clear();
-}
-
-void Options::keyPressEvent(QKeyEvent* event)
-{
-    // OK is the cancel button: Esc hides the window with the settings in force.
-    if (event->key() == Qt::Key_Escape) {
-        btnOK_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void Options::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized())
-        showNormal();
-    QWidget::changeEvent(event);
 }
 
 } // namespace shell

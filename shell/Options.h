@@ -5,7 +5,7 @@
 // "velmar.cfg"), and the line colours and latitude range of the astro-cartography maps (kept
 // only while the window lives). Other parts read its controls through the accessors below.
 
-#include <QWidget>
+#include "platform/Dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -23,19 +23,21 @@ namespace shell {
 
 class ColorSwatch;
 
-class Options : public QWidget {
+class Options : public platform::Dialog {
     Q_OBJECT
 public:
     static constexpr const char* kSettingsFile = "velmar.cfg";
     static constexpr int kClassCount = 4;
     static constexpr int kMapBodies = 12;
 
-    // The one instance; the first call creates it hidden and reads the settings file.
+    // The default instance; the first call creates it hidden and reads the settings file.
     static Options& Instance();
     // True while the instance lives (tests and the quit path ask without loading it).
     static bool Loaded();
     // Ends the instance as closing through the frame does; the next read loads the file anew.
     static void Unload();
+    // Reads the settings file; runs once when the default instance is made.
+    void Form_Load();
 
     // Store readers.
     QString HouseCodeText() const; // txtHome
@@ -100,17 +102,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
+    friend class platform::Forms;
     Options();
     void BuildHousesPage();
     void BuildAyanamsaPage();
     void BuildChartPage();
     void BuildColorsPage();
     void BuildMapPage();
-    void Load();
     void Recolour();
     QRadioButton* HouseOption(int code) const;
 

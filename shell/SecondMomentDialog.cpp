@@ -8,10 +8,15 @@
 #include "core/theory/Planets.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
+#include "shell/Lunar.h"
+#include "shell/Lunatio.h"
 #include "shell/Main.h"
+#include "shell/Solar.h"
+#include "shell/Transit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -77,7 +82,7 @@ void ComputeSecondMoment(const ChartFields& f)
 } // namespace
 
 SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& description)
-    : QWidget(&MainWindow(), Qt::Dialog)
+    : platform::Dialog(&MainWindow(), Qt::Dialog)
     , description_(description)
 {
     setObjectName(QString::fromLatin1(description.objectName));
@@ -176,8 +181,9 @@ void SecondMomentDialog::Build()
     buttons->addWidget(btnHelp);
     layout->addLayout(buttons);
     btnOK->setAutoDefault(false);
-    btnHelp->setDefault(description_.helpIsDefault);
-    btnHelp->setAutoDefault(description_.helpIsDefault);
+    SetCancelButton(btnCancel);
+    if (description_.helpIsDefault)
+        SetDefaultButton(btnHelp);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
@@ -384,25 +390,11 @@ void SecondMomentDialog::btnHelp_Click()
     ShowHelpTopic(description_.helpTopic);
 }
 
-void SecondMomentDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        btnCancel_Click();
-        return;
-    }
-    if (description_.helpIsDefault
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        btnHelp_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void SecondMomentDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-    QWidget::changeEvent(event);
+    platform::Dialog::changeEvent(event);
 }
 
 void SecondMomentDialog::closeEvent(QCloseEvent* event)
@@ -410,7 +402,16 @@ void SecondMomentDialog::closeEvent(QCloseEvent* event)
     // Closing through the frame is Cancel: the dialog is destroyed, the chart state untouched,
     // and the next opening starts from the defaults.
     event->accept();
+    platform::Forms::Forget(this);
     deleteLater();
+}
+
+void RegisterSecondMomentDialogs()
+{
+    SetCommand(QStringLiteral("Transit"), [](const QString&) { Transit::ShowDialog(); });
+    SetCommand(QStringLiteral("Solar"), [](const QString&) { Solar::ShowDialog(); });
+    SetCommand(QStringLiteral("Lunar"), [](const QString&) { Lunar::ShowDialog(); });
+    SetCommand(QStringLiteral("Lunatio"), [](const QString&) { Lunatio::ShowDialog(); });
 }
 
 } // namespace shell

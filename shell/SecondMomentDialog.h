@@ -5,6 +5,7 @@
 // return dialogs, and the second-moment pipeline their OK runs. Each dialog exists once, is made
 // on first use and is destroyed by OK and Cancel, so every opening starts from its defaults.
 
+#include "platform/Dialog.h"
 #include "shell/NewHoro.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ struct MomentDialogDescription {
     const char* titleSuffix;
 };
 
-class SecondMomentDialog : public QWidget {
+class SecondMomentDialog : public platform::Dialog {
     Q_OBJECT
 
 public:
@@ -111,7 +112,6 @@ protected:
     double ChosenJD() const;
     static double NatalJD();
 
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -123,5 +123,8 @@ private:
     const MomentDialogDescription& description_;
     bool handlersOn_ = false;
 };
+
+// Registers the four dialogs' commands ("Transit", "Solar", "Lunar", "Lunatio").
+void RegisterSecondMomentDialogs();
 
 } // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/ShellStores.h"
 
 #include "shell/Options.h"
-#include "tables/aspects/AspEdit.h"
 
 namespace shell {
 
@@ -22,12 +21,13 @@ std::int32_t ShellStores::AspectClassColor(core::AspectClass cls)
 
 std::string ShellStores::OrbText(int slot)
 {
-    return tables::AspEdit::Instance().OrbText(slot).toStdString();
+    return orbs ? orbs(slot) : core::DesignStores().OrbText(slot);
 }
 
-void InstallShellStores()
+void InstallShellStores(OrbSource orbs)
 {
     static ShellStores stores;
+    stores.orbs = std::move(orbs);
     core::SetStores(&stores);
 }
 

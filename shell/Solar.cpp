@@ -37,11 +37,7 @@ Solar::Solar()
 
 Solar& Solar::Instance()
 {
-    if (Solar* loaded = platform::Forms::DefaultIfLoaded<Solar>())
-        return *loaded;
-    Solar& dialog = platform::Forms::DefaultInstance<Solar>();
-    dialog.Form_Load();
-    return dialog;
+    return platform::Forms::DefaultInstance<Solar>();
 }
 
 bool Solar::Loaded()

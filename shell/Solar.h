@@ -13,7 +13,7 @@ class Solar : public SecondMomentDialog {
 public:
     Solar();
 
-    // The one instance, loaded on first use (hidden).
+    // The default instance, loaded on first use (hidden).
     static Solar& Instance();
     static bool Loaded();
     // Loads it if needed, shows it and makes it the active window.

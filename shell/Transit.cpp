@@ -37,11 +37,7 @@ Transit::Transit()
 
 Transit& Transit::Instance()
 {
-    if (Transit* loaded = platform::Forms::DefaultIfLoaded<Transit>())
-        return *loaded;
-    Transit& dialog = platform::Forms::DefaultInstance<Transit>();
-    dialog.Form_Load();
-    return dialog;
+    return platform::Forms::DefaultInstance<Transit>();
 }
 
 bool Transit::Loaded()

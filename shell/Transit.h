@@ -13,7 +13,7 @@ class Transit : public SecondMomentDialog {
 public:
     Transit();
 
-    // The one instance, loaded on first use (hidden).
+    // The default instance, loaded on first use (hidden).
     static Transit& Instance();
     static bool Loaded();
     // Loads it if needed, shows it and makes it the active window.

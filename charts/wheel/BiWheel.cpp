@@ -7,16 +7,19 @@
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
+#include "shell/Commands.h"
+#include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+
+#include <exception>
 
 namespace charts {
 
@@ -72,8 +75,8 @@ void BiWheel::BuildMenus()
             Connect(item, [] { shell::MainWindow().mnuChartNew_Click(); });
             break;
         case MenuAction::ChartOpen:
-            mnuChartOpen_ = item;
-            Connect(item, [] { RunWheelCommand(WheelCommand::ChartOpen); });
+            shell::BindCommand(item, QStringLiteral("OpenFile"));
+            Connect(item, [] { shell::RunCommand(QStringLiteral("OpenFile")); });
             break;
         case MenuAction::SaveBmp:
             Connect(item, [this] { mnuChartSaveAs_Click(); });
@@ -90,11 +93,19 @@ void BiWheel::BuildMenus()
         case MenuAction::Exit:
             Connect(item, [this] { mnuChartExit_Click(); });
             break;
-        case MenuAction::Command:
-            // The window behind it is not part of the program yet.
-            item->setEnabled(false);
-            commandItems_.emplace_back(item, row.command);
+        case MenuAction::Command: {
+            const QString id = QString::fromLatin1(row.command);
+            shell::BindCommand(item, id);
+            Connect(item, [this, id] {
+                try {
+                    platform::WaitCursor wait;
+                    shell::RunCommand(id);
+                } catch (...) {
+                    shell::ReportPipelineFailure(this, std::current_exception());
+                }
+            });
             break;
+        }
         case MenuAction::Options:
             Connect(item, [] {
                 shell::Options& options = shell::Options::Instance();
@@ -108,7 +119,8 @@ void BiWheel::BuildMenus()
             Connect(item, [this] { ShowAspectPanel(); });
             break;
         case MenuAction::AspEdit:
-            Connect(item, [] { tables::AspEdit::ShowEditor(); });
+            shell::BindCommand(item, QStringLiteral("AspEdit"));
+            Connect(item, [] { shell::RunCommand(QStringLiteral("AspEdit")); });
             break;
         case MenuAction::Toolbar:
             mnuOptionToolbar = item;
@@ -154,12 +166,6 @@ QAction* BiWheel::ItemNamed(const char* name) const
     return menuBar->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void BiWheel::EnableCommandItems()
-{
-    if (mnuChartOpen_)
-        mnuChartOpen_->setEnabled(HasWheelCommand(WheelCommand::ChartOpen));
-}
-
 void BiWheel::Form_Load()
 {
     setWindowIcon(shell::MainWindow().windowIcon());
@@ -167,7 +173,6 @@ void BiWheel::Form_Load()
     SetOuterSize(description_.widthTwips, description_.heightTwips);
     if (mnuOptionToolbar)
         mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
-    EnableCommandItems();
     setWindowTitle(shell::MainWindow().Panel(1));
     CheckGlyphSize(kLoadGlyphSize);
     DrawHoro();

@@ -7,7 +7,6 @@
 // description of its rings, ladders, groups, panel, strip and menus.
 
 #include "charts/wheel/WheelBase.h"
-#include "charts/wheel/WheelCommands.h"
 #include "charts/wheel/WheelPairs.h"
 
 #include <span>
@@ -49,7 +48,7 @@ enum class MenuAction {
     Close,
     Print,
     Exit,
-    Command, // opens a window of another folder through its command; disabled while none
+    Command, // opens a window of another folder through its command; enabled while registered
     Options,
     AspectPanel,
     AspEdit,
@@ -221,12 +220,9 @@ protected:
 
 private:
     void BuildMenus();
-    void EnableCommandItems();
 
     const BiWheelDescription& description_;
     double widthTwips_ = 0;
-    std::vector<std::pair<QAction*, const char*>> commandItems_;
-    QAction* mnuChartOpen_ = nullptr;
 };
 
 } // namespace charts

@@ -6,17 +6,12 @@
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
-#include "shell/ChartFiles.h"
+#include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
-#include "shell/Lunar.h"
-#include "shell/Lunatio.h"
 #include "shell/Main.h"
-#include "shell/OpenFile.h"
 #include "shell/Options.h"
-#include "shell/Solar.h"
-#include "shell/Transit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,6 +35,14 @@ const char* const kQuitQuestion = "Вы желаете закончить раб
 const char* const kQuitTitle = "Прекращение работы";
 constexpr int kHelpContents = 10;
 constexpr int kLoadGlyphSize = 9;
+// Commands whose items the wheel treats apart: the afetics tables, the ones it hands an
+// argument, and saving from the tool strip.
+const char* const kAfet = "Afet";
+const char* const kAfetBrh = "AfetBrh";
+const char* const kMedAfet = "MedAfet";
+const char* const kHelioTable = "frmHelio";
+const char* const kBlank = "frmBlank";
+const char* const kWriteChartFile = "WriteChartFile";
 
 WheelDescription NatalDescription()
 {
@@ -108,6 +111,7 @@ CirChart::CirChart(QWidget* parent)
     optTocCusp = aspectGroups[1].optToc;
     BuildFieldFrame();
     BuildMenus();
+    shell::BindCommand(ToolButtonOf(ToolButton::Save), QString::fromLatin1(kWriteChartFile));
     // The check mark of the main toolbar item follows the toolbar whichever window toggles it.
     shell::MainWindow().OnToolbarToggled(
         this, [this](bool shown) { mnuOptionToolbar->setChecked(shown); });
@@ -168,31 +172,16 @@ void CirChart::ApplyAfetikaMode()
     if (!items)
         return;
     mnuTabAfet->menuAction()->setEnabled(items->menu);
-    // A table that is not part of the program stays disabled whatever the mode.
-    commandItems.at(WheelCommand::AfetNormal)
-        ->setEnabled(items->normal && HasWheelCommand(WheelCommand::AfetNormal));
-    commandItems.at(WheelCommand::AfetBrh)
-        ->setEnabled(items->brahmagupta && HasWheelCommand(WheelCommand::AfetBrh));
-    commandItems.at(WheelCommand::AfetMed)
-        ->setEnabled(items->medical && HasWheelCommand(WheelCommand::AfetMed));
-}
-
-void CirChart::EnableCommandItems()
-{
-    for (const auto& [command, item] : commandItems) {
-        if (command != WheelCommand::AfetNormal && command != WheelCommand::AfetBrh
-            && command != WheelCommand::AfetMed)
-            item->setEnabled(HasWheelCommand(command));
-    }
-    if (QToolButton* save = ToolButtonOf(ToolButton::Save))
-        save->setEnabled(HasWheelCommand(WheelCommand::ChartSave));
+    // The mode only allows a table: one that is not part of the program stays disabled.
+    shell::AllowCommand(commandItems.at(QString::fromLatin1(kAfet)), items->normal);
+    shell::AllowCommand(commandItems.at(QString::fromLatin1(kAfetBrh)), items->brahmagupta);
+    shell::AllowCommand(commandItems.at(QString::fromLatin1(kMedAfet)), items->medical);
 }
 
 void CirChart::Form_Load()
 {
     setWindowIcon(shell::MainWindow().windowIcon());
     CopyToolbarState();
-    EnableCommandItems();
     ApplyAfetikaMode();
     SetFields(shell::NewHoro::Instance().Fields());
     CheckGlyphSize(kLoadGlyphSize);
@@ -205,7 +194,6 @@ void CirChart::Form_Load()
 void CirChart::Form_Activate()
 {
     CopyToolbarState();
-    EnableCommandItems();
     ApplyAfetikaMode();
     shell::NewHoro& record = shell::NewHoro::Instance();
     record.SetFields(Fields());
@@ -231,7 +219,7 @@ void CirChart::ToolButtonClicked(ToolButton id)
 {
     switch (id) {
     case ToolButton::Save:
-        RunCommand(WheelCommand::ChartSave, false);
+        RunCommand(QString::fromLatin1(kWriteChartFile), false);
         break;
     case ToolButton::SaveImg:
         mnuSavePic_Click();
@@ -251,12 +239,12 @@ void CirChart::ToolButtonClicked(ToolButton id)
     }
 }
 
-void CirChart::RunCommand(WheelCommand command, bool wait)
+void CirChart::RunCommand(const QString& id, bool wait)
 {
     QString argument;
-    if (command == WheelCommand::HelioTable)
+    if (id == QLatin1String(kHelioTable))
         argument = HelioTableCaption(shell::NewHoro::Instance().txtName->text());
-    if (command == WheelCommand::Blank) {
+    if (id == QLatin1String(kBlank)) {
         argument = SaveReportPicture();
         if (argument.isEmpty())
             return;
@@ -265,7 +253,7 @@ void CirChart::RunCommand(WheelCommand command, bool wait)
         std::unique_ptr<platform::WaitCursor> hourglass;
         if (wait)
             hourglass = std::make_unique<platform::WaitCursor>();
-        RunWheelCommand(command, argument);
+        shell::RunCommand(id, argument);
     } catch (...) {
         shell::ReportPipelineFailure(this, std::current_exception());
     }
@@ -301,7 +289,7 @@ void CirChart::mnuChartPrint_Click()
 
 void CirChart::mnuBlankCreate_Click()
 {
-    RunCommand(WheelCommand::Blank, false);
+    RunCommand(QString::fromLatin1(kBlank), false);
 }
 
 void CirChart::mnuOptionOpt_Click()
@@ -349,14 +337,8 @@ void ShowCirChart()
 void RegisterWheelWindows()
 {
     shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, ShowCirChart);
-    SetWheelCommand(WheelCommand::ChartOpen, [](const QString&) { shell::ShowOpenFile(); });
-    SetWheelCommand(WheelCommand::ChartSave, [](const QString&) { shell::WriteChartFile(); });
-    SetWheelCommand(WheelCommand::Helio, [](const QString&) { ShowCirHelio(); });
+    shell::SetCommand(QStringLiteral("CirHelio"), [](const QString&) { ShowCirHelio(); });
     RegisterSecondMomentWheel();
-    SetWheelCommand(WheelCommand::Transit, [](const QString&) { shell::Transit::ShowDialog(); });
-    SetWheelCommand(WheelCommand::Solar, [](const QString&) { shell::Solar::ShowDialog(); });
-    SetWheelCommand(WheelCommand::Lunar, [](const QString&) { shell::Lunar::ShowDialog(); });
-    SetWheelCommand(WheelCommand::Lunatio, [](const QString&) { shell::Lunatio::ShowDialog(); });
 }
 
 } // namespace charts

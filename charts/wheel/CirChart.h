@@ -7,10 +7,11 @@
 // and again only on request (aspect options, glyph size); activation does not redraw it.
 
 #include "charts/wheel/WheelBase.h"
-#include "charts/wheel/WheelCommands.h"
 #include "shell/NewHoro.h"
 
+#include <QString>
 #include <cstdint>
+
 #include <map>
 #include <optional>
 
@@ -78,8 +79,9 @@ public:
     void mnuOptionLocalToolbar_Click();
     void mnuOptionToolbar_Click();
     void mnuHelpTopics_Click();
-    // An item that opens a window of another folder; wait sets the hourglass around it.
-    void RunCommand(WheelCommand command, bool wait);
+    // An item that opens a window of another folder: runs the command registered under its form
+    // name with the argument the item hands over; wait sets the hourglass around it.
+    void RunCommand(const QString& id, bool wait);
 
     // Heliocentric table caption: "Гелиоцентрические координаты [" name "]".
     static QString HelioTableCaption(const QString& chartName);
@@ -130,8 +132,8 @@ public:
     QAction* mnuOptionToolbar = nullptr;
     QAction* mnuHelpTopics = nullptr;
     QAction* mnuHelpAbout = nullptr;
-    // The items that open windows of other folders, by command.
-    std::map<WheelCommand, QAction*> commandItems;
+    // The items that open windows of other folders, by command id.
+    std::map<QString, QAction*> commandItems;
 
 protected:
     void ToolButtonClicked(ToolButton id) override;
@@ -139,10 +141,9 @@ protected:
 private:
     void BuildFieldFrame();
     void BuildMenus();
-    QAction* AddCommand(QMenu* menu, const char* name, const char* caption, WheelCommand command,
-        bool wait = false);
+    QAction* AddCommand(
+        QMenu* menu, const char* name, const char* caption, const char* id, bool wait = false);
     void CopyToolbarState();
-    void EnableCommandItems();
     void ApplyAfetikaMode();
     void SetFields(const shell::ChartFields& fields);
 };

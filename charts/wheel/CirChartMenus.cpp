@@ -1,11 +1,12 @@
 // The menus of the natal wheel. Items that open windows of other folders run the command
-// registered for that window and stay disabled while none is registered.
+// registered for that window and are bound to it, so they stay disabled while none is registered.
 
 #include "charts/wheel/CirChart.h"
 
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
 #include "shell/About.h"
+#include "shell/Commands.h"
 #include "shell/Main.h"
 
 #include <QAction>
@@ -15,11 +16,12 @@
 namespace charts {
 
 QAction* CirChart::AddCommand(
-    QMenu* menu, const char* name, const char* caption, WheelCommand command, bool wait)
+    QMenu* menu, const char* name, const char* caption, const char* id, bool wait)
 {
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromLatin1(name));
-    item->setEnabled(false);
+    const QString command = QString::fromLatin1(id);
+    shell::BindCommand(item, command);
     Connect(item, [this, command, wait] { RunCommand(command, wait); });
     commandItems[command] = item;
     return item;
@@ -45,71 +47,69 @@ void CirChart::BuildMenus()
     QMenu* mnuChart = menu(nullptr, "mnuChart", "&Гороскоп");
     mnuChartNew
         = item(mnuChart, "mnuChartNew", "&Новый", [] { shell::MainWindow().mnuChartNew_Click(); });
-    AddCommand(mnuChart, "mnuChartOpen", "&Открыть", WheelCommand::ChartOpen);
-    AddCommand(mnuChart, "mnuChartSaveAs", "&Сохранить", WheelCommand::ChartSave);
+    AddCommand(mnuChart, "mnuChartOpen", "&Открыть", "OpenFile");
+    AddCommand(mnuChart, "mnuChartSaveAs", "&Сохранить", "WriteChartFile");
     mnuSavePic
         = item(mnuChart, "mnuSavePic", "Сохранить о&браз карты", [this] { mnuSavePic_Click(); });
     mnuChartClose = item(mnuChart, "mnuChartClose", "&Закрыть", [this] { mnuChartClose_Click(); });
     mnuChart->addSeparator();
-    AddCommand(mnuChart, "mnuChartChorar", "&Хорар неизвестного момента", WheelCommand::Chorar);
+    AddCommand(mnuChart, "mnuChartChorar", "&Хорар неизвестного момента", "Chorar");
     mnuChart->addSeparator();
-    AddCommand(mnuChart, "mnuChartHelio", "&Гелиоцентрическая схема", WheelCommand::Helio);
-    AddCommand(mnuChart, "mnuChartCosmos", "З&вездная карта", WheelCommand::Cosmos);
+    AddCommand(mnuChart, "mnuChartHelio", "&Гелиоцентрическая схема", "CirHelio");
+    AddCommand(mnuChart, "mnuChartCosmos", "З&вездная карта", "frmCosmos");
     mnuChart->addSeparator();
-    AddCommand(mnuChart, "mnuChartAmsas", "&Амсы (гармоники)", WheelCommand::Amsas);
-    AddCommand(mnuChart, "mnuChartTema", "Т&ематическая карта", WheelCommand::Tema);
+    AddCommand(mnuChart, "mnuChartAmsas", "&Амсы (гармоники)", "Amsas");
+    AddCommand(mnuChart, "mnuChartTema", "Т&ематическая карта", "Tema");
     mnuChart->addSeparator();
-    AddCommand(mnuChart, "mnuChartTransit", "&Транзит", WheelCommand::Transit);
-    AddCommand(mnuChart, "mnuChartSolar", "Со&ляр", WheelCommand::Solar);
-    AddCommand(mnuChart, "mnuChartLunar", "Л&унар", WheelCommand::Lunar);
-    AddCommand(mnuChart, "mnuChartLunatio", "Луна&ция", WheelCommand::Lunatio);
+    AddCommand(mnuChart, "mnuChartTransit", "&Транзит", "Transit");
+    AddCommand(mnuChart, "mnuChartSolar", "Со&ляр", "Solar");
+    AddCommand(mnuChart, "mnuChartLunar", "Л&унар", "Lunar");
+    AddCommand(mnuChart, "mnuChartLunatio", "Луна&ция", "Lunatio");
     mnuChart->addSeparator();
-    AddCommand(mnuChart, "mnuCharProgress", "П&рогрессия", WheelCommand::Progress);
-    AddCommand(mnuChart, "mnuChartPrefect", "&Префекция", WheelCommand::Prefect);
-    AddCommand(mnuChart, "mnuChartSutDir", "&Дирекция", WheelCommand::SutDir);
+    AddCommand(mnuChart, "mnuCharProgress", "П&рогрессия", "Progress");
+    AddCommand(mnuChart, "mnuChartPrefect", "&Префекция", "Prefect");
+    AddCommand(mnuChart, "mnuChartSutDir", "&Дирекция", "SutDir");
     mnuChart->addSeparator();
     mnuChartPrint = item(mnuChart, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); });
     mnuChart->addSeparator();
     mnuChartExit = item(mnuChart, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); });
 
     QMenu* mnuTab = menu(nullptr, "mnuTab", "&Таблицы");
-    AddCommand(
-        mnuTab, "mnuTabTocTab", "&Эклиптические координаты планет", WheelCommand::TocTab, true);
-    AddCommand(
-        mnuTab, "mnuTabHelio", "&Гелиоцентрические координаты планет", WheelCommand::HelioTable);
-    AddCommand(mnuTab, "mnuTabAsp", "Ас&пекты натала", WheelCommand::CosAsp, true);
-    AddCommand(mnuTab, "mnuTabCusasp", "Аспе&кты к куспидам", WheelCommand::CusAsp, true);
-    AddCommand(mnuTab, "mnuTabYadro", "&Ядро и статус космограммы", WheelCommand::Status, true);
+    AddCommand(mnuTab, "mnuTabTocTab", "&Эклиптические координаты планет", "TocTab", true);
+    AddCommand(mnuTab, "mnuTabHelio", "&Гелиоцентрические координаты планет", "frmHelio");
+    AddCommand(mnuTab, "mnuTabAsp", "Ас&пекты натала", "CosAsp", true);
+    AddCommand(mnuTab, "mnuTabCusasp", "Аспе&кты к куспидам", "CusAsp", true);
+    AddCommand(mnuTab, "mnuTabYadro", "&Ядро и статус космограммы", "Status", true);
     mnuTabAfet = menu(mnuTab, "mnuTabAfet", "&Афетика");
-    AddCommand(mnuTabAfet, "mnuTabAfetNormal", "&Стандартная", WheelCommand::AfetNormal, true);
-    AddCommand(mnuTabAfet, "mnuTabAfetBrh", "&По Брахмагупте", WheelCommand::AfetBrh, true);
-    AddCommand(mnuTabAfet, "mnuTabAfetMed", "&Медицинская", WheelCommand::AfetMed, true);
-    AddCommand(mnuTab, "mnuTabAlmuten", "А&льмутены домов", WheelCommand::Almuten, true);
-    AddCommand(mnuTab, "mnuTabMidpoint", "&Мидпойнты", WheelCommand::MidPoints, true);
-    AddCommand(mnuTab, "mnuTabParsy", "&Парсы", WheelCommand::Parsy, true);
-    AddCommand(mnuTab, "mnuTabStarlist", "Неподвижные &звезды", WheelCommand::StarList, true);
-    AddCommand(mnuTab, "mnuTabNaks", "&Накшатры", WheelCommand::Naksatras, true);
-    AddCommand(mnuTab, "mnuTabEquat", "&Системы координат", WheelCommand::Equator, true);
+    AddCommand(mnuTabAfet, "mnuTabAfetNormal", "&Стандартная", "Afet", true);
+    AddCommand(mnuTabAfet, "mnuTabAfetBrh", "&По Брахмагупте", "AfetBrh", true);
+    AddCommand(mnuTabAfet, "mnuTabAfetMed", "&Медицинская", "MedAfet", true);
+    AddCommand(mnuTab, "mnuTabAlmuten", "А&льмутены домов", "Almuten", true);
+    AddCommand(mnuTab, "mnuTabMidpoint", "&Мидпойнты", "MidPoints", true);
+    AddCommand(mnuTab, "mnuTabParsy", "&Парсы", "Parsy", true);
+    AddCommand(mnuTab, "mnuTabStarlist", "Неподвижные &звезды", "StarList", true);
+    AddCommand(mnuTab, "mnuTabNaks", "&Накшатры", "Naksatras", true);
+    AddCommand(mnuTab, "mnuTabEquat", "&Системы координат", "Equator", true);
 
     QMenu* mnuMap = menu(nullptr, "mnuMap", "&Астрокартография");
-    AddCommand(mnuMap, "mnuMapMap", "&Карта мира", WheelCommand::Map, true);
-    AddCommand(mnuMap, "mnuMapTable", "&Таблица астрокартограммы", WheelCommand::MapTable);
+    AddCommand(mnuMap, "mnuMapMap", "&Карта мира", "frmMap", true);
+    AddCommand(mnuMap, "mnuMapTable", "&Таблица астрокартограммы", "frmMapTable");
 
     QMenu* mnuSyn = menu(nullptr, "mnuSyn", "&Совмещения");
-    AddCommand(mnuSyn, "mnuSynSynastry", "&Синастрии", WheelCommand::Synastry);
-    AddCommand(mnuSyn, "mnuSynComposit", "К&омпозит", WheelCommand::Composit);
-    mnuSynKama = AddCommand(mnuSyn, "mnuSynKama", "&Кама-Мультивыбор", WheelCommand::MultSel);
-    mnuSynArtha = AddCommand(mnuSyn, "mnuSynArtha", "&Артха-Мультивыбор", WheelCommand::MultSel2);
+    AddCommand(mnuSyn, "mnuSynSynastry", "&Синастрии", "Synastry");
+    AddCommand(mnuSyn, "mnuSynComposit", "К&омпозит", "Composit");
+    mnuSynKama = AddCommand(mnuSyn, "mnuSynKama", "&Кама-Мультивыбор", "MultSel");
+    mnuSynArtha = AddCommand(mnuSyn, "mnuSynArtha", "&Артха-Мультивыбор", "MultSel2");
     mnuSynKama->setVisible(false);
     mnuSynArtha->setVisible(false);
 
     QMenu* mnuTools = menu(nullptr, "mnuTools", "&Инструменты");
     QMenu* mnuBlank = menu(mnuTools, "mnuBlank", "&Бланк для печати");
-    mnuBlankCreate = AddCommand(mnuBlank, "mnuBlankCreate", "&Создать", WheelCommand::Blank);
-    AddCommand(mnuTools, "mnuToolsTownEdit", "&База данных по городам", WheelCommand::TownEdit);
-    AddCommand(mnuTools, "mnuStarEdit", "База данных по &Звездам", WheelCommand::StarEdit);
+    mnuBlankCreate = AddCommand(mnuBlank, "mnuBlankCreate", "&Создать", "frmBlank");
+    AddCommand(mnuTools, "mnuToolsTownEdit", "&База данных по городам", "TownEdit");
+    AddCommand(mnuTools, "mnuStarEdit", "База данных по &Звездам", "StarEdit");
     mnuTools->addSeparator();
-    AddCommand(mnuTools, "mnuEphemer", "&Эфемериды", WheelCommand::NewEph);
+    AddCommand(mnuTools, "mnuEphemer", "&Эфемериды", "NewEph");
 
     QMenu* mnuOptionS = menu(nullptr, "mnuOptionS", "&Настройки");
     mnuOptionOpt = item(mnuOptionS, "mnuOptionOpt", "&Опции", [this] { mnuOptionOpt_Click(); });
@@ -143,7 +143,7 @@ void CirChart::BuildMenus()
     mnuHelpTopics
         = item(mnuHelp, "mnuHelpTopics", "&Содержание", [this] { mnuHelpTopics_Click(); });
     mnuHelp->addSeparator();
-    AddCommand(mnuHelp, "mnuHelpMagStar", "&Звезда магов", WheelCommand::MagStar);
+    AddCommand(mnuHelp, "mnuHelpMagStar", "&Звезда магов", "MagStar");
     mnuHelp->addSeparator();
     mnuHelpAbout
         = item(mnuHelp, "mnuHelpAbout", "&О программе…", [this] { shell::ShowAbout(this); });

@@ -4,9 +4,9 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
+#include "shell/Commands.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +39,7 @@ constexpr platform::Color kTitleBarColor = 0x80000002u;
 constexpr platform::Color kHighlightTextColor = 0x8000000Eu;
 
 const char* const kPanelMime = "application/x-velmar-wheel-panel";
+const char* const kAspEdit = "AspEdit";
 constexpr std::array<int, 5> kGlyphSizes = { 8, 9, 11, 12, 13 };
 constexpr int kDesignGlyphSize = 9;
 const QString kGroupCaptionStyle
@@ -203,6 +204,7 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     connect(btnAspOk, &QPushButton::clicked, this, [this] { btnAspOk_Click(); });
     connect(btnAspCancel, &QPushButton::clicked, this, [this] { btnAspCancel_Click(); });
     connect(btnOrb, &QPushButton::clicked, this, [this] { btnOrb_Click(); });
+    shell::BindCommand(btnOrb, QString::fromLatin1(kAspEdit));
     // The panel's help opens the chart window's help topic.
     connect(btnAspHelp, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(kWheelHelpTopic); });
 }
@@ -291,7 +293,7 @@ void WheelBase::btnAspCancel_Click()
 
 void WheelBase::btnOrb_Click()
 {
-    tables::AspEdit::ShowEditor();
+    shell::RunCommand(QString::fromLatin1(kAspEdit));
 }
 
 void WheelBase::btnCloseTools_Click()

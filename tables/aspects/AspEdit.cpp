@@ -9,21 +9,18 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
+#include "shell/Commands.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace tables {
 
 namespace {
-
-QPointer<AspEdit> gInstance;
 
 const char* const kDesignDescription = "Стандартный набор аспектов";
 const char* const kFilter = "Файлы орбисов аспектов|*.orb";
@@ -72,9 +69,7 @@ int Px(int twips)
 
 AspEdit& AspEdit::Instance()
 {
-    if (!gInstance)
-        gInstance = new AspEdit();
-    return *gInstance;
+    return platform::Forms::DefaultInstance<AspEdit>();
 }
 
 void AspEdit::ShowEditor()
@@ -87,20 +82,17 @@ void AspEdit::ShowEditor()
 
 void AspEdit::Unload()
 {
-    if (gInstance)
-        delete gInstance.data();
+    delete platform::Forms::DefaultIfLoaded<AspEdit>();
 }
 
 AspEdit::AspEdit()
-    : QWidget(nullptr, Qt::Window)
+    : platform::Dialog(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("AspEdit"));
     setWindowTitle(QStringLiteral("Редактор аспектов"));
     // The main window is the first window loaded; the editor takes its icon.
     if (const QList<QWidget*> loaded = platform::Forms::Loaded(); !loaded.isEmpty())
         setWindowIcon(loaded.front()->windowIcon());
-    // A loaded window: "minimise all" takes it along.
-    platform::Forms::Register(this);
     setFixedSize(Px(4395), Px(4440));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -154,6 +146,9 @@ AspEdit::AspEdit()
     dlgAsp.SetFilter(QString::fromUtf8(kFilter));
     dlgAsp.SetInitDir(QString::fromStdString(core::Chart().AppPath));
 
+    // OK is both the default and the cancel button.
+    SetDefaultButton(btnOK);
+    SetCancelButton(btnOK);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpen_Click(); });
@@ -246,15 +241,14 @@ void AspEdit::closeEvent(QCloseEvent* event)
     hide();
 }
 
-void AspEdit::keyPressEvent(QKeyEvent* event)
+std::string StoredOrbText(int slot)
 {
-    // OK is both the default and the cancel button.
-    const int key = event->key();
-    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        btnOK_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    return AspEdit::Instance().OrbText(slot).toStdString();
+}
+
+void RegisterAspectWindows()
+{
+    shell::SetCommand(QStringLiteral("AspEdit"), [](const QString&) { AspEdit::ShowEditor(); });
 }
 
 } // namespace tables

@@ -5,10 +5,10 @@
 // writes orb-set files (a description line and 17 orbs, code page 1251, CR LF).
 
 #include "platform/CommonDialog.h"
-
-#include <QWidget>
+#include "platform/Dialog.h"
 
 #include <array>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -16,12 +16,12 @@ class QPushButton;
 
 namespace tables {
 
-class AspEdit : public QWidget {
+class AspEdit : public platform::Dialog {
     Q_OBJECT
 public:
     static constexpr int kSlots = 17;
 
-    // The one instance, created hidden with the design orbs on first use.
+    // The default instance, created hidden with the design orbs on first use.
     static AspEdit& Instance();
     // Shows the instance modeless (or brings it forward).
     static void ShowEditor();
@@ -54,10 +54,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class platform::Forms;
     AspEdit();
 };
+
+// The orb store the core reads: the text of orb field 0..16 of the editor (loading it hidden
+// with the design orbs on first use).
+std::string StoredOrbText(int slot);
+
+// Registers the orb editor's command ("AspEdit": shows the editor).
+void RegisterAspectWindows();
 
 } // namespace tables

@@ -33,13 +33,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        shell::ClearChartWindowsForTests();
         shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, [this] { ++opened_; });
-    }
-    void TearDown() override
-    {
-        shell::ClearChartWindowsForTests();
-        ShellTest::TearDown();
     }
     int opened_ = 0;
 };
@@ -323,8 +317,7 @@ TEST_F(NewHoroTest, MinimizeAllTakesTheShellWindowsAlong)
 {
     shell::Main& main = shell::MainWindow();
     main.show();
-    QWidget* windows[]
-        = { &NewHoro::Instance(), &shell::Options::Instance(), &tables::AspEdit::Instance() };
+    QWidget* windows[] = { &NewHoro::Instance(), &shell::Options::Instance() };
     for (QWidget* w : windows)
         w->show();
     platform::Forms::MinimizeAll();

@@ -30,8 +30,6 @@ protected:
     {
         if (OpenFile* window = Forms::DefaultIfLoaded<OpenFile>())
             Forms::Unload(window);
-        NewHoro::SetChartFileHandlers({}, {});
-        shell::MainWindow().SetOpenFileCommand({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ShellTest::TearDown();
     }
@@ -105,7 +103,8 @@ TEST_F(OpenFileTest, InstalledCommandsReachTheWindowAndTheWriter)
 {
     shell::Main& frame = shell::MainWindow();
     ASSERT_FALSE(frame.mnuChartOpen->isEnabled());
-    shell::InstallChartFileCommands();
+    ASSERT_FALSE(NewHoro::Instance().btnSave->isEnabled());
+    shell::RegisterShellCommands();
     ASSERT_TRUE(frame.mnuChartOpen->isEnabled());
     QAction* toolOpen = frame.tlbMain->findChild<QAction*>(QStringLiteral("tlbOpen"));
     ASSERT_NE(toolOpen, nullptr);

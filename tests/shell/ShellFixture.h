@@ -1,46 +1,26 @@
 #pragma once
 
-// A main window, fresh store windows and an application folder of its own for each test.
+// The shared fixture with the main window and the shell's stores in place.
+
+#include "common/Fixture.h"
 
 #include "core/ChartState.h"
 #include "core/Stores.h"
+#include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
 #include "shell/ShellStores.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <memory>
-
-class ShellTest : public ::testing::Test {
+class ShellTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(appDir_.isValid());
-        core::ResetChart();
-        core::Chart().AppPath = appDir_.path().toStdString();
+        VelmarTest::SetUp();
         shell::InstallShellStores();
-        shell::Main::SetProcessEnd([this] { ++processEnds_; });
         shell::MainWindow();
     }
-
-    void TearDown() override
-    {
-        if (shell::NewHoro::Loaded())
-            delete &shell::NewHoro::Instance();
-        shell::Options::Unload();
-        tables::AspEdit::Unload();
-        core::SetStores(nullptr);
-        QCoreApplication::processEvents();
-    }
-
-    QString AppFile(const QString& name) const { return appDir_.filePath(name); }
-
-    QTemporaryDir appDir_;
-    int processEnds_ = 0;
 };

@@ -3,8 +3,9 @@
 // A main window, fresh store windows, an application folder of its own and the natal wheel
 // registered, for each test; helpers to read the recorded drawing of a wheel.
 
+#include "common/Fixture.h"
+
 #include "charts/wheel/CirChart.h"
-#include "charts/wheel/WheelCommands.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Stores.h"
@@ -13,47 +14,32 @@
 #include "shell/Dispatch.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "shell/OpenFile.h"
 #include "shell/Options.h"
 #include "shell/ShellStores.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-class WheelTest : public ::testing::Test {
+class WheelTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(appDir_.isValid());
-        core::ResetChart();
-        core::Chart().AppPath = appDir_.path().toStdString();
+        VelmarTest::SetUp();
         shell::InstallShellStores();
-        shell::Main::SetProcessEnd([this] { ++processEnds_; });
         shell::MainWindow();
-        shell::ClearChartWindowsForTests();
-        charts::ClearWheelCommandsForTests();
+        shell::RegisterShellCommands();
         charts::RegisterWheelWindows();
     }
 
     void TearDown() override
     {
-        for (QWidget* w : platform::Forms::Loaded()) {
-            if (qobject_cast<charts::CirChart*>(w))
-                delete platform::Forms::WindowOf(w);
-        }
-        if (shell::NewHoro::Loaded())
-            delete &shell::NewHoro::Instance();
-        shell::Options::Unload();
-        tables::AspEdit::Unload();
-        core::SetStores(nullptr);
-        shell::ClearChartWindowsForTests();
-        charts::ClearWheelCommandsForTests();
-        QCoreApplication::processEvents();
+        owned_.clear();
+        VelmarTest::TearDown();
     }
 
     // A wheel outside the main window with a fixed 3 : 2 surface, recording its drawing.
@@ -78,8 +64,6 @@ protected:
         return wheels;
     }
 
-    QTemporaryDir appDir_;
-    int processEnds_ = 0;
     std::vector<std::unique_ptr<charts::CirChart>> owned_;
 };
 

@@ -1,5 +1,7 @@
 #include "WheelFixture.h"
 
+#include "shell/Commands.h"
+
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -145,9 +147,7 @@ TEST_F(WheelPrintTest, JpegExportEncodesTheWindowImage)
 TEST_F(WheelPrintTest, ReportPictureGoesToAPrivateFolder)
 {
     QString handedOver;
-    charts::SetWheelCommand(
-        charts::WheelCommand::Blank, [&](const QString& path) { handedOver = path; });
-    wheel_->Form_Activate(); // brings the item in line with the registered command
+    shell::SetCommand(QStringLiteral("frmBlank"), [&](const QString& path) { handedOver = path; });
     ASSERT_TRUE(wheel_->mnuBlankCreate->isEnabled());
     wheel_->mnuBlankCreate->trigger();
     ASSERT_FALSE(handedOver.isEmpty());

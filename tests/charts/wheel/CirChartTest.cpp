@@ -1,6 +1,7 @@
 #include "WheelFixture.h"
 
 #include "platform/MsgBox.h"
+#include "shell/Commands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,7 +21,6 @@
 namespace {
 
 using charts::CirChart;
-using charts::WheelCommand;
 using shell::ChartFields;
 
 ChartFields Person(const char* name, const char* year, const char* hour)
@@ -100,21 +100,18 @@ TEST_F(CirChartTest, ItemsOfAbsentWindowsAreDisabledAndRegisteredOnesRun)
 {
     int transits = 0;
     QString helioCaption;
-    charts::SetWheelCommand(WheelCommand::Transit, [&](const QString&) { ++transits; });
-    charts::SetWheelCommand(
-        WheelCommand::HelioTable, [&](const QString& caption) { helioCaption = caption; });
+    shell::SetCommand(QStringLiteral("Transit"), [&](const QString&) { ++transits; });
+    shell::SetCommand(
+        QStringLiteral("frmHelio"), [&](const QString& caption) { helioCaption = caption; });
     CirChart* w = Open(Person("Иванов", "1980", "14"));
+    const QStringList registered { "Transit", "frmHelio", "OpenFile", "WriteChartFile",
+        "CirHelio" };
     for (const auto& [command, item] : w->commandItems) {
-        const bool registered = command == WheelCommand::Transit
-            || command == WheelCommand::HelioTable || command == WheelCommand::ChartOpen
-            || command == WheelCommand::ChartSave || command == WheelCommand::Helio
-            || command == WheelCommand::Solar || command == WheelCommand::Lunar
-            || command == WheelCommand::Lunatio;
-        if (command == WheelCommand::AfetNormal || command == WheelCommand::AfetBrh
-            || command == WheelCommand::AfetMed)
+        if (command == "Afet" || command == "AfetBrh" || command == "MedAfet")
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
         else
-            EXPECT_EQ(item->isEnabled(), registered) << item->objectName().toStdString();
+            EXPECT_EQ(item->isEnabled(), registered.contains(command))
+                << item->objectName().toStdString();
     }
     EXPECT_TRUE(Item(w, "mnuChartHelio")->isEnabled());
     EXPECT_FALSE(Item(w, "mnuBlankCreate")->isEnabled());
@@ -122,6 +119,11 @@ TEST_F(CirChartTest, ItemsOfAbsentWindowsAreDisabledAndRegisteredOnesRun)
     EXPECT_EQ(transits, 1);
     Item(w, "mnuTabHelio")->trigger();
     EXPECT_EQ(helioCaption, "Гелиоцентрические координаты [Иванов]");
+    // An open wheel follows a window registered or gone later.
+    shell::SetCommand(QStringLiteral("Transit"), {});
+    EXPECT_FALSE(Item(w, "mnuChartTransit")->isEnabled());
+    shell::SetCommand(QStringLiteral("CosAsp"), [](const QString&) {});
+    EXPECT_TRUE(Item(w, "mnuTabAsp")->isEnabled());
     // Synastries: only the two visible items.
     QMenu* syn = w->menuBar->findChild<QMenu*>(QStringLiteral("mnuSyn"));
     QStringList visible;
@@ -141,15 +143,13 @@ TEST_F(CirChartTest, AfeticsItemsFollowTheMode)
     EXPECT_FALSE(charts::AfetikaEnableStates(4).has_value());
     EXPECT_FALSE(charts::AfetikaEnableStates(-1).has_value());
 
-    for (WheelCommand c :
-        { WheelCommand::AfetNormal, WheelCommand::AfetBrh, WheelCommand::AfetMed })
-        charts::SetWheelCommand(c, [](const QString&) {});
+    for (const char* id : { "Afet", "AfetBrh", "MedAfet" })
+        shell::SetCommand(QString::fromLatin1(id), [](const QString&) {});
     CirChart* w = Open(Person("Иванов", "1980", "14"));
     auto states = [&] {
         return std::array<bool, 4> { w->mnuTabAfet->menuAction()->isEnabled(),
-            w->commandItems.at(WheelCommand::AfetNormal)->isEnabled(),
-            w->commandItems.at(WheelCommand::AfetBrh)->isEnabled(),
-            w->commandItems.at(WheelCommand::AfetMed)->isEnabled() };
+            w->commandItems.at("Afet")->isEnabled(), w->commandItems.at("AfetBrh")->isEnabled(),
+            w->commandItems.at("MedAfet")->isEnabled() };
     };
     core::Chart().AfetikaMode = 2;
     w->Form_Activate();
@@ -160,9 +160,12 @@ TEST_F(CirChartTest, AfeticsItemsFollowTheMode)
     core::Chart().AfetikaMode = 0;
     w->Form_Activate();
     EXPECT_EQ(states(), (std::array<bool, 4> { false, false, false, false }));
+    // A table registered while its mode is off stays disabled.
+    shell::SetCommand(QStringLiteral("Afet"), [](const QString&) {});
+    EXPECT_FALSE(w->commandItems.at("Afet")->isEnabled());
 
     // A table that is not part of the program stays disabled in its mode.
-    charts::SetWheelCommand(WheelCommand::AfetMed, {});
+    shell::SetCommand(QStringLiteral("MedAfet"), {});
     core::Chart().AfetikaMode = 3;
     w->Form_Activate();
     EXPECT_EQ(states(), (std::array<bool, 4> { true, false, false, false }));

@@ -1,3 +1,5 @@
+#include "common/Fixture.h"
+
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
@@ -37,14 +39,12 @@ using platform::Rgb;
 constexpr double kTol = 1e-9;
 constexpr Color kYellow = Rgb(255, 255, 0);
 
-class CirHelioTest : public ::testing::Test {
+class CirHelioTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(appDir_.isValid());
+        VelmarTest::SetUp();
         ASSERT_TRUE(outDir_.isValid());
-        core::ResetChart();
-        core::Chart().AppPath = appDir_.path().toStdString();
         shell::MainWindow();
         shell::NewHoro::Instance().txtName->setText(QStringLiteral("Иванов"));
     }
@@ -55,7 +55,7 @@ protected:
             if (helio)
                 platform::Forms::Unload(helio);
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        VelmarTest::TearDown();
     }
 
     // A scheme of the chart as it stands, drawn again with the recording on.
@@ -74,7 +74,6 @@ protected:
         return helio;
     }
 
-    QTemporaryDir appDir_;
     QTemporaryDir outDir_;
     std::vector<QPointer<CirHelio>> opened_;
 };

@@ -1,9 +1,14 @@
-#include "tables/aspects/AspEdit.h"
+#include "common/Fixture.h"
+
 #include "core/Aspects.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
 #include "platform/CommonDialog.h"
+#include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "shell/Commands.h"
+#include "shell/Main.h"
+#include "tables/aspects/AspEdit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,22 +32,15 @@ public:
     }
 };
 
-class AspEditTest : public ::testing::Test {
+class AspEditTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        core::ResetChart();
-        core::Chart().AppPath = dir_.path().toStdString();
+        VelmarTest::SetUp();
         core::SetStores(&stores_);
     }
-    void TearDown() override
-    {
-        AspEdit::Unload();
-        core::SetStores(nullptr);
-    }
-    QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    QString Path(const char* name) const { return AppFile(QString::fromUtf8(name)); }
 
-    QTemporaryDir dir_;
     EditorStores stores_;
 };
 
@@ -129,7 +127,7 @@ TEST_F(AspEditTest, CancelledDialogsChangeNothing)
     EXPECT_FALSE(e.btnOpen_Click());
     EXPECT_FALSE(e.btnSave_Click());
     EXPECT_EQ(e.OrbText(0), "7");
-    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(appDir_.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(AspEditTest, ClosingTheFrameKeepsTheEdits)
@@ -158,6 +156,25 @@ TEST_F(AspEditTest, EnterAndEscHideLikeOk)
         EXPECT_FALSE(e.isVisible()) << key;
         EXPECT_EQ(AspEdit::Instance().OrbText(0), "10") << key;
     }
+}
+
+// The editor is reached through its command, which enables the main window's items, and it is
+// one of the loaded windows that "minimise all" takes along.
+TEST_F(AspEditTest, CommandShowsTheOneEditorAndMinimizeAllTakesItAlong)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    tables::RegisterAspectWindows();
+    ASSERT_TRUE(shell::RunCommand(QStringLiteral("AspEdit")));
+    AspEdit* shown = platform::Forms::DefaultIfLoaded<AspEdit>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    shell::RunCommand(QStringLiteral("AspEdit"));
+    EXPECT_EQ(&AspEdit::Instance(), shown);
+
+    platform::Forms::MinimizeAll();
+    EXPECT_TRUE(shown->isMinimized());
+    EXPECT_FALSE(main.isMinimized());
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "Fixture.h"
+
+#include "core/ChartState.h"
+#include "core/Stores.h"
+#include "platform/CommonDialog.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "shell/Commands.h"
+#include "shell/Dispatch.h"
+#include "shell/Main.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+void ResetProcessState()
+{
+    core::ResetChart();
+    core::ResetDesignStores();
+    core::SetStores(nullptr);
+    shell::ClearCommands();
+    shell::ClearChartWindowsForTests();
+    platform::ClearMsgBoxLog();
+    platform::ClearDialogLog();
+
+    if (QCoreApplication::instance()) {
+        // The main window stays, as it does for the whole run of the program; every other window
+        // goes, the default instances among them.
+        std::vector<QPointer<QWidget>> windows;
+        const QList<QWidget*> loaded = platform::Forms::Loaded();
+        for (QWidget* w : loaded) {
+            if (!qobject_cast<shell::Main*>(w))
+                windows.emplace_back(platform::Forms::WindowOf(w));
+        }
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void VelmarTest::SetUp()
+{
+    ASSERT_TRUE(appDir_.isValid());
+    ResetProcessState();
+    core::Chart().AppPath = appDir_.path().toStdString();
+    shell::Main::SetProcessEnd([this] { ++processEnds_; });
+}
+
+void VelmarTest::TearDown()
+{
+    shell::Main::SetProcessEnd([] {});
+    ResetProcessState();
+}

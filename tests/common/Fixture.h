@@ -1,0 +1,26 @@
+#pragma once
+
+// The one test fixture every test folder shares. Each test starts from a process as the program
+// starts it: a zero chart state, the core's own stores, no window loaded but the main window (so
+// no default instance), no command registered and no chart window in the dispatch, empty message
+// and dialog logs, and an application folder of its own.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Puts back every process-wide thing the program keeps (see above). Windows go at once, so
+// that no deferred deletion reaches into the next test.
+void ResetProcessState();
+
+class VelmarTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString AppFile(const QString& name) const { return appDir_.filePath(name); }
+
+    QTemporaryDir appDir_;
+    // How often the program asked to end the process (the quit question answered yes).
+    int processEnds_ = 0;
+};

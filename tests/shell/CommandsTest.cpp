@@ -1,0 +1,137 @@
+#include "ShellFixture.h"
+
+#include "shell/Commands.h"
+#include "shell/OpenFile.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+class CommandsTest : public ShellTest {
+protected:
+    // The main window's items bound to a command, by caption.
+    static QAction* FrameItem(const QString& caption)
+    {
+        for (QAction* a : shell::MainWindow().findChildren<QAction*>()) {
+            if (a->text() == caption)
+                return a;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CommandsTest, BoundItemsFollowRegistration)
+{
+    QAction item;
+    QPushButton button;
+    shell::BindCommand(&item, QStringLiteral("Chorar"));
+    shell::BindCommand(&button, QStringLiteral("Chorar"));
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_FALSE(shell::RunCommand(QStringLiteral("Chorar")));
+
+    QString received;
+    shell::SetCommand(QStringLiteral("Chorar"), [&](const QString& a) { received = a; });
+    EXPECT_TRUE(item.isEnabled());
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_TRUE(shell::RunCommand(QStringLiteral("Chorar"), QStringLiteral("2")));
+    EXPECT_EQ(received, "2");
+
+    // The window's own rule holds on top of the registration, both ways round.
+    shell::AllowCommand(&item, false);
+    EXPECT_FALSE(item.isEnabled());
+    shell::SetCommand(QStringLiteral("Chorar"), {});
+    shell::SetCommand(QStringLiteral("Chorar"), [](const QString&) {});
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_TRUE(button.isEnabled());
+    shell::AllowCommand(&item, true);
+    EXPECT_TRUE(item.isEnabled());
+
+    shell::SetCommand(QStringLiteral("Chorar"), {});
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_FALSE(shell::HasCommand(QStringLiteral("Chorar")));
+
+    // Rebinding moves the item: the old command no longer drives it.
+    shell::BindCommand(&item, QStringLiteral("NewEph"));
+    shell::SetCommand(QStringLiteral("Chorar"), [](const QString&) {});
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_EQ(shell::BoundCommand(&item), "NewEph");
+}
+
+TEST_F(CommandsTest, ItemsDestroyedOrCommandsReplacedWhileRunningAreSafe)
+{
+    auto item = std::make_unique<QAction>();
+    shell::BindCommand(item.get(), QStringLiteral("StarEdit"));
+    item.reset();
+    int runs = 0;
+    shell::SetCommand(QStringLiteral("StarEdit"), [&](const QString&) {
+        ++runs;
+        shell::SetCommand(QStringLiteral("StarEdit"), {});
+    });
+    EXPECT_TRUE(shell::RunCommand(QStringLiteral("StarEdit")));
+    EXPECT_FALSE(shell::RunCommand(QStringLiteral("StarEdit")));
+    EXPECT_EQ(runs, 1);
+}
+
+// The main window keeps no item disabled by hand: each one that opens a window of another
+// folder is enabled exactly while that window is registered.
+TEST_F(CommandsTest, MainWindowItemsAreBoundToTheirWindows)
+{
+    struct Case {
+        const char* caption;
+        const char* id;
+    };
+    const Case cases[] = {
+        { "&Открыть", "OpenFile" },
+        { "Открыть гороскоп", "OpenFile" },
+        { "&Хорар неизвестного момента", "Chorar" },
+        { "&Эфемериды", "NewEph" },
+        { "&Базы данных по городам", "TownEdit" },
+        { "База данных по городам", "TownEdit" },
+        { "Базы данных по &звездам", "StarEdit" },
+        { "База данных по звездам", "StarEdit" },
+        { "Редактор &аспектов", "AspEdit" },
+        { "База данных аспектов", "AspEdit" },
+    };
+    for (const Case& c : cases) {
+        QAction* item = FrameItem(QString::fromUtf8(c.caption));
+        ASSERT_NE(item, nullptr) << c.caption;
+        const QString id = QString::fromLatin1(c.id);
+        EXPECT_EQ(shell::BoundCommand(item), id) << c.caption;
+        EXPECT_FALSE(item->isEnabled()) << c.caption;
+        int runs = 0;
+        shell::SetCommand(id, [&](const QString&) { ++runs; });
+        EXPECT_TRUE(item->isEnabled()) << c.caption;
+        item->trigger();
+        EXPECT_EQ(runs, 1) << c.caption;
+        shell::SetCommand(id, {});
+        EXPECT_FALSE(item->isEnabled()) << c.caption;
+    }
+}
+
+TEST_F(CommandsTest, DialogButtonsAreBoundToTheirWindows)
+{
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    EXPECT_FALSE(record.btnTownEdit->isEnabled());
+    QString receiver;
+    shell::SetCommand(QStringLiteral("TownEdit"), [&](const QString& a) { receiver = a; });
+    ASSERT_TRUE(record.btnTownEdit->isEnabled());
+    record.btnTownEdit->click();
+    EXPECT_EQ(receiver, "2");
+
+    shell::ShowOpenFile();
+    auto* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->btnZbs->isEnabled());
+    shell::SetCommand(QStringLiteral("ZbsFr"), [](const QString&) {});
+    EXPECT_TRUE(open->btnZbs->isEnabled());
+}
+
+} // namespace
