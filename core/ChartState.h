@@ -91,6 +91,22 @@ struct ChartState {
     // Cusp 1..12.
     double& Cusp(int n);
     double& CuspNat(int n);
+
+    // Latitudes and heliocentric values of body 1..17 where the body has one; the Has...
+    // functions say which (a body without one raises std::out_of_range in the accessor).
+    // Natal latitude: Moon .. Chiron and Vaksya.
+    static bool HasNatalLat(int body);
+    double& NatalLat(int body);
+    // Second-set latitude: Moon .. Chiron.
+    static bool HasSecondLat(int body);
+    double& SecondLat(int body);
+    // Heliocentric longitude: the Earth in the Sun's row, EarthHel again in the Moon's (MoonHel),
+    // Mercury .. Chiron and Vaksya.
+    static bool HasHelLon(int body);
+    double& HelLon(int body);
+    // Heliocentric latitude: Mercury .. Chiron and Vaksya.
+    static bool HasHelLat(int body);
+    double& HelLat(int body);
 };
 
 // The process-wide instance.

@@ -2,10 +2,7 @@
 
 #include "core/CalcError.h"
 #include "core/ChartState.h"
-#include "core/DegreeMath.h"
-#include "core/Houses.h"
-#include "core/TimeScales.h"
-#include "core/theory/Planets.h"
+#include "core/Pipeline.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -234,36 +231,17 @@ QString PlaceAndMomentText(const ChartFields& f)
         + f.minute;
 }
 
+core::MomentFields NewHoro::Moment() const
+{
+    const ChartFields f = Fields();
+    auto text = [](const QString& field) { return field.toStdString(); };
+    return { text(f.year), text(f.month), text(f.day), text(f.hour), text(f.minute), text(f.latDeg),
+        text(f.latMin), text(f.lonDeg), text(f.lonMin), text(f.zone) };
+}
+
 void NewHoro::ComputeNatal()
 {
-    core::ChartState& s = core::Chart();
-    const ChartFields f = Fields();
-    // Minutes are added whatever the sign of the degrees; stored charts rely on it.
-    s.GeoLon = Value(f.lonDeg) + Value(f.lonMin) / 60;
-    s.GeoLat = Value(f.latDeg) + Value(f.latMin) / 60;
-    s.GeoLonHours = core::DegToHours(s.GeoLon);
-    s.TimeZone = Value(f.zone);
-    const double year = Value(f.year);
-    const double month = Value(f.month);
-    const double day = Value(f.day);
-    const double hour = Value(f.hour);
-    const double minute = Value(f.minute);
-    // The smallest whole number is left out too: a January or February date steps a year back.
-    for (double v : { year, month, day })
-        if (v <= -2147483648.0 || v > 2147483647.0)
-            throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
-    s.Sun = 0;
-    s.UT = (hour + minute / 60 - s.TimeZone) / 24;
-    core::JulDay(
-        static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), s.UT, true);
-    lblA->setText(platform::NumberText(s.JD));
-    s.T = core::JulCent(s.JD);
-    core::SidTime0();
-    s.Eps = core::Obliquity(s.T);
-    s.UT = s.UT * 24;
-    s.RAMC = core::CalcRAMC(s.SidTime, s.GeoLonHours, s.UT);
-    core::CalcHouses();
-    core::CalcPlanets(s.T);
+    core::ComputeNatal(Moment(), [this] { lblA->setText(platform::NumberText(core::Chart().JD)); });
 }
 
 void NewHoro::RecalcNatal()

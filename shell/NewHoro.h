@@ -3,6 +3,7 @@
 // The new-chart dialog. It exists once; OK hides it, so its twelve fields stay the record of
 // the current natal chart (as texts), which the chart windows copy and write back.
 
+#include "core/Pipeline.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialog.h"
 
@@ -50,6 +51,9 @@ public:
     void btnTownEdit_Click();
     void chkSummer_Click();
     void lstLatDeg_Change();
+
+    // The place and moment fields as the core pipelines read them.
+    core::MomentFields Moment() const;
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;

@@ -1,11 +1,8 @@
 #include "shell/SecondMomentDialog.h"
 
 #include "core/ChartState.h"
-#include "core/DegreeMath.h"
-#include "core/Houses.h"
+#include "core/Pipeline.h"
 #include "core/Returns.h"
-#include "core/TimeScales.h"
-#include "core/theory/Planets.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "shell/Commands.h"
@@ -51,32 +48,6 @@ QComboBox* EditableList(QWidget* parent, int from, int to)
         list->addItem(platform::NumberText(i));
     list->setEditText(QString());
     return list;
-}
-
-// Steps 2 to 13 of the second-moment pipeline on the dialog's fields: place and moment, the
-// natal cusps saved, the houses and the second body set of the moment, the natal Sun kept.
-void ComputeSecondMoment(const ChartFields& f)
-{
-    auto value = [](const QString& text) { return platform::TextValue(text); };
-    core::ChartState& s = core::Chart();
-    // Minutes are added whatever the sign of the degrees, as in the new-chart dialog.
-    s.GeoLon = value(f.lonDeg) + value(f.lonMin) / 60;
-    s.GeoLat = value(f.latDeg) + value(f.latMin) / 60;
-    s.GeoLonHours = core::DegToHours(s.GeoLon);
-    s.TimeZone = value(f.zone);
-    core::MomentJD(
-        value(f.year), value(f.month), value(f.day), value(f.hour), value(f.minute), s.TimeZone);
-    s.T = core::JulCent(s.JD);
-    core::SidTime0();
-    s.Eps = core::Obliquity(s.T);
-    s.UT = s.UT * 24;
-    s.RAMC = core::CalcRAMC(s.SidTime, s.GeoLonHours, s.UT);
-    const double sun = s.Sun;
-    for (int n = 1; n <= 12; ++n)
-        s.CuspNat(n) = s.Cusp(n);
-    core::CalcHouses();
-    core::CalcTranPlanets(s.T);
-    s.Sun = sun;
 }
 
 } // namespace
@@ -358,7 +329,10 @@ bool SecondMomentDialog::CalcSecondMoment(
     try {
         platform::WaitCursor wait;
         const ChartFields fields = Fields();
-        ComputeSecondMoment(fields);
+        core::ComputeSecondMoment({ fields.year.toStdString(), fields.month.toStdString(),
+            fields.day.toStdString(), fields.hour.toStdString(), fields.minute.toStdString(),
+            fields.latDeg.toStdString(), fields.latMin.toStdString(), fields.lonDeg.toStdString(),
+            fields.lonMin.toStdString(), fields.zone.toStdString() });
         if (afterSecondSet)
             afterSecondSet();
         // A picture code that is not a number is reported while the dialog is still open.

@@ -10,42 +10,28 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <stdexcept>
 #include <vector>
 
 using namespace core;
 
 namespace {
 
-using Member = double ChartState::*;
-
 // Everything of the natal moment except the longitudes: tropical whatever the ayanamsa.
-const std::vector<Member> kTropicalNatal = { &ChartState::SunTrop, &ChartState::MoonLat,
-    &ChartState::MercuryLat, &ChartState::VenusLat, &ChartState::MarsLat, &ChartState::JupiterLat,
-    &ChartState::SaturnLat, &ChartState::UranLat, &ChartState::NeptunLat, &ChartState::PlutonLat,
-    &ChartState::ProserpinaLat, &ChartState::ChironLat, &ChartState::VaksyaLat,
-    &ChartState::EarthHel, &ChartState::MoonHel, &ChartState::MercuryHel, &ChartState::VenusHel,
-    &ChartState::MarsHel, &ChartState::JupiterHel, &ChartState::SaturnHel, &ChartState::UranHel,
-    &ChartState::NeptunHel, &ChartState::PlutonHel, &ChartState::ProserpinaHel,
-    &ChartState::ChironHel, &ChartState::VaksyaHel, &ChartState::MercuryHelLat,
-    &ChartState::VenusHelLat, &ChartState::MarsHelLat, &ChartState::JupiterHelLat,
-    &ChartState::SaturnHelLat, &ChartState::UranHelLat, &ChartState::NeptunHelLat,
-    &ChartState::PlutonHelLat, &ChartState::ProserpinaHelLat, &ChartState::ChironHelLat,
-    &ChartState::VaksyaHelLat };
-
-// Natal and second-set latitude pairs.
-const std::vector<std::pair<Member, Member>> kLatitudes = {
-    { &ChartState::MoonLat, &ChartState::MoonTLat },
-    { &ChartState::MercuryLat, &ChartState::MercuryTLat },
-    { &ChartState::VenusLat, &ChartState::VenusTLat },
-    { &ChartState::MarsLat, &ChartState::MarsTLat },
-    { &ChartState::JupiterLat, &ChartState::JupiterTLat },
-    { &ChartState::SaturnLat, &ChartState::SaturnTLat },
-    { &ChartState::UranLat, &ChartState::UranTLat },
-    { &ChartState::NeptunLat, &ChartState::NeptunTLat },
-    { &ChartState::PlutonLat, &ChartState::PlutonTLat },
-    { &ChartState::ProserpinaLat, &ChartState::ProserpinaTLat },
-    { &ChartState::ChironLat, &ChartState::ChironTLat },
-};
+std::vector<double> TropicalNatal(ChartState& s)
+{
+    std::vector<double> values = { s.SunTrop };
+    for (int body = 1; body <= kBodyCount; ++body) {
+        if (ChartState::HasNatalLat(body))
+            values.push_back(s.NatalLat(body));
+        if (ChartState::HasHelLon(body))
+            values.push_back(s.HelLon(body));
+        if (ChartState::HasHelLat(body))
+            values.push_back(s.HelLat(body));
+    }
+    return values;
+}
 
 // Moments: J2000.0, a date in 1985, one around the year 100 (negative Lahiri) and one beyond
 // the fifty centuries where the eccentricities are frozen.
@@ -81,8 +67,7 @@ TEST_F(DriversTest, AyanamsaLowersLongitudesOnly)
             const double diff = std::remainder(Chart().NatalLon(body) - expected, 360.0);
             EXPECT_NEAR(diff, 0, 1e-9) << "body " << body << " at T " << t;
         }
-        for (Member m : kTropicalNatal)
-            EXPECT_EQ(s.*m, tropical.*m) << "T " << t;
+        EXPECT_EQ(TropicalNatal(Chart()), TropicalNatal(tropical)) << "T " << t;
         EXPECT_DOUBLE_EQ(s.Ketu, Norm360(s.Rahu + 180)) << t;
     }
 }
@@ -99,8 +84,7 @@ TEST_F(DriversTest, SecondSetMatchesNatalSetAndLeavesItAlone)
         for (int body = 2; body <= kBodyCount; ++body)
             EXPECT_EQ(after.NatalLon(body), natal.NatalLon(body))
                 << "body " << body << " at T " << t;
-        for (Member m : kTropicalNatal)
-            EXPECT_EQ(after.*m, natal.*m) << "T " << t;
+        EXPECT_EQ(TropicalNatal(after), TropicalNatal(natal)) << "T " << t;
         EXPECT_DOUBLE_EQ(after.KetuT, Norm360(after.RahuT + 180));
 
         CalcTranPlanets(t);
@@ -108,8 +92,12 @@ TEST_F(DriversTest, SecondSetMatchesNatalSetAndLeavesItAlone)
         for (int body = 1; body <= kBodyCount; ++body)
             EXPECT_EQ(after.SecondLon(body), natal.NatalLon(body))
                 << "body " << body << " at T " << t;
-        for (const auto& [nat, second] : kLatitudes)
-            EXPECT_EQ(after.*second, natal.*nat) << "T " << t;
+        for (int body = 1; body <= kBodyCount; ++body) {
+            if (ChartState::HasSecondLat(body)) {
+                EXPECT_EQ(after.SecondLat(body), natal.NatalLat(body))
+                    << "body " << body << " at T " << t;
+            }
+        }
     }
 }
 
@@ -129,6 +117,45 @@ TEST_F(DriversTest, ApparentSunIsNotWrapped)
     EXPECT_NEAR(s.Sun, 360 + s.SunTrop, 1e-9);
     EXPECT_LT(s.Sun, 360);
     EXPECT_NEAR(s.EarthHel, 180 + s.SunTrop, 1e-9);
+}
+
+// The per-body accessors reach one member each, for the bodies that have the value: natal
+// latitudes for Moon .. Chiron and Vaksya, second-set ones for Moon .. Chiron, heliocentric
+// longitudes for all but the four mean points, heliocentric latitudes from Mercury on.
+TEST_F(DriversTest, BodyAccessorsReachOneMemberEach)
+{
+    ChartState& s = Chart();
+    struct Accessor {
+        const char* name;
+        bool (*has)(int);
+        double& (ChartState::*get)(int);
+        std::vector<int> bodies;
+    } accessors[] = {
+        { "NatalLat", ChartState::HasNatalLat, &ChartState::NatalLat,
+            { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17 } },
+        { "SecondLat", ChartState::HasSecondLat, &ChartState::SecondLat,
+            { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 } },
+        { "HelLon", ChartState::HasHelLon, &ChartState::HelLon,
+            { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17 } },
+        { "HelLat", ChartState::HasHelLat, &ChartState::HelLat,
+            { 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17 } },
+    };
+    std::set<const double*> seen;
+    for (const Accessor& a : accessors) {
+        std::vector<int> bodies;
+        for (int body = 0; body <= kBodyCount + 1; ++body) {
+            if (!a.has(body)) {
+                EXPECT_THROW((s.*a.get)(body), std::out_of_range) << a.name << " " << body;
+                continue;
+            }
+            bodies.push_back(body);
+            EXPECT_TRUE(seen.insert(&(s.*a.get)(body)).second) << a.name << " " << body;
+        }
+        EXPECT_EQ(bodies, a.bodies) << a.name;
+    }
+    EXPECT_EQ(&s.HelLon(1), &s.EarthHel);
+    EXPECT_EQ(&s.HelLon(2), &s.MoonHel);
+    EXPECT_EQ(&s.NatalLat(17), &s.VaksyaLat);
 }
 
 TEST_F(DriversTest, NonFiniteMomentRaises)

@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 
+#include "ChartArgs.h"
+
 #include "core/CalcError.h"
+#include "core/Pipeline.h"
 #include "core/TimeScales.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
@@ -175,35 +178,80 @@ TEST_F(NewHoroTest, FailuresAreReportedAndTheDialogStaysOpen)
     EXPECT_EQ(opened_, 0);
 }
 
-// The dialog's chart is the one the command-line tool computes for the same input.
+// Degrees and minutes that add up beyond the largest double: reported as a calculation failure,
+// the dialog stays open and no infinite latitude is left in the chart state.
+TEST_F(NewHoroTest, InfiniteLatitudeIsReportedAndKeepsTheDialogOpen)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    NewHoro& d = NewHoro::Instance();
+    d.SetFields(Moscow());
+    ASSERT_TRUE(d.btnOK_Click());
+    const double latitude = core::Chart().GeoLat;
+    ChartFields f = Moscow();
+    f.latDeg = "1.79e308";
+    f.latMin = "1.79e308";
+    d.SetFields(f);
+    d.show();
+    EXPECT_FALSE(d.btnOK_Click());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(opened_, 1);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains("широта"))
+        << platform::MsgBoxLog()[0].prompt.toStdString();
+    EXPECT_EQ(core::Chart().GeoLat, latitude);
+}
+
+// The dialog's chart is the one the command-line tool computes for the same input: every member
+// of the dump, natal and after a second moment, compared as printed. The minutes are chosen so
+// that degrees + minutes / 60 is no short decimal.
 TEST_F(NewHoroTest, OkGivesTheChartOfTheDumpTool)
 {
-    NewHoro::Instance().SetFields(Moscow());
-    ASSERT_TRUE(NewHoro::Instance().btnOK_Click());
-    QProcess dump;
-    dump.start(QStringLiteral(VELMAR_CHARTDUMP),
-        { "date=2024-07-05", "time=14:03", "zone=3", "lat=55.75", "lon=37.5" });
-    ASSERT_TRUE(dump.waitForFinished(10000));
-    ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
-    std::map<std::string, std::string> values;
-    for (const QByteArray& line : dump.readAllStandardOutput().split('\n')) {
-        const int blank = line.indexOf(' ');
-        if (blank > 0)
-            values[line.left(blank).toStdString()] = line.mid(blank + 1).toStdString();
+    auto degrees = [](double deg, double min) { return QString::number(deg + min / 60, 'g', 17); };
+    const QString lat = degrees(55, 47);
+    const QString lon = degrees(-37, 29); // minutes count whatever the sign of the degrees
+    const QString second
+        = "second=2031-11-30,02:17,-5," + degrees(-33, 52) + "," + degrees(151, 13);
+    ChartFields natal = Moscow();
+    natal.latMin = "47";
+    natal.lonDeg = "-37";
+    natal.lonMin = "29";
+    natal.zone = "3.5";
+    const core::MomentFields transit
+        = { "2031", "11", "30", "02", "17", "-33", "52", "151", "13", "-5" };
+
+    struct Case {
+        const char* name;
+        const char* house;
+        core::AyanamsaChoice ayanamsa;
+        bool second;
+    } cases[] = { { "natal, Placidus, tropical", "1", core::AyanamsaChoice::Tropical, false },
+        { "second moment, Koch, Lahiri", "30", core::AyanamsaChoice::Lahiri, true },
+        { "second moment, whole signs, Raman", "14", core::AyanamsaChoice::Raman, true } };
+    for (const Case& c : cases) {
+        shell::Options& options = shell::Options::Instance();
+        options.txtHome->setText(c.house);
+        options.SetOptAyanam(static_cast<int>(c.ayanamsa));
+        NewHoro::Instance().SetFields(natal);
+        ASSERT_TRUE(NewHoro::Instance().btnOK_Click()) << c.name;
+        if (c.second)
+            core::ComputeSecondMoment(transit);
+        const std::string program = tools::ChartDumpText(c.second);
+
+        QStringList args = { "date=2024-07-05", "time=14:03", "zone=3.5", "lat=" + lat,
+            "lon=" + lon, QStringLiteral("house=") + c.house,
+            "ayanamsa=" + QString::number(static_cast<int>(c.ayanamsa)) };
+        if (c.second)
+            args << second;
+        QProcess dump;
+        dump.start(QStringLiteral(VELMAR_CHARTDUMP), args);
+        ASSERT_TRUE(dump.waitForFinished(10000));
+        ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+        const std::string tool = dump.readAllStandardOutput().toStdString();
+        EXPECT_EQ(program, tool) << c.name;
+        EXPECT_NE(tool.find(c.second ? "XiiNat " : "VaksyaHelLat "), std::string::npos);
     }
-    core::ChartState& s = core::Chart();
-    auto text = [](double v) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.10f", v);
-        return std::string(buf);
-    };
-    const std::pair<const char*, double> members[]
-        = { { "JD", s.JD }, { "RAMC", s.RAMC }, { "Asc", s.Asc }, { "Mc", s.Mc }, { "Sun", s.Sun },
-              { "Moon", s.Moon }, { "Pluton", s.Pluton }, { "Vaksya", s.Vaksya }, { "Xii", s.Xii },
-              { "SunTrop", s.SunTrop } };
-    for (const auto& [name, value] : members)
-        EXPECT_EQ(values[name], text(value)) << name;
-    EXPECT_EQ(values["HouseSysName"], s.HouseSysName);
 }
 
 TEST_F(NewHoroTest, DispatchOpensByKindAndPictureCode)

@@ -1,0 +1,38 @@
+#pragma once
+
+// The chart pipelines every chart dialog runs, on the field texts as the user typed them. The
+// dialogs keep what is theirs (the hidden Julian-day label, the chart mode, the status panels,
+// opening the window); everything that writes the chart state happens here, so the program,
+// the command-line tools and the tests compute a chart by the same steps.
+
+#include <functional>
+#include <string>
+
+namespace core {
+
+// The place and moment fields of a chart dialog, as texts, each read with TextValue (an empty
+// or non-numeric text counts as 0).
+struct MomentFields {
+    std::string year, month, day, hour, minute;
+    std::string latDeg, latMin, lonDeg, lonMin; // degrees + minutes / 60, whatever the sign
+    std::string zone; // hours east of Greenwich, summer hour folded in
+};
+
+// Writes GeoLon, GeoLat, GeoLonHours, TimeZone, UT (hours), JD, T, SidTime, Eps and RAMC from
+// the fields, in the order of the time scales. A text beyond a double or a date beyond a whole
+// number raises std::overflow_error before anything is written; a place or moment that is not
+// finite, or that the time scales cannot carry to a finite RAMC, raises CalcError and leaves
+// these members as they were.
+void SetPlaceAndMoment(const MomentFields& fields);
+
+// The natal chart of the fields: place and moment, the cusps of the settings' house system and
+// the natal body set (the natal Sun starts from 0). momentWritten runs once the place and
+// moment are in the chart state, before the houses (the new-chart dialog shows JD then).
+void ComputeNatal(const MomentFields& fields, const std::function<void()>& momentWritten = {});
+
+// A second chart against the natal one in the chart state: place and moment of the fields, the
+// current (natal) cusps saved into AscNat .. XiiNat, the cusps of the second moment, the second
+// body set; the natal Sun, which the second set uses as a working value, is put back.
+void ComputeSecondMoment(const MomentFields& fields);
+
+} // namespace core
