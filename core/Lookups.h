@@ -4,6 +4,8 @@
 // current cusps, sign rulers, lunar mansion, equatorial coordinates and star precession.
 // Each writes its result slots of the chart state; the caller reads them right after the call.
 
+#include "core/ChartState.h"
+
 #include <array>
 
 namespace core {
@@ -11,6 +13,16 @@ namespace core {
 // Glyph letters of the signs Aries .. Pisces in the astrological glyph font.
 inline constexpr std::array<const char*, 12> kSignGlyphs
     = { "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "{", "\\" };
+
+// The seventeen bodies in body order 1..17 (index body - 1): Sun, Moon, Mercury, Venus, Mars,
+// Jupiter, Saturn, Uranus, Neptune, Pluto, Proserpina, Chiron, Lilith, Selena, Rahu, Ketu, Vaksya.
+// Their glyph letters in the astrological glyph font.
+inline constexpr std::array<const char*, kBodyCount> kBodyGlyphs
+    = { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "}" };
+// Their Russian names.
+inline constexpr std::array<const char*, kBodyCount> kBodyNames
+    = { "Солнце", "Луна", "Меркурий", "Венера", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун",
+          "Плутон", "Прозерпина", "Хирон", "Лилит", "Селена", "Раху", "Кету", "Вакшья" };
 
 // Names of the 27 lunar mansions, mansion 1 first.
 inline constexpr std::array<const char*, 27> kNakshatraNames

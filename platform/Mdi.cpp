@@ -1,5 +1,9 @@
 #include "platform/Mdi.h"
 
+#include "platform/Forms.h"
+#include "platform/PictureBox.h"
+
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -103,6 +107,36 @@ void ArrangeIcons(QMdiArea* area)
         icon->move(x, rowBottom - size.height());
         x += size.width();
     }
+}
+
+QMdiSubWindow* SetUpChildWindow(QWidget* form, QMenuBar* menus, ChildBorder border)
+{
+    const Qt::WindowFlags fixed = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QMdiSubWindow* frame = Forms::AddMdiChild(form);
+    if (frame) {
+        SetChildMenuBar(form, menus);
+        if (border == ChildBorder::Fixed) {
+            frame->setWindowFlags(Qt::SubWindow | fixed);
+            if (frame->layout())
+                frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        }
+        return frame;
+    }
+    if (border == ChildBorder::Fixed)
+        form->setWindowFlags(Qt::Window | fixed | Qt::MSWindowsFixedSizeDialogHint);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    return nullptr;
+}
+
+void SetOuterSize(QWidget* form, int widthTwips, int heightTwips)
+{
+    QWidget* window = Forms::WindowOf(form);
+    window->resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    if (window->layout())
+        window->layout()->activate();
+    if (form->layout())
+        form->layout()->activate();
 }
 
 void SetChildMenuBar(QWidget* form, QMenuBar* menus)

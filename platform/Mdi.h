@@ -12,6 +12,19 @@ class QWidget;
 
 namespace platform {
 
+// How a child window's frame looks: resizable with all boxes, or a single fixed border with a
+// close box alone (no minimise or maximise box, no resizing).
+enum class ChildBorder { Sizable, Fixed };
+
+// Puts a window into the main window's MDI area (hidden until shown) with its menus shown in the
+// frame's menu bar while it is active. Without an MDI area the window stays a top-level window of
+// its own, deleted when it is closed, and keeps its menus. Returns the frame, or null.
+QMdiSubWindow* SetUpChildWindow(QWidget* form, QMenuBar* menus, ChildBorder border);
+
+// Sets the outer size of a window (its MDI frame included) in twips and lays it out at once, so
+// that a drawing made before it is first shown fills its client area.
+void SetOuterSize(QWidget* form, int widthTwips, int heightTwips);
+
 // Arrangement of the MDI children, for the Window menus. Only visible children take part;
 // maximised ones are restored first. The tilings go in creation order and fill the client area
 // without gaps; when minimised children are present, their row at the bottom stays free.

@@ -50,6 +50,12 @@ int TwipsToPixels(double twips)
     return std::isfinite(pixels) ? static_cast<int>(std::clamp(pixels, -kFarPixel, kFarPixel)) : 0;
 }
 
+QRect TwipsToPixels(const TwipsRect& r)
+{
+    return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+        TwipsToPixels(r.height));
+}
+
 std::ostream& operator<<(std::ostream& out, const DrawOp& op)
 {
     out << KindName(op.kind) << '(' << op.x1 << ", " << op.y1;

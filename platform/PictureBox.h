@@ -27,6 +27,14 @@ inline constexpr double PixelsToTwips(double pixels)
     return pixels * kTwipsPerPixel;
 }
 
+// A place in twips, as the design gives controls: left and top edge relative to the container,
+// then width and height.
+struct TwipsRect {
+    int left, top, width, height;
+    bool operator==(const TwipsRect&) const = default;
+};
+QRect TwipsToPixels(const TwipsRect& place);
+
 // Whether boxes and circles are filled with the fill colour.
 enum class Fill { Solid, Transparent };
 

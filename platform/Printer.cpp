@@ -261,4 +261,13 @@ bool Printer::PrintImage(const QImage& image, const QString& jobName)
     return printer.EndDoc();
 }
 
+bool Printer::AskAndPrintImage(const QImage& image, const QString& title, const QString& jobName)
+{
+    if (MsgBox(QString::fromUtf8(kPreparePrinterPrompt), MsgButtons::OKCancel, MsgIcon::Information,
+            title)
+        != MsgResult::OK)
+        return false;
+    return PrintImage(image, jobName);
+}
+
 } // namespace platform

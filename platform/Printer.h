@@ -80,6 +80,11 @@ public:
     // with its proportions kept when it does not fit the printable area. False with a message
     // box when it could not be printed.
     static bool PrintImage(const QImage& image, const QString& jobName = {});
+    // The windows' print prompt: asks the user to make the printer ready (OK and Cancel, the
+    // information icon, the given title) and on OK prints the image as PrintImage does. False
+    // when cancelled or not printed.
+    static bool AskAndPrintImage(
+        const QImage& image, const QString& title, const QString& jobName = {});
 
     // Test hooks: send every job to this PDF file instead of a printer (empty: the printer), and
     // behave as on a machine without any printer.
@@ -114,5 +119,7 @@ private:
 
 // Title of the printer's message boxes.
 inline constexpr const char* kPrinterTitle = "Печать";
+// What the windows ask before they print.
+inline constexpr const char* kPreparePrinterPrompt = "Пожалуйста, подготовьте принтер!";
 
 } // namespace platform

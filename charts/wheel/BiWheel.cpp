@@ -5,6 +5,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
+#include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/Commands.h"
@@ -55,7 +56,7 @@ void BiWheel::BuildMenus()
             menu = menuBar->addMenu(QString::fromUtf8(row.caption));
             menu->setObjectName(QString::fromLatin1(row.name));
             if (QString::fromLatin1(row.name) == QStringLiteral("mnuWindowS"))
-                AttachWindowList(menu);
+                platform::AttachWindowList(menu);
             continue;
         }
         if (!menu)

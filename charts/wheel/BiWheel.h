@@ -15,15 +15,6 @@ class QMenuBar;
 
 namespace charts {
 
-// One cusp of the saved natal ring: a sparse tick over the band of the ticks of the moment, its
-// point in dotColor, and for the four angles a bare label word.
-struct NatalCuspStyle {
-    int cusp; // 1 .. 12
-    platform::Color tickColor;
-    platform::Color dotColor;
-    const char* label; // nullptr: no label
-};
-
 // The point sets an aspect group pairs.
 enum class PointSet { Natal, Second, MomentCusps, NatalCusps };
 
@@ -76,7 +67,7 @@ struct BiWheelDescription {
     int widthTwips, heightTwips; // outer size at load
     WheelDescription frame;
     std::span<const CuspStyle> momentCusps; // drawing order
-    std::span<const NatalCuspStyle> natalCusps; // drawing order
+    std::span<const CuspStyle> natalCusps; // drawing order, gated by HideNatalCusps
     GlyphLadder innerLadder; // natal set
     GlyphLadder outerLadder; // second set
     std::span<const GroupRule> groups; // drawing order

@@ -18,11 +18,6 @@ namespace charts {
 
 namespace {
 
-// The saved natal ring: ticks from 1.6 to 1.8 by 0.025, bare labels at 1.82.
-constexpr double kNatalTickEnd = 1.8;
-constexpr double kNatalTickStep = 0.025;
-constexpr double kNatalLabelRadius = 1.82;
-
 // Information block, twips from the top-left corner.
 constexpr double kDegreesOffset = 200;
 constexpr double kSignOffset = 700;
@@ -86,28 +81,15 @@ void BiWheel::DrawNatalCusp()
 {
     const core::ChartState& s = core::Chart();
     const CuspLongitudes lon = SavedNatalCusps();
-    // The points always follow the saved cusps, so that the lines to them end where the cusps
-    // are; the ring itself is shown only while the natal cusps are wanted.
-    const bool shown = !s.HideNatalCusps;
-    platform::PictureBox& pic = *Surface();
-    for (const NatalCuspStyle& style : description_.natalCusps) {
-        const double a = ScreenAngle(s.Asc, lon[style.cusp - 1], Pie);
-        const WheelPoint p = PolarPoint(kPointRadius, a);
-        natalCuspPoints[style.cusp - 1] = p;
-        if (!shown)
-            continue;
-        RadialRun(kTickStart, kNatalTickEnd, kNatalTickStep,
-            [&](double n) { pic.PSet(n * std::cos(a), n * std::sin(a), style.tickColor); });
-        pic.PSet(p.X, p.Y, style.dotColor);
-        if (style.label) {
-            const WheelPoint at = PolarPoint(kNatalLabelRadius, a);
-            pic.SetCurrentX(at.X);
-            pic.SetCurrentY(at.Y);
-            pic.SetFontName(QStringLiteral("Arial"));
-            pic.SetFontSize(8);
-            pic.Print(QString::fromLatin1(style.label), platform::PrintEnd::Stay);
-        }
+    if (!s.HideNatalCusps) {
+        DrawCusps(s.Asc, Pie, description_.natalCusps, lon, natalCuspPoints);
+        return;
     }
+    // Hidden ring: the points still follow the saved cusps, so that lines to them end where the
+    // cusps are.
+    for (const CuspStyle& style : description_.natalCusps)
+        natalCuspPoints[style.cusp - 1]
+            = PolarPoint(kPointRadius, ScreenAngle(s.Asc, lon[style.cusp - 1], Pie));
 }
 
 void BiWheel::DrawPlanetes(double pie)

@@ -17,34 +17,37 @@ namespace {
 // Cusps of the moment in drawing order: the four angles, then the succedent and the cadent
 // cusps. The Descendant's label stands opposite the Ascendant whatever its longitude.
 constexpr std::array<CuspStyle, 12> kMomentCusps = { {
-    { 1, 1.8, kRed, 1.82, "Asc " },
-    { 7, 1.8, kRed, 2.2, "Dsc ", true, std::numbers::pi },
-    { 10, 1.8, kRed, 2.0, "Mc " },
-    { 4, 1.8, kRed, 1.82, "Ic " },
-    { 2, 1.75, kBlue, 1.8, "II " },
-    { 11, 1.75, kBlue, 1.85, "XI " },
-    { 5, 1.75, kBlue, 1.85, "V " },
-    { 8, 1.75, kBlue, 2.2, "VIII " },
-    { 3, 1.75, kMagenta, 1.8, "III " },
-    { 12, 1.75, kMagenta, 1.85, "XII " },
-    { 6, 1.75, kMagenta, 1.85, "VI " },
-    { 9, 1.75, kMagenta, 2.0, "IX " },
+    { 1, 1.8, kRed, 1.82, "Asc" },
+    { 7, 1.8, kRed, 2.2, "Dsc", CuspLabel::WordAndDegrees, kTickStep, kBlue, true,
+        std::numbers::pi },
+    { 10, 1.8, kRed, 2.0, "Mc" },
+    { 4, 1.8, kRed, 1.82, "Ic" },
+    { 2, 1.75, kBlue, 1.8, "II" },
+    { 11, 1.75, kBlue, 1.85, "XI" },
+    { 5, 1.75, kBlue, 1.85, "V" },
+    { 8, 1.75, kBlue, 2.2, "VIII" },
+    { 3, 1.75, kMagenta, 1.8, "III" },
+    { 12, 1.75, kMagenta, 1.85, "XII" },
+    { 6, 1.75, kMagenta, 1.85, "VI" },
+    { 9, 1.75, kMagenta, 2.0, "IX" },
 } };
 
-// The saved natal cusps in drawing order.
-constexpr std::array<NatalCuspStyle, 12> kNatalCusps = { {
-    { 1, kRed, kBlue, "Asc" },
-    { 7, kRed, kBlue, "Dsc" },
-    { 10, kRed, kBlue, "Mc" },
-    { 4, kRed, kBlue, "Ic" },
-    { 3, kMagenta, kBlue, nullptr },
-    { 6, kMagenta, kGreen, nullptr },
-    { 9, kMagenta, kBlue, nullptr },
-    { 12, kMagenta, kBlue, nullptr },
-    { 2, kBlue, kMagenta, nullptr },
-    { 5, kBlue, kMagenta, nullptr },
-    { 8, kBlue, kMagenta, nullptr },
-    { 11, kBlue, kMagenta, nullptr },
+// The saved natal cusps in drawing order: sparse ticks over the band of the ticks of the moment,
+// bare words for the four angles.
+constexpr double kNatalTickStep = 0.025;
+constexpr std::array<CuspStyle, 12> kNatalCusps = { {
+    { 1, 1.8, kRed, 1.82, "Asc", CuspLabel::Word, kNatalTickStep, kBlue },
+    { 7, 1.8, kRed, 1.82, "Dsc", CuspLabel::Word, kNatalTickStep, kBlue },
+    { 10, 1.8, kRed, 1.82, "Mc", CuspLabel::Word, kNatalTickStep, kBlue },
+    { 4, 1.8, kRed, 1.82, "Ic", CuspLabel::Word, kNatalTickStep, kBlue },
+    { 3, 1.8, kMagenta, 0, "", CuspLabel::None, kNatalTickStep, kBlue },
+    { 6, 1.8, kMagenta, 0, "", CuspLabel::None, kNatalTickStep, kGreen },
+    { 9, 1.8, kMagenta, 0, "", CuspLabel::None, kNatalTickStep, kBlue },
+    { 12, 1.8, kMagenta, 0, "", CuspLabel::None, kNatalTickStep, kBlue },
+    { 2, 1.8, kBlue, 0, "", CuspLabel::None, kNatalTickStep, kMagenta },
+    { 5, 1.8, kBlue, 0, "", CuspLabel::None, kNatalTickStep, kMagenta },
+    { 8, 1.8, kBlue, 0, "", CuspLabel::None, kNatalTickStep, kMagenta },
+    { 11, 1.8, kBlue, 0, "", CuspLabel::None, kNatalTickStep, kMagenta },
 } };
 
 // Frames of the panel, top to bottom.
@@ -230,7 +233,7 @@ void ShowCirChar2()
 {
     auto* wheel = new CirChar2();
     platform::Forms::Register(wheel);
-    platform::Forms::AddMdiChild(wheel);
+    wheel->SetUpFrame(wheel->menuBar, platform::ChildBorder::Sizable);
     try {
         wheel->Form_Load();
     } catch (...) {

@@ -323,7 +323,7 @@ void ShowCirChart()
 {
     auto* wheel = new CirChart();
     platform::Forms::Register(wheel);
-    platform::Forms::AddMdiChild(wheel);
+    wheel->SetUpFrame(wheel->menuBar, platform::ChildBorder::Sizable);
     try {
         wheel->Form_Load();
     } catch (...) {

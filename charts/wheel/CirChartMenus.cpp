@@ -3,8 +3,11 @@
 
 #include "charts/wheel/CirChart.h"
 
+#include "charts/common/WindowsMenu.h"
+
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
+#include "platform/MenuTable.h"
 #include "shell/About.h"
 #include "shell/Commands.h"
 #include "shell/Main.h"
@@ -126,18 +129,8 @@ void CirChart::BuildMenus()
     mnuOptionToolbar->setCheckable(true);
     mnuOptionToolbar->setChecked(true);
 
-    QMenu* mnuWindowS = menu(nullptr, "mnuWindowS", "&Окна");
-    item(mnuWindowS, "mnuWindowCascade", "&Каскад",
-        [] { platform::Cascade(shell::MainWindow().Mdi()); });
-    item(mnuWindowS, "mnuWindowTileHorizontal", "Мозаика &Горизонтальная",
-        [] { platform::TileHorz(shell::MainWindow().Mdi()); });
-    item(mnuWindowS, "mnuWindowTileVertical", "Мозаика &Вертикальная",
-        [] { platform::TileVert(shell::MainWindow().Mdi()); });
-    mnuWindowS->addSeparator();
-    item(mnuWindowS, "mnuWindowMinAll", "&Свернуть все", [] { platform::Forms::MinimizeAll(); });
-    item(mnuWindowS, "mnuWindowArrangeIcon", "В&ыровнять иконки",
-        [] { platform::ArrangeIcons(shell::MainWindow().Mdi()); });
-    AttachWindowList(mnuWindowS);
+    platform::BuildMenus(menuBar, WindowsMenuRows());
+    AttachWindowsList(menuBar);
 
     QMenu* mnuHelp = menu(nullptr, "mnuHelp", "&?");
     mnuHelpTopics

@@ -1,21 +1,17 @@
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
-#include "platform/Bmp2Jpg.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
-#include "platform/Mdi.h"
-#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 
+#include <QLayout>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <numbers>
@@ -29,7 +25,6 @@ using platform::Rgb;
 
 const char* const kCaption = "Гелиоцентрическая схема";
 const char* const kTitleSuffix = " Гелиоцентрическая карта";
-const char* const kWriteErrorTitle = "Ошибка записи файла";
 
 // Client area of the window.
 constexpr double kClientWidthTwips = 8010;
@@ -117,14 +112,14 @@ CirHelio::CirHelio()
     setObjectName(QStringLiteral("CirHelio"));
     setWindowTitle(QString::fromUtf8(kCaption));
 
-    pic_ = new platform::PictureBox(this);
+    platform::PictureBox& pic = *Surface();
     const int width = platform::TwipsToPixels(kClientWidthTwips);
     const int height = platform::TwipsToPixels(kClientHeightTwips);
-    pic_->SetImageSize(width, height);
-    pic_->setFixedSize(width, height);
-    pic_->SetBackColor(platform::kBlack);
-    defaultFontName_ = pic_->FontName();
-    defaultFontSize_ = pic_->FontSize();
+    pic.SetImageSize(width, height);
+    pic.setFixedSize(width, height);
+    pic.SetBackColor(platform::kBlack);
+    defaultFontName_ = pic.FontName();
+    defaultFontSize_ = pic.FontSize();
 
     mnuBar = new QMenuBar(this);
     mnuFile = mnuBar->addMenu(QStringLiteral("&Файл"));
@@ -137,35 +132,15 @@ CirHelio::CirHelio()
         = mnuFile->addAction(QStringLiteral("&Закрыть"), this, [this] { mnuFileExit_Click(); });
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(mnuBar);
-    layout->addWidget(pic_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    dlgSaveToImg.SetDefaultExt(QStringLiteral("*.jpg"));
-    dlgSaveToImg.SetFilter(QStringLiteral("JPEG|*.jpg"));
-
-    // A fixed single border: a close box, no minimise or maximise box, no resizing.
-    const Qt::WindowFlags border = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (QMdiSubWindow* frame = platform::Forms::AddMdiChild(this)) {
-        platform::SetChildMenuBar(this, mnuBar);
-        frame->setWindowFlags(Qt::SubWindow | border);
-        if (frame->layout())
-            frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    } else {
-        setWindowFlags(Qt::Window | border | Qt::MSWindowsFixedSizeDialogHint);
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetUpFrame(mnuBar, platform::ChildBorder::Fixed);
 
     Load();
 }
 
 void CirHelio::Load()
 {
-    platform::PictureBox& pic = *pic_;
+    platform::PictureBox& pic = *Surface();
     setWindowIcon(shell::MainWindow().windowIcon());
     pic.SetScaleMode(platform::Scaling::Twips);
     pic.Cls();
@@ -208,16 +183,7 @@ void CirHelio::Load()
 
 void CirHelio::mnuSaveToImage_Click()
 {
-    if (!dlgSaveToImg.ShowSave())
-        return;
-    const QString path = dlgSaveToImg.FileName();
-    if (path.isEmpty())
-        return;
-    // Encoded straight from the window image: no intermediate picture file anywhere.
-    QString error;
-    if (!platform::EncodeJpeg(pic_->Image(), path, &error))
-        platform::MsgBox(error, platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kWriteErrorTitle), this);
+    SaveImage();
 }
 
 void CirHelio::mnuFileExit_Click()

@@ -5,22 +5,17 @@
 // once, when the window loads, from the chart current at that moment; it is never redrawn, so
 // several schemes of different charts can stand side by side.
 
-#include "platform/CommonDialog.h"
+#include "charts/common/PictureWindow.h"
 
 #include <QString>
-#include <QWidget>
 
 class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace platform {
-class PictureBox;
-}
-
 namespace charts {
 
-class CirHelio : public QWidget {
+class CirHelio : public PictureWindow {
     Q_OBJECT
 
 public:
@@ -33,22 +28,16 @@ public:
     // from the chart as it stands then.
     void Load();
 
-    // Saves the window image as a JPEG file at the name the user chooses; a failed write is
-    // reported by a message box and writes nothing.
+    // Saves the window image as a JPEG file at the name the user chooses (SaveImage).
     void mnuSaveToImage_Click();
     void mnuFileExit_Click();
 
-    // The drawing surface that holds the window image.
-    platform::PictureBox& Surface() { return *pic_; }
-
-    platform::CommonDialog dlgSaveToImg;
     QMenuBar* mnuBar = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuSaveToImage = nullptr;
     QAction* mnuFileExit = nullptr;
 
 private:
-    platform::PictureBox* pic_ = nullptr;
     QString defaultFontName_;
     double defaultFontSize_ = 0;
 };

@@ -14,7 +14,6 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,11 +23,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <exception>
-#include <memory>
 
 namespace charts {
 
@@ -47,9 +44,10 @@ const QString kGroupCaptionStyle
 
 QRect Px(const TwipsRect& r)
 {
-    return QRect(platform::TwipsToPixels(r.left), platform::TwipsToPixels(r.top),
-        platform::TwipsToPixels(r.width), platform::TwipsToPixels(r.height));
+    return platform::TwipsToPixels(r);
 }
+
+const char* const kPrintTitle = "Печать карты";
 
 void Paint(QWidget* w, platform::Color background, platform::Color text)
 {
@@ -104,23 +102,16 @@ const char* ButtonName(ToolButton id)
 } // namespace
 
 WheelBase::WheelBase(const WheelDescription& description, QWidget* parent)
-    : QWidget(parent)
+    : PictureWindow(parent)
     , description_(description)
+    , surface_(Surface())
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    surface_ = new platform::PictureBox(this);
-    surface_->setObjectName(QStringLiteral("surface"));
     surface_->setAcceptDrops(true);
     surface_->installEventFilter(this);
-    layout->addWidget(surface_);
     connect(surface_, &platform::PictureBox::MouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double, double) {
             Form_MouseDown(button, modifiers);
         });
-
-    dlgSaveToImg.SetDefaultExt(QStringLiteral("*.jpg"));
-    dlgSaveToImg.SetFilter(QStringLiteral("JPEG|*.jpg"));
 
     BuildToolStrip(description.tools);
     BuildAspectPanel(description.panel);
@@ -250,13 +241,16 @@ void WheelBase::Redraw()
     }
 }
 
-void WheelBase::SetOuterSize(int widthTwips, int heightTwips)
+void WheelBase::PrintChart()
 {
-    QWidget* window = platform::Forms::WindowOf(this);
-    window->resize(platform::TwipsToPixels(widthTwips), platform::TwipsToPixels(heightTwips));
-    if (window->layout())
-        window->layout()->activate();
-    layout()->activate();
+    if (description_.maximizeForPrint) {
+        QWidget* window = platform::Forms::WindowOf(this);
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    }
+    picTools->hide();
+    PrintPicture(QString::fromUtf8(kPrintTitle));
+    if (localToolbarItem_ && localToolbarItem_->isChecked())
+        picTools->show();
 }
 
 void WheelBase::CheckGlyphSize(int points)
@@ -375,7 +369,7 @@ bool WheelBase::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return PictureWindow::eventFilter(watched, event);
 }
 
 QMenu* WheelBase::AddGlyphSizeMenu(QMenu* menu, const QString& caption)
@@ -401,36 +395,6 @@ void WheelBase::Connect(QAction* item, std::function<void()> handler)
         if (item->isCheckable())
             item->setChecked(!item->isChecked());
         handler();
-    });
-}
-
-void WheelBase::AttachWindowList(QMenu* menu)
-{
-    auto listed = std::make_shared<std::vector<QAction*>>();
-    connect(menu, &QMenu::aboutToShow, this, [menu, listed] {
-        for (QAction* a : *listed) {
-            menu->removeAction(a);
-            a->deleteLater();
-        }
-        listed->clear();
-        QMdiArea* area = platform::Forms::MdiArea();
-        if (!area)
-            return;
-        int number = 0;
-        for (QMdiSubWindow* child : area->subWindowList(QMdiArea::CreationOrder)) {
-            if (child->isHidden())
-                continue;
-            if (number == 0)
-                listed->push_back(menu->addSeparator());
-            ++number;
-            QAction* item = menu->addAction(
-                QStringLiteral("&%1 %2").arg(number).arg(child->widget()->windowTitle()));
-            item->setCheckable(true);
-            item->setChecked(child == area->activeSubWindow());
-            QWidget* form = child->widget();
-            connect(item, &QAction::triggered, form, [form] { platform::Forms::Show(form); });
-            listed->push_back(item);
-        }
     });
 }
 

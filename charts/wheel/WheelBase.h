@@ -1,17 +1,18 @@
 #pragma once
 
-// The frame every wheel window shares: the drawing surface with its persistent image, the local
-// tool strip picTools, the aspect options panel frAsp, the glyph-size menu, dragging of the two
-// floating panels, printing, picture export and the hand-off picture, and the drawing blocks
+// The frame every wheel window shares, on the picture window (surface, export, print prompt,
+// hand-off picture): the local tool strip picTools, the aspect options panel frAsp, the glyph-size
+// menu, dragging of the two floating panels, printing with the strip out of the way, and the
+// drawing blocks
 // (rings, sign ring, cusps, glyph ladder) the variants assemble their DrawHoro from. A variant
 // describes what differs: the buttons of its strip, the groups of its panel and their defaults,
 // its menus and captions.
 
+#include "charts/common/PictureWindow.h"
 #include "charts/wheel/WheelGeometry.h"
-#include "platform/CommonDialog.h"
+#include "platform/PictureBox.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -26,18 +27,12 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-namespace platform {
-class PictureBox;
-}
-
 namespace charts {
 
 enum class ToolButton { Save, SaveImg, Print, Asp, Help, Exit };
 
 // Places in twips, relative to the container.
-struct TwipsRect {
-    int left, top, width, height;
-};
+using platform::TwipsRect;
 
 struct ToolButtonLayout {
     ToolButton id;
@@ -89,13 +84,11 @@ struct AspectGroup {
 // when its orb option is selected, else the exact test when its exact option is.
 enum class GroupChoice { None, Orb, Exact };
 
-class WheelBase : public QWidget {
+class WheelBase : public PictureWindow {
     Q_OBJECT
 
 public:
     ~WheelBase() override;
-
-    platform::PictureBox* Surface() const { return surface_; }
 
     // Clears the surface and draws the whole picture from the chart state.
     virtual void DrawHoro() = 0;
@@ -117,14 +110,10 @@ public:
     // A floating panel dropped on the window at (x, y) in the surface's current scale.
     void Form_DragDrop(QWidget* source, double x, double y);
 
-    // Printing: the current image goes straight to the printer after the user's OK; nothing
+    // Printing: maximised first when the variant says so, the tool strip hidden while the
+    // printer prompt asks, then the current image to the printer after the user's OK; nothing
     // is written to disk and the image is not changed.
     void PrintChart();
-    // JPEG export through dlgSaveToImg; false when cancelled or not written (reported).
-    bool SaveImage();
-    // Saves the picture as "temp.bmp" in the process's private temporary folder for the
-    // printable report and returns its path; empty when it could not be written (reported).
-    QString SaveReportPicture();
 
     QWidget* picTools = nullptr;
     QToolButton* btnCloseTools = nullptr;
@@ -134,7 +123,6 @@ public:
     QPushButton* btnAspCancel = nullptr;
     QPushButton* btnOrb = nullptr;
     QPushButton* btnAspHelp = nullptr;
-    platform::CommonDialog dlgSaveToImg;
     std::array<QAction*, 5> mnuSetFont {}; // "8", "9", "11", "12", "13"
 
     QToolButton* ToolButtonOf(ToolButton id) const;
@@ -153,10 +141,6 @@ protected:
     // A button of the tool strip other than the panel and close buttons.
     virtual void ToolButtonClicked(ToolButton id) = 0;
 
-    // Sets the outer size of the window (its MDI frame included) and lays it out at once, so
-    // that a drawing made before it is first shown fills its client area.
-    void SetOuterSize(int widthTwips, int heightTwips);
-
     // Takes a glyph size and moves the check mark to its item, without drawing.
     void CheckGlyphSize(int points);
 
@@ -166,8 +150,6 @@ protected:
 
     // Menu helpers.
     QMenu* AddGlyphSizeMenu(QMenu* menu, const QString& caption);
-    // Appends the list of open MDI children to the menu each time it opens.
-    void AttachWindowList(QMenu* menu);
     // The item whose check mark says whether the tool strip is wanted (read by printing).
     void SetLocalToolbarItem(QAction* item) { localToolbarItem_ = item; }
     // Connects an item to its handler; a checkable item's check mark is left to the handler.
@@ -192,7 +174,7 @@ private:
     void StartPanelDrag(QWidget* panel);
 
     WheelDescription description_;
-    platform::PictureBox* surface_ = nullptr;
+    platform::PictureBox* surface_ = nullptr; // the picture window's surface
     std::vector<std::pair<ToolButton, QToolButton*>> toolButtons_;
     QAction* localToolbarItem_ = nullptr;
     int glyphSize_ = 9;

@@ -52,18 +52,22 @@ void WheelBase::DrawCusps(double asc, double pie, std::span<const CuspStyle> sty
     for (const CuspStyle& style : styles) {
         const double c = lon[style.cusp - 1];
         const double a = ScreenAngle(asc, c, pie);
-        RadialRun(kTickStart, style.tickEnd, kTickStep,
+        RadialRun(kTickStart, style.tickEnd, style.tickStep,
             [&](double n) { surface_->PSet(n * std::cos(a), n * std::sin(a), style.tickColor); });
-        const WheelPoint label
-            = PolarPoint(style.labelRadius, style.fixedLabelAngle ? style.labelAngle : a);
-        surface_->SetCurrentX(label.X);
-        surface_->SetCurrentY(label.Y);
-        surface_->SetFontName(QStringLiteral("Arial"));
-        surface_->SetFontSize(8);
-        surface_->Print(
-            QString::fromUtf8(style.prefix) + platform::FormatFixed2(c), platform::PrintEnd::Stay);
+        if (style.label != CuspLabel::None) {
+            const WheelPoint label
+                = PolarPoint(style.labelRadius, style.fixedLabelAngle ? style.labelAngle : a);
+            surface_->SetCurrentX(label.X);
+            surface_->SetCurrentY(label.Y);
+            surface_->SetFontName(QStringLiteral("Arial"));
+            surface_->SetFontSize(8);
+            QString text = QString::fromUtf8(style.word);
+            if (style.label == CuspLabel::WordAndDegrees)
+                text += QLatin1Char(' ') + platform::FormatFixed2(c);
+            surface_->Print(text, platform::PrintEnd::Stay);
+        }
         const WheelPoint p = PolarPoint(kPointRadius, a);
-        surface_->PSet(p.X, p.Y, kBlue);
+        surface_->PSet(p.X, p.Y, style.dotColor);
         points[style.cusp - 1] = p;
     }
 }

@@ -6,6 +6,7 @@
 // longitude grows clockwise; and the dotted runs, sign letters, cusp styles and glyph radii the
 // wheels draw with.
 
+#include "core/Lookups.h"
 #include "platform/Colors.h"
 
 #include <array>
@@ -32,8 +33,7 @@ inline constexpr double kSignGlyphRadius = 1.45;
 inline constexpr double kTickStart = 1.6, kTickStep = 0.01;
 
 // Glyph letters of the seventeen bodies, Sun .. Vaksya, in the glyph font.
-inline constexpr std::array<const char*, 17> kBodyGlyphs
-    = { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "}" };
+using core::kBodyGlyphs;
 // Sign letters of the wheels' sign ring, Aries .. Pisces; the ring prints "|" for Pisces where
 // the sign lookup gives "\".
 inline constexpr std::array<const char*, 12> kRingSignGlyphs
@@ -79,15 +79,23 @@ template <class F> int RadialRun(double from, double to, double step, F&& f)
     return count;
 }
 
-// How one cusp is drawn: its tick from kTickStart to tickEnd in tickColor, its label
-// "prefix" & longitude at labelRadius. A fixed label angle (radians) puts the label there
-// whatever the cusp's longitude; otherwise the label stands on the cusp's own direction.
+// What a cusp's label says: its word, a blank and the longitude as "##0.00" (the cusps of the
+// moment); the bare word (the angles of a ring of saved natal cusps); or nothing.
+enum class CuspLabel { WordAndDegrees, Word, None };
+
+// How one cusp is drawn: its tick, a run from kTickStart to tickEnd by tickStep in tickColor; its
+// label in "Arial" 8 at labelRadius; its dot at kPointRadius in dotColor. A fixed label angle
+// (radians) puts the label there whatever the cusp's longitude; otherwise the label stands on the
+// cusp's own direction.
 struct CuspStyle {
     int cusp; // 1 .. 12
     double tickEnd;
     platform::Color tickColor;
     double labelRadius;
-    const char* prefix;
+    const char* word; // "Asc", "II", ...
+    CuspLabel label = CuspLabel::WordAndDegrees;
+    double tickStep = kTickStep;
+    platform::Color dotColor = kBlue;
     bool fixedLabelAngle = false;
     double labelAngle = 0;
 };

@@ -62,7 +62,7 @@ protected:
     CirHelio* Recorded()
     {
         CirHelio* helio = Open();
-        helio->Surface().StartRecording();
+        helio->Surface()->StartRecording();
         helio->Load();
         return helio;
     }
@@ -81,7 +81,7 @@ protected:
 std::vector<DrawOp> OpsOf(CirHelio& helio, DrawOp::Kind kind)
 {
     std::vector<DrawOp> result;
-    for (const DrawOp& op : helio.Surface().Recording()) {
+    for (const DrawOp& op : helio.Surface()->Recording()) {
         if (op.kind == kind)
             result.push_back(op);
     }
@@ -232,7 +232,7 @@ TEST_F(CirHelioTest, CaptionTitleAxesAndBlackBackground)
     }
 
     // The Sun at the origin lies left of and below the middle of a black client area.
-    platform::PictureBox& pic = helio->Surface();
+    platform::PictureBox& pic = *helio->Surface();
     const QImage& image = pic.Image();
     EXPECT_EQ(image.size(), QSize(534, 495));
     EXPECT_LT(pic.ToPixelX(0), image.width() / 2.0);
@@ -263,7 +263,7 @@ TEST_F(CirHelioTest, JpegExportIsTheWindowImageAndCancelWritesNothing)
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "jpeg");
     const QImage jpeg = reader.read();
-    const QImage& window = helio->Surface().Image();
+    const QImage& window = helio->Surface()->Image();
     ASSERT_EQ(jpeg.size(), window.size());
     // Lossy, but the same picture: black ground, rays and glyphs where the window has them.
     double difference = 0;

@@ -1,0 +1,95 @@
+#include "charts/common/PictureWindow.h"
+
+#include "platform/Bmp2Jpg.h"
+#include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+
+#include <QDir>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+namespace charts {
+
+namespace {
+
+const char* const kWriteErrorTitle = "Ошибка записи файла";
+const char* const kHandOffFailedTitle = "Бланк для печати";
+const char* const kHandOffFile = "temp.bmp";
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velmar-XXXXXX"));
+    return folder;
+}
+
+} // namespace
+
+QString HandOffFolder()
+{
+    return Folder().isValid() ? Folder().path() : QString();
+}
+
+PictureWindow::PictureWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    surface_ = new platform::PictureBox(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    layout->addWidget(surface_);
+    dlgSaveToImg.SetDefaultExt(QStringLiteral("*.jpg"));
+    dlgSaveToImg.SetFilter(QStringLiteral("JPEG|*.jpg"));
+}
+
+PictureWindow::~PictureWindow() = default;
+
+QMdiSubWindow* PictureWindow::SetUpFrame(QMenuBar* menus, platform::ChildBorder border)
+{
+    layout()->setMenuBar(menus);
+    return platform::SetUpChildWindow(this, menus, border);
+}
+
+void PictureWindow::SetOuterSize(int widthTwips, int heightTwips)
+{
+    platform::SetOuterSize(this, widthTwips, heightTwips);
+}
+
+bool PictureWindow::SaveImage()
+{
+    dlgSaveToImg.SetInitDir(QString());
+    if (!dlgSaveToImg.ShowSave() || dlgSaveToImg.FileName().isEmpty())
+        return false;
+    QString error;
+    if (!platform::EncodeJpeg(surface_->Image(), dlgSaveToImg.FileName(), &error)) {
+        platform::MsgBox(error, platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kWriteErrorTitle), this);
+        return false;
+    }
+    return true;
+}
+
+bool PictureWindow::PrintPicture(const QString& title)
+{
+    return platform::Printer::AskAndPrintImage(surface_->Image(), title, windowTitle());
+}
+
+QString PictureWindow::SaveReportPicture()
+{
+    const QString folder = HandOffFolder();
+    const QString path
+        = folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kHandOffFile));
+    if (path.isEmpty() || !surface_->SavePicture(path)) {
+        platform::MsgBox(QStringLiteral("Не удалось сохранить рисунок карты для бланка: ")
+                + (path.isEmpty() ? Folder().errorString() : QDir::toNativeSeparators(path)),
+            platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kHandOffFailedTitle), this);
+        return {};
+    }
+    return path;
+}
+
+} // namespace charts

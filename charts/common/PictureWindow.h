@@ -1,0 +1,64 @@
+#pragma once
+
+// The frame every picture window shares: a child window of the main window whose client area is
+// a drawing surface with a persistent image, and what is done with that image: the JPEG export
+// through the "save picture" dialog, the printer prompt and printing, and the hand-off picture
+// for the printable report. All of them take the image as it stands; none changes it, and none
+// writes a fixed file into the current or the application folder.
+
+#include "platform/CommonDialog.h"
+#include "platform/Mdi.h"
+
+#include <QString>
+#include <QWidget>
+
+class QMdiSubWindow;
+class QMenuBar;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace charts {
+
+class PictureWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ~PictureWindow() override;
+
+    platform::PictureBox* Surface() const { return surface_; }
+
+    // JPEG export: the save dialog dlgSaveToImg (no initial folder), then the image encoded
+    // straight into the chosen file. False when cancelled or not written; a failed write is
+    // reported and leaves an existing file as it was.
+    bool SaveImage();
+    // The printer prompt under the given title; on OK the image goes to the printer on one page.
+    // False when cancelled or not printed (a missing printer is reported by the printer).
+    bool PrintPicture(const QString& title);
+    // Saves the image as "temp.bmp" in the process's private temporary folder, where the
+    // printable report finds it, and returns its path; empty when it could not be written
+    // (reported).
+    QString SaveReportPicture();
+
+    // Puts the window into the main window's MDI area with its menus shown in the frame, or makes
+    // it a window of its own (its menus on top) when there is no MDI area. Returns the frame.
+    QMdiSubWindow* SetUpFrame(QMenuBar* menus, platform::ChildBorder border);
+
+    // "Сохранить образ карты": default extension "*.jpg", filter "JPEG|*.jpg".
+    platform::CommonDialog dlgSaveToImg;
+
+protected:
+    explicit PictureWindow(QWidget* parent = nullptr);
+
+    // Outer size in twips, frame included, laid out at once.
+    void SetOuterSize(int widthTwips, int heightTwips);
+
+private:
+    platform::PictureBox* surface_ = nullptr;
+};
+
+// The folder of the hand-off pictures: private to the process and removed with it.
+QString HandOffFolder();
+
+} // namespace charts

@@ -1,0 +1,241 @@
+#include "tables/common/TableWindow.h"
+
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/Mdi.h"
+#include "platform/Printer.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace tables {
+
+namespace {
+
+const char* const kPrintTitle = "Печать таблицы";
+// Where printing puts the window: left edge -50 twips, top edge 0 of the main window's client
+// area.
+constexpr int kPrintLeftTwips = -50;
+
+QString CellName(const QString& array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+} // namespace
+
+TableWindow::TableWindow(const TableDesign& design, QWidget* parent)
+    : QWidget(parent)
+    , design_(design)
+{
+    setWindowTitle(QString::fromUtf8(design.caption));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (design.picture) {
+        surface_ = new platform::PictureBox(this);
+        surface_->setObjectName(QStringLiteral("surface"));
+        client_ = surface_;
+    } else {
+        client_ = new QWidget(this);
+        client_->setObjectName(QStringLiteral("client"));
+        client_->setAutoFillBackground(true);
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
+        client_->setPalette(palette);
+    }
+    client_->setFixedSize(ClientSize());
+    if (surface_) {
+        surface_->SetImageSize(ClientSize().width(), ClientSize().height());
+        surface_->Cls();
+    }
+    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+TableWindow::~TableWindow() = default;
+
+QSize TableWindow::ClientSize() const
+{
+    return { platform::TwipsToPixels(design_.clientWidthTwips),
+        platform::TwipsToPixels(design_.clientHeightTwips) };
+}
+
+void TableWindow::Add(Cell cell)
+{
+    const auto key = std::make_pair(cell.array, cell.index);
+    if (byName_.count(key) != 0)
+        throw std::invalid_argument(
+            "table cell added twice: " + CellName(cell.array, cell.index).toStdString());
+    cell.control->setObjectName(cell.array);
+    cell.control->setProperty("index", cell.index);
+    cell.control->setGeometry(platform::TwipsToPixels(cell.place));
+    byName_[key] = cells_.size();
+    cells_.push_back(std::move(cell));
+    Show(cells_.back());
+}
+
+QLineEdit* TableWindow::AddField(
+    const QString& array, int index, const TwipsRect& place, const CellStyle& style)
+{
+    auto* field = new QLineEdit(client_);
+    // The tables show results: the user reads and selects them but does not type over them.
+    field->setReadOnly(true);
+    Add({ array, index, CellKind::Field, place, style, QString(), field });
+    return field;
+}
+
+QLabel* TableWindow::AddLabel(
+    const QString& array, int index, const TwipsRect& place, CellStyle style)
+{
+    auto* label = new QLabel(client_);
+    Add({ array, index, CellKind::Label, place, style, QString(), label });
+    return label;
+}
+
+void TableWindow::Show(const Cell& cell)
+{
+    const QString shown = platform::DisplayText(cell.style.fontName, cell.text);
+    cell.control->setFont(
+        platform::DisplayFont(cell.style.fontName, cell.style.fontSize, cell.style.bold));
+    QPalette palette = cell.control->palette();
+    const QColor fore = platform::ToQColor(cell.style.foreColor);
+    const QColor back = platform::ToQColor(cell.style.backColor);
+    if (auto* field = qobject_cast<QLineEdit*>(cell.control)) {
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Text, fore);
+        field->setPalette(palette);
+        field->setText(shown);
+        field->setCursorPosition(0);
+        return;
+    }
+    auto* label = static_cast<QLabel*>(cell.control);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::Window, back);
+    label->setPalette(palette);
+    label->setAutoFillBackground(!cell.style.transparent);
+    label->setText(shown);
+}
+
+TableWindow::Cell& TableWindow::Find(const QString& array, int index)
+{
+    const auto it = byName_.find(std::make_pair(array, index));
+    if (it == byName_.end())
+        throw std::out_of_range("no table cell " + CellName(array, index).toStdString());
+    return cells_[it->second];
+}
+
+const TableWindow::Cell& TableWindow::CellOf(const QString& array, int index) const
+{
+    return const_cast<TableWindow*>(this)->Find(array, index);
+}
+
+bool TableWindow::HasCell(const QString& array, int index) const
+{
+    return byName_.count(std::make_pair(array, index)) != 0;
+}
+
+int TableWindow::CountOf(const QString& array) const
+{
+    int count = 0;
+    for (const Cell& cell : cells_)
+        count += cell.array == array ? 1 : 0;
+    return count;
+}
+
+QString TableWindow::Text(const QString& array, int index) const
+{
+    return CellOf(array, index).text;
+}
+
+void TableWindow::SetText(const QString& array, int index, const QString& text)
+{
+    Cell& cell = Find(array, index);
+    cell.text = text;
+    Show(cell);
+}
+
+void TableWindow::SetFace(const QString& array, int index, const QString& fontName)
+{
+    Cell& cell = Find(array, index);
+    cell.style.fontName = fontName;
+    Show(cell);
+}
+
+void TableWindow::SetBackColor(const QString& array, int index, platform::Color color)
+{
+    Cell& cell = Find(array, index);
+    cell.style.backColor = color;
+    Show(cell);
+}
+
+void TableWindow::SetForeColor(const QString& array, int index, platform::Color color)
+{
+    Cell& cell = Find(array, index);
+    cell.style.foreColor = color;
+    Show(cell);
+}
+
+QStringList TableWindow::CellTexts() const
+{
+    QStringList lines;
+    for (const Cell& cell : cells_)
+        lines.append(CellName(cell.array, cell.index) + QLatin1Char('=') + cell.text);
+    return lines;
+}
+
+QString TableWindow::Caption(const char* designCaption, const QString& chartName)
+{
+    return QString::fromUtf8(designCaption) + QLatin1Char(' ') + chartName;
+}
+
+void TableWindow::ApplyCaptionAndIcon(const QString& chartName)
+{
+    setWindowIcon(design_.icon == IconSource::NewChartDialog
+            ? shell::NewHoro::Instance().windowIcon()
+            : shell::MainWindow().windowIcon());
+    setWindowTitle(Caption(design_.caption, chartName));
+}
+
+void TableWindow::ApplyOuterSize()
+{
+    platform::SetOuterSize(this, design_.outerWidthTwips, design_.outerHeightTwips);
+}
+
+void TableWindow::BuildMenus(std::span<const platform::MenuEntry> rows)
+{
+    menuBar = new QMenuBar(this);
+    platform::BuildMenus(menuBar, rows);
+    layout()->setMenuBar(menuBar);
+    platform::SetUpChildWindow(this, menuBar, platform::ChildBorder::Sizable);
+}
+
+QImage TableWindow::WindowImage()
+{
+    ensurePolished();
+    QImage image(ClientSize(), QImage::Format_RGB32);
+    image.fill(platform::ToQColor(platform::kWhite));
+    client_->render(&image);
+    return image;
+}
+
+bool TableWindow::PrintTable()
+{
+    QWidget* window = platform::Forms::WindowOf(this);
+    const Qt::WindowStates remembered = window->windowState();
+    if (remembered & (Qt::WindowMinimized | Qt::WindowMaximized))
+        window->setWindowState(remembered & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    window->move(platform::TwipsToPixels(kPrintLeftTwips), 0);
+    const bool printed = platform::Printer::AskAndPrintImage(
+        WindowImage(), QString::fromUtf8(kPrintTitle), windowTitle());
+    window->setWindowState(remembered);
+    return printed;
+}
+
+} // namespace tables

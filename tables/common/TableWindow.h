@@ -1,0 +1,136 @@
+#pragma once
+
+// The frame every table window shares: a child window of the main window whose client area holds
+// named arrays of single-line cells (text fields and labels) placed in twips, each with its own
+// font face and back and text colours, over an optional persistent picture; its menus built from a
+// table; the caption and icon rules; the print flow; and painting the whole client area, cells
+// included, into an image, which the printable report does with windows it never shows.
+//
+// A cell keeps its text as the program wrote it (glyph letters stay letters); only the control
+// shows the painted form, so reading a cell back gives what was written.
+
+#include "platform/Colors.h"
+#include "platform/MenuTable.h"
+#include "platform/PictureBox.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+
+namespace tables {
+
+using platform::TwipsRect;
+
+// A single-line text field, or a label (transparent unless given a back colour of its own).
+enum class CellKind { Field, Label };
+
+struct CellStyle {
+    QString fontName = QStringLiteral("MS Sans Serif");
+    double fontSize = 8.25; // points
+    bool bold = false;
+    platform::Color foreColor = platform::kBlack;
+    platform::Color backColor = platform::kWhite;
+    bool transparent = false; // labels only: the client area shows through
+};
+
+// Which icon a table window takes at load.
+enum class IconSource { NewChartDialog, MainWindow };
+
+struct TableDesign {
+    const char* caption; // the design caption, followed by a blank and the chart name at load
+    int clientWidthTwips;
+    int clientHeightTwips;
+    int outerWidthTwips; // the size set at load, frame included
+    int outerHeightTwips;
+    IconSource icon = IconSource::NewChartDialog;
+    // A persistent drawing surface under the cells (white, the client area's size).
+    bool picture = false;
+};
+
+class TableWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Cell {
+        QString array;
+        int index = 0;
+        CellKind kind = CellKind::Field;
+        TwipsRect place {};
+        CellStyle style {};
+        QString text;
+        QWidget* control = nullptr; // QLineEdit for a field, QLabel for a label
+    };
+
+    ~TableWindow() override;
+
+    // Cells. Adding a cell twice under the same array and index throws std::invalid_argument;
+    // reading or changing one that does not exist throws std::out_of_range.
+    QLineEdit* AddField(
+        const QString& array, int index, const TwipsRect& place, const CellStyle& style = {});
+    QLabel* AddLabel(const QString& array, int index, const TwipsRect& place,
+        CellStyle style = { .transparent = true });
+    const Cell& CellOf(const QString& array, int index) const;
+    bool HasCell(const QString& array, int index) const;
+    int CountOf(const QString& array) const; // cells of the array, whatever their indexes
+    QString Text(const QString& array, int index) const;
+    void SetText(const QString& array, int index, const QString& text);
+    void SetFace(const QString& array, int index, const QString& fontName);
+    void SetBackColor(const QString& array, int index, platform::Color color);
+    void SetForeColor(const QString& array, int index, platform::Color color);
+    // Every cell in the order it was added.
+    const std::vector<Cell>& Cells() const { return cells_; }
+    // "array(index)=text", one per cell, in the order the cells were added.
+    QStringList CellTexts() const;
+
+    // The drawing surface under the cells; null when the design has none.
+    platform::PictureBox* Surface() const { return surface_; }
+    // The client area as the design gives it, in pixels.
+    QSize ClientSize() const;
+
+    // Load rules: the icon of the design's source and the caption "design caption" & " " &
+    // chart name; then the outer size of the design.
+    void ApplyCaptionAndIcon(const QString& chartName);
+    void ApplyOuterSize();
+    static QString Caption(const char* designCaption, const QString& chartName);
+
+    // The client area with every cell as the window shows it, painted offscreen; the window need
+    // never have been shown.
+    QImage WindowImage();
+
+    // Printing: the window state made normal, the window moved to the left edge of the main
+    // window's client area, the printer prompt under the title "Печать таблицы", and on OK the
+    // window image printed on one page; the state is restored after. True when printed.
+    bool PrintTable();
+
+    QMenuBar* menuBar = nullptr;
+
+protected:
+    TableWindow(const TableDesign& design, QWidget* parent = nullptr);
+
+    // Builds the window's menus from a table, puts the window into the main window's MDI area
+    // (or makes it a window of its own without one) with those menus shown in the frame.
+    void BuildMenus(std::span<const platform::MenuEntry> rows);
+
+private:
+    Cell& Find(const QString& array, int index);
+    void Add(Cell cell);
+    void Show(const Cell& cell);
+
+    TableDesign design_;
+    QWidget* client_ = nullptr;
+    platform::PictureBox* surface_ = nullptr;
+    std::vector<Cell> cells_;
+    std::map<std::pair<QString, int>, std::size_t> byName_;
+};
+
+} // namespace tables

@@ -1,0 +1,243 @@
+#include "tables/common/TableWindow.h"
+#include "core/ChartState.h"
+#include "core/Stores.h"
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/Mdi.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+#include "shell/ShellStores.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using platform::Rgb;
+using tables::CellStyle;
+using tables::TwipsRect;
+
+constexpr platform::Color kTeal = Rgb(0, 128, 128);
+
+// A small grid as the aspect tables build theirs: a row of headers, a 2 x 2 block of cells with a
+// teal diagonal and a glyph-face cell, a picture underneath, and one menu.
+class SmallTable : public tables::TableWindow {
+public:
+    explicit SmallTable(bool inMdi = false)
+        : TableWindow({ .caption = "Малая таблица",
+            .clientWidthTwips = 3000,
+            .clientHeightTwips = 1500,
+            .outerWidthTwips = 3600,
+            .outerHeightTwips = 2400,
+            .picture = true })
+    {
+        const CellStyle glyphs { .fontName = platform::kGlyphFont, .fontSize = 8.25 };
+        AddLabel(QStringLiteral("Label1"), 0, { 600, 0, 300, 240 });
+        AddLabel(QStringLiteral("Label1"), 1, { 1050, 0, 300, 240 });
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                CellStyle style;
+                if (r == c)
+                    style.backColor = kTeal;
+                AddField(QStringLiteral("txtAsp"), r * 2 + c,
+                    { 450 + 450 * c, 360 + 300 * r, 450, 300 }, r > c ? glyphs : style);
+            }
+        }
+        if (inMdi) {
+            const platform::MenuEntry rows[] = {
+                { 0, "mnuTable", "&Таблица" },
+                { 1, "mnuTabOrb", "&Аспекты в орбисе", [this] { ++recomputed; } },
+                { 1, "", platform::kSeparator },
+                { 1, "mnuTabPrint", "&Печать", [this] { PrintTable(); }, "Ctrl+P" },
+            };
+            BuildMenus(rows);
+        }
+    }
+    int recomputed = 0;
+};
+
+class TableWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appDir_.isValid());
+        ASSERT_TRUE(outDir_.isValid());
+        core::ResetChart();
+        core::Chart().AppPath = appDir_.path().toStdString();
+        shell::InstallShellStores();
+        shell::MainWindow();
+    }
+    void TearDown() override
+    {
+        platform::Printer::SetOutputPdfForTests({});
+        for (QWidget* w : platform::Forms::Loaded()) {
+            if (dynamic_cast<SmallTable*>(w))
+                delete platform::Forms::WindowOf(w);
+        }
+        if (shell::NewHoro::Loaded())
+            delete &shell::NewHoro::Instance();
+        core::SetStores(nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir appDir_;
+    QTemporaryDir outDir_;
+};
+
+TEST_F(TableWindowTest, CellsStandAtTheirTwipsPlaceAndKeepTheTextAsWritten)
+{
+    SmallTable table;
+    struct Case {
+        const char* array;
+        int index;
+        QRect pixels; // twips / 15, rounded
+    };
+    const Case cases[] = {
+        { "Label1", 0, { 40, 0, 20, 16 } },
+        { "Label1", 1, { 70, 0, 20, 16 } },
+        { "txtAsp", 0, { 30, 24, 30, 20 } },
+        { "txtAsp", 1, { 60, 24, 30, 20 } },
+        { "txtAsp", 3, { 60, 44, 30, 20 } },
+    };
+    for (const Case& c : cases) {
+        const auto& cell = table.CellOf(QString::fromLatin1(c.array), c.index);
+        EXPECT_EQ(cell.control->geometry(), c.pixels) << c.array << "(" << c.index << ")";
+        EXPECT_EQ(cell.control->objectName(), QString::fromLatin1(c.array));
+    }
+    EXPECT_EQ(table.CountOf(QStringLiteral("txtAsp")), 4);
+
+    // A glyph-face cell reads back its letters and shows the symbols.
+    table.SetText(QStringLiteral("txtAsp"), 2, QStringLiteral("  0"));
+    EXPECT_EQ(table.Text(QStringLiteral("txtAsp"), 2), QStringLiteral("  0"));
+    auto* glyph = qobject_cast<QLineEdit*>(table.CellOf(QStringLiteral("txtAsp"), 2).control);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->text(), platform::GlyphText(QStringLiteral("  0")));
+    EXPECT_TRUE(glyph->isReadOnly());
+
+    // Changing the face of a cell changes what it shows, not what it holds.
+    table.SetText(QStringLiteral("txtAsp"), 1, QStringLiteral("A"));
+    table.SetFace(QStringLiteral("txtAsp"), 1, platform::kGlyphFont);
+    EXPECT_EQ(table.Text(QStringLiteral("txtAsp"), 1), QStringLiteral("A"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(table.CellOf(QStringLiteral("txtAsp"), 1).control)->text(),
+        platform::GlyphText(QStringLiteral("A")));
+
+    EXPECT_THROW(
+        table.SetText(QStringLiteral("txtAsp"), 4, QStringLiteral("x")), std::out_of_range);
+    EXPECT_THROW(
+        table.AddField(QStringLiteral("txtAsp"), 0, { 0, 0, 10, 10 }), std::invalid_argument);
+
+    const QStringList texts = table.CellTexts();
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_EQ(texts[0], QStringLiteral("Label1(0)="));
+    EXPECT_EQ(texts[3], QStringLiteral("txtAsp(1)=A"));
+    EXPECT_EQ(texts[4], QStringLiteral("txtAsp(2)=  0"));
+}
+
+// Ink: pixels clearly darker than the cell's own background inside a rectangle.
+// A field's frame is left out (inset 3); a label has none.
+int InkIn(const QImage& image, const QRect& r, QColor background, int inset = 3)
+{
+    int ink = 0;
+    for (int y = r.top() + inset; y <= r.bottom() - inset; ++y) {
+        for (int x = r.left() + inset; x <= r.right() - inset; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() + 60 < background.lightness())
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+TEST_F(TableWindowTest, AWindowNeverShownPaintsItsCellsAndPictureIntoAnImage)
+{
+    SmallTable table;
+    ASSERT_FALSE(table.isVisible());
+    table.Surface()->SetScaleMode(platform::Scaling::Pixels);
+    table.Surface()->Line(0, 95, 199, 95, Rgb(255, 0, 0)); // below every cell
+    table.SetText(QStringLiteral("Label1"), 0, QStringLiteral("I"));
+    table.SetText(QStringLiteral("Label1"), 1, QStringLiteral("WWW"));
+    table.SetText(QStringLiteral("txtAsp"), 1, QStringLiteral("180.0"));
+
+    const QImage image = table.WindowImage();
+    ASSERT_EQ(image.size(), QSize(200, 100));
+    EXPECT_EQ(image.pixelColor(50, 95), QColor(255, 0, 0)) << "the picture under the cells";
+    const QColor white(255, 255, 255);
+    auto rect = [&](const char* array, int index) {
+        return table.CellOf(QString::fromLatin1(array), index).control->geometry();
+    };
+    EXPECT_GT(InkIn(image, rect("txtAsp", 1), white), 10) << "the separation's digits";
+    EXPECT_EQ(InkIn(image, rect("txtAsp", 2), white), 0) << "an empty cell";
+    EXPECT_EQ(image.pixelColor(rect("txtAsp", 0).center()), QColor(0, 128, 128)) << "teal diagonal";
+    const int narrow = InkIn(image, rect("Label1", 0), white, 0);
+    const int wide = InkIn(image, rect("Label1", 1), white, 0);
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(wide, 2 * narrow) << "each label paints its own text";
+}
+
+qsizetype PageCount(const QString& pdfPath)
+{
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return QString::fromLatin1(file.readAll()).count(page);
+}
+
+TEST_F(TableWindowTest, PrintAsksThenPrintsOnePageAndRestoresTheWindowState)
+{
+    auto* table = new SmallTable(true);
+    platform::Forms::Register(table);
+    QWidget* frame = platform::Forms::WindowOf(table);
+    ASSERT_NE(frame, table) << "a child of the main window";
+    platform::Forms::Show(table);
+    table->ApplyCaptionAndIcon(QStringLiteral("Иванов"));
+    table->ApplyOuterSize();
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Малая таблица Иванов"));
+    EXPECT_EQ(table->windowIcon().cacheKey(), shell::NewHoro::Instance().windowIcon().cacheKey());
+    EXPECT_EQ(frame->size(), QSize(240, 160));
+    frame->setWindowState(Qt::WindowMaximized);
+
+    const struct {
+        platform::MsgResult answer;
+        qsizetype pages;
+    } cases[] = { { platform::MsgResult::Cancel, 0 }, { platform::MsgResult::OK, 1 } };
+    for (const auto& c : cases) {
+        const QString pdf = outDir_.filePath(QStringLiteral("table%1.pdf").arg(int(c.answer)));
+        platform::Printer::SetOutputPdfForTests(pdf);
+        bool normalWhileAsking = false;
+        platform::ScopedMsgBoxResponder answer([&](const platform::MsgBoxRequest&) {
+            normalWhileAsking = !frame->isMaximized() && frame->x() == -3 && frame->y() == 0;
+            return c.answer;
+        });
+        platform::MenuItem(table->menuBar, QStringLiteral("mnuTabPrint"))->trigger();
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+        const platform::MsgBoxRequest& asked = platform::MsgBoxLog()[0];
+        EXPECT_EQ(asked.prompt, QStringLiteral("Пожалуйста, подготовьте принтер!"));
+        EXPECT_EQ(asked.title, QStringLiteral("Печать таблицы"));
+        EXPECT_EQ(asked.buttons, platform::MsgButtons::OKCancel);
+        EXPECT_EQ(asked.icon, platform::MsgIcon::Information);
+        EXPECT_TRUE(normalWhileAsking);
+        EXPECT_EQ(PageCount(pdf), c.pages);
+        EXPECT_EQ(QFileInfo::exists(pdf), c.pages > 0);
+        EXPECT_TRUE(frame->isMaximized()) << "the state is restored";
+    }
+    EXPECT_EQ(platform::MenuItem(table->menuBar, QStringLiteral("mnuTabPrint"))->shortcut(),
+        QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(platform::ChildMenuBar(table), table->menuBar);
+}
+
+} // namespace
