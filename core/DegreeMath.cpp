@@ -45,6 +45,10 @@ double AtnD(double x)
     double a = std::atan(x) * kRadToDeg;
     if (a < 0)
         a += 180;
+    // A tiny negative slope rounds to exactly 180; the line lies just short of it, and callers
+    // that add their half turn rely on the result staying below 180.
+    if (a >= 180)
+        a = std::nextafter(180.0, 0.0);
     return a;
 }
 

@@ -117,7 +117,7 @@ void ComputeCusps(const HouseSystem& sys)
             break;
         case 14:
             // The first degree of the tropical Ascendant's sign; these cusps keep no ayanamsa.
-            s.Asc = 30 * std::floor(s.Asc / 30);
+            s.Asc = Norm360(30 * std::floor(s.Asc / 30));
             [[fallthrough]];
         case 13:
             EqualHousesFromAsc(s);
@@ -135,7 +135,8 @@ double CalcMC(double ramc)
     double m = AtnD(TanD(ramc) / CosD(Chart().Eps));
     if (ramc > 180)
         m += 180;
-    return m;
+    // The half turn added to a value just short of 180 can round up to a full turn.
+    return Norm360(m);
 }
 
 double CalcAsc(double ramc)
@@ -150,7 +151,8 @@ double CalcAsc(double ramc)
     double a = AtnD(y / x);
     if (y > 0)
         a += 180;
-    return a;
+    // Just short of a full turn can round to 360 (latitude -90 at RAMC 0).
+    return Norm360(a);
 }
 
 void TrisectCusps(double mc, double asc, double ic)

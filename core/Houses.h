@@ -70,9 +70,10 @@ inline constexpr std::array<HouseSystem, 20> kHouseSystems = { {
 // latitude (Jamaspa, medical and lunar houses) and for any value that is not finite.
 void CalcHouses();
 
-// MC longitude of a RAMC, degrees, in the same half of the circle as the RAMC. Reads Eps.
+// MC longitude of a RAMC, degrees 0 <= x < 360, in the same half of the circle as the RAMC.
+// Reads Eps.
 double CalcMC(double ramc);
-// Ascendant of a RAMC, degrees 0..360: the eastern intersection of horizon and ecliptic.
+// Ascendant of a RAMC, degrees 0 <= x < 360: the eastern intersection of horizon and ecliptic.
 // Reads Eps and GeoLat.
 double CalcAsc(double ramc);
 

@@ -131,6 +131,7 @@ Equatorial EclipticToEquatorial(double eps, double lon, double lat)
     e.ra = AtnD(q / CosD(lon));
     if (q < 0)
         e.ra += 180;
+    e.ra = Norm360(e.ra);
     e.decl = ArcSinD(SinD(lon) * SinD(eps) * CosD(lat) + CosD(eps) * SinD(lat));
     return e;
 }

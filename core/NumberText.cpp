@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace core {
 
@@ -21,6 +22,23 @@ std::string NumberText(double value)
     const auto result = std::to_chars(
         buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::general, 15);
     std::string digits(buffer, result.ptr);
+    double back = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), back).ec
+        == std::errc::result_out_of_range) {
+        // Next to the largest double the 15 digits round up beyond it, and the text could not
+        // be read back; cut the digits instead (1.79769313486231E+308).
+        const auto exact = std::to_chars(
+            buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 16);
+        std::string mantissa(buffer, exact.ptr);
+        const std::size_t e = mantissa.find('e');
+        const std::string exponent = mantissa.substr(e);
+        mantissa.erase(16); // the first digit, the point and 14 more
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+        digits = mantissa + exponent;
+    }
 
     if (digits.starts_with("0."))
         digits.erase(0, 1);

@@ -74,8 +74,18 @@ std::ostream& operator<<(std::ostream& out, const DrawOp& op)
     return out;
 }
 
+namespace {
+bool gRecordNewSurfaces = false;
+} // namespace
+
+void PictureBox::RecordNewSurfaces(bool on)
+{
+    gRecordNewSurfaces = on;
+}
+
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
+    , recording_(gRecordNewSurfaces)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -172,6 +172,9 @@ public:
     void ClearRecording() { recorded_.clear(); }
     bool IsRecording() const { return recording_; }
     const std::vector<DrawOp>& Recording() const { return recorded_; }
+    // Surfaces made while this is on record from their first operation (the test tools that
+    // open a window as the program does and print what it drew).
+    static void RecordNewSurfaces(bool on);
 
 signals:
     // Mouse events on the surface, with the pointer's position in the current scale.

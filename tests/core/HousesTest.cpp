@@ -205,6 +205,35 @@ TEST_F(HousesTest, CuspsFiveSixEightNineOpposeElevenTwelveTwoThreeForEveryCode)
     }
 }
 
+// At the south pole at RAMC 0 the Ascendant lies a rounding error short of a full turn: every
+// angle the houses return still stays inside one turn, also where no ayanamsa reduction follows
+// (whole signs).
+TEST_F(HousesTest, AnglesStayInsideOneTurnAtThePole)
+{
+    SetPlace({ -90, 0, 0, 2000, 1, 1, 0, 0 });
+    const double asc = CalcAsc(Chart().RAMC);
+    EXPECT_GE(asc, 0);
+    EXPECT_LT(asc, 360);
+    EXPECT_LT(CalcMC(Chart().RAMC), 360);
+    int computed = 0;
+    for (const HouseSystem& sys : kHouseSystems) {
+        try {
+            Houses(std::to_string(sys.code));
+        } catch (const CalcError&) {
+            continue; // a body that does not rise at the pole
+        }
+        ++computed;
+        for (int n = 1; n <= 12; ++n) {
+            EXPECT_GE(Chart().Cusp(n), 0) << sys.caption << " cusp " << n;
+            EXPECT_LT(Chart().Cusp(n), 360) << sys.caption << " cusp " << n;
+        }
+    }
+    EXPECT_GE(computed, 10);
+    Houses("14");
+    EXPECT_EQ(Chart().Asc, 0);
+    EXPECT_EQ(Chart().Ii, 30);
+}
+
 TEST_F(HousesTest, OnlyCuspsAndCaptionsChange)
 {
     ChartState& s = Chart();

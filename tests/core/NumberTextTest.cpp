@@ -133,6 +133,36 @@ TEST(NumberTextTest, NumberTextReadsBackToFifteenDigits)
     }
 }
 
+// Next to the largest double 15 digits would round beyond it; the text stays readable and
+// at or below the value, and every finite double reads back.
+TEST(NumberTextTest, LargestDoublesReadBack)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        { kMax, " 1.79769313486231E+308" },
+        { -kMax, "-1.79769313486231E+308" },
+        { std::nextafter(kMax, 0.0), " 1.79769313486231E+308" },
+        { 1.797693134862315e308, " 1.79769313486231E+308" },
+        { 1.7976931348623e308, " 1.7976931348623E+308" },
+        { 1.79769313486231e308, " 1.79769313486231E+308" },
+    };
+    for (const Case& c : cases) {
+        const std::string text = NumberText(c.value);
+        EXPECT_EQ(text, c.text) << c.value;
+        double back = 0;
+        ASSERT_NO_THROW(back = TextValue(text)) << text;
+        EXPECT_LE(std::fabs(back), std::fabs(c.value)) << text;
+        EXPECT_LE(std::fabs(back - c.value), std::fabs(c.value) * 1e-14) << text;
+    }
+    for (double value :
+        { std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+            -std::numeric_limits<double>::lowest() / 3, 1e308 })
+        EXPECT_NO_THROW(TextValue(NumberText(value))) << value;
+}
+
 // A Qt program runs under the user's locale; a comma locale must not change the texts.
 TEST(NumberTextTest, ConversionsIgnoreTheProcessLocale)
 {

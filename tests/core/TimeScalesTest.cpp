@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace core;
 
 namespace {
@@ -33,6 +35,11 @@ TEST_F(TimeScalesTest, DegreeTrigonometry)
     EXPECT_NEAR(AtnD(1), 45, 1e-12);
     EXPECT_NEAR(AtnD(-1), 135, 1e-12);
     EXPECT_DOUBLE_EQ(AtnD(0), 0);
+    // A slope just below zero: the line lies just short of 180, never at it.
+    for (double tiny : { -1e-300, -1e-17, -std::numeric_limits<double>::denorm_min() }) {
+        EXPECT_LT(AtnD(tiny), 180) << tiny;
+        EXPECT_GT(AtnD(tiny), 179.9999) << tiny;
+    }
     EXPECT_NEAR(ArcSinD(0.5), 30, 1e-12);
     EXPECT_NEAR(ArcCosD(0.5), 60, 1e-12);
     EXPECT_NEAR(ArcCosD(-0.5), 120, 1e-12);

@@ -1,0 +1,56 @@
+# Runs windowshot (path in WINDOWSHOT) for the windows built so far and checks the caption line,
+# that a drawing follows, and that the PNG has the window's design size; an unknown window and
+# bad arguments are refused. OUT is a scratch folder.
+
+function(fail message)
+    message(FATAL_ERROR "windowshot: ${message}")
+endfunction()
+
+set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
+file(MAKE_DIRECTORY ${OUT})
+
+# window, caption, width and height in pixels (twips / 15: the wheel's outer size, the
+# heliocentric scheme's picture).
+set(windows
+    "CirChart|Натальный гороскоп|733|500"
+    "CirHelio|Гелиоцентрическая схема \\[\\]|534|495")
+foreach(entry ${windows})
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 window)
+    list(GET fields 1 caption)
+    list(GET fields 2 width)
+    list(GET fields 3 height)
+    set(png ${OUT}/${window}.png)
+    file(REMOVE ${png})
+    execute_process(COMMAND ${WINDOWSHOT} ${window} out=${png} ${chart}
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        fail("${window}: exit ${rc}: ${err}")
+    endif()
+    if(NOT out MATCHES "^${caption}\n[A-Za-z]+\\(")
+        string(SUBSTRING "${out}" 0 200 head)
+        fail("${window}: caption line and drawing expected, got\n${head}")
+    endif()
+    if(NOT EXISTS ${png})
+        fail("${window}: no ${png}")
+    endif()
+    file(READ ${png} header HEX OFFSET 16 LIMIT 8)
+    string(SUBSTRING "${header}" 0 8 w)
+    string(SUBSTRING "${header}" 8 8 h)
+    math(EXPR w "0x${w}")
+    math(EXPR h "0x${h}")
+    if(NOT w EQUAL width OR NOT h EQUAL height)
+        fail("${window}: picture ${w} x ${h}, design ${width} x ${height}")
+    endif()
+endforeach()
+
+execute_process(COMMAND ${WINDOWSHOT} NoSuchWindow out=${OUT}/none.png ${chart}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "error: " OR EXISTS ${OUT}/none.png)
+    fail("unknown window: exit ${rc}, stderr '${err}'")
+endif()
+execute_process(COMMAND ${WINDOWSHOT} CirChart ${chart}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "usage")
+    fail("no out=: exit ${rc}, stderr '${err}'")
+endif()

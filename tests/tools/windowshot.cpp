@@ -1,0 +1,271 @@
+// Opens one window of the program offscreen for a chart given on the command line, saves what it
+// shows as a PNG and prints what it holds, so a window can be looked at and checked without
+// driving the GUI.
+//
+//   windowshot WINDOW out=FILE.png date=YYYY-MM-DD time=HH:MM zone=Z lat=DEG lon=DEG
+//              [house=CODE] [ayanamsa=1..4] [second=YYYY-MM-DD,HH:MM,ZONE,LAT,LON] [arc=DEG]
+//
+// WINDOW is the form name (CirChart, CirHelio, ...). The chart is computed as the program does:
+// the fields go into the new-chart dialog, its natal pipeline runs, then the second-moment
+// pipeline when second= is given; arc= sets the arc of the arc-moved charts. The window opens
+// as its menu item opens it, and the PNG is the window at the size it opens with.
+//
+// Output: the caption on the first line; then every recorded drawing operation of the window's
+// pictures, one a line, in user units; then the text of every control the window shows, one a
+// line: name=text, or name(index)=text for an item of a control array (the "index" property),
+// a list item or a table cell (row,column). Exit codes: 0 done, 1 unknown window or failure
+// (message on stderr), 2 bad arguments.
+
+#include "ChartArgs.h"
+
+#include "charts/wheel/CirChart.h"
+#include "charts/wheel/CirHelio.h"
+#include "core/ChartState.h"
+#include "core/NumberText.h"
+#include "platform/Forms.h"
+#include "platform/PictureBox.h"
+#include "shell/Failure.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+#include "shell/Options.h"
+#include "shell/ShellStores.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QVariant>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the PNG shows: the whole window with its frame when the design gives the outer size,
+// the form inside the frame when it gives the client size.
+enum class DesignSize { Outer, Client };
+
+// The windows the tool can open, by form name, each opened as the program opens it. A window
+// joins by one row here (and its library in the tool's link line).
+struct WindowEntry {
+    const char* name;
+    std::function<void()> open;
+    DesignSize size = DesignSize::Outer;
+};
+
+const std::vector<WindowEntry>& Windows()
+{
+    static const std::vector<WindowEntry> windows = {
+        { "CirChart", [] { charts::ShowCirChart(); }, DesignSize::Outer },
+        { "CirHelio", [] { charts::ShowCirHelio(); }, DesignSize::Client },
+    };
+    return windows;
+}
+
+const WindowEntry* FindWindow(const std::string& name)
+{
+    for (const WindowEntry& w : Windows())
+        if (name == w.name)
+            return &w;
+    return nullptr;
+}
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "error: %s\n", message.toUtf8().constData());
+    return 1;
+}
+
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QString())
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+void PrintControl(const QString& name, const QString& index, const QString& text)
+{
+    const QString line = name
+        + (index.isNull() ? QString() : QLatin1Char('(') + index + QLatin1Char(')'))
+        + QLatin1Char('=') + OneLine(text);
+    std::printf("%s\n", line.toUtf8().constData());
+}
+
+// A control inside another control (the editor of a combo box, the viewport of a list) is part
+// of that control's text.
+bool InsideAControl(QWidget* w, QWidget* form)
+{
+    for (QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractItemView*>(p)
+            || qobject_cast<QLineEdit*>(p) || qobject_cast<QTextEdit*>(p)
+            || qobject_cast<QPlainTextEdit*>(p))
+            return true;
+    return false;
+}
+
+void PrintControls(QWidget* form)
+{
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || InsideAControl(w, form))
+            continue;
+        const QString name = w->objectName().isEmpty()
+            ? QString::fromLatin1(w->metaObject()->className())
+            : w->objectName();
+        const QVariant arrayIndex = w->property("index");
+        const QString index = arrayIndex.isValid() ? arrayIndex.toString() : QString();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            PrintControl(name, index, label->text());
+        } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
+            PrintControl(name, index, field->text());
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            PrintControl(name, index, list->currentText());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            PrintControl(name, index, button->text());
+        } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (const QTableWidgetItem* cell = table->item(r, c))
+                        PrintControl(name, QStringLiteral("%1,%2").arg(r).arg(c), cell->text());
+        } else if (auto* items = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < items->count(); ++i)
+                PrintControl(name, QString::number(i), items->item(i)->text());
+        } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+            PrintControl(name, index, text->toPlainText());
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+            PrintControl(name, index, plain->toPlainText());
+        }
+    }
+}
+
+void PrintDrawing(QWidget* form)
+{
+    for (platform::PictureBox* picture : form->findChildren<platform::PictureBox*>()) {
+        for (const platform::DrawOp& op : picture->Recording()) {
+            std::ostringstream line;
+            line << op;
+            std::printf("%s\n", line.str().c_str());
+        }
+    }
+}
+
+// The form the command opened: the newest loaded window of that name.
+QWidget* OpenedForm(const QString& name)
+{
+    const QList<QWidget*> loaded = platform::Forms::Loaded();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        if ((*it)->objectName() == name)
+            return *it;
+    return nullptr;
+}
+
+shell::ChartFields DialogFields(const core::MomentFields& m)
+{
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    return { QString(), text(m.year), text(m.month), text(m.day), text(m.hour), text(m.minute),
+        text(m.latDeg), text(m.latMin), text(m.lonDeg), text(m.lonMin), text(m.zone), QString() };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const auto usage = [] {
+        std::fprintf(stderr,
+            "usage: windowshot WINDOW out=FILE.png %s\n"
+            "       [arc=DEG]\n",
+            tools::kChartArgumentsUsage);
+        return 2;
+    };
+    if (args.empty() || args.front().find('=') != std::string::npos)
+        return usage();
+    const std::string windowName = args.front();
+    args.erase(args.begin());
+    const auto chart = tools::ParseChartArguments(args, { "out", "arc" });
+    if (!chart || !chart->extra.count("out") || chart->extra.at("out").empty())
+        return usage();
+    std::optional<double> arc;
+    if (auto it = chart->extra.find("arc"); it != chart->extra.end()) {
+        const auto value = core::StrictNumber(it->second);
+        if (!value)
+            return usage();
+        arc = *value;
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+
+    const WindowEntry* window = FindWindow(windowName);
+    if (!window)
+        return Fail(QStringLiteral("no window named \"%1\" (built: %2)")
+                        .arg(QString::fromStdString(windowName), [] {
+                            QStringList names;
+                            for (const WindowEntry& w : Windows())
+                                names << QString::fromLatin1(w.name);
+                            return names.join(QStringLiteral(", "));
+                        }()));
+
+    // A folder of its own: no settings file of the user is read and nothing is written there.
+    QTemporaryDir appFolder;
+    if (!appFolder.isValid())
+        return Fail(QStringLiteral("no temporary folder"));
+    shell::InstallShellStores();
+    charts::RegisterWheelWindows();
+    shell::Main& frame = shell::MainWindow();
+    frame.Startup(appFolder.path());
+    frame.show();
+
+    try {
+        shell::NewHoro& dialog = shell::NewHoro::Instance();
+        dialog.SetFields(DialogFields(chart->natal));
+        // After the fields: the polar rule of the latitude has had its say.
+        shell::Options& options = shell::Options::Instance();
+        options.txtHome->setText(QString::fromStdString(chart->houseCode));
+        options.SetOptAyanam(static_cast<int>(chart->ayanamsa));
+        dialog.RecalcNatal();
+        if (chart->second)
+            core::ComputeSecondMoment(*chart->second);
+        if (arc)
+            core::Chart().ProgArc = *arc;
+
+        platform::PictureBox::RecordNewSurfaces(true);
+        window->open();
+        platform::PictureBox::RecordNewSurfaces(false);
+    } catch (...) {
+        return Fail(shell::FailureText(std::current_exception()));
+    }
+    QWidget* form = OpenedForm(QString::fromLatin1(window->name));
+    if (!form)
+        return Fail(QStringLiteral("the window \"%1\" did not open").arg(window->name));
+    QApplication::processEvents();
+
+    const QString out = QString::fromStdString(chart->extra.at("out"));
+    QWidget* shown = platform::Forms::WindowOf(form);
+    QWidget* photographed = window->size == DesignSize::Outer ? shown : form;
+    if (!photographed->grab().save(out, "PNG"))
+        return Fail(QStringLiteral("cannot write %1").arg(out));
+
+    // The caption stands on the frame of an MDI child and on the form of a window of its own.
+    const QString caption
+        = shown->windowTitle().isEmpty() ? form->windowTitle() : shown->windowTitle();
+    std::printf("%s\n", caption.toUtf8().constData());
+    PrintDrawing(form);
+    PrintControls(form);
+    std::fflush(stdout);
+    return 0;
+}
