@@ -1,12 +1,15 @@
 #include "charts/common/PictureWindow.h"
 
 #include "platform/Bmp2Jpg.h"
+#include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 
 #include <QDir>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -43,6 +46,12 @@ PictureWindow::PictureWindow(QWidget* parent)
     layout->addWidget(surface_);
     dlgSaveToImg.SetDefaultExt(QStringLiteral("*.jpg"));
     dlgSaveToImg.SetFilter(QStringLiteral("JPEG|*.jpg"));
+    if (QMdiArea* area = platform::Forms::MdiArea()) {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+            if (window && window->widget() == this)
+                Form_Activate();
+        });
+    }
 }
 
 PictureWindow::~PictureWindow() = default;

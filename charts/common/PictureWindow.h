@@ -54,6 +54,9 @@ protected:
     // Outer size in twips, frame included, laid out at once.
     void SetOuterSize(int widthTwips, int heightTwips);
 
+    // The window became the active MDI child.
+    virtual void Form_Activate() { }
+
 private:
     platform::PictureBox* surface_ = nullptr;
 };

@@ -49,122 +49,120 @@ BiWheel::BiWheel(const BiWheelDescription& description, QWidget* parent)
 
 void BiWheel::BuildMenus()
 {
-    menuBar = new QMenuBar(this);
-    QMenu* menu = nullptr;
+    auto options = [] {
+        shell::Options& o = shell::Options::Instance();
+        o.SetPage(0);
+        o.show();
+        o.raise();
+        o.activateWindow();
+    };
+    auto command = [this](const QString& id) {
+        return [this, id] {
+            try {
+                platform::WaitCursor wait;
+                shell::RunCommand(id);
+            } catch (...) {
+                shell::ReportPipelineFailure(this, std::current_exception());
+            }
+        };
+    };
+    std::vector<platform::MenuEntry> rows;
+    std::vector<std::pair<const char*, QString>> bound; // item name, command id
     for (const MenuRow& row : description_.menus) {
-        if (row.action == MenuAction::Menu) {
-            menu = menuBar->addMenu(QString::fromUtf8(row.caption));
-            menu->setObjectName(QString::fromLatin1(row.name));
-            if (QString::fromLatin1(row.name) == QStringLiteral("mnuWindowS"))
-                platform::AttachWindowList(menu);
-            continue;
-        }
-        if (!menu)
-            continue;
-        if (row.action == MenuAction::Separator) {
-            menu->addSeparator()->setObjectName(QString::fromLatin1(row.name));
-            continue;
-        }
-        if (row.action == MenuAction::GlyphSizes) {
-            AddGlyphSizeMenu(menu, QString::fromUtf8(row.caption));
-            continue;
-        }
-        QAction* item = menu->addAction(QString::fromUtf8(row.caption));
-        item->setObjectName(QString::fromLatin1(row.name));
+        const int depth = row.action == MenuAction::Menu ? 0 : 1;
+        std::function<void()> handler;
+        bool checkable = false, checked = false;
         switch (row.action) {
+        case MenuAction::Menu:
+            break;
+        case MenuAction::Separator:
+            rows.push_back({ 1, row.name, platform::kSeparator });
+            continue;
+        case MenuAction::GlyphSizes:
+            for (platform::MenuEntry& e : GlyphSizeRows(1, row.caption))
+                rows.push_back(std::move(e));
+            continue;
         case MenuAction::ChartNew:
-            Connect(item, [] { shell::MainWindow().mnuChartNew_Click(); });
+            handler = [] { shell::MainWindow().mnuChartNew_Click(); };
             break;
         case MenuAction::ChartOpen:
-            shell::BindCommand(item, QStringLiteral("OpenFile"));
-            Connect(item, [] { shell::RunCommand(QStringLiteral("OpenFile")); });
+            bound.emplace_back(row.name, QStringLiteral("OpenFile"));
+            handler = [] { shell::RunCommand(QStringLiteral("OpenFile")); };
             break;
         case MenuAction::SaveBmp:
-            Connect(item, [this] { mnuChartSaveAs_Click(); });
+            handler = [this] { mnuChartSaveAs_Click(); };
             break;
         case MenuAction::SaveImg:
-            Connect(item, [this] { mnuSaveImg_Click(); });
+            handler = [this] { mnuSaveImg_Click(); };
             break;
         case MenuAction::Close:
-            Connect(item, [this] { mnuChartClose_Click(); });
+            handler = [this] { mnuChartClose_Click(); };
             break;
         case MenuAction::Print:
-            Connect(item, [this] { mnuChartPrint_Click(); });
+            handler = [this] { mnuChartPrint_Click(); };
             break;
         case MenuAction::Exit:
-            Connect(item, [this] { mnuChartExit_Click(); });
+            handler = [this] { mnuChartExit_Click(); };
             break;
-        case MenuAction::Command: {
-            const QString id = QString::fromLatin1(row.command);
-            shell::BindCommand(item, id);
-            Connect(item, [this, id] {
-                try {
-                    platform::WaitCursor wait;
-                    shell::RunCommand(id);
-                } catch (...) {
-                    shell::ReportPipelineFailure(this, std::current_exception());
-                }
-            });
+        case MenuAction::Command:
+            bound.emplace_back(row.name, QString::fromLatin1(row.command));
+            handler = command(QString::fromLatin1(row.command));
             break;
-        }
         case MenuAction::Options:
-            Connect(item, [] {
-                shell::Options& options = shell::Options::Instance();
-                options.SetPage(0);
-                options.show();
-                options.raise();
-                options.activateWindow();
-            });
+            handler = options;
             break;
         case MenuAction::AspectPanel:
-            Connect(item, [this] { ShowAspectPanel(); });
+            handler = [this] { ShowAspectPanel(); };
             break;
         case MenuAction::AspEdit:
-            shell::BindCommand(item, QStringLiteral("AspEdit"));
-            Connect(item, [] { shell::RunCommand(QStringLiteral("AspEdit")); });
+            bound.emplace_back(row.name, QStringLiteral("AspEdit"));
+            handler = [] { shell::RunCommand(QStringLiteral("AspEdit")); };
             break;
         case MenuAction::Toolbar:
-            mnuOptionToolbar = item;
-            item->setCheckable(true);
-            Connect(item, [this] { mnuOptionToolbar_Click(); });
+            handler = [this] { mnuOptionToolbar_Click(); };
+            checkable = true;
             break;
         case MenuAction::LocalToolbar:
-            mnuOptionLcalToolbar = item;
-            item->setCheckable(true);
-            item->setChecked(true);
-            SetLocalToolbarItem(item);
-            Connect(item, [this] { mnuOptionLcalToolbar_Click(); });
+            handler = [this] { mnuOptionLcalToolbar_Click(); };
+            checkable = checked = true;
             break;
         case MenuAction::Cascade:
-            Connect(item, [] { platform::Cascade(shell::MainWindow().Mdi()); });
+            handler = [] { platform::Cascade(shell::MainWindow().Mdi()); };
             break;
         case MenuAction::TileSideBySide:
-            Connect(item, [] { platform::TileVert(shell::MainWindow().Mdi()); });
+            handler = [] { platform::TileVert(shell::MainWindow().Mdi()); };
             break;
         case MenuAction::TileStacked:
-            Connect(item, [] { platform::TileHorz(shell::MainWindow().Mdi()); });
+            handler = [] { platform::TileHorz(shell::MainWindow().Mdi()); };
             break;
         case MenuAction::MinimizeAll:
-            Connect(item, [] { platform::Forms::MinimizeAll(); });
+            handler = [] { platform::Forms::MinimizeAll(); };
             break;
         case MenuAction::ArrangeIcons:
-            Connect(item, [] { platform::ArrangeIcons(shell::MainWindow().Mdi()); });
+            handler = [] { platform::ArrangeIcons(shell::MainWindow().Mdi()); };
             break;
         case MenuAction::Help:
-            Connect(item, [this] { mnuHelpHelp_Click(); });
-            break;
-        case MenuAction::Menu:
-        case MenuAction::Separator:
-        case MenuAction::GlyphSizes:
+            handler = [this] { mnuHelpHelp_Click(); };
             break;
         }
+        rows.push_back(
+            { depth, row.name, row.caption, std::move(handler), nullptr, checkable, checked });
     }
-    platform::SetChildMenuBar(this, menuBar);
+    menuBar = new QMenuBar(this);
+    platform::BuildMenus(menuBar, rows);
+    AdoptGlyphSizeItems(menuBar);
+    for (const auto& [name, id] : bound)
+        shell::BindCommand(ItemNamed(name), id);
+    mnuOptionToolbar = ItemNamed("mnuOptionToolbar");
+    mnuOptionLcalToolbar = ItemNamed("mnuOptionLcalToolbar");
+    SetLocalToolbarItem(mnuOptionLcalToolbar);
+    if (QMenu* windows = platform::SubMenu(menuBar, QStringLiteral("mnuWindowS")))
+        platform::AttachWindowList(windows);
 }
 
 QAction* BiWheel::ItemNamed(const char* name) const
 {
-    return menuBar->findChild<QAction*>(QString::fromLatin1(name));
+    return platform::MenuItem(menuBar, QString::fromLatin1(name));
 }
 
 void BiWheel::Form_Load()

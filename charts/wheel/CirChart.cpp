@@ -4,44 +4,22 @@
 
 #include "core/ChartState.h"
 #include "platform/Forms.h"
-#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
-#include "shell/Failure.h"
-#include "shell/Help.h"
-#include "shell/Main.h"
-#include "shell/Options.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
-
-#include <exception>
-#include <memory>
 
 namespace charts {
 
 namespace {
 
 const char* const kDesignCaption = "Натальный гороскоп";
-const char* const kQuitQuestion = "Вы желаете закончить работу?";
-const char* const kQuitTitle = "Прекращение работы";
-constexpr int kHelpContents = 10;
 constexpr int kLoadGlyphSize = 9;
-// Commands whose items the wheel treats apart: the afetics tables, the ones it hands an
-// argument, and saving from the tool strip.
-const char* const kAfet = "Afet";
-const char* const kAfetBrh = "AfetBrh";
-const char* const kMedAfet = "MedAfet";
-const char* const kHelioTable = "frmHelio";
-const char* const kBlank = "frmBlank";
+// The command of the tool strip's save button.
 const char* const kWriteChartFile = "WriteChartFile";
 
 WheelDescription NatalDescription()
@@ -73,33 +51,11 @@ WheelDescription NatalDescription()
     return d;
 }
 
-QComboBox* FieldList(QWidget* parent)
-{
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    return list;
-}
-
 } // namespace
-
-std::optional<AfetikaItems> AfetikaEnableStates(int mode)
-{
-    switch (mode) {
-    case 0:
-        return AfetikaItems { false, false, false, false };
-    case 1:
-        return AfetikaItems { true, true, false, false };
-    case 2:
-        return AfetikaItems { true, false, true, false };
-    case 3:
-        return AfetikaItems { true, false, false, true };
-    default:
-        return std::nullopt;
-    }
-}
 
 CirChart::CirChart(QWidget* parent)
     : WheelBase(NatalDescription(), parent)
+    , NatalHub(this)
 {
     setObjectName(QStringLiteral("CirChart"));
     setWindowTitle(QString::fromUtf8(kDesignCaption));
@@ -109,84 +65,17 @@ CirChart::CirChart(QWidget* parent)
     chkDrawCusp = aspectGroups[1].chkDraw;
     optOrbCusp = aspectGroups[1].optOrb;
     optTocCusp = aspectGroups[1].optToc;
-    BuildFieldFrame();
     BuildMenus();
     shell::BindCommand(ToolButtonOf(ToolButton::Save), QString::fromLatin1(kWriteChartFile));
-    // The check mark of the main toolbar item follows the toolbar whichever window toggles it.
-    shell::MainWindow().OnToolbarToggled(
-        this, [this](bool shown) { mnuOptionToolbar->setChecked(shown); });
-}
-
-void CirChart::BuildFieldFrame()
-{
-    NewHorContr = new QWidget(this);
-    NewHorContr->setObjectName(QStringLiteral("NewHorContr"));
-    NewHorContr->hide();
-    txtName = new QLineEdit(NewHorContr);
-    lstYear = new QLineEdit(NewHorContr);
-    lstMonth = FieldList(NewHorContr);
-    lstDay = FieldList(NewHorContr);
-    lstHour = FieldList(NewHorContr);
-    lstMin = FieldList(NewHorContr);
-    lstLatDeg = new QLineEdit(NewHorContr);
-    lstLatMin = new QLineEdit(NewHorContr);
-    lstLonDeg = new QLineEdit(NewHorContr);
-    lstLonMin = new QLineEdit(NewHorContr);
-    lstGr = FieldList(NewHorContr);
-    txtTown = new QLineEdit(NewHorContr);
-    chkSummer = new QCheckBox(QStringLiteral("Летнее "), NewHorContr);
-}
-
-shell::ChartFields CirChart::Fields() const
-{
-    return { txtName->text(), lstYear->text(), lstMonth->currentText(), lstDay->currentText(),
-        lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(), lstLatMin->text(),
-        lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(), txtTown->text() };
-}
-
-void CirChart::SetFields(const shell::ChartFields& f)
-{
-    // The order of the copy: name, date and time, longitude, latitude, town, zone.
-    txtName->setText(f.name);
-    lstYear->setText(f.year);
-    lstMonth->setEditText(f.month);
-    lstDay->setEditText(f.day);
-    lstHour->setEditText(f.hour);
-    lstMin->setEditText(f.minute);
-    lstLonDeg->setText(f.lonDeg);
-    lstLonMin->setText(f.lonMin);
-    lstLatDeg->setText(f.latDeg);
-    lstLatMin->setText(f.latMin);
-    txtTown->setText(f.town);
-    lstGr->setEditText(f.zone);
-}
-
-void CirChart::CopyToolbarState()
-{
-    mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
-}
-
-void CirChart::ApplyAfetikaMode()
-{
-    const std::optional<AfetikaItems> items = AfetikaEnableStates(core::Chart().AfetikaMode);
-    if (!items)
-        return;
-    mnuTabAfet->menuAction()->setEnabled(items->menu);
-    // The mode only allows a table: one that is not part of the program stays disabled.
-    shell::AllowCommand(commandItems.at(QString::fromLatin1(kAfet)), items->normal);
-    shell::AllowCommand(commandItems.at(QString::fromLatin1(kAfetBrh)), items->brahmagupta);
-    shell::AllowCommand(commandItems.at(QString::fromLatin1(kMedAfet)), items->medical);
 }
 
 void CirChart::Form_Load()
 {
-    setWindowIcon(shell::MainWindow().windowIcon());
     CopyToolbarState();
     ApplyAfetikaMode();
-    SetFields(shell::NewHoro::Instance().Fields());
+    LoadFields();
     CheckGlyphSize(kLoadGlyphSize);
     SetOuterSize(kWidthTwips, kHeightTwips);
-    setWindowTitle(shell::NewHoro::Instance().txtName->text());
     Surface()->SetScaleMode(platform::Scaling::Twips);
     DrawHoro();
 }
@@ -195,14 +84,7 @@ void CirChart::Form_Activate()
 {
     CopyToolbarState();
     ApplyAfetikaMode();
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    record.SetFields(Fields());
-    try {
-        platform::WaitCursor wait;
-        record.RecalcNatal();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-    }
+    ActivateChart();
 }
 
 void CirChart::SetSize()
@@ -210,16 +92,11 @@ void CirChart::SetSize()
     DrawHoro();
 }
 
-QString CirChart::HelioTableCaption(const QString& chartName)
-{
-    return QStringLiteral("Гелиоцентрические координаты [") + chartName + QLatin1Char(']');
-}
-
 void CirChart::ToolButtonClicked(ToolButton id)
 {
     switch (id) {
     case ToolButton::Save:
-        RunCommand(QString::fromLatin1(kWriteChartFile), false);
+        RunHubCommand(QString::fromLatin1(kWriteChartFile), false);
         break;
     case ToolButton::SaveImg:
         mnuSavePic_Click();
@@ -239,42 +116,14 @@ void CirChart::ToolButtonClicked(ToolButton id)
     }
 }
 
-void CirChart::RunCommand(const QString& id, bool wait)
-{
-    QString argument;
-    if (id == QLatin1String(kHelioTable))
-        argument = HelioTableCaption(shell::NewHoro::Instance().txtName->text());
-    if (id == QLatin1String(kBlank)) {
-        argument = SaveReportPicture();
-        if (argument.isEmpty())
-            return;
-    }
-    try {
-        std::unique_ptr<platform::WaitCursor> hourglass;
-        if (wait)
-            hourglass = std::make_unique<platform::WaitCursor>();
-        shell::RunCommand(id, argument);
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-    }
-}
-
 void CirChart::mnuChartClose_Click()
 {
-    platform::Forms::Unload(this);
+    CloseChart();
 }
 
 void CirChart::mnuChartExit_Click()
 {
-    for (int i = 0; i < 3; ++i)
-        platform::Beep();
-    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes) {
-        shell::Main::EndProcess();
-        return;
-    }
-    platform::Forms::Show(this);
+    ExitProgram();
 }
 
 void CirChart::mnuSavePic_Click()
@@ -289,16 +138,9 @@ void CirChart::mnuChartPrint_Click()
 
 void CirChart::mnuBlankCreate_Click()
 {
-    RunCommand(QString::fromLatin1(kBlank), false);
-}
-
-void CirChart::mnuOptionOpt_Click()
-{
-    shell::Options& options = shell::Options::Instance();
-    options.SetPage(0);
-    options.show();
-    options.raise();
-    options.activateWindow();
+    const QString picture = SaveReportPicture();
+    if (!picture.isEmpty())
+        RunHubCommand(QString::fromLatin1(kBlankCommand), false, picture);
 }
 
 void CirChart::mnuOptionLocalToolbar_Click()
@@ -307,16 +149,9 @@ void CirChart::mnuOptionLocalToolbar_Click()
     picTools->setHidden(!picTools->isHidden());
 }
 
-void CirChart::mnuOptionToolbar_Click()
-{
-    // The main window inverts its toolbar and item; every wheel's item follows through the
-    // listener.
-    shell::MainWindow().ToggleToolbar();
-}
-
 void CirChart::mnuHelpTopics_Click()
 {
-    shell::ShowHelpTopic(kHelpContents);
+    HelpContents();
 }
 
 void ShowCirChart()

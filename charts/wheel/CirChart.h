@@ -6,35 +6,18 @@
 // recomputed, so that whatever its menus open refers to its chart. The picture is drawn at load
 // and again only on request (aspect options, glyph size); activation does not redraw it.
 
+#include "charts/common/NatalHub.h"
 #include "charts/wheel/WheelBase.h"
-#include "shell/NewHoro.h"
 
 #include <QString>
-#include <cstdint>
-
-#include <map>
-#include <optional>
 
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
 
 namespace charts {
 
-// Which afetics items a mode enables: the submenu and its three tables. No value: the mode
-// leaves the items as they are.
-struct AfetikaItems {
-    bool menu = false;
-    bool normal = false;
-    bool brahmagupta = false;
-    bool medical = false;
-    bool operator==(const AfetikaItems&) const = default;
-};
-std::optional<AfetikaItems> AfetikaEnableStates(int mode);
-
-class CirChart : public WheelBase {
+// The wheel takes its copy of the birth data, its activation and its menus from the natal-chart
+// hub.
+class CirChart : public WheelBase, public NatalHub {
     Q_OBJECT
 
 public:
@@ -66,41 +49,14 @@ public:
 
     int PlanetFontSize() const { return GlyphSize(); }
 
-    // The copy of the birth data as the hidden frame holds it.
-    shell::ChartFields Fields() const;
-
     // Menu handlers.
     void mnuChartClose_Click();
     void mnuChartExit_Click();
     void mnuSavePic_Click();
     void mnuChartPrint_Click();
-    void mnuBlankCreate_Click();
-    void mnuOptionOpt_Click();
+    void mnuBlankCreate_Click(); // the picture handed to the printable report
     void mnuOptionLocalToolbar_Click();
-    void mnuOptionToolbar_Click();
     void mnuHelpTopics_Click();
-    // An item that opens a window of another folder: runs the command registered under its form
-    // name with the argument the item hands over; wait sets the hourglass around it.
-    void RunCommand(const QString& id, bool wait);
-
-    // Heliocentric table caption: "Гелиоцентрические координаты [" name "]".
-    static QString HelioTableCaption(const QString& chartName);
-
-    // The hidden frame NewHorContr with the copy of the birth data.
-    QWidget* NewHorContr = nullptr;
-    QLineEdit* txtName = nullptr;
-    QLineEdit* lstYear = nullptr;
-    QComboBox* lstMonth = nullptr;
-    QComboBox* lstDay = nullptr;
-    QComboBox* lstHour = nullptr;
-    QComboBox* lstMin = nullptr;
-    QLineEdit* lstLatDeg = nullptr;
-    QLineEdit* lstLatMin = nullptr;
-    QLineEdit* lstLonDeg = nullptr;
-    QLineEdit* lstLonMin = nullptr;
-    QComboBox* lstGr = nullptr;
-    QLineEdit* txtTown = nullptr;
-    QCheckBox* chkSummer = nullptr;
 
     // Aspect groups of the panel, under their names.
     QCheckBox* chkDrawPlan = nullptr;
@@ -115,37 +71,16 @@ public:
     BodyPoints planetPoints {};
     CuspPoints cuspPoints {};
 
-    // Menus.
-    QMenuBar* menuBar = nullptr;
-    QMenu* mnuTabAfet = nullptr;
-    QAction* mnuChartNew = nullptr;
-    QAction* mnuChartClose = nullptr;
-    QAction* mnuChartExit = nullptr;
-    QAction* mnuSavePic = nullptr;
-    QAction* mnuChartPrint = nullptr;
-    QAction* mnuSynKama = nullptr;
-    QAction* mnuSynArtha = nullptr;
-    QAction* mnuBlankCreate = nullptr;
-    QAction* mnuOptionOpt = nullptr;
-    QAction* mnuOptionAsp = nullptr;
+    // Menu items the window itself keeps in step.
     QAction* mnuOptionLocalToolbar = nullptr;
     QAction* mnuOptionToolbar = nullptr;
-    QAction* mnuHelpTopics = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-    // The items that open windows of other folders, by command id.
-    std::map<QString, QAction*> commandItems;
+    QAction* mnuBlankCreate = nullptr;
 
 protected:
     void ToolButtonClicked(ToolButton id) override;
 
 private:
-    void BuildFieldFrame();
     void BuildMenus();
-    QAction* AddCommand(
-        QMenu* menu, const char* name, const char* caption, const char* id, bool wait = false);
-    void CopyToolbarState();
-    void ApplyAfetikaMode();
-    void SetFields(const shell::ChartFields& fields);
 };
 
 // Opens a new natal wheel as a child of the main window and shows it.

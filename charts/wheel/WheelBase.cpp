@@ -115,7 +115,6 @@ WheelBase::WheelBase(const WheelDescription& description, QWidget* parent)
 
     BuildToolStrip(description.tools);
     BuildAspectPanel(description.panel);
-    ConnectActivation();
 }
 
 WheelBase::~WheelBase() = default;
@@ -198,17 +197,6 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     shell::BindCommand(btnOrb, QString::fromLatin1(kAspEdit));
     // The panel's help opens the chart window's help topic.
     connect(btnAspHelp, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(kWheelHelpTopic); });
-}
-
-void WheelBase::ConnectActivation()
-{
-    QMdiArea* area = platform::Forms::MdiArea();
-    if (!area)
-        return;
-    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window && window->widget() == this)
-            Form_Activate();
-    });
 }
 
 QToolButton* WheelBase::ToolButtonOf(ToolButton id) const
@@ -372,30 +360,37 @@ bool WheelBase::eventFilter(QObject* watched, QEvent* event)
     return PictureWindow::eventFilter(watched, event);
 }
 
-QMenu* WheelBase::AddGlyphSizeMenu(QMenu* menu, const QString& caption)
+std::vector<platform::MenuEntry> WheelBase::GlyphSizeRows(int depth, const char* caption)
 {
-    QMenu* sizes = menu->addMenu(caption);
-    sizes->setObjectName(QStringLiteral("mnuSetFont"));
+    static const char* const names[]
+        = { "mnuSetFont8", "mnuSetFont9", "mnuSetFont11", "mnuSetFont12", "mnuSetFont13" };
+    static const char* const captions[] = { "8", "9", "11", "12", "13" };
+    std::vector<platform::MenuEntry> rows { { depth, "mnuSetFont", caption } };
     for (std::size_t k = 0; k < kGlyphSizes.size(); ++k) {
-        const int points = kGlyphSizes[k];
-        QAction* item = sizes->addAction(QString::number(points));
-        item->setObjectName(QStringLiteral("mnuSetFont%1").arg(points));
-        item->setCheckable(true);
-        item->setChecked(points == kDesignGlyphSize);
-        mnuSetFont[k] = item;
-        Connect(item, [this, points] { SetGlyphSize(points); });
+        // The handler finds its window through the item, so the rows serve any wheel.
+        rows.push_back({ .depth = depth + 1,
+            .name = names[k],
+            .caption = captions[k],
+            .checkable = true,
+            .checked = kGlyphSizes[k] == kDesignGlyphSize });
     }
-    return sizes;
+    return rows;
 }
 
-void WheelBase::Connect(QAction* item, std::function<void()> handler)
+void WheelBase::AdoptGlyphSizeItems(const QWidget* menus)
 {
-    connect(item, &QAction::triggered, this, [item, handler = std::move(handler)] {
-        // The platform has already flipped a checkable item; the handler sets the mark itself.
-        if (item->isCheckable())
+    for (std::size_t k = 0; k < kGlyphSizes.size(); ++k) {
+        const int points = kGlyphSizes[k];
+        QAction* item = platform::MenuItem(menus, QStringLiteral("mnuSetFont%1").arg(points));
+        mnuSetFont[k] = item;
+        if (!item)
+            continue;
+        connect(item, &QAction::triggered, this, [this, item, points] {
+            // The platform has already flipped the mark; SetGlyphSize sets the marks itself.
             item->setChecked(!item->isChecked());
-        handler();
-    });
+            SetGlyphSize(points);
+        });
+    }
 }
 
 } // namespace charts

@@ -10,6 +10,7 @@
 
 #include "charts/common/PictureWindow.h"
 #include "charts/wheel/WheelGeometry.h"
+#include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 
 #include <QString>
@@ -136,8 +137,6 @@ public:
 protected:
     WheelBase(const WheelDescription& description, QWidget* parent);
 
-    // The window became the active MDI child.
-    virtual void Form_Activate() { }
     // A button of the tool strip other than the panel and close buttons.
     virtual void ToolButtonClicked(ToolButton id) = 0;
 
@@ -148,12 +147,12 @@ protected:
     // it leave the handler.
     void Redraw();
 
-    // Menu helpers.
-    QMenu* AddGlyphSizeMenu(QMenu* menu, const QString& caption);
+    // The glyph-size submenu as menu rows ("8", "9" checked, "11", "12", "13"), the submenu at
+    // the given depth; once the bar is built, AdoptGlyphSizeItems finds its items.
+    static std::vector<platform::MenuEntry> GlyphSizeRows(int depth, const char* caption);
+    void AdoptGlyphSizeItems(const QWidget* menus);
     // The item whose check mark says whether the tool strip is wanted (read by printing).
     void SetLocalToolbarItem(QAction* item) { localToolbarItem_ = item; }
-    // Connects an item to its handler; a checkable item's check mark is left to the handler.
-    void Connect(QAction* item, std::function<void()> handler);
 
     // Drawing blocks, in the surface's current scale.
     void SetWheelScale(); // user scale (-3, 2)-(3, -2), TwoPi, Pie
@@ -170,7 +169,6 @@ protected:
 private:
     void BuildToolStrip(const ToolStripLayout& layout);
     void BuildAspectPanel(const AspectPanelLayout& layout);
-    void ConnectActivation();
     void StartPanelDrag(QWidget* panel);
 
     WheelDescription description_;

@@ -245,7 +245,7 @@ TEST_F(CirChartTest, MainToolbarItemFollowsTheMainToolbar)
     EXPECT_FALSE(shell::MainWindow().tlbMain->isVisibleTo(&shell::MainWindow()));
     EXPECT_FALSE(a->mnuOptionToolbar->isChecked());
     EXPECT_FALSE(b->mnuOptionToolbar->isChecked());
-    b->mnuOptionToolbar_Click();
+    b->mnuOptionToolbar->trigger();
     EXPECT_TRUE(shell::MainWindow().ToolbarShown());
     EXPECT_TRUE(a->mnuOptionToolbar->isChecked());
 }

@@ -1,6 +1,6 @@
 #include "tables/common/TableWindow.h"
-#include "core/ChartState.h"
-#include "core/Stores.h"
+#include "common/Fixture.h"
+
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
@@ -70,31 +70,21 @@ public:
     int recomputed = 0;
 };
 
-class TableWindowTest : public ::testing::Test {
+class TableWindowTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(appDir_.isValid());
+        VelmarTest::SetUp();
         ASSERT_TRUE(outDir_.isValid());
-        core::ResetChart();
-        core::Chart().AppPath = appDir_.path().toStdString();
         shell::InstallShellStores();
         shell::MainWindow();
     }
     void TearDown() override
     {
         platform::Printer::SetOutputPdfForTests({});
-        for (QWidget* w : platform::Forms::Loaded()) {
-            if (dynamic_cast<SmallTable*>(w))
-                delete platform::Forms::WindowOf(w);
-        }
-        if (shell::NewHoro::Loaded())
-            delete &shell::NewHoro::Instance();
-        core::SetStores(nullptr);
-        QCoreApplication::processEvents();
+        VelmarTest::TearDown();
     }
 
-    QTemporaryDir appDir_;
     QTemporaryDir outDir_;
 };
 

@@ -1,0 +1,275 @@
+#include "charts/common/NatalHub.h"
+
+#include "charts/common/WindowsMenu.h"
+#include "core/ChartState.h"
+#include "platform/Forms.h"
+#include "platform/Mdi.h"
+#include "platform/MsgBox.h"
+#include "shell/Commands.h"
+#include "shell/Failure.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/Options.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <exception>
+#include <memory>
+
+namespace charts {
+
+namespace {
+
+const char* const kQuitQuestion = "Вы желаете закончить работу?";
+const char* const kQuitTitle = "Прекращение работы";
+constexpr int kHelpContents = 10;
+
+const char* const kAfetMenu = "mnuTabAfet";
+const char* const kAfet = "Afet";
+const char* const kAfetBrh = "AfetBrh";
+const char* const kMedAfet = "MedAfet";
+
+QComboBox* FieldList(QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    return list;
+}
+
+} // namespace
+
+std::optional<AfetikaItems> AfetikaEnableStates(int mode)
+{
+    switch (mode) {
+    case 0:
+        return AfetikaItems { false, false, false, false };
+    case 1:
+        return AfetikaItems { true, true, false, false };
+    case 2:
+        return AfetikaItems { true, false, true, false };
+    case 3:
+        return AfetikaItems { true, false, false, true };
+    default:
+        return std::nullopt;
+    }
+}
+
+NatalHub::NatalHub(QWidget* window)
+    : window_(window)
+{
+    BuildFieldFrame();
+}
+
+NatalHub::~NatalHub() = default;
+
+void NatalHub::BuildFieldFrame()
+{
+    NewHorContr = new QWidget(window_);
+    NewHorContr->setObjectName(QStringLiteral("NewHorContr"));
+    NewHorContr->hide();
+    txtName = new QLineEdit(NewHorContr);
+    lstYear = new QLineEdit(NewHorContr);
+    lstMonth = FieldList(NewHorContr);
+    lstDay = FieldList(NewHorContr);
+    lstHour = FieldList(NewHorContr);
+    lstMin = FieldList(NewHorContr);
+    lstLatDeg = new QLineEdit(NewHorContr);
+    lstLatMin = new QLineEdit(NewHorContr);
+    lstLonDeg = new QLineEdit(NewHorContr);
+    lstLonMin = new QLineEdit(NewHorContr);
+    lstGr = FieldList(NewHorContr);
+    txtTown = new QLineEdit(NewHorContr);
+    chkSummer = new QCheckBox(QStringLiteral("Летнее "), NewHorContr);
+}
+
+shell::ChartFields NatalHub::Fields() const
+{
+    return { txtName->text(), lstYear->text(), lstMonth->currentText(), lstDay->currentText(),
+        lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(), lstLatMin->text(),
+        lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(), txtTown->text() };
+}
+
+void NatalHub::SetFields(const shell::ChartFields& f)
+{
+    // The order of the copy: name, date and time, longitude, latitude, town, zone.
+    txtName->setText(f.name);
+    lstYear->setText(f.year);
+    lstMonth->setEditText(f.month);
+    lstDay->setEditText(f.day);
+    lstHour->setEditText(f.hour);
+    lstMin->setEditText(f.minute);
+    lstLonDeg->setText(f.lonDeg);
+    lstLonMin->setText(f.lonMin);
+    lstLatDeg->setText(f.latDeg);
+    lstLatMin->setText(f.latMin);
+    txtTown->setText(f.town);
+    lstGr->setEditText(f.zone);
+}
+
+void NatalHub::LoadFields()
+{
+    window_->setWindowIcon(shell::MainWindow().windowIcon());
+    const shell::ChartFields fields = shell::NewHoro::Instance().Fields();
+    SetFields(fields);
+    window_->setWindowTitle(fields.name);
+}
+
+void NatalHub::ActivateChart()
+{
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    record.SetFields(Fields());
+    try {
+        platform::WaitCursor wait;
+        record.RecalcNatal();
+    } catch (...) {
+        shell::ReportPipelineFailure(window_, std::current_exception());
+    }
+}
+
+QString NatalHub::HelioTableCaption(const QString& chartName)
+{
+    return QStringLiteral("Гелиоцентрические координаты [") + chartName + QLatin1Char(']');
+}
+
+bool NatalHub::RunHubCommand(const QString& id, bool hourglass, const QString& argument)
+{
+    QString given = argument;
+    if (id == QLatin1String(kHelioTableCommand))
+        given = HelioTableCaption(shell::NewHoro::Instance().txtName->text());
+    try {
+        std::unique_ptr<platform::WaitCursor> wait;
+        if (hourglass)
+            wait = std::make_unique<platform::WaitCursor>();
+        return shell::RunCommand(id, given);
+    } catch (...) {
+        shell::ReportPipelineFailure(window_, std::current_exception());
+        return true;
+    }
+}
+
+void NatalHub::Append(std::vector<HubItem>& rows, const std::vector<platform::MenuEntry>& more)
+{
+    for (const platform::MenuEntry& row : more)
+        rows.push_back({ row });
+}
+
+void NatalHub::BuildHubMenus(std::span<const HubItem> rows)
+{
+    std::vector<platform::MenuEntry> plain;
+    plain.reserve(rows.size());
+    for (const HubItem& item : rows) {
+        platform::MenuEntry row = item.row;
+        const bool hourglass = item.hourglass;
+        if (item.command && !row.handler) {
+            const QString id = QString::fromLatin1(item.command);
+            row.handler = [this, id, hourglass] { RunHubCommand(id, hourglass); };
+        } else if (hourglass && row.handler) {
+            row.handler = [handler = row.handler] {
+                platform::WaitCursor wait;
+                handler();
+            };
+        }
+        plain.push_back(std::move(row));
+    }
+    menuBar = new QMenuBar(window_);
+    platform::BuildMenus(menuBar, plain);
+    for (const HubItem& item : rows) {
+        if (!item.command)
+            continue;
+        QAction* action = platform::MenuItem(menuBar, QString::fromLatin1(item.row.name));
+        const QString id = QString::fromLatin1(item.command);
+        shell::BindCommand(action, id);
+        commandItems[id] = action;
+    }
+    mnuTabAfet = platform::SubMenu(menuBar, QString::fromLatin1(kAfetMenu));
+    AttachWindowsList(menuBar);
+    platform::SetChildMenuBar(window_, menuBar);
+}
+
+QAction* NatalHub::Item(const char* name) const
+{
+    return platform::MenuItem(menuBar, QString::fromLatin1(name));
+}
+
+void NatalHub::ApplyAfetikaMode()
+{
+    const std::optional<AfetikaItems> items = AfetikaEnableStates(core::Chart().AfetikaMode);
+    if (!items || !mnuTabAfet)
+        return;
+    mnuTabAfet->menuAction()->setEnabled(items->menu);
+    // The mode only allows a table: one that is not part of the program stays disabled.
+    const std::pair<const char*, bool> tables[] = {
+        { kAfet, items->normal },
+        { kAfetBrh, items->brahmagupta },
+        { kMedAfet, items->medical },
+    };
+    for (const auto& [id, allowed] : tables) {
+        const auto it = commandItems.find(QString::fromLatin1(id));
+        if (it != commandItems.end())
+            shell::AllowCommand(it->second, allowed);
+    }
+}
+
+void NatalHub::FollowMainToolbar(QAction* item)
+{
+    toolbarItem_ = item;
+    CopyToolbarState();
+    shell::MainWindow().OnToolbarToggled(window_, [item](bool shown) { item->setChecked(shown); });
+}
+
+void NatalHub::CopyToolbarState()
+{
+    if (toolbarItem_)
+        toolbarItem_->setChecked(shell::MainWindow().ToolbarShown());
+}
+
+void NatalHub::ToggleMainToolbar()
+{
+    // The main window inverts its toolbar and item; every chart window's item follows.
+    shell::MainWindow().ToggleToolbar();
+}
+
+void NatalHub::NewChart()
+{
+    shell::MainWindow().mnuChartNew_Click();
+}
+
+void NatalHub::ShowOptions(bool firstPage)
+{
+    shell::Options& options = shell::Options::Instance();
+    if (firstPage)
+        options.SetPage(0);
+    options.show();
+    options.raise();
+    options.activateWindow();
+}
+
+void NatalHub::CloseChart()
+{
+    platform::Forms::Unload(window_);
+}
+
+void NatalHub::ExitProgram()
+{
+    for (int i = 0; i < 3; ++i)
+        platform::Beep();
+    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
+            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
+        == platform::MsgResult::Yes) {
+        shell::Main::EndProcess();
+        return;
+    }
+    platform::Forms::Show(window_);
+}
+
+void NatalHub::HelpContents()
+{
+    shell::ShowHelpTopic(kHelpContents);
+}
+
+} // namespace charts

@@ -1,0 +1,129 @@
+// The hub as a natal window other than the wheel uses it: a picture window with its own menu
+// table, where the afetics tables are always enabled and some items have no action.
+
+#include "common/Fixture.h"
+
+#include "charts/common/NatalHub.h"
+#include "charts/common/PictureWindow.h"
+#include "charts/common/WindowsMenu.h"
+#include "core/ChartState.h"
+#include "platform/Forms.h"
+#include "shell/Commands.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+#include "shell/ShellStores.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SquareLike : public charts::PictureWindow, public charts::NatalHub {
+public:
+    SquareLike()
+        : NatalHub(this)
+    {
+        std::vector<charts::HubItem> rows = {
+            { { 0, "mnuChart", "&Гороскоп" } },
+            { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, "CirHelio" },
+            { { 1, "mnuChartClose", "&Закрыть", [this] { CloseChart(); } } },
+            { { 0, "mnuTab", "&Таблицы" } },
+            { { 1, "mnuTabHelio", "&Гелиоцентрические координаты планет" },
+                charts::kHelioTableCommand },
+            { { 1, "mnuTabAfet", "&Афетика" } },
+            { { 2, "mnuTabAfetNormal", "&Стандартная" }, "Afet", true },
+            { { 0, "mnuTools", "&Инструменты" } },
+            { { 1, "mnuReport", "&Создать отчет" } }, // no action
+        };
+        Append(rows, charts::WindowsMenuRows());
+        BuildHubMenus(rows);
+        SetUpFrame(menuBar, platform::ChildBorder::Fixed);
+    }
+    void Form_Activate() override { ActivateChart(); }
+};
+
+shell::ChartFields Person(const char* name, const char* year)
+{
+    return { QString::fromUtf8(name), year, "07", "05", "14", "03", "55", "45", "37", "30", "3",
+        "Москва" };
+}
+
+class NatalHubTest : public VelmarTest {
+protected:
+    void SetUp() override
+    {
+        VelmarTest::SetUp();
+        shell::InstallShellStores();
+        shell::MainWindow();
+    }
+    SquareLike* Open(const shell::ChartFields& fields)
+    {
+        shell::NewHoro::Instance().SetFields(fields);
+        auto* w = platform::Forms::Load<SquareLike>();
+        w->LoadFields();
+        platform::Forms::Show(w);
+        return w;
+    }
+};
+
+TEST_F(NatalHubTest, EachWindowKeepsItsBirthDataAndPutsItBackWhenActivated)
+{
+    SquareLike* first = Open(Person("Первый", "1980"));
+    SquareLike* second = Open(Person("Второй", "1990"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Первый"));
+    EXPECT_EQ(first->Fields(), Person("Первый", "1980"));
+    EXPECT_FALSE(first->NewHorContr->isVisibleTo(first));
+    EXPECT_EQ(first->windowIcon().cacheKey(), shell::MainWindow().windowIcon().cacheKey());
+
+    first->Form_Activate();
+    EXPECT_EQ(shell::NewHoro::Instance().Fields(), Person("Первый", "1980"));
+    const double sun1980 = core::Chart().Sun;
+    second->Form_Activate();
+    EXPECT_EQ(shell::NewHoro::Instance().Fields(), Person("Второй", "1990"));
+    EXPECT_NE(core::Chart().Sun, sun1980) << "the natal chart was recomputed";
+    first->Form_Activate();
+    EXPECT_DOUBLE_EQ(core::Chart().Sun, sun1980);
+}
+
+TEST_F(NatalHubTest, CommandItemsFollowTheRegistryAndRunWithTheHubsArgument)
+{
+    SquareLike* w = Open(Person("Иванов", "1980"));
+    QAction* helio = w->Item("mnuTabHelio");
+    QAction* afet = w->Item("mnuTabAfetNormal");
+    EXPECT_FALSE(helio->isEnabled());
+    EXPECT_FALSE(afet->isEnabled());
+    EXPECT_TRUE(w->Item("mnuReport")->isEnabled()) << "present, with no action";
+    w->Item("mnuReport")->trigger();
+
+    QString caption;
+    bool hourglass = false;
+    shell::SetCommand(QString::fromLatin1(charts::kHelioTableCommand),
+        [&](const QString& argument) { caption = argument; });
+    shell::SetCommand(QStringLiteral("Afet"), [&](const QString&) {
+        hourglass = QApplication::overrideCursor()
+            && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    EXPECT_TRUE(helio->isEnabled());
+    helio->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Гелиоцентрические координаты [Иванов]"));
+
+    // Without the afetics rule the mode does not touch the table.
+    core::Chart().AfetikaMode = 0;
+    w->Form_Activate();
+    EXPECT_TRUE(afet->isEnabled());
+    afet->trigger();
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone after";
+
+    shell::SetCommand(QStringLiteral("Afet"), {});
+    EXPECT_FALSE(afet->isEnabled());
+    EXPECT_EQ(w->commandItems.size(), 3u);
+    EXPECT_NE(w->menuBar->findChild<QMenu*>(QStringLiteral("mnuWindowS")), nullptr);
+}
+
+} // namespace
