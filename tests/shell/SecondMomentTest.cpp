@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
+#include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Lunar.h"
 #include "shell/Lunatio.h"
@@ -91,7 +92,10 @@ TEST_F(SecondMomentTest, TransitPolarRuleChoosesTheHouseSystem)
 
 TEST_F(SecondMomentTest, TransitLoadsMoscowNowAndTakesTheChartName)
 {
-    shell::Transit::ShowDialog();
+    shell::RegisterSecondMomentDialogs();
+    ASSERT_TRUE(shell::RunCommand(QStringLiteral("Transit")));
+    for (const char* id : { "Solar", "Lunar", "Lunatio" })
+        EXPECT_TRUE(shell::HasCommand(QString::fromLatin1(id))) << id;
     shell::Transit& t = shell::Transit::Instance();
     EXPECT_EQ(t.txtName->text(), "Иванов Транзит");
     EXPECT_EQ(t.txtTown->text(), "Москва");
