@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libswe-dev
     fonts-symbola fonts-liberation2
     xvfb xauth
+    locales
 )
 
 missing=()
@@ -19,15 +20,20 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -q
+    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Locales with a decimal comma, for the test that the number texts ignore the process locale.
+for name in ru_RU de_DE; do
+    if ! locale -a 2>/dev/null | grep -qix "${name}.utf8"; then
+        "${sudo_cmd[@]}" localedef -i "$name" -c -f UTF-8 "${name}.UTF-8"
+    fi
+done

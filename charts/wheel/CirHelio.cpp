@@ -1,6 +1,7 @@
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
+#include "core/VectorState.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
@@ -54,7 +55,7 @@ constexpr double kGlyphFontSize = 12; // points
 // One body of the scheme. The ray runs from the Sun towards the body's heliocentric longitude;
 // the glyph's top-left corner stands at the glyph radius on the same direction.
 struct Body {
-    double core::ChartState::*longitude; // heliocentric, degrees, tropical
+    int body; // body order of the chart state; its heliocentric longitude (the Earth's for 1)
     double rayLength; // scale units
     Color rayColor;
     char16_t glyph; // letter of the glyph font
@@ -65,18 +66,18 @@ struct Body {
 // Radii and colours are the scheme's own; they are not to scale. Mars' glyph is red while its
 // ray is orange, and Vaksya's ray is shorter than Pluto's.
 constexpr Body kBodies[] = {
-    { &core::ChartState::MercuryHel, 0.07, Rgb(255, 255, 0), u'C', 0.25, Rgb(255, 255, 0) },
-    { &core::ChartState::VenusHel, 0.5, Rgb(255, 100, 0), u'D', 0.5, Rgb(255, 100, 0) },
-    { &core::ChartState::EarthHel, 0.9, Rgb(0, 255, 0), u'.', 1, Rgb(0, 255, 0) },
-    { &core::ChartState::MarsHel, 1.4, Rgb(255, 100, 0), u'E', 1.4, Rgb(255, 0, 0) },
-    { &core::ChartState::JupiterHel, 1.9, Rgb(255, 255, 170), u'F', 1.9, Rgb(255, 255, 170) },
-    { &core::ChartState::SaturnHel, 2.2, Rgb(255, 255, 170), u'G', 2.2, Rgb(255, 255, 170) },
-    { &core::ChartState::ChironHel, 2.5, Rgb(170, 255, 0), u'L', 2.5, Rgb(170, 255, 0) },
-    { &core::ChartState::UranHel, 2.7, Rgb(170, 0, 255), u'H', 2.7, Rgb(170, 0, 255) },
-    { &core::ChartState::NeptunHel, 2.9, Rgb(0, 170, 255), u'I', 2.9, Rgb(0, 170, 255) },
-    { &core::ChartState::PlutonHel, 3.2, Rgb(170, 0, 255), u'J', 3.2, Rgb(170, 0, 255) },
-    { &core::ChartState::ProserpinaHel, 3.4, Rgb(170, 200, 100), u'K', 3.4, Rgb(170, 200, 100) },
-    { &core::ChartState::VaksyaHel, 2.8, Rgb(50, 0, 255), u'}', 2.8, Rgb(50, 0, 255) },
+    { 3, 0.07, Rgb(255, 255, 0), u'C', 0.25, Rgb(255, 255, 0) },
+    { 4, 0.5, Rgb(255, 100, 0), u'D', 0.5, Rgb(255, 100, 0) },
+    { 1, 0.9, Rgb(0, 255, 0), u'.', 1, Rgb(0, 255, 0) },
+    { 5, 1.4, Rgb(255, 100, 0), u'E', 1.4, Rgb(255, 0, 0) },
+    { 6, 1.9, Rgb(255, 255, 170), u'F', 1.9, Rgb(255, 255, 170) },
+    { 7, 2.2, Rgb(255, 255, 170), u'G', 2.2, Rgb(255, 255, 170) },
+    { 12, 2.5, Rgb(170, 255, 0), u'L', 2.5, Rgb(170, 255, 0) },
+    { 8, 2.7, Rgb(170, 0, 255), u'H', 2.7, Rgb(170, 0, 255) },
+    { 9, 2.9, Rgb(0, 170, 255), u'I', 2.9, Rgb(0, 170, 255) },
+    { 10, 3.2, Rgb(170, 0, 255), u'J', 3.2, Rgb(170, 0, 255) },
+    { 11, 3.4, Rgb(170, 200, 100), u'K', 3.4, Rgb(170, 200, 100) },
+    { 17, 2.8, Rgb(50, 0, 255), u'}', 2.8, Rgb(50, 0, 255) },
 };
 
 // Direction of a longitude in the scheme: counter-clockwise from the positive x axis, 0° to the
@@ -140,6 +141,7 @@ CirHelio::CirHelio()
 
 void CirHelio::Load()
 {
+    core::ClearUpperVectorState();
     platform::PictureBox& pic = *Surface();
     setWindowIcon(shell::MainWindow().windowIcon());
     pic.SetScaleMode(platform::Scaling::Twips);
@@ -166,14 +168,14 @@ void CirHelio::Load()
         pic.Print(QString::fromLatin1(axis.label));
     }
 
-    const core::ChartState& chart = core::Chart();
+    core::ChartState& chart = core::Chart();
     for (const Body& body : kBodies)
-        DottedRay(pic, chart.*body.longitude, body.rayLength, kRayStep, body.rayColor);
+        DottedRay(pic, chart.HelLon(body.body), body.rayLength, kRayStep, body.rayColor);
 
     pic.SetFontName(platform::kGlyphFont);
     pic.SetFontSize(kGlyphFontSize);
     for (const Body& body : kBodies) {
-        const double a = Radians(chart.*body.longitude);
+        const double a = Radians(chart.HelLon(body.body));
         pic.SetCurrentX(body.glyphRadius * std::cos(a));
         pic.SetCurrentY(body.glyphRadius * std::sin(a));
         pic.SetForeColor(body.glyphColor);

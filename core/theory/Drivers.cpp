@@ -1,6 +1,7 @@
 #include "core/Ayanamsa.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
+#include "core/VectorState.h"
 #include "core/theory/Bodies.h"
 #include "core/theory/Frame.h"
 #include "core/theory/Planets.h"
@@ -55,6 +56,8 @@ double SunAndDistance(double t)
     return sun.apparent;
 }
 
+} // namespace
+
 // Steps 7 and 8: the planets' mean anomalies and the outer planets' arguments. The Moon leaves
 // its own mean anomaly of the Sun behind, so the Sun's is taken again.
 void PlanetArguments(double t)
@@ -75,6 +78,8 @@ void PlanetArguments(double t)
     w.ArgZeta = w.ArgQ - w.ArgP;
 }
 
+namespace {
+
 template <std::size_t N> void Reduce(ChartState& s, const std::array<Member, N>& members, double a)
 {
     for (Member m : members)
@@ -91,6 +96,7 @@ template <std::size_t N> void CheckAll(const ChartState& s, const std::array<Mem
 
 void CalcPlanets(double t)
 {
+    ClearUpperVectorState();
     ChartState& s = Chart();
     const theory::Working& w = theory::W();
     s.AyanamsaDeg = CalcAyanamsa(t);
@@ -129,6 +135,7 @@ void CalcPlanets(double t)
 
 void CalcTranPlanets(double t)
 {
+    ClearUpperVectorState();
     ChartState& s = Chart();
     const theory::Working& w = theory::W();
     s.AyanamsaDeg = CalcAyanamsa(t);

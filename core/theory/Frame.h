@@ -84,3 +84,12 @@ struct MoonMeanArguments {
 MoonMeanArguments MoonArgumentsAt(double t);
 
 } // namespace core::theory
+
+namespace core {
+
+// Steps 7 and 8 of both drivers: the mean anomalies of the Sun and the planets and the outer
+// planets' arguments of the moment T, into the working values (the tests of the body
+// procedures set them the same way).
+void PlanetArguments(double t);
+
+} // namespace core

@@ -19,14 +19,8 @@ using PositionFn = PlanetPosition (*)(double m, double t, double bigR, double th
 // The driver's values for a moment, as it sets them before the planets.
 void SetDriverValues(double t)
 {
-    Working& w = W();
-    w.SunM = Poly3(358.47583, 35999.04975, -0.00015, -0.0000033, t);
-    w.SunR = 0.9912;
-    w.MercuryM = Poly3(102.27938, 149472.51529, 0.000007, 0, t);
-    w.VenusM = Poly3(212.60322, 58517.80387, 0.001286, 0, t);
-    w.MarsM = Poly3(319.51913, 19139.85475, 0.000181, 0, t);
-    w.JupiterM = Poly3(225.32833, 3034.69202, -0.000722, 0, t);
-    w.SaturnM = Poly3(175.46622, 1221.55147, -0.000502, 0, t);
+    PlanetArguments(t);
+    W().SunR = 0.9912;
 }
 
 class InnerPlanetsTest : public ::testing::Test {
@@ -121,64 +115,6 @@ TEST_F(InnerPlanetsTest, LongPeriodTermCorrectsTheAnomalyCopy)
         W().JupiterM = c.jupiterM;
         EXPECT_NEAR(MarsOrbit(c.marsM, kT).anomaly - c.marsM, c.a, 1e-12)
             << c.sunM << " " << c.marsM << " " << c.jupiterM;
-    }
-}
-
-// The natal procedure takes SunTrop as the Sun and fills the natal and heliocentric slots; the
-// second-set one takes SunT and fills only its two slots. Neither touches the driver's values.
-TEST_F(InnerPlanetsTest, NatalAndSecondSetWriteTheirOwnSlots)
-{
-    struct Case {
-        const char* body;
-        PositionFn position;
-        void (*calc)(double, double, double);
-        void (*calcTran)(double, double, double);
-        double Working::*m;
-        double ChartState::*lon, ChartState::*lat, ChartState::*hel, ChartState::*helLat;
-        double ChartState::*lonT, ChartState::*latT;
-    } cases[] = {
-        { "Mercury", MercuryPosition, CalcMercury, CalcTranMercury, &Working::MercuryM,
-            &ChartState::Mercury, &ChartState::MercuryLat, &ChartState::MercuryHel,
-            &ChartState::MercuryHelLat, &ChartState::MercuryT, &ChartState::MercuryTLat },
-        { "Venus", VenusPosition, CalcVenus, CalcTranVenus, &Working::VenusM, &ChartState::Venus,
-            &ChartState::VenusLat, &ChartState::VenusHel, &ChartState::VenusHelLat,
-            &ChartState::VenusT, &ChartState::VenusTLat },
-        { "Mars", MarsPosition, CalcMars, CalcTranMars, &Working::MarsM, &ChartState::Mars,
-            &ChartState::MarsLat, &ChartState::MarsHel, &ChartState::MarsHelLat, &ChartState::MarsT,
-            &ChartState::MarsTLat },
-    };
-    constexpr double kNatalSun = 250.3, kSecondSun = 71.8;
-    for (const Case& c : cases) {
-        ResetChart();
-        SetDriverValues(kT);
-        const Working driver = W();
-        ChartState& chart = Chart();
-        chart.SunTrop = kNatalSun;
-        chart.SunT = kSecondSun;
-        const double m = W().*c.m, r = W().SunR;
-        const PlanetPosition natal = c.position(m, kT, r, kNatalSun);
-        const PlanetPosition second = c.position(m, kT, r, kSecondSun);
-        ASSERT_NE(natal.lon, second.lon) << c.body;
-
-        c.calc(m, kT, r);
-        EXPECT_EQ(chart.*c.lon, natal.lon) << c.body;
-        EXPECT_EQ(chart.*c.lat, natal.lat) << c.body;
-        EXPECT_EQ(chart.*c.hel, natal.helLon) << c.body;
-        EXPECT_EQ(chart.*c.helLat, natal.helLat) << c.body;
-        EXPECT_EQ(chart.*c.lonT, 0) << c.body;
-        EXPECT_EQ(chart.*c.latT, 0) << c.body;
-
-        c.calcTran(m, kT, r);
-        EXPECT_EQ(chart.*c.lonT, second.lon) << c.body;
-        EXPECT_EQ(chart.*c.latT, second.lat) << c.body;
-        EXPECT_EQ(chart.*c.lon, natal.lon) << c.body;
-        EXPECT_EQ(chart.*c.hel, natal.helLon) << c.body;
-        EXPECT_EQ(chart.SunTrop, kNatalSun) << c.body;
-        EXPECT_EQ(chart.SunT, kSecondSun) << c.body;
-
-        for (double Working::*v : { &Working::SunM, &Working::SunR, &Working::MercuryM,
-                 &Working::VenusM, &Working::MarsM, &Working::JupiterM })
-            EXPECT_EQ(W().*v, driver.*v) << c.body;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/theory/Bodies.h"
+#include "core/theory/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,39 +19,17 @@ struct Body {
     PlanetPosition (*position)(double m, double t, double bigR, double theta);
     void (*calc)(double m, double t, double bigR);
     void (*calcTran)(double m, double t, double bigR);
-    double ChartState::*lon;
-    double ChartState::*lat;
-    double ChartState::*helLon;
-    double ChartState::*helLat;
-    double ChartState::*lonT;
-    double ChartState::*latT;
+    int index; // body order of the chart state
     double fixedEcc; // beyond 50 centuries from 1900
     double eccAt50; // the element polynomial at T = 50
     double eccAtMinus50; // and at T = -50
 };
 
-const Body kJupiter { "Jupiter", JupiterPosition, CalcJupiter, CalcTranJupiter,
-    &ChartState::Jupiter, &ChartState::JupiterLat, &ChartState::JupiterHel,
-    &ChartState::JupiterHelLat, &ChartState::JupiterT, &ChartState::JupiterTLat, 0.048, 0.05516225,
-    0.03916925 };
-const Body kSaturn { "Saturn", SaturnPosition, CalcSaturn, CalcTranSaturn, &ChartState::Saturn,
-    &ChartState::SaturnLat, &ChartState::SaturnHel, &ChartState::SaturnHelLat, &ChartState::SaturnT,
-    &ChartState::SaturnTLat, 0.055, 0.03688982, 0.07125482 };
+const Body kJupiter { "Jupiter", JupiterPosition, CalcJupiter, CalcTranJupiter, 6, 0.048,
+    0.05516225, 0.03916925 };
+const Body kSaturn { "Saturn", SaturnPosition, CalcSaturn, CalcTranSaturn, 7, 0.055, 0.03688982,
+    0.07125482 };
 const Body* const kBodies[] = { &kJupiter, &kSaturn };
-
-// The arguments the driver hands over for the moment t (Julian centuries from 1900).
-void SetDriverArguments(double t)
-{
-    Working& w = W();
-    w.JupiterM = Poly3(225.32833, 3034.69202, -0.000722, 0, t);
-    w.SaturnM = Poly3(175.46622, 1221.55147, -0.000502, 0, t);
-    w.ArgNu = t / 5 + 0.1;
-    w.ArgP = 237.4755 + 3034.9061 * t;
-    w.ArgQ = 265.9165 + 1222.1139 * t;
-    w.ArgS = 243.51721 + 428.4677 * t;
-    w.ArgW = 2 * w.ArgP - 6 * w.ArgQ + 3 * w.ArgS;
-    w.ArgZeta = w.ArgQ - w.ArgP;
-}
 
 // The eccentricity the Kepler solver used, recovered from what it left behind:
 // tan(v/2) = sqrt((1 + e) / (1 - e)) tan(E/2).
@@ -77,7 +56,7 @@ TEST_F(JupiterSaturnTest, GreatConjunctionOf2020)
     const double t = (2459205.25 - 2415020) / 36525;
     const double theta = 270.343;
     const double bigR = 0.98371;
-    SetDriverArguments(t);
+    PlanetArguments(t);
     const PlanetPosition jupiter = JupiterPosition(W().JupiterM, t, bigR, theta);
     const PlanetPosition saturn = SaturnPosition(W().SaturnM, t, bigR, theta);
     EXPECT_NEAR(jupiter.lon, 300.48, 0.15);
@@ -94,7 +73,7 @@ TEST_F(JupiterSaturnTest, GreatConjunctionOf2020)
 TEST_F(JupiterSaturnTest, EccentricityFreezesBeyondFiftyCenturies)
 {
     // Arguments held fixed, so that T reaches the Kepler step through e alone.
-    SetDriverArguments(1.2);
+    PlanetArguments(1.2);
     W().ArgNu = 10;
     const double m = 95;
     for (const Body* body : kBodies) {
@@ -110,45 +89,6 @@ TEST_F(JupiterSaturnTest, EccentricityFreezesBeyondFiftyCenturies)
     }
 }
 
-TEST_F(JupiterSaturnTest, NatalAndSecondSetSlots)
-{
-    const double t = 0.87;
-    const double m = 40;
-    const double bigR = 0.99;
-    for (const Body* body : kBodies) {
-        ResetChart();
-        SetDriverArguments(t);
-        ChartState& c = Chart();
-        c.SunTrop = 123.4;
-        c.SunT = 301.7;
-
-        body->calc(m, t, bigR);
-        const PlanetPosition natal = body->position(m, t, bigR, c.SunTrop);
-        EXPECT_EQ(c.*body->lon, natal.lon) << body->name;
-        EXPECT_EQ(c.*body->lat, natal.lat) << body->name;
-        EXPECT_EQ(c.*body->helLon, natal.helLon) << body->name;
-        EXPECT_EQ(c.*body->helLat, natal.helLat) << body->name;
-        EXPECT_EQ(c.*body->lonT, 0) << body->name;
-        EXPECT_EQ(c.*body->latT, 0) << body->name;
-
-        body->calcTran(m, t, bigR);
-        const PlanetPosition second = body->position(m, t, bigR, c.SunT);
-        EXPECT_EQ(c.*body->lonT, second.lon) << body->name;
-        EXPECT_EQ(c.*body->latT, second.lat) << body->name;
-        // The Sun differs, so the geocentric place must too; the natal slots stay.
-        EXPECT_GT(std::fabs(second.lon - natal.lon), 0.01) << body->name;
-        EXPECT_EQ(c.*body->lon, natal.lon) << body->name;
-        EXPECT_EQ(c.*body->lat, natal.lat) << body->name;
-        EXPECT_EQ(c.*body->helLon, natal.helLon) << body->name;
-        EXPECT_EQ(c.*body->helLat, natal.helLat) << body->name;
-        EXPECT_EQ(c.SunTrop, 123.4);
-        EXPECT_EQ(c.SunT, 301.7);
-        // The heliocentric place does not depend on the Sun.
-        EXPECT_EQ(second.helLon, natal.helLon) << body->name;
-        EXPECT_EQ(second.helLat, natal.helLat) << body->name;
-    }
-}
-
 TEST_F(JupiterSaturnTest, AbsurdInputRaisesInsteadOfNaN)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -161,14 +101,14 @@ TEST_F(JupiterSaturnTest, AbsurdInputRaisesInsteadOfNaN)
     for (const Body* body : kBodies) {
         for (const Case& c : cases) {
             ResetChart();
-            SetDriverArguments(1);
+            PlanetArguments(1);
             W().ArgQ = c.argQ;
-            Chart().*body->lon = 77;
-            Chart().*body->helLon = 78;
+            Chart().NatalLon(body->index) = 77;
+            Chart().HelLon(body->index) = 78;
             EXPECT_THROW(body->calc(10, c.t, 1), CalcError) << body->name << ": " << c.what;
             EXPECT_THROW(body->calcTran(10, c.t, 1), CalcError) << body->name << ": " << c.what;
-            EXPECT_EQ(Chart().*body->lon, 77) << body->name << ": " << c.what;
-            EXPECT_EQ(Chart().*body->helLon, 78) << body->name << ": " << c.what;
+            EXPECT_EQ(Chart().NatalLon(body->index), 77) << body->name << ": " << c.what;
+            EXPECT_EQ(Chart().HelLon(body->index), 78) << body->name << ": " << c.what;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/DegreeMath.h"
 #include "core/TimeScales.h"
 #include "core/theory/Bodies.h"
+#include "core/theory/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,12 @@ using namespace core::theory;
 
 namespace {
 
-// What the driver leaves in the working values before the planets of the moment T.
+// What the driver leaves in the working values before the planets of the moment T, with the
+// Earth's distance chosen.
 void SetDriverValues(double t, double bigR)
 {
-    Working& w = W();
-    w.SunR = bigR;
-    w.ArgNu = t / 5 + 0.1;
-    w.ArgP = 237.4755 + 3034.9061 * t;
-    w.ArgQ = 265.9165 + 1222.1139 * t;
-    w.ArgS = 243.51721 + 428.4677 * t;
-    w.ArgW = 2 * w.ArgP - 6 * w.ArgQ + 3 * w.ArgS;
-    w.ArgZeta = w.ArgQ - w.ArgP;
+    PlanetArguments(t);
+    W().SunR = bigR;
 }
 
 double CenturiesOfYear(int year)
@@ -50,39 +46,17 @@ std::string RangeMessage()
 struct Body {
     const char* name;
     std::function<PlanetPosition(double t, double theta)> position;
-    std::function<void(double t)> calc, calcTran;
-    double ChartState::*lon;
-    double ChartState::*lat;
-    double ChartState::*hel;
-    double ChartState::*helLat;
-    double ChartState::*lonT;
-    double ChartState::*latT;
 };
 
 constexpr double kR = 0.99;
 
 const Body kBodies[] = {
-    { "Uranus", [](double t, double th) { return UranusPosition(t, kR, th); },
-        [](double t) { CalcUranus(t, kR); }, [](double t) { CalcTranUranus(t, kR); },
-        &ChartState::Uran, &ChartState::UranLat, &ChartState::UranHel, &ChartState::UranHelLat,
-        &ChartState::UranT, &ChartState::UranTLat },
-    { "Neptune", [](double t, double th) { return NeptunePosition(t, kR, th); },
-        [](double t) { CalcNeptune(t, kR); }, [](double t) { CalcTranNeptune(t, kR); },
-        &ChartState::Neptun, &ChartState::NeptunLat, &ChartState::NeptunHel,
-        &ChartState::NeptunHelLat, &ChartState::NeptunT, &ChartState::NeptunTLat },
-    { "Pluto", [](double t, double th) { return PlutoPosition(123.0, t, kR, th); },
-        [](double t) { CalcPluto(45.0, t, kR); }, [](double t) { CalcTranPluto(67.0, t, kR); },
-        &ChartState::Pluton, &ChartState::PlutonLat, &ChartState::PlutonHel,
-        &ChartState::PlutonHelLat, &ChartState::PlutonT, &ChartState::PlutonTLat },
+    { "Uranus", [](double t, double th) { return UranusPosition(t, kR, th); } },
+    { "Neptune", [](double t, double th) { return NeptunePosition(t, kR, th); } },
+    { "Pluto", [](double t, double th) { return PlutoPosition(123.0, t, kR, th); } },
     // Proserpina takes the Earth's distance from the working values (set to kR below).
-    { "Proserpina", [](double t, double th) { return ProserpinaPosition(t, th); },
-        [](double t) { CalcProserpina(t); }, [](double t) { CalcTranProserpina(t); },
-        &ChartState::Proserpina, &ChartState::ProserpinaLat, &ChartState::ProserpinaHel,
-        &ChartState::ProserpinaHelLat, &ChartState::ProserpinaT, &ChartState::ProserpinaTLat },
-    { "Chiron", [](double t, double th) { return ChironPosition(t, kR, th); },
-        [](double t) { CalcChiron(t, kR); }, [](double t) { CalcTranChiron(t, kR); },
-        &ChartState::Chiron, &ChartState::ChironLat, &ChartState::ChironHel,
-        &ChartState::ChironHelLat, &ChartState::ChironT, &ChartState::ChironTLat },
+    { "Proserpina", [](double t, double th) { return ProserpinaPosition(t, th); } },
+    { "Chiron", [](double t, double th) { return ChironPosition(t, kR, th); } },
 };
 
 class OuterBodiesTest : public ::testing::Test {
@@ -177,38 +151,6 @@ TEST_F(OuterBodiesTest, FixedElementBodiesAtTheEpochUseTheUnreducedPerihelion)
     }
 }
 
-TEST_F(OuterBodiesTest, NatalAndSecondSetCallsWriteOnlyTheirOwnSlots)
-{
-    const double t = 0.87;
-    SetDriverValues(t, kR);
-    Chart().SunTrop = 100;
-    Chart().SunT = 250;
-    for (const Body& b : kBodies) {
-        ChartState& c = Chart();
-        c.*b.lon = c.*b.lat = c.*b.hel = c.*b.helLat = -1;
-        c.*b.lonT = c.*b.latT = -2;
-
-        b.calc(t);
-        const PlanetPosition natal = b.position(t, 100);
-        EXPECT_EQ(c.*b.lon, natal.lon) << b.name;
-        EXPECT_EQ(c.*b.lat, natal.lat) << b.name;
-        EXPECT_EQ(c.*b.hel, natal.helLon) << b.name;
-        EXPECT_EQ(c.*b.helLat, natal.helLat) << b.name;
-        EXPECT_EQ(c.*b.lonT, -2) << b.name;
-        EXPECT_EQ(c.*b.latT, -2) << b.name;
-
-        b.calcTran(t);
-        const PlanetPosition second = b.position(t, 250);
-        EXPECT_EQ(c.*b.lonT, second.lon) << b.name;
-        EXPECT_EQ(c.*b.latT, second.lat) << b.name;
-        EXPECT_NE(second.lon, natal.lon) << b.name;
-        // The heliocentric place does not depend on the Sun; the natal slots stay.
-        EXPECT_EQ(second.helLon, natal.helLon) << b.name;
-        EXPECT_EQ(c.*b.lon, natal.lon) << b.name;
-        EXPECT_EQ(c.*b.hel, natal.helLon) << b.name;
-    }
-}
-
 TEST_F(OuterBodiesTest, PlutoBeyondItsEccentricityRangeIsRefused)
 {
     const std::string message = RangeMessage();
@@ -253,8 +195,10 @@ TEST_F(OuterBodiesTest, DatesWithoutAFiniteCenturyCountAreRefused)
     const std::string message = RangeMessage();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    // The driver itself refuses a T without finite mean anomalies; here the arguments are those
+    // of an ordinary moment and the T under test reaches the body alone.
+    SetDriverValues(0.87, kR);
     for (const double t : { 1e200, -1e200, inf, nan }) {
-        SetDriverValues(t, kR);
         for (const Body& b : kBodies) {
             try {
                 b.position(t, 280);

@@ -22,26 +22,24 @@ using namespace core;
 
 namespace {
 
-using Member = double ChartState::*;
-
 struct Body {
     const char* name;
-    Member lon;
+    int index; // body order of the chart state
     double bound; // degrees
 };
 
 // In the column order of the fixture.
 constexpr std::array<Body, 10> kBodies = { {
-    { "Sun", &ChartState::Sun, 0.01 },
-    { "Moon", &ChartState::Moon, 0.05 },
-    { "Mercury", &ChartState::Mercury, 0.05 },
-    { "Venus", &ChartState::Venus, 0.05 },
-    { "Mars", &ChartState::Mars, 0.1 },
-    { "Jupiter", &ChartState::Jupiter, 0.2 },
-    { "Saturn", &ChartState::Saturn, 1.0 },
-    { "Uranus", &ChartState::Uran, 0.2 },
-    { "Neptune", &ChartState::Neptun, 0.1 },
-    { "Pluto", &ChartState::Pluton, 3.0 },
+    { "Sun", 1, 0.01 },
+    { "Moon", 2, 0.05 },
+    { "Mercury", 3, 0.05 },
+    { "Venus", 4, 0.05 },
+    { "Mars", 5, 0.1 },
+    { "Jupiter", 6, 0.2 },
+    { "Saturn", 7, 1.0 },
+    { "Uranus", 8, 0.2 },
+    { "Neptune", 9, 0.1 },
+    { "Pluto", 10, 3.0 },
 } };
 
 struct Row {
@@ -103,8 +101,9 @@ TEST_F(PlanetsVsSwissEphTest, TropicalLongitudesStayWithinTheTheorysAccuracy)
         CalcPlanets(s.T);
         for (std::size_t i = 0; i < kBodies.size(); ++i) {
             const Body& b = kBodies[i];
-            EXPECT_LE(std::fabs(AngleDiff(s.*b.lon, r.lon[i])), b.bound)
-                << b.name << " at " << when << ": " << s.*b.lon << " against " << r.lon[i];
+            EXPECT_LE(std::fabs(AngleDiff(s.NatalLon(b.index), r.lon[i])), b.bound)
+                << b.name << " at " << when << ": " << s.NatalLon(b.index) << " against "
+                << r.lon[i];
         }
     }
 }

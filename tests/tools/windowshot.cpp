@@ -28,8 +28,10 @@
 #include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "shell/OpenFile.h"
 #include "shell/Options.h"
 #include "shell/ShellStores.h"
+#include "tables/aspects/AspEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -226,7 +228,11 @@ int main(int argc, char** argv)
     QTemporaryDir appFolder;
     if (!appFolder.isValid())
         return Fail(QStringLiteral("no temporary folder"));
-    shell::InstallShellStores();
+    // The program's own composition (app/main.cpp): the stores the core reads, every folder's
+    // windows and commands.
+    shell::InstallShellStores(tables::StoredOrbText);
+    shell::RegisterShellCommands();
+    tables::RegisterAspectWindows();
     charts::RegisterWheelWindows();
     shell::Main& frame = shell::MainWindow();
     frame.Startup(appFolder.path());

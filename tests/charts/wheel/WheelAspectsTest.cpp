@@ -1,6 +1,8 @@
 #include "WheelFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
 
 namespace {
@@ -43,6 +45,16 @@ protected:
 
 TEST_F(WheelAspectsTest, NewWheelDrawsBodyLinesWithOrbsAndNoCuspLines)
 {
+    // Four distinct class colours, so the nodes' line shows which class it was drawn in:
+    // red 255, black (10, 20, 30), green 65280, blue 16711680.
+    constexpr platform::Color kBlackClass = 10 + 256 * 20 + 65536 * 30;
+    {
+        QFile settings(QDir(appDir_.path()).filePath(QStringLiteral("velmar.cfg")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("1\r\n1\r\n1\r\n255\r\n0\r\n0\r\n10\r\n20\r\n30\r\n0\r\n255\r\n0\r\n"
+                       "0\r\n0\r\n255\r\n");
+    }
+    shell::Options::Unload();
     CirChart* w = DrawnWheel();
     EXPECT_TRUE(w->chkDrawPlan->isChecked());
     EXPECT_TRUE(w->optOrbPlan->isChecked());
@@ -60,9 +72,7 @@ TEST_F(WheelAspectsTest, NewWheelDrawsBodyLinesWithOrbsAndNoCuspLines)
     auto nodes = std::find_if(lines.begin(), lines.end(),
         [&](const DrawOp& l) { return Joins(l, Body(w, 15), Body(w, 16)); });
     ASSERT_NE(nodes, lines.end());
-    EXPECT_EQ(nodes->color,
-        static_cast<platform::Color>(
-            core::CurrentStores().AspectClassColor(core::AspectClass::Black)));
+    EXPECT_EQ(nodes->color, kBlackClass);
     EXPECT_NEAR((nodes->x1 + nodes->x2) / 2, 0, 1e-6);
     EXPECT_NEAR((nodes->y1 + nodes->y2) / 2, 0, 1e-6);
     // Lines lie over everything else.
