@@ -18,6 +18,7 @@
 
 #include "ChartArgs.h"
 
+#include "app/Composition.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirHelio.h"
@@ -28,10 +29,7 @@
 #include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
-#include "shell/OpenFile.h"
 #include "shell/Options.h"
-#include "shell/ShellStores.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -228,12 +226,7 @@ int main(int argc, char** argv)
     QTemporaryDir appFolder;
     if (!appFolder.isValid())
         return Fail(QStringLiteral("no temporary folder"));
-    // The program's own composition (app/main.cpp): the stores the core reads, every folder's
-    // windows and commands.
-    shell::InstallShellStores(tables::StoredOrbText);
-    shell::RegisterShellCommands();
-    tables::RegisterAspectWindows();
-    charts::RegisterWheelWindows();
+    ComposeProgram();
     shell::Main& frame = shell::MainWindow();
     frame.Startup(appFolder.path());
     frame.show();

@@ -1,0 +1,17 @@
+#include "app/Composition.h"
+
+#include "charts/wheel/CirChart.h"
+#include "shell/OpenFile.h"
+#include "shell/SecondMomentDialog.h"
+#include "shell/ShellStores.h"
+#include "tables/aspects/AspEdit.h"
+
+void ComposeProgram()
+{
+    // The orbs the core reads are the fields of the orb editor.
+    shell::InstallShellStores(tables::StoredOrbText);
+    shell::RegisterShellCommands();
+    shell::RegisterSecondMomentDialogs();
+    tables::RegisterAspectWindows();
+    charts::RegisterWheelWindows();
+}
