@@ -3,6 +3,7 @@
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
 #include "shell/OpenFile.h"
+#include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
@@ -12,6 +13,7 @@ void ComposeProgram()
     // The orbs the core reads are the fields of the orb editor.
     shell::InstallShellStores(tables::StoredOrbText);
     shell::RegisterShellCommands();
+    shell::RegisterSecondMomentDialogs();
     tables::RegisterAspectWindows();
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();

@@ -20,6 +20,7 @@
 
 #include "app/Composition.h"
 #include "charts/square/SquareChart.h"
+#include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirHelio.h"
 #include "core/ChartState.h"
@@ -85,6 +86,7 @@ const std::vector<WindowEntry>& Windows()
         { "TransAsp", [] { tables::ShowTransAsp(); }, DesignSize::Outer },
         { "MultSel", [] { tables::ShowMultSel(); }, DesignSize::Client },
         { "MultSel2", [] { tables::ShowMultSel2(); }, DesignSize::Client },
+        { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
     };
     return windows;
 }
