@@ -18,13 +18,7 @@ namespace charts {
 
 namespace {
 
-// Information block, twips from the top-left corner.
-constexpr double kDegreesOffset = 200;
-constexpr double kSignOffset = 700;
-constexpr double kFirstRowTop = 1000;
-constexpr double kRowHeight = 200;
-constexpr double kDegreesDrop = 50;
-constexpr int kAyanamsaDigits = 6;
+// The second and third right-hand columns of the information block, twips from the first.
 constexpr double kRight2Offset = 200;
 constexpr double kRight3Offset = 500;
 
@@ -144,51 +138,13 @@ int BiWheel::DrawGroup(const GroupRule& rule, AspectTest test)
 void BiWheel::SluzZap()
 {
     platform::PictureBox& pic = *Surface();
-    core::ChartState& s = core::Chart();
-    shell::Main& main = shell::MainWindow();
-    auto at = [&pic](double x, double y) {
-        pic.SetCurrentX(x);
-        pic.SetCurrentY(y);
-    };
-    pic.SetFontName(QStringLiteral("Arial Cyr"));
-    pic.SetFontSize(8);
-    at(kBlockLeft, 50);
-    pic.Print(main.Panel(1));
-    at(kBlockLeft, 250);
-    pic.Print(main.Panel(2));
-    at(kBlockLeft, 450);
-    pic.Print(QStringLiteral("Дома: ") + QString::fromStdString(s.HouseSysName),
-        platform::PrintEnd::Stay);
-    at(kBlockLeft, 650);
-    pic.Print(QStringLiteral("Айанамса: ") + QString::fromStdString(s.AyanamsaName)
-            + QLatin1Char(' ') + platform::NumberText(s.AyanamsaDeg).left(kAyanamsaDigits)
-            + QStringLiteral("°"),
-        platform::PrintEnd::Stay);
-
-    auto column = [&](double x0, const BodyLongitudes& lon) {
-        for (int k = 0; k < core::kBodyCount; ++k) {
-            const double y = kFirstRowTop + kRowHeight * k;
-            at(x0, y);
-            pic.SetFontName(platform::kGlyphFont);
-            pic.Print(QString::fromLatin1(kBodyGlyphs[k]));
-            // A longitude of exactly 360 is 0 Aries, not the end of the sign of the row before.
-            core::SplitLon(core::Norm360(lon[k]));
-            at(x0 + kDegreesOffset, y + kDegreesDrop);
-            pic.SetFontName(QStringLiteral("Arial"));
-            pic.Print(platform::Format00(s.DegInSign) + QStringLiteral("°")
-                    + platform::Format00(s.Minutes) + QLatin1Char('\''),
-                platform::PrintEnd::Stay);
-            at(x0 + kSignOffset, y);
-            pic.SetFontName(platform::kGlyphFont);
-            pic.Print(QString::fromStdString(s.SignGlyph));
-        }
-    };
-    column(kBlockLeft, NatalBodies());
+    PrintBlockHead();
+    PrintBodyColumn(kBlockLeft, NatalBodies());
     pic.SetForeColor(kRed);
     RightX = static_cast<float>(std::trunc(WidthTwips() / 100 * kRightColumnPercent));
     Right2X = RightX + static_cast<float>(kRight2Offset);
     Right3X = static_cast<std::int32_t>(Right2X + kRight3Offset);
-    column(RightX, SecondBodies());
+    PrintBodyColumn(RightX, SecondBodies());
     pic.SetForeColor(platform::kBlack);
 }
 

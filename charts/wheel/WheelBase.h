@@ -163,6 +163,11 @@ protected:
     // Places the seventeen glyphs of one ring with the ladder and sets the red points.
     void PlaceBodies(const GlyphLadder& ladder, double asc, double pie, const BodyLongitudes& lon,
         BodyPoints& points);
+    // The information block, in twips: its head (the two status-bar texts, the house system and
+    // the ayanamsa) at the block's left edge, and one column of the seventeen bodies (glyph,
+    // degrees and minutes in the sign, sign glyph) from the given left edge down.
+    void PrintBlockHead();
+    void PrintBodyColumn(double left, const BodyLongitudes& lon);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,10 +2,13 @@
 
 #include "charts/wheel/WheelBase.h"
 
+#include "core/ChartState.h"
 #include "core/DegreeMath.h"
+#include "core/Lookups.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "shell/Main.h"
 
 #include <cmath>
 
@@ -101,6 +104,68 @@ void WheelBase::PlaceBodies(const GlyphLadder& ladder, double asc, double pie,
         const WheelPoint p = PolarPoint(kPointRadius, core::Norm360(asc - lon[k]) * pie / 180);
         surface_->PSet(p.X, p.Y, kRed);
         points[k] = p;
+    }
+}
+
+namespace {
+
+// Information block, twips from the top-left corner.
+constexpr double kBlockLeft = 50;
+constexpr double kDegreesOffset = 200;
+constexpr double kSignOffset = 700;
+constexpr double kFirstRowTop = 1000;
+constexpr double kRowHeight = 200;
+constexpr double kDegreesDrop = 50;
+constexpr int kAyanamsaDigits = 6;
+
+void MoveTo(platform::PictureBox& pic, double x, double y)
+{
+    pic.SetCurrentX(x);
+    pic.SetCurrentY(y);
+}
+
+} // namespace
+
+void WheelBase::PrintBlockHead()
+{
+    platform::PictureBox& pic = *surface_;
+    const core::ChartState& s = core::Chart();
+    shell::Main& main = shell::MainWindow();
+    pic.SetFontName(QStringLiteral("Arial Cyr"));
+    pic.SetFontSize(8);
+    MoveTo(pic, kBlockLeft, 50);
+    pic.Print(main.Panel(1));
+    MoveTo(pic, kBlockLeft, 250);
+    pic.Print(main.Panel(2));
+    MoveTo(pic, kBlockLeft, 450);
+    pic.Print(QStringLiteral("Дома: ") + QString::fromStdString(s.HouseSysName),
+        platform::PrintEnd::Stay);
+    MoveTo(pic, kBlockLeft, 650);
+    pic.Print(QStringLiteral("Айанамса: ") + QString::fromStdString(s.AyanamsaName)
+            + QLatin1Char(' ') + platform::NumberText(s.AyanamsaDeg).left(kAyanamsaDigits)
+            + QStringLiteral("°"),
+        platform::PrintEnd::Stay);
+}
+
+void WheelBase::PrintBodyColumn(double left, const BodyLongitudes& lon)
+{
+    platform::PictureBox& pic = *surface_;
+    core::ChartState& s = core::Chart();
+    for (int k = 0; k < core::kBodyCount; ++k) {
+        const double y = kFirstRowTop + kRowHeight * k;
+        MoveTo(pic, left, y);
+        pic.SetFontName(platform::kGlyphFont);
+        pic.Print(QString::fromLatin1(kBodyGlyphs[k]));
+        // A longitude of exactly 360 is 0 Aries, not the end of the sign of the row before.
+        core::SplitLon(core::Norm360(lon[k]));
+        MoveTo(pic, left + kDegreesOffset, y + kDegreesDrop);
+        pic.SetFontName(QStringLiteral("Arial"));
+        pic.Print(platform::Format00(s.DegInSign) + QStringLiteral("°")
+                + platform::Format00(s.Minutes) + QLatin1Char('\''),
+            platform::PrintEnd::Stay);
+        MoveTo(pic, left + kSignOffset, y);
+        pic.SetFontName(platform::kGlyphFont);
+        pic.Print(QString::fromStdString(s.SignGlyph));
     }
 }
 

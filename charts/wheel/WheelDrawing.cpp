@@ -34,14 +34,8 @@ constexpr std::array<CuspStyle, 12> kNatalCusps = { {
     { 9, 1.75, kMagenta, 2.0, "IX" },
 } };
 
-// Information block, twips from the top-left corner.
+// Left edge of the information block, twips.
 constexpr double kBlockLeft = 50;
-constexpr double kDegreesLeft = 250;
-constexpr double kSignLeft = 750;
-constexpr double kFirstRowTop = 1000;
-constexpr double kRowHeight = 200;
-constexpr double kDegreesDrop = 50;
-constexpr int kAyanamsaDigits = 6;
 
 } // namespace
 
@@ -102,43 +96,8 @@ float CirChart::GetRad(double i, double x, double y)
 
 void CirChart::SluzZap()
 {
-    platform::PictureBox& pic = *Surface();
-    core::ChartState& s = core::Chart();
-    shell::Main& main = shell::MainWindow();
-    auto at = [&pic](double x, double y) {
-        pic.SetCurrentX(x);
-        pic.SetCurrentY(y);
-    };
-    pic.SetFontName(QStringLiteral("Arial Cyr"));
-    pic.SetFontSize(8);
-    at(kBlockLeft, 50);
-    pic.Print(main.Panel(1));
-    at(kBlockLeft, 250);
-    pic.Print(main.Panel(2));
-    at(kBlockLeft, 450);
-    pic.Print(QStringLiteral("Дома: ") + QString::fromStdString(s.HouseSysName),
-        platform::PrintEnd::Stay);
-    at(kBlockLeft, 650);
-    pic.Print(QStringLiteral("Айанамса: ") + QString::fromStdString(s.AyanamsaName)
-            + QLatin1Char(' ') + platform::NumberText(s.AyanamsaDeg).left(kAyanamsaDigits)
-            + QStringLiteral("°"),
-        platform::PrintEnd::Stay);
-    for (int k = 0; k < core::kBodyCount; ++k) {
-        const double y = kFirstRowTop + kRowHeight * k;
-        at(kBlockLeft, y);
-        pic.SetFontName(platform::kGlyphFont);
-        pic.Print(QString::fromLatin1(kBodyGlyphs[k]));
-        // A longitude of exactly 360 is 0 Aries, not the end of the sign of the row before.
-        core::SplitLon(core::Norm360(s.NatalLon(k + 1)));
-        at(kDegreesLeft, y + kDegreesDrop);
-        pic.SetFontName(QStringLiteral("Arial"));
-        pic.Print(platform::Format00(s.DegInSign) + QStringLiteral("°")
-                + platform::Format00(s.Minutes) + QLatin1Char('\''),
-            platform::PrintEnd::Stay);
-        at(kSignLeft, y);
-        pic.SetFontName(platform::kGlyphFont);
-        pic.Print(QString::fromStdString(s.SignGlyph));
-    }
+    PrintBlockHead();
+    PrintBodyColumn(kBlockLeft, NatalBodies());
 }
 
 } // namespace charts
