@@ -3,6 +3,8 @@
 
 #include "shell/Main.h"
 #include "charts/wheel/CirChart.h"
+#include "shell/ChartSourceDialog.h"
+#include "shell/Chorar.h"
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
@@ -19,6 +21,8 @@ int main(int argc, char* argv[])
     shell::InstallShellStores(tables::StoredOrbText);
     shell::RegisterShellCommands();
     shell::RegisterSecondMomentDialogs();
+    shell::RegisterPartnerDialogs();
+    shell::RegisterChorar();
     tables::RegisterAspectWindows();
     charts::RegisterWheelWindows();
 
