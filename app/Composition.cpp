@@ -1,0 +1,24 @@
+#include "app/Composition.h"
+
+#include "charts/square/SquareChart.h"
+#include "charts/wheel/CirChart.h"
+#include "shell/ChartSourceDialog.h"
+#include "shell/Chorar.h"
+#include "shell/OpenFile.h"
+#include "shell/SecondMomentDialog.h"
+#include "shell/ShellStores.h"
+#include "tables/aspects/AspEdit.h"
+#include "tables/aspects/AspectWindows.h"
+
+void ComposeProgram()
+{
+    // The orbs the core reads are the fields of the orb editor.
+    shell::InstallShellStores(tables::StoredOrbText);
+    shell::RegisterShellCommands();
+    shell::RegisterSecondMomentDialogs();
+    shell::RegisterPartnerDialogs();
+    shell::RegisterChorar();
+    tables::RegisterAspectWindows();
+    charts::RegisterWheelWindows();
+    charts::RegisterSquareWindows();
+}
