@@ -2,6 +2,8 @@
 
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
+#include "shell/ChartSourceDialog.h"
+#include "shell/Chorar.h"
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
@@ -14,6 +16,8 @@ void ComposeProgram()
     shell::InstallShellStores(tables::StoredOrbText);
     shell::RegisterShellCommands();
     shell::RegisterSecondMomentDialogs();
+    shell::RegisterPartnerDialogs();
+    shell::RegisterChorar();
     tables::RegisterAspectWindows();
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();

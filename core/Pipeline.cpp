@@ -20,6 +20,14 @@ struct Moment {
     double year = 0, month = 0, day = 0, hour = 0, minute = 0;
 };
 
+void CheckDate(double year, double month, double day)
+{
+    // The smallest whole number is left out too: a January or February date steps a year back.
+    for (double v : { year, month, day })
+        if (v <= -2147483648.0 || v > 2147483647.0)
+            throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
+}
+
 // Every text is read before the chart state is touched, so a bad field changes nothing.
 Moment Read(const MomentFields& f)
 {
@@ -33,10 +41,7 @@ Moment Read(const MomentFields& f)
     m.day = TextValue(f.day);
     m.hour = TextValue(f.hour);
     m.minute = TextValue(f.minute);
-    // The smallest whole number is left out too: a January or February date steps a year back.
-    for (double v : { m.year, m.month, m.day })
-        if (v <= -2147483648.0 || v > 2147483647.0)
-            throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
+    CheckDate(m.year, m.month, m.day);
     // Each text is a finite number, but degrees and minutes, or hours, minutes and zone, can
     // add up beyond the largest double.
     if (!std::isfinite(m.lon) || !std::isfinite(m.lat))
@@ -142,6 +147,30 @@ void ComputeSecondMoment(const MomentFields& fields)
         throw;
     }
     s.Sun = natalSun;
+}
+
+void ComputeHorary(
+    const std::string& yearText, const std::string& monthText, const std::string& dayText, double r)
+{
+    const double year = TextValue(yearText);
+    const double month = TextValue(monthText);
+    const double day = TextValue(dayText);
+    CheckDate(year, month, day);
+
+    ChartState& s = Chart();
+    s.UT = 0.5;
+    JulDay(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), 0.5, true);
+    s.T = JulCent(s.JD);
+    SidTime0();
+    s.Eps = Obliquity(s.T);
+    CalcPlanets(s.T);
+    s.HouseSysName = kHoraryHouses;
+    // A generator may hand out 1 itself, which would make 300 (Aquarius) rise.
+    const double step = std::floor(10 * r);
+    const int sign = step >= 9 ? 9 : step >= 0 ? static_cast<int>(step) : 0;
+    s.Asc = 30.0 * sign;
+    for (int n = 2; n <= 12; ++n)
+        s.Cusp(n) = Norm360(s.Asc + 30.0 * (n - 1));
 }
 
 } // namespace core

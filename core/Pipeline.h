@@ -35,4 +35,16 @@ void ComputeNatal(const MomentFields& fields, const std::function<void()>& momen
 // body set; the natal Sun, which the second set uses as a working value, is put back.
 void ComputeSecondMoment(const MomentFields& fields);
 
+// House-system caption of the horary chart, which is also its title.
+inline constexpr const char* kHoraryHouses = "Условный хорар";
+
+// The conditional horary chart of a date whose time is unknown: UT, JD, T, SidTime and Eps of
+// noon universal time of the date (UT stays the day fraction 0.5), the natal body set, and
+// twelve whole-sign cusps from an Ascendant at one of the ten sign beginnings 0, 30 .. 270,
+// chosen by r uniform in 0 <= r < 1 (Aquarius and Pisces never rise). The cusps are not reduced
+// by the ayanamsa. The place members, RAMC and the saved natal cusps are left as they are. A
+// date beyond a whole number raises std::overflow_error before anything is written.
+void ComputeHorary(
+    const std::string& year, const std::string& month, const std::string& day, double r);
+
 } // namespace core

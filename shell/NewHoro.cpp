@@ -236,7 +236,11 @@ QString PlaceAndMomentText(const ChartFields& f)
 
 core::MomentFields NewHoro::Moment() const
 {
-    const ChartFields f = Fields();
+    return MomentOf(Fields());
+}
+
+core::MomentFields MomentOf(const ChartFields& f)
+{
     auto text = [](const QString& field) { return field.toStdString(); };
     return { text(f.year), text(f.month), text(f.day), text(f.hour), text(f.minute), text(f.latDeg),
         text(f.latMin), text(f.lonDeg), text(f.lonMin), text(f.zone) };

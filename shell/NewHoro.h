@@ -23,6 +23,9 @@ struct ChartFields {
     bool operator==(const ChartFields&) const = default;
 };
 
+// The place and moment fields of a record as the core pipelines read them.
+core::MomentFields MomentOf(const ChartFields& fields);
+
 // "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
 QString PlaceAndMomentText(const ChartFields& fields);
 

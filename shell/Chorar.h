@@ -1,0 +1,54 @@
+#pragma once
+
+// The horary chart of a date whose time is unknown: the bodies at noon universal time and
+// twelve whole-sign houses from an Ascendant drawn at random among the sign beginnings, opened
+// in a natal chart window. The new chart record is not written: the window takes its name and
+// place from the current record and, once activated, shows that record's chart in its tables.
+
+#include "platform/Dialog.h"
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+class Chorar : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    Chorar();
+
+    static Chorar& Instance();
+    static bool Loaded();
+    static void ShowDialog();
+
+    // The horary chart of the date, the status panels and a natal window of the configured
+    // style; the dialog is then destroyed. A failure (a date beyond any number, a date beyond
+    // the planetary theory, a chart picture code that is not a number) is reported and the
+    // dialog stays open. Returns whether the chart was built.
+    bool btnOK_Click();
+    void btnCancel_Click();
+    void btnHelp_Click();
+
+    // A fresh uniform number 0 <= r < 1 for each OK, which picks the Ascendant; tests fix it.
+    std::function<double()> Random;
+
+    QLineEdit* txtName = nullptr;
+    QLineEdit* lstYear = nullptr;
+    QComboBox* lstMonth = nullptr;
+    QComboBox* lstDay = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnHelp = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Registers the command "Chorar".
+void RegisterChorar();
+
+} // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+
+// The synastry dialog: it brings the partner's birth data into the transit dialog, which serves
+// as the partner record, captioned "Синастрия"; the transit dialog's OK then builds the partner's
+// chart as the second chart against the natal one.
+
+#include "shell/ChartSourceDialog.h"
+
+namespace shell {
+
+struct ChartFields;
+
+class Synastry : public ChartSourceDialog {
+    Q_OBJECT
+
+public:
+    Synastry();
+
+    static Synastry& Instance();
+    static bool Loaded();
+    static void ShowDialog();
+
+    // The partner from a chart file, or from a Gemma file, read through the new-chart dialog,
+    // which is destroyed afterwards (the current chart record returns when a natal chart window
+    // is next activated).
+    void btnFile_Click() override;
+    void btnAst_Click() override;
+    // The transit dialog as it stands, for the partner's data to be typed.
+    void btnHandle_Click();
+
+private:
+    void TakePartner(Reader reader);
+};
+
+} // namespace shell
