@@ -4,6 +4,7 @@
 #include "shell/Main.h"
 #include "charts/wheel/CirChart.h"
 #include "shell/OpenFile.h"
+#include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
 #include "tables/aspects/AspEdit.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale::c());
     shell::InstallShellStores(tables::StoredOrbText);
     shell::RegisterShellCommands();
+    shell::RegisterSecondMomentDialogs();
     tables::RegisterAspectWindows();
     charts::RegisterWheelWindows();
 

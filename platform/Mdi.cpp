@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QVariant>
 
 #include <algorithm>
@@ -81,11 +82,20 @@ void Cascade(QMdiArea* area)
 {
     if (!area)
         return;
+    // Each window one title bar lower and further right than the one before, at its own size:
+    // Qt's cascade shrinks the windows, and a picture window would lose the part of its drawing
+    // that no longer fits.
+    const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area) + 4;
+    int k = 0;
     for (QMdiSubWindow* child : Children(area, false)) {
         if (child->isMaximized())
             child->showNormal();
+        child->move(k * step, k * step);
+        child->raise();
+        ++k;
     }
-    area->cascadeSubWindows();
+    if (!Children(area, false).isEmpty())
+        area->setActiveSubWindow(Children(area, false).last());
 }
 
 void ArrangeIcons(QMdiArea* area)

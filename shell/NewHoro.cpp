@@ -220,7 +220,11 @@ void NewHoro::SetFields(const ChartFields& f)
 
 QString NewHoro::PlaceAndMoment() const
 {
-    const ChartFields f = Fields();
+    return PlaceAndMomentText(Fields());
+}
+
+QString PlaceAndMomentText(const ChartFields& f)
+{
     return f.town + QLatin1Char(' ') + f.latDeg + QLatin1Char(':') + f.latMin + QLatin1Char(' ')
         + f.lonDeg + QLatin1Char(':') + f.lonMin + QStringLiteral("   ") + f.day + QLatin1Char('-')
         + f.month + QLatin1Char('-') + f.year + QLatin1Char(' ') + f.hour + QLatin1Char(':')

@@ -23,6 +23,9 @@ struct ChartFields {
     bool operator==(const ChartFields&) const = default;
 };
 
+// "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
+QString PlaceAndMomentText(const ChartFields& fields);
+
 class NewHoro : public platform::Dialog {
     Q_OBJECT
 public:

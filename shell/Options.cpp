@@ -547,6 +547,14 @@ void Options::ApplyPolarRule(bool polar)
         HouseOption(code)->setEnabled(!polar);
 }
 
+void Options::ApplyTransitPolarRule(bool polar)
+{
+    constexpr int kTransitPolarDisabled[] = { 13, 14, 1, 2 };
+    for (int code : kTransitPolarDisabled)
+        HouseOption(code)->setEnabled(!polar);
+    SetHome(polar ? 15 : 1);
+}
+
 bool Options::HouseOptionEnabled(int code) const
 {
     const QRadioButton* b = HouseOption(code);

@@ -57,6 +57,10 @@ public:
     void SetCharMode(int code);
     // The polar rule of the chart dialogs.
     void ApplyPolarRule(bool polar);
+    // The transit dialog's own rule: polar chooses the equal houses from the MC and disables the
+    // equal houses from the Ascendant, Parashara, Placidus and Porphyry; otherwise those four are
+    // enabled and Placidus is chosen.
+    void ApplyTransitPolarRule(bool polar);
     bool HouseOptionEnabled(int code) const;
     bool HouseOptionChecked(int code) const;
     void SetPage(int page);

@@ -1,4 +1,5 @@
 #include "charts/wheel/CirChart.h"
+#include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
@@ -172,6 +173,7 @@ void RegisterWheelWindows()
 {
     shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, ShowCirChart);
     shell::SetCommand(QStringLiteral("CirHelio"), [](const QString&) { ShowCirHelio(); });
+    RegisterSecondMomentWheel();
 }
 
 } // namespace charts

@@ -75,6 +75,14 @@ struct MoonPosition {
 };
 MoonPosition ComputeMoon(double t);
 
+// The Moon theory's first steps: the mean arguments at T with their long-period corrections, in
+// degrees and not reduced into 0..360: L' mean longitude, M the Sun's mean anomaly, M' the Moon's
+// mean anomaly, D mean elongation, F argument of latitude; the node is the plain polynomial.
+struct MoonMeanArguments {
+    double lp = 0, m = 0, mp = 0, d = 0, f = 0, node = 0;
+};
+MoonMeanArguments MoonArgumentsAt(double t);
+
 } // namespace core::theory
 
 namespace core {

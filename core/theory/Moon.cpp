@@ -123,29 +123,38 @@ double SumSeries(double start, const std::array<MoonTerm, N>& terms, const MoonA
 
 } // namespace
 
-MoonPosition ComputeMoon(double t)
+MoonMeanArguments MoonArgumentsAt(double t)
 {
     // Fundamental arguments: the Sun's mean anomaly M, the Moon's mean anomaly M', its mean
-    // longitude L', mean elongation D, argument of latitude F and the mean node Ω.
-    double m = Poly3(358.475833, 35999.0498, -0.00015, -0.0000033, t);
-    double mp = Poly3(296.104608, 477198.8491, 0.009192, 0.0000144, t);
-    double lp = Poly3(270.434164, 481267.8831, -0.001133, 0.0000019, t);
-    double d = Poly3(350.737486, 445267.1142, -0.001436, 0.0000019, t);
-    double f = Poly3(11.250889, 483202.0251, -0.003211, -0.0000003, t);
-    const double node = Poly3(259.183275, -1934.142, 0.002078, 0.0000022, t);
+    // longitude L', mean elongation D, argument of latitude F and the mean node.
+    MoonMeanArguments a;
+    a.m = Poly3(358.475833, 35999.0498, -0.00015, -0.0000033, t);
+    a.mp = Poly3(296.104608, 477198.8491, 0.009192, 0.0000144, t);
+    a.lp = Poly3(270.434164, 481267.8831, -0.001133, 0.0000019, t);
+    a.d = Poly3(350.737486, 445267.1142, -0.001436, 0.0000019, t);
+    a.f = Poly3(11.250889, 483202.0251, -0.003211, -0.0000003, t);
+    a.node = Poly3(259.183275, -1934.142, 0.002078, 0.0000022, t);
 
     // Long-period additive terms.
     const double v = 0.003964 * SinD(346.56 + 132.87 * t - 0.0091731 * t * t);
-    const double k = 0.004328 * SinD(node + 275.05 - 2.3 * t);
+    const double k = 0.004328 * SinD(a.node + 275.05 - 2.3 * t);
     const double g = SinD(51.2 + 20.2 * t);
-    const double h = SinD(node);
+    const double h = SinD(a.node);
 
     // Not reduced into 0..360 again.
-    lp = lp + 0.000233 * g + v + 0.001964 * h;
-    m = m - 0.0017788 * g;
-    mp = mp + 0.000817 * g + v + 0.002541 * h;
-    d = d + 0.002011 * g + v + 0.001964 * h;
-    f = f + v - 0.024691 * h - k;
+    a.lp = a.lp + 0.000233 * g + v + 0.001964 * h;
+    a.m = a.m - 0.0017788 * g;
+    a.mp = a.mp + 0.000817 * g + v + 0.002541 * h;
+    a.d = a.d + 0.002011 * g + v + 0.001964 * h;
+    a.f = a.f + v - 0.024691 * h - k;
+    return a;
+}
+
+MoonPosition ComputeMoon(double t)
+{
+    const MoonMeanArguments mean = MoonArgumentsAt(t);
+    const double lp = mean.lp, m = mean.m, mp = mean.mp, d = mean.d, f = mean.f;
+    const double node = mean.node;
     // The corrected M is left behind as the Sun's mean anomaly; the natal driver takes the
     // Sun's own polynomial again before the planets.
     W().SunM = m;

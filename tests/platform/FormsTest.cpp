@@ -225,9 +225,12 @@ TEST_F(MdiArrangeTest, IconRowsWrapUpwardsWhenTheBottomRowIsFull)
 
 TEST_F(MdiArrangeTest, CascadeStepsEachChildDownAndRight)
 {
+    children[0]->resize(260, 180);
+    const QSize size = children[0]->size();
     children[2]->showMaximized();
     Cascade(&area);
     EXPECT_FALSE(children[2]->isMaximized());
+    EXPECT_EQ(children[0]->size(), size) << "a cascade keeps the window's size";
     const QPoint step = children[1]->pos() - children[0]->pos();
     EXPECT_GT(step.x(), 0);
     EXPECT_GT(step.y(), 0);

@@ -10,19 +10,26 @@ set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
 file(MAKE_DIRECTORY ${OUT})
 
 # window, caption, width and height in pixels (twips / 15: the wheel's outer size, the
-# heliocentric scheme's picture).
+# heliocentric scheme's picture), and further arguments. The bi-wheel's caption is status
+# panel 1, empty here (no dialog wrote it), so the frame keeps the design caption.
 set(windows
     "CirChart|Натальный гороскоп|733|500"
-    "CirHelio|Гелиоцентрическая схема \\[\\]|534|495")
+    "CirHelio|Гелиоцентрическая схема \\[\\]|534|495"
+    "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5")
 foreach(entry ${windows})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 window)
     list(GET fields 1 caption)
     list(GET fields 2 width)
     list(GET fields 3 height)
+    set(extra "")
+    list(LENGTH fields count)
+    if(count GREATER 4)
+        list(GET fields 4 extra)
+    endif()
     set(png ${OUT}/${window}.png)
     file(REMOVE ${png})
-    execute_process(COMMAND ${WINDOWSHOT} ${window} out=${png} ${chart}
+    execute_process(COMMAND ${WINDOWSHOT} ${window} out=${png} ${chart} ${extra}
                     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
         fail("${window}: exit ${rc}: ${err}")

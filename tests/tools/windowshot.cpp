@@ -18,6 +18,7 @@
 
 #include "ChartArgs.h"
 
+#include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirHelio.h"
 #include "core/ChartState.h"
@@ -74,6 +75,7 @@ const std::vector<WindowEntry>& Windows()
     static const std::vector<WindowEntry> windows = {
         { "CirChart", [] { charts::ShowCirChart(); }, DesignSize::Outer },
         { "CirHelio", [] { charts::ShowCirHelio(); }, DesignSize::Client },
+        { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
     };
     return windows;
 }

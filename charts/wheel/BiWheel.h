@@ -1,0 +1,219 @@
+#pragma once
+
+// The bi-wheel: the natal bodies on an inner ring and a second body set on an outer ring around
+// one wheel, the cusps of the moment computed last, the saved natal cusps, a two-column
+// information block and aspect-line groups between the two sets and the two cusp rings. One
+// engine draws every bi-wheel; a variant (second moment, arc-moved, directed) is a constant
+// description of its rings, ladders, groups, panel, strip and menus.
+
+#include "charts/wheel/WheelBase.h"
+#include "charts/wheel/WheelPairs.h"
+
+#include <span>
+
+class QMenuBar;
+
+namespace charts {
+
+// The point sets an aspect group pairs.
+enum class PointSet { Natal, Second, MomentCusps, NatalCusps };
+
+// One aspect-line group in drawing order: its frame in the panel, the set whose longitude goes
+// first into AngDist (the outer loop) and the inner set. A group of one set walks the pairs
+// i < j. The line runs from the outer point to the inner one, or the other way round.
+struct GroupRule {
+    std::size_t frame;
+    PointSet outer;
+    PointSet inner;
+    bool lineFromInner;
+};
+
+// What a menu item does.
+enum class MenuAction {
+    Menu, // starts a top-level menu (name, caption)
+    Separator,
+    ChartNew,
+    ChartOpen,
+    SaveBmp,
+    SaveImg,
+    Close,
+    Print,
+    Exit,
+    Command, // opens a window of another folder through its command; enabled while registered
+    Options,
+    AspectPanel,
+    AspEdit,
+    GlyphSizes,
+    Toolbar,
+    LocalToolbar,
+    Cascade,
+    TileSideBySide,
+    TileStacked,
+    MinimizeAll,
+    ArrangeIcons,
+    Help,
+};
+
+struct MenuRow {
+    MenuAction action;
+    const char* name;
+    const char* caption;
+    const char* command = nullptr; // MenuAction::Command: the command id
+};
+
+struct BiWheelDescription {
+    const char* objectName;
+    const char* designCaption;
+    int widthTwips, heightTwips; // outer size at load
+    WheelDescription frame;
+    std::span<const CuspStyle> momentCusps; // drawing order
+    std::span<const CuspStyle> natalCusps; // drawing order, gated by HideNatalCusps
+    GlyphLadder innerLadder; // natal set
+    GlyphLadder outerLadder; // second set
+    std::span<const GroupRule> groups; // drawing order
+    std::span<const MenuRow> menus;
+    int helpTopic;
+};
+
+// Columns of the information block, twips.
+inline constexpr double kBlockLeft = 50;
+inline constexpr double kRightColumnPercent = 87;
+
+class BiWheel : public WheelBase {
+    Q_OBJECT
+
+public:
+    // Load: icon, toolbar item, caption from status panel 1, glyph size 9, size, first drawing.
+    void Form_Load();
+
+    // Drawing, in the order DrawHoro runs it.
+    void DrawHoro() override;
+    void SetSize(); // redraws after a glyph-size change
+    void SluzZap(); // the information block, in twips
+    int DrawRings(); // the three dotted rings; returns the number of points
+    void DrawZnaki(double pie);
+    void DrawDoma(double pie);
+    void DrawNatalCusp();
+    void DrawPlanetes(double pie);
+    void DrawTranPlanetes();
+    // Glyph radius of a body at screen angle i (degrees) beside an earlier body: longitudes x, y.
+    float GetRad(double i, double x, double y);
+    float GetTranRad(double i, double x, double y);
+    // One aspect group as its rule and test give it; returns the number of lines.
+    int DrawGroup(const GroupRule& rule, AspectTest test);
+
+    // The outer width of the window in twips, as set at load or as the user made it.
+    double WidthTwips() const;
+
+    // Handlers.
+    void mnuChartSaveAs_Click(); // the picture as BMP under the chosen name
+    void mnuSaveImg_Click(); // the picture as JPEG
+    void mnuChartClose_Click();
+    void mnuChartPrint_Click();
+    void mnuChartExit_Click();
+    void mnuOptionToolbar_Click();
+    void mnuOptionLcalToolbar_Click();
+    void mnuHelpHelp_Click();
+
+    const BiWheelDescription& Description() const { return description_; }
+
+    // Points of the last redraw, in wheel units.
+    BodyPoints natalPoints {}; // SunX/SunY .. VaksyaX/VaksyaY
+    BodyPoints secondPoints {}; // SunTX/SunTY .. VaksYaTX/VaksYaTY
+    CuspPoints momentCuspPoints {}; // AscTX/AscTY .. XiiTX/XiiTY
+    CuspPoints natalCuspPoints {}; // AscX/AscY .. XiiX/XiiY
+
+    // The points under the names the drawing procedures use for them.
+#define VELMAR_DOT(x, y, points, k)                                                                \
+    double x() const                                                                               \
+    {                                                                                              \
+        return points[k].X;                                                                        \
+    }                                                                                              \
+    double y() const                                                                               \
+    {                                                                                              \
+        return points[k].Y;                                                                        \
+    }
+    VELMAR_DOT(SunX, SunY, natalPoints, 0)
+    VELMAR_DOT(MoonX, MoonY, natalPoints, 1)
+    VELMAR_DOT(MercuryX, MercuryY, natalPoints, 2)
+    VELMAR_DOT(VenusX, VenusY, natalPoints, 3)
+    VELMAR_DOT(MarsX, MarsY, natalPoints, 4)
+    VELMAR_DOT(JupiterX, JupiterY, natalPoints, 5)
+    VELMAR_DOT(SaturnX, SaturnY, natalPoints, 6)
+    VELMAR_DOT(UranX, UranY, natalPoints, 7)
+    VELMAR_DOT(NeptunX, NeptunY, natalPoints, 8)
+    VELMAR_DOT(PlutonX, PlutonY, natalPoints, 9)
+    VELMAR_DOT(ProserpinaX, ProserpinaY, natalPoints, 10)
+    VELMAR_DOT(ChironX, ChironY, natalPoints, 11)
+    VELMAR_DOT(LilithX, LilithY, natalPoints, 12)
+    VELMAR_DOT(SelenaX, SelenaY, natalPoints, 13)
+    VELMAR_DOT(RahuX, RahuY, natalPoints, 14)
+    VELMAR_DOT(KetuX, KetuY, natalPoints, 15)
+    VELMAR_DOT(VaksyaX, VaksyaY, natalPoints, 16)
+    VELMAR_DOT(SunTX, SunTY, secondPoints, 0)
+    VELMAR_DOT(MoonTX, MoonTY, secondPoints, 1)
+    VELMAR_DOT(MercurYTX, MercurYTY, secondPoints, 2)
+    VELMAR_DOT(VenusTX, VenusTY, secondPoints, 3)
+    VELMAR_DOT(MarsTX, MarsTY, secondPoints, 4)
+    VELMAR_DOT(JupiterTX, JupiterTY, secondPoints, 5)
+    VELMAR_DOT(SaturnTX, SaturnTY, secondPoints, 6)
+    VELMAR_DOT(UranTX, UranTY, secondPoints, 7)
+    VELMAR_DOT(NeptunTX, NeptunTY, secondPoints, 8)
+    VELMAR_DOT(PlutonTX, PlutonTY, secondPoints, 9)
+    VELMAR_DOT(ProserpinaTX, ProserpinaTY, secondPoints, 10)
+    VELMAR_DOT(ChironTX, ChironTY, secondPoints, 11)
+    VELMAR_DOT(LilithTX, LilithTY, secondPoints, 12)
+    VELMAR_DOT(SelenaTX, SelenaTY, secondPoints, 13)
+    VELMAR_DOT(RahuTX, RahuTY, secondPoints, 14)
+    VELMAR_DOT(KetuTX, KetuTY, secondPoints, 15)
+    VELMAR_DOT(VaksYaTX, VaksYaTY, secondPoints, 16)
+    VELMAR_DOT(AscTX, AscTY, momentCuspPoints, 0)
+    VELMAR_DOT(IiTX, IiTY, momentCuspPoints, 1)
+    VELMAR_DOT(IiiTX, IiiTY, momentCuspPoints, 2)
+    VELMAR_DOT(IcTX, IcTY, momentCuspPoints, 3)
+    VELMAR_DOT(VTX, VTY, momentCuspPoints, 4)
+    VELMAR_DOT(ViTX, ViTY, momentCuspPoints, 5)
+    VELMAR_DOT(DscTX, DscTY, momentCuspPoints, 6)
+    VELMAR_DOT(ViiiTX, ViiiTY, momentCuspPoints, 7)
+    VELMAR_DOT(IXTX, IxTY, momentCuspPoints, 8)
+    VELMAR_DOT(McTX, McTY, momentCuspPoints, 9)
+    VELMAR_DOT(XiTX, XiTY, momentCuspPoints, 10)
+    VELMAR_DOT(XiiTX, XiiTY, momentCuspPoints, 11)
+    VELMAR_DOT(AscX, AscY, natalCuspPoints, 0)
+    VELMAR_DOT(IiX, IiY, natalCuspPoints, 1)
+    VELMAR_DOT(IiiX, IiiY, natalCuspPoints, 2)
+    VELMAR_DOT(IcX, IcY, natalCuspPoints, 3)
+    VELMAR_DOT(VX, VY, natalCuspPoints, 4)
+    VELMAR_DOT(ViX, ViY, natalCuspPoints, 5)
+    VELMAR_DOT(DscX, DscY, natalCuspPoints, 6)
+    VELMAR_DOT(ViiiX, ViiiY, natalCuspPoints, 7)
+    VELMAR_DOT(IxX, IxY, natalCuspPoints, 8)
+    VELMAR_DOT(McX, McY, natalCuspPoints, 9)
+    VELMAR_DOT(XiX, XiY, natalCuspPoints, 10)
+    VELMAR_DOT(XiiX, XiiY, natalCuspPoints, 11)
+#undef VELMAR_DOT
+
+    // Columns of the right half of the information block, set at every redraw.
+    float RightX = 0;
+    float Right2X = 0;
+    std::int32_t Right3X = 0;
+
+    // Menus.
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuOptionToolbar = nullptr;
+    QAction* mnuOptionLcalToolbar = nullptr;
+    QAction* ItemNamed(const char* name) const;
+
+protected:
+    BiWheel(const BiWheelDescription& description, QWidget* parent);
+
+    void ToolButtonClicked(ToolButton id) override;
+
+private:
+    void BuildMenus();
+
+    const BiWheelDescription& description_;
+    double widthTwips_ = 0;
+};
+
+} // namespace charts

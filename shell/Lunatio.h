@@ -1,0 +1,33 @@
+#pragma once
+
+// The lunation dialog: "Момент" finds the moment near the chosen date at which the Moon stands
+// again at its natal elongation from the Sun; OK builds the second chart for the moment in the
+// fields and puts the natal Moon back from Mn1.
+
+#include "shell/SecondMomentDialog.h"
+
+namespace shell {
+
+class Lunatio : public SecondMomentDialog {
+    Q_OBJECT
+
+public:
+    Lunatio();
+
+    // The default instance, loaded on first use (hidden).
+    static Lunatio& Instance();
+    static bool Loaded();
+    // Loads it if needed, shows it and makes it the active window.
+    static void ShowDialog();
+
+    void Form_Load();
+    bool btnOK_Click() override;
+
+    // The natal Moon as it stood when the dialog loaded, degrees.
+    double Mn1 = 0;
+
+protected:
+    void Search() override;
+};
+
+} // namespace shell

@@ -1,0 +1,391 @@
+#include "shell/SecondMomentDialog.h"
+
+#include "core/ChartState.h"
+#include "core/Pipeline.h"
+#include "core/Returns.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "shell/Commands.h"
+#include "shell/Dispatch.h"
+#include "shell/Failure.h"
+#include "shell/Help.h"
+#include "shell/Lunar.h"
+#include "shell/Lunatio.h"
+#include "shell/Main.h"
+#include "shell/Solar.h"
+#include "shell/Transit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace shell {
+
+namespace {
+
+QComboBox* EditableList(QWidget* parent, int from, int to)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    // A typed "1" must stay "1", not become the first item that starts with it.
+    list->setCompleter(nullptr);
+    for (int i = from; i <= to; ++i)
+        list->addItem(platform::NumberText(i));
+    list->setEditText(QString());
+    return list;
+}
+
+} // namespace
+
+SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& description)
+    : platform::Dialog(&MainWindow(), Qt::Dialog)
+    , description_(description)
+{
+    setObjectName(QString::fromLatin1(description.objectName));
+    setWindowTitle(QString::fromUtf8(description.caption));
+    setWindowIcon(MainWindow().windowIcon());
+    Build();
+}
+
+void SecondMomentDialog::Build()
+{
+    auto* layout = new QVBoxLayout(this);
+    if (description_.hasName) {
+        auto* nameRow = new QHBoxLayout();
+        auto* nameLabel = new QLabel(QStringLiteral("&Ситуация"), this);
+        txtName = new QLineEdit(this);
+        txtName->setObjectName(QStringLiteral("txtName"));
+        nameLabel->setBuddy(txtName);
+        nameRow->addWidget(nameLabel);
+        nameRow->addWidget(txtName);
+        layout->addLayout(nameRow);
+    }
+
+    auto* dateFrame = new QGroupBox(QStringLiteral("&Дата"), this);
+    auto* dateGrid = new QGridLayout(dateFrame);
+    lstMonth = EditableList(dateFrame, 1, 12);
+    lstDay = EditableList(dateFrame, 1, 31);
+    lstYear = new QLineEdit(dateFrame);
+    dateGrid->addWidget(new QLabel(QStringLiteral("День"), dateFrame), 0, 0);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Месяц"), dateFrame), 0, 1);
+    dateGrid->addWidget(new QLabel(QStringLiteral("Год"), dateFrame), 0, 2);
+    dateGrid->addWidget(lstDay, 1, 0);
+    dateGrid->addWidget(lstMonth, 1, 1);
+    dateGrid->addWidget(lstYear, 1, 2);
+    layout->addWidget(dateFrame);
+
+    auto* timeFrame = new QGroupBox(QStringLiteral("&Время"), this);
+    auto* timeGrid = new QGridLayout(timeFrame);
+    lstHour = EditableList(timeFrame, 0, 23);
+    lstMin = EditableList(timeFrame, 1, 59);
+    chkSummer = new QCheckBox(QStringLiteral("Летнее "), timeFrame);
+    timeGrid->addWidget(new QLabel(QStringLiteral("ЧЧ"), timeFrame), 0, 0);
+    timeGrid->addWidget(new QLabel(QStringLiteral("ММ"), timeFrame), 0, 1);
+    timeGrid->addWidget(lstHour, 1, 0);
+    timeGrid->addWidget(lstMin, 1, 1);
+    timeGrid->addWidget(chkSummer, 1, 2);
+    layout->addWidget(timeFrame);
+
+    auto* placeFrame = new QGroupBox(QStringLiteral("&Место"), this);
+    auto* placeGrid = new QGridLayout(placeFrame);
+    txtTown = new QLineEdit(placeFrame);
+    lstLatDeg = new QLineEdit(placeFrame);
+    lstLatMin = new QLineEdit(placeFrame);
+    lstLonDeg = new QLineEdit(placeFrame);
+    lstLonMin = new QLineEdit(placeFrame);
+    lstGr = EditableList(placeFrame, -12, 12);
+    btnTownEdit = new QPushButton(QStringLiteral("Редактировать базу данных"), placeFrame);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Город"), placeFrame), 0, 0);
+    placeGrid->addWidget(txtTown, 0, 1, 1, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Широта"), placeFrame), 1, 0);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Град"), placeFrame), 1, 1);
+    placeGrid->addWidget(lstLatDeg, 1, 2);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Мин"), placeFrame), 1, 3);
+    placeGrid->addWidget(lstLatMin, 1, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Долгота"), placeFrame), 2, 0);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Град"), placeFrame), 2, 1);
+    placeGrid->addWidget(lstLonDeg, 2, 2);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Мин"), placeFrame), 2, 3);
+    placeGrid->addWidget(lstLonMin, 2, 4);
+    placeGrid->addWidget(new QLabel(QStringLiteral("Часовой пояс"), placeFrame), 3, 0, 1, 2);
+    placeGrid->addWidget(lstGr, 3, 2);
+    auto* databaseLabel = new QLabel(QStringLiteral("&База данных"), placeFrame);
+    databaseLabel->setBuddy(btnTownEdit);
+    placeGrid->addWidget(databaseLabel, 4, 0, 1, 2);
+    placeGrid->addWidget(btnTownEdit, 4, 2, 1, 3);
+    layout->addWidget(placeFrame);
+    // The town database and its hand-off are not part of this program yet.
+    btnTownEdit->setEnabled(false);
+
+    if (description_.hasSearch) {
+        lblSun = new QLabel(this);
+        lblSun->setObjectName(QStringLiteral("lblSun"));
+        lblSun->hide();
+    }
+
+    auto* buttons = new QHBoxLayout();
+    if (description_.hasSearch) {
+        btnTime = new QPushButton(QStringLiteral("Момент"), this);
+        buttons->addWidget(btnTime);
+        connect(btnTime, &QPushButton::clicked, this, [this] { btnTime_Click(); });
+    }
+    btnOK = new QPushButton(QString::fromUtf8(description_.okCaption), this);
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnHelp = new QPushButton(QString::fromUtf8(description_.helpCaption), this);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnHelp);
+    layout->addLayout(buttons);
+    btnOK->setAutoDefault(false);
+    SetCancelButton(btnCancel);
+    if (description_.helpIsDefault)
+        SetDefaultButton(btnHelp);
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    if (description_.summerHandler)
+        connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
+    connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
+    if (description_.returnHandlers) {
+        connect(lstGr, &QComboBox::editTextChanged, this, [this] { lstGr_Change(); });
+        connect(lstHour, &QComboBox::editTextChanged, this, [this] { lstHour_Change(); });
+        connect(lstMin, &QComboBox::editTextChanged, this, [this] { lstMin_Change(); });
+        handlersOn_ = true;
+    }
+}
+
+double SecondMomentDialog::Value(const QString& text)
+{
+    return platform::TextValue(text);
+}
+
+ChartFields SecondMomentDialog::Fields() const
+{
+    return { txtName ? txtName->text() : QString(), lstYear->text(), lstMonth->currentText(),
+        lstDay->currentText(), lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(),
+        lstLatMin->text(), lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(),
+        txtTown->text() };
+}
+
+void SecondMomentDialog::SetFieldsFromClock()
+{
+    const QString moment
+        = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
+    WriteList(lstDay, moment.mid(0, 2));
+    WriteList(lstMonth, moment.mid(3, 2));
+    lstYear->setText(moment.mid(6, 4));
+    WriteList(lstHour, moment.mid(11, 2));
+    WriteList(lstMin, moment.mid(14, 2));
+}
+
+void SecondMomentDialog::WriteList(QComboBox* list, const QString& text)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->setEditText(text);
+    }
+    if (!handlersOn_)
+        return;
+    if (list == lstGr)
+        lstGr_Change();
+    else if (list == lstHour)
+        lstHour_Change();
+    else if (list == lstMin)
+        lstMin_Change();
+}
+
+void SecondMomentDialog::WriteFoundMoment()
+{
+    const core::ChartState& s = core::Chart();
+    lstYear->setText(platform::NumberText(s.CalYear));
+    WriteList(lstMonth, platform::NumberText(s.CalMonth));
+    WriteList(lstDay, platform::NumberText(s.CalDay));
+    WriteList(lstHour, platform::NumberText(s.CalHour));
+    WriteList(lstMin, platform::NumberText(s.CalMin));
+}
+
+void SecondMomentDialog::lstGr_Change()
+{
+    double hour = 0, day = 0;
+    try {
+        hour = Value(lstHour->currentText()) + Value(lstGr->currentText());
+        day = Value(lstDay->currentText());
+    } catch (const std::overflow_error&) {
+        return; // a field beyond any number is reported when the chart is built
+    }
+    if (hour >= 24) {
+        hour = hour - 24;
+        day = day + 1;
+    } else if (hour < 0) {
+        hour = hour + 24;
+        day = day - 1;
+    }
+    WriteList(lstHour, platform::NumberText(hour));
+    WriteList(lstDay, platform::NumberText(day));
+}
+
+void SecondMomentDialog::lstHour_Change()
+{
+    double hour = 0, minute = 0;
+    try {
+        hour = Value(lstHour->currentText());
+        minute = Value(lstMin->currentText());
+    } catch (const std::overflow_error&) {
+        return;
+    }
+    // A half-hour zone added to the hour becomes thirty minutes.
+    if (hour - std::floor(hour) == 0.5) {
+        WriteList(lstHour, platform::NumberText(std::floor(hour)));
+        WriteList(lstMin, platform::NumberText(minute + 30));
+    }
+}
+
+void SecondMomentDialog::lstMin_Change()
+{
+    double hour = 0, minute = 0;
+    try {
+        hour = Value(lstHour->currentText());
+        minute = Value(lstMin->currentText());
+    } catch (const std::overflow_error&) {
+        return;
+    }
+    if (minute >= 60) {
+        WriteList(lstMin, platform::NumberText(minute - 60));
+        WriteList(lstHour, platform::NumberText(hour + 1));
+    }
+}
+
+void SecondMomentDialog::chkSummer_Click()
+{
+    double zone = 0;
+    try {
+        zone = Value(lstGr->currentText());
+    } catch (const std::overflow_error&) {
+        return; // a zone beyond any number is left for OK to report
+    }
+    if (chkSummer->checkState() == Qt::Checked)
+        WriteList(lstGr, platform::NumberText(zone + 1));
+    else if (chkSummer->checkState() == Qt::Unchecked)
+        WriteList(lstGr, platform::NumberText(zone - 1));
+}
+
+void SecondMomentDialog::SetGreenwich()
+{
+    WriteList(lstGr, QStringLiteral("0"));
+    lstLatDeg->setText(QStringLiteral("51"));
+    lstLatMin->setText(QStringLiteral("31"));
+    lstLonDeg->setText(QStringLiteral("00"));
+    lstLonMin->setText(QStringLiteral("00"));
+    txtTown->setText(QStringLiteral("Гринвич"));
+}
+
+double SecondMomentDialog::ChosenJD() const
+{
+    const ChartFields f = Fields();
+    return core::MomentJD(Value(f.year), Value(f.month), Value(f.day), Value(f.hour),
+        Value(f.minute), core::Chart().TimeZone);
+}
+
+double SecondMomentDialog::NatalJD()
+{
+    const ChartFields f = NewHoro::Instance().Fields();
+    return core::MomentJD(Value(f.year), Value(f.month), Value(f.day), Value(f.hour),
+        Value(f.minute), core::Chart().TimeZone);
+}
+
+bool SecondMomentDialog::btnTime_Click()
+{
+    try {
+        platform::WaitCursor wait;
+        Search();
+        return true;
+    } catch (...) {
+        ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+}
+
+bool SecondMomentDialog::CalcSecondMoment(
+    const QString& title, const std::function<void()>& afterSecondSet)
+{
+    core::ChartState& s = core::Chart();
+    const double sun = s.Sun, moon = s.Moon, moonLat = s.MoonLat, rahu = s.Rahu;
+    try {
+        platform::WaitCursor wait;
+        const ChartFields fields = Fields();
+        core::ComputeSecondMoment({ fields.year.toStdString(), fields.month.toStdString(),
+            fields.day.toStdString(), fields.hour.toStdString(), fields.minute.toStdString(),
+            fields.latDeg.toStdString(), fields.latMin.toStdString(), fields.lonDeg.toStdString(),
+            fields.lonMin.toStdString(), fields.zone.toStdString() });
+        if (afterSecondSet)
+            afterSecondSet();
+        // A picture code that is not a number is reported while the dialog is still open.
+        ChartPictureCode();
+        MainWindow().SetChartMode(QStringLiteral("2"));
+        s.HideNatalCusps = false;
+        MainWindow().SetPanel(1, title + QString::fromUtf8(description_.titleSuffix));
+        MainWindow().SetPanel(2, PlaceAndMomentText(fields));
+        ShowChart2();
+    } catch (...) {
+        s.Sun = sun;
+        s.Moon = moon;
+        s.MoonLat = moonLat;
+        s.Rahu = rahu;
+        ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+    platform::Forms::Unload(this);
+    return true;
+}
+
+void SecondMomentDialog::btnCancel_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void SecondMomentDialog::btnHelp_Click()
+{
+    ShowHelpTopic(description_.helpTopic);
+}
+
+void SecondMomentDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+    platform::Dialog::changeEvent(event);
+}
+
+void SecondMomentDialog::closeEvent(QCloseEvent* event)
+{
+    // Closing through the frame is Cancel: the dialog is destroyed, the chart state untouched,
+    // and the next opening starts from the defaults.
+    event->accept();
+    platform::Forms::Forget(this);
+    deleteLater();
+}
+
+void RegisterSecondMomentDialogs()
+{
+    SetCommand(QStringLiteral("Transit"), [](const QString&) { Transit::ShowDialog(); });
+    SetCommand(QStringLiteral("Solar"), [](const QString&) { Solar::ShowDialog(); });
+    SetCommand(QStringLiteral("Lunar"), [](const QString&) { Lunar::ShowDialog(); });
+    SetCommand(QStringLiteral("Lunatio"), [](const QString&) { Lunatio::ShowDialog(); });
+}
+
+} // namespace shell

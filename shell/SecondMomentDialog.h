@@ -1,0 +1,130 @@
+#pragma once
+
+// What the transit, solar-return, lunar-return and lunation dialogs share: the date, time and
+// place fields with their lists, the buttons, the clock defaults, the field handlers of the
+// return dialogs, and the second-moment pipeline their OK runs. Each dialog exists once, is made
+// on first use and is destroyed by OK and Cancel, so every opening starts from its defaults.
+
+#include "platform/Dialog.h"
+#include "shell/NewHoro.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+// What differs between the four dialogs.
+struct MomentDialogDescription {
+    const char* objectName;
+    const char* caption;
+    bool hasName; // txtName "&Ситуация"
+    bool hasSearch; // btnTime "Момент" and lblSun
+    bool returnHandlers; // the zone, hour and minute handlers of the return dialogs
+    bool summerHandler; // chkSummer moves the zone
+    const char* okCaption;
+    const char* helpCaption;
+    bool helpIsDefault; // Enter opens the help
+    int helpTopic;
+    const char* titleSuffix;
+};
+
+class SecondMomentDialog : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    // The place and moment fields as texts (the name is the dialog's title source or empty).
+    ChartFields Fields() const;
+
+    // The second-moment pipeline on this dialog's fields: the moment and place, the natal cusps
+    // saved into AscNat .. XiiNat, the houses and the second body set of the moment with the
+    // natal Sun (and Moon, Rahu) kept, then afterSecondSet, chart mode "2", the natal cusps shown,
+    // the status panels (title & suffix; place and moment) and the kind-2 window. A failure is
+    // reported, leaves the dialog open and the natal bodies as they were; returns whether it
+    // went through. The dialog destroys itself on success.
+    bool CalcSecondMoment(const QString& title, const std::function<void()>& afterSecondSet = {});
+
+    // Handlers every dialog has.
+    virtual bool btnOK_Click() = 0;
+    void btnCancel_Click();
+    void btnHelp_Click();
+    // "Момент": the dialog's moment search; a failure is reported and changes no field.
+    bool btnTime_Click();
+    // "Летнее " (transit): moves the zone by one hour each way.
+    void chkSummer_Click();
+    virtual void lstLatDeg_Change() { }
+    // Every time the dialog becomes the active window.
+    virtual void Form_Activate() { }
+
+    // Field handlers of the return dialogs: each runs on every change of its field, also when
+    // the program writes it.
+    void lstGr_Change();
+    void lstHour_Change();
+    void lstMin_Change();
+
+    // Writes a list's text and runs its field handler, also when the text does not change.
+    void WriteList(QComboBox* list, const QString& text);
+
+    QLineEdit* txtName = nullptr; // transit only
+    QLineEdit* lstYear = nullptr;
+    QComboBox* lstMonth = nullptr;
+    QComboBox* lstDay = nullptr;
+    QComboBox* lstHour = nullptr;
+    QComboBox* lstMin = nullptr;
+    QLineEdit* lstLatDeg = nullptr;
+    QLineEdit* lstLatMin = nullptr;
+    QLineEdit* lstLonDeg = nullptr;
+    QLineEdit* lstLonMin = nullptr;
+    QComboBox* lstGr = nullptr;
+    QLineEdit* txtTown = nullptr;
+    QCheckBox* chkSummer = nullptr;
+    QLabel* lblSun = nullptr; // return and lunation dialogs
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnTime = nullptr; // "Момент"
+    QPushButton* btnTownEdit = nullptr;
+
+protected:
+    SecondMomentDialog(const MomentDialogDescription& description);
+
+    // The clock's local date and time, "dd-mm-yyyy hh:mm", cut into the five fields.
+    void SetFieldsFromClock();
+    // Writes the found moment (from the chart state's CalYear .. CalMin) into the five fields as
+    // number texts, running their handlers.
+    void WriteFoundMoment();
+    // Reads a field as a number; the overflow of a text beyond any number passes to the caller.
+    static double Value(const QString& text);
+
+    // The search behind "Момент"; raises on failure.
+    virtual void Search() { }
+    // Greenwich, zone 0 (run through the zone handler), 51°31' N, 0°00'.
+    void SetGreenwich();
+    // Julian day of the dialog's date and time and of the current chart's, both in the chart
+    // state's zone.
+    double ChosenJD() const;
+    static double NatalJD();
+
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    const MomentDialogDescription& Description() const { return description_; }
+
+private:
+    void Build();
+
+    const MomentDialogDescription& description_;
+    bool handlersOn_ = false;
+};
+
+// Registers the four dialogs' commands ("Transit", "Solar", "Lunar", "Lunatio").
+void RegisterSecondMomentDialogs();
+
+} // namespace shell

@@ -1,0 +1,86 @@
+#include "shell/Solar.h"
+
+#include "core/ChartState.h"
+#include "core/Returns.h"
+#include "core/TimeScales.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace shell {
+
+namespace {
+
+const MomentDialogDescription kSolar = {
+    .objectName = "Solar",
+    .caption = "Соляр",
+    .hasName = false,
+    .hasSearch = true,
+    .returnHandlers = true,
+    .summerHandler = false,
+    .okCaption = "OK",
+    .helpCaption = "Справка",
+    .helpIsDefault = false,
+    .helpTopic = 62,
+    .titleSuffix = " (Соляр)",
+};
+
+} // namespace
+
+Solar::Solar()
+    : SecondMomentDialog(kSolar)
+{
+}
+
+Solar& Solar::Instance()
+{
+    return platform::Forms::DefaultInstance<Solar>();
+}
+
+bool Solar::Loaded()
+{
+    return platform::Forms::DefaultIfLoaded<Solar>() != nullptr;
+}
+
+void Solar::ShowDialog()
+{
+    Solar& dialog = Instance();
+    platform::Forms::Show(&dialog);
+    dialog.Form_Activate();
+}
+
+void Solar::Form_Load()
+{
+    SetFieldsFromClock();
+    WriteList(lstHour, QStringLiteral("0"));
+    WriteList(lstMin, QStringLiteral("0"));
+    SetGreenwich();
+    // The natal month and day, as the new-chart dialog holds them.
+    const ChartFields natal = NewHoro::Instance().Fields();
+    WriteList(lstMonth, natal.month);
+    WriteList(lstDay, natal.day);
+    lblSun->setText(platform::NumberText(core::Chart().Sun));
+}
+
+void Solar::Search()
+{
+    core::ChartState& s = core::Chart();
+    const double target = core::ReturnTarget(Value(lblSun->text()), s.AyanamsaDeg);
+    SunMain = target;
+    const ChartFields natal = NewHoro::Instance().Fields();
+    const double birthJD = NatalJD();
+    const double jd
+        = core::SolarReturnJD(target, birthJD, Value(natal.year), Value(lstYear->text()));
+    core::JDToDate(jd);
+    WriteFoundMoment();
+}
+
+bool Solar::btnOK_Click()
+{
+    return CalcSecondMoment(NewHoro::Instance().txtName->text());
+}
+
+} // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+
+// The solar-return dialog: "Момент" finds the minute at which the Sun returns to its natal
+// longitude in the chosen year; OK builds the second chart for the moment in the fields.
+
+#include "shell/SecondMomentDialog.h"
+
+namespace shell {
+
+class Solar : public SecondMomentDialog {
+    Q_OBJECT
+
+public:
+    Solar();
+
+    // The default instance, loaded on first use (hidden).
+    static Solar& Instance();
+    static bool Loaded();
+    // Loads it if needed, shows it and makes it the active window.
+    static void ShowDialog();
+
+    void Form_Load();
+    bool btnOK_Click() override;
+
+    // Tropical target longitude of the last search, degrees.
+    double SunMain = 0;
+
+protected:
+    void Search() override;
+};
+
+} // namespace shell

@@ -1,0 +1,87 @@
+#include "shell/Transit.h"
+
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "shell/Options.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+namespace shell {
+
+namespace {
+
+const MomentDialogDescription kTransit = {
+    .objectName = "Transit",
+    .caption = "Транзит",
+    .hasName = true,
+    .hasSearch = false,
+    .returnHandlers = false,
+    .summerHandler = true,
+    .okCaption = "ОК",
+    .helpCaption = "?",
+    .helpIsDefault = true,
+    .helpTopic = 61,
+    .titleSuffix = " (Транзит)",
+};
+
+} // namespace
+
+Transit::Transit()
+    : SecondMomentDialog(kTransit)
+{
+}
+
+Transit& Transit::Instance()
+{
+    return platform::Forms::DefaultInstance<Transit>();
+}
+
+bool Transit::Loaded()
+{
+    return platform::Forms::DefaultIfLoaded<Transit>() != nullptr;
+}
+
+void Transit::ShowDialog()
+{
+    Transit& dialog = Instance();
+    platform::Forms::Show(&dialog);
+    dialog.Form_Activate();
+}
+
+void Transit::Form_Load()
+{
+    SetFieldsFromClock();
+    WriteList(lstGr, QStringLiteral("3"));
+    lstLatDeg->setText(QStringLiteral("55"));
+    lstLatMin->setText(QStringLiteral("45"));
+    lstLonDeg->setText(QStringLiteral("37"));
+    lstLonMin->setText(QStringLiteral("30"));
+    txtTown->setText(QStringLiteral("Москва"));
+}
+
+void Transit::Form_Activate()
+{
+    txtName->setText(NewHoro::Instance().txtName->text() + QStringLiteral(" Транзит"));
+}
+
+bool Transit::btnOK_Click()
+{
+    return CalcSecondMoment(txtName->text());
+}
+
+void Transit::lstLatDeg_Change()
+{
+    double lat = 0;
+    try {
+        lat = Value(lstLatDeg->text());
+    } catch (const std::overflow_error&) {
+        return; // reported by OK when the chart is built
+    }
+    Options::Instance().ApplyTransitPolarRule(lat < -66 || lat > 66);
+}
+
+} // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+
+// The transit dialog: a second moment and place whose houses and bodies are drawn around the
+// natal chart. It also serves as the record of a synastry partner.
+
+#include "shell/SecondMomentDialog.h"
+
+namespace shell {
+
+class Transit : public SecondMomentDialog {
+    Q_OBJECT
+
+public:
+    Transit();
+
+    // The default instance, loaded on first use (hidden).
+    static Transit& Instance();
+    static bool Loaded();
+    // Loads it if needed, shows it and makes it the active window.
+    static void ShowDialog();
+
+    // Load: clock defaults, lists, Moscow.
+    void Form_Load();
+    // Activation: the name follows the current chart.
+    void Form_Activate() override;
+
+    bool btnOK_Click() override;
+    void lstLatDeg_Change() override;
+};
+
+} // namespace shell
