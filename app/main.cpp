@@ -3,6 +3,7 @@
 
 #include "shell/Main.h"
 #include "charts/wheel/CirChart.h"
+#include "shell/MovedChartDialog.h"
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     shell::InstallShellStores(tables::StoredOrbText);
     shell::RegisterShellCommands();
     shell::RegisterSecondMomentDialogs();
+    shell::RegisterMovedChartDialogs();
     tables::RegisterAspectWindows();
     charts::RegisterWheelWindows();
 
