@@ -15,7 +15,8 @@ file(MAKE_DIRECTORY ${OUT})
 set(windows
     "CirChart|Натальный гороскоп|733|500"
     "CirHelio|Гелиоцентрическая схема \\[\\]|534|495"
-    "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5")
+    "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5"
+    "CirChar3|Прогрессия|733|500|arc=24.5")
 foreach(entry ${windows})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 window)

@@ -19,6 +19,7 @@
 #include "ChartArgs.h"
 
 #include "charts/wheel/CirChar2.h"
+#include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirHelio.h"
 #include "core/ChartState.h"
@@ -76,6 +77,7 @@ const std::vector<WindowEntry>& Windows()
         { "CirChart", [] { charts::ShowCirChart(); }, DesignSize::Outer },
         { "CirHelio", [] { charts::ShowCirHelio(); }, DesignSize::Client },
         { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
+        { "CirChar3", [] { charts::ShowCirChar3(); }, DesignSize::Outer },
     };
     return windows;
 }
