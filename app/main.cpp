@@ -3,6 +3,7 @@
 
 #include "shell/Main.h"
 #include "charts/wheel/CirChart.h"
+#include "platform/QtTranslations.h"
 #include "shell/MovedChartDialog.h"
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
@@ -15,6 +16,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::InstallQtTranslations();
     // Numbers are shown and read with "." everywhere, as the chart files hold them.
     QLocale::setDefault(QLocale::c());
     shell::InstallShellStores(tables::StoredOrbText);

@@ -1,12 +1,14 @@
-// One full natal chart (moment, house cusps, the natal set) against the Swiss Ephemeris's
-// analytic ephemeris computing the Sun .. Pluto for the same moments. Both cycle through the
-// same moments, so the library's cache of the last moment never answers a call.
+// One natal chart (moment, Placidus cusps, the natal set of 17 bodies) against the Swiss
+// Ephemeris computing the same kind of chart: the moment, swe_houses and the Sun .. Pluto with its
+// analytic ephemeris. Both cycle through the same moments and places. The same chart is timed
+// once more in the program's own state (Qt started, a wheel painted), to compare in one run.
 
+#include "bench/Bench.h"
+
+#include "charts/wheel/CirChart.h"
 #include "core/ChartState.h"
-#include "core/Houses.h"
 #include "core/Stores.h"
-#include "core/TimeScales.h"
-#include "core/theory/Planets.h"
+#include "platform/PictureBox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,69 +16,74 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 namespace {
-
-struct Moment {
-    int year, month, day, hour, minute;
-};
-
-constexpr double kZone = 3; // hours east; Moscow, 55°45′ N, 37°30′ E
-
-// Moments spread over 1900..2049 at varied seasons and hours.
-constexpr std::array<Moment, 64> MakeMoments()
-{
-    std::array<Moment, 64> m {};
-    for (int k = 0; k < 64; ++k)
-        m[k] = { 1900 + (k * 37) % 150, 1 + (k * 5) % 12, 1 + (k * 11) % 28, (k * 7) % 24,
-            (k * 13) % 60 };
-    return m;
-}
-constexpr std::array<Moment, 64> kMoments = MakeMoments();
 
 void BM_NatalChart(benchmark::State& state)
 {
     core::ResetChart();
     core::ResetDesignStores();
-    core::ChartState& s = core::Chart();
-    s.GeoLat = 55.75;
-    s.GeoLon = 37.5;
-    s.TimeZone = kZone;
-    std::size_t k = 0;
-    for (auto _ : state) {
-        const Moment& m = kMoments[k++ % kMoments.size()];
-        core::SetMoment(m.year, m.month, m.day, m.hour, m.minute);
-        core::CalcHouses();
-        core::CalcPlanets(s.T);
-        benchmark::DoNotOptimize(s.Pluton);
-        benchmark::DoNotOptimize(s.Asc);
-    }
+    bench::TimeCharts(state);
 }
 BENCHMARK(BM_NatalChart);
 
-void BM_SwissEphPlanets(benchmark::State& state)
+// What the chart needs from the library: the Julian day of the moment, the twelve Placidus cusps
+// with the angles, and the ten bodies the library has (apparent geocentric longitudes).
+void BM_SwissEphChart(benchmark::State& state)
 {
     constexpr std::array<int, 10> bodies = { SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS,
         SE_JUPITER, SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO };
-    std::array<double, kMoments.size()> jd {};
-    for (std::size_t k = 0; k < kMoments.size(); ++k) {
-        const Moment& m = kMoments[k];
-        jd[k] = swe_julday(m.year, m.month, m.day, m.hour + m.minute / 60.0 - kZone, SE_GREG_CAL);
-    }
-    std::size_t k = 0;
-    for (auto _ : state) {
-        const double t = jd[k++ % jd.size()];
+    const auto inputs = bench::ChartInputs();
+    auto chart = [&](const bench::ChartInput& c) {
+        const double jd
+            = swe_julday(c.year, c.month, c.day, c.hour + c.minute / 60.0 - c.zone, SE_GREG_CAL);
+        double cusps[13];
+        double angles[10];
+        swe_houses(jd, c.lat, c.lon, 'P', cusps, angles);
+        benchmark::DoNotOptimize(cusps[1]);
         for (int body : bodies) {
             double x[6];
             char error[AS_MAXCH];
-            if (swe_calc_ut(t, body, SEFLG_MOSEPH, x, error) < 0) {
-                state.SkipWithError(error);
-                return;
-            }
+            if (swe_calc_ut(jd, body, SEFLG_MOSEPH, x, error) < 0)
+                return false;
             benchmark::DoNotOptimize(x[0]);
         }
+        return true;
+    };
+    // The library sets up its tables on the first call; that is no part of a chart.
+    if (!chart(inputs[inputs.size() - 1])) {
+        state.SkipWithError("swe_calc_ut failed");
+        return;
     }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        if (!chart(inputs[k++ % inputs.size()])) {
+            state.SkipWithError("swe_calc_ut failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SwissEphPlanets);
+BENCHMARK(BM_SwissEphChart);
+
+// The same charts after Qt has started and painted a natal wheel, as inside the program.
+void BM_NatalChartInProgramState(benchmark::State& state)
+{
+    bench::StartProgram();
+    core::ResetChart();
+    core::ResetDesignStores();
+    bench::ComputeChart(bench::ChartInputs()[0]);
+    {
+        charts::CirChart wheel;
+        wheel.Surface()->SetImageSize(717, 445);
+        wheel.DrawHoro();
+        wheel.resize(760, 520);
+        benchmark::DoNotOptimize(wheel.grab().cacheKey());
+    }
+    bench::TimeCharts(state);
+}
+
+BENCHMARK(BM_NatalChartInProgramState);
 
 } // namespace

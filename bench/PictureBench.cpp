@@ -1,3 +1,5 @@
+#include "bench/Bench.h"
+
 #include "platform/PictureBox.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +45,7 @@ int DrawWheelPoints(platform::PictureBox& box)
 
 void WheelPoints(benchmark::State& state, bool recording)
 {
+    bench::StartProgram();
     platform::PictureBox box;
     box.SetImageSize(733, 500);
     box.Scale(-3, 2, 3, -2);

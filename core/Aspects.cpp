@@ -5,6 +5,7 @@
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -32,11 +33,29 @@ Window WindowOf(const AspectRow& row, double orb)
     return { row.angle - orb, row.angle + orb };
 }
 
+// The orb texts are read anew at every test, but they seldom change between two tests, and a
+// wheel makes several thousand readings a drawing: each slot keeps the last text it turned into a
+// number and that number.
+struct ReadOrb {
+    std::string text;
+    double value = 0;
+    bool known = false;
+};
+
 double OrbOf(const AspectRow& row)
 {
+    static std::array<ReadOrb, kAspects.size()> read;
     const std::string text = CurrentStores().OrbText(row.orbSlot);
+    ReadOrb* last = row.orbSlot >= 0 && row.orbSlot < static_cast<int>(read.size())
+        ? &read[static_cast<std::size_t>(row.orbSlot)]
+        : nullptr;
+    if (last != nullptr && last->known && last->text == text)
+        return last->value;
     try {
-        return TextValue(text);
+        const double value = TextValue(text);
+        if (last != nullptr)
+            *last = { text, value, true };
+        return value;
     } catch (const std::overflow_error&) {
         throw CalcError("Орбис аспекта " + std::to_string(static_cast<int>(row.angle))
             + "° слишком велик: «" + text + "» не является допустимым числом.");

@@ -6,6 +6,7 @@
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "core/Stores.h"
+#include "core/VectorState.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -170,6 +171,7 @@ void TrisectCusps(double mc, double asc, double ic)
 
 void CalcHouses()
 {
+    ClearUpperVectorState();
     const HouseSystem& sys = SystemOfSettings();
     ChartState& s = Chart();
     const Written before(s);

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QVariant>
 
 #include <algorithm>
 #include <map>
@@ -53,6 +55,9 @@ void ForgetForm(const QWidget* form)
 }
 
 int beeps = 0;
+
+// Set on an MDI frame once it has been given its first place.
+constexpr const char* kPlacedProperty = "velmarPlaced";
 
 } // namespace
 
@@ -109,6 +114,11 @@ void Forms::Show(QWidget* form)
     QWidget* window = WindowOf(form);
     form->show();
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) {
+        if (!frame->property(kPlacedProperty).toBool()) {
+            frame->setProperty(kPlacedProperty, true);
+            if (!frame->isMaximized() && !frame->isMinimized())
+                PlaceNewChild(frame);
+        }
         frame->show();
         if (QMdiArea* area = frame->mdiArea())
             area->setActiveSubWindow(frame);
@@ -176,6 +186,11 @@ void Forms::SetFrameMenus(const QList<QAction*>& menus)
 void Forms::SetMdiArea(QMdiArea* area)
 {
     Area() = area;
+    // A child that reaches past the area can still be reached.
+    if (area) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 QMdiArea* Forms::MdiArea()
@@ -209,6 +224,102 @@ void Forms::MinimizeAll()
     }
     QWidget* main = WindowOf(forms.front());
     main->setWindowState(main->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+namespace {
+
+// Qt sends the show event before the window is mapped, so the move is the window's first place.
+class CentreOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (const QScreen* screen = window->screen()) {
+                const QRect free = screen->availableGeometry();
+                const QSize size = window->frameGeometry().size();
+                window->move(free.left() + std::max(0, (free.width() - size.width()) / 2),
+                    free.top() + std::max(0, (free.height() - size.height()) / 2));
+            }
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+namespace {
+
+const QString kOuterGeometryName = QStringLiteral("velmarOuterGeometry");
+
+class OuterGeometry : public QObject {
+public:
+    OuterGeometry(QWidget* window, const QRect& outer)
+        : QObject(window)
+        , outer_(outer)
+    {
+        setObjectName(kOuterGeometryName);
+    }
+
+    void Apply(QWidget* window)
+    {
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        const QSize margins = frame.size() - client.size();
+        window->resize(outer_.size() - margins);
+        // For a window, move() places the frame's top-left corner.
+        window->move(outer_.topLeft());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->frameGeometry().size() != window->geometry().size()) {
+                // Framed now: this was the last time the rectangle had to be applied.
+                window->removeEventFilter(this);
+                deleteLater();
+                Apply(window);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRect outer_;
+};
+
+} // namespace
+
+void SetOuterGeometry(QWidget* window, const QRect& outer)
+{
+    if (!window || !window->isWindow())
+        return;
+    if (QObject* earlier
+        = window->findChild<QObject*>(kOuterGeometryName, Qt::FindDirectChildrenOnly)) {
+        window->removeEventFilter(earlier);
+        delete earlier;
+    }
+    auto* keeper = new OuterGeometry(window, outer);
+    keeper->Apply(window);
+    if (window->frameGeometry().size() == window->geometry().size())
+        window->installEventFilter(keeper);
+    else
+        delete keeper;
+}
+
+void CentreOnFirstShow(QWidget* window)
+{
+    if (!window || !window->isWindow() || window->testAttribute(Qt::WA_Moved))
+        return;
+    window->installEventFilter(new CentreOnShow(window));
 }
 
 WaitCursor::WaitCursor()

@@ -101,6 +101,16 @@ private:
     static void SetDefault(std::type_index type, QWidget* form);
 };
 
+// Gives a top-level window this outer rectangle, its frame (title bar and borders) included, as
+// the window's left, top, width and height mean on the desktop. The frame's size is known only
+// once the window manager has framed the window, so the client area is sized again then.
+void SetOuterGeometry(QWidget* window, const QRect& outer);
+
+// A top-level window that the user has not placed yet opens in the middle of the screen's free
+// area (not where the window manager finds room, which beside a full-screen frame is a corner
+// over its status bar). Only the first showing is placed; later ones keep where the user left it.
+void CentreOnFirstShow(QWidget* window);
+
 // The hourglass pointer for the whole application while the guard lives.
 class WaitCursor {
 public:

@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/Forms.h"
 #include "platform/MsgBox.h"
 
 #include <QDir>
@@ -76,6 +77,7 @@ HelpViewer::HelpViewer()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(brwWebBrowser);
     resize(800, 600);
+    CentreOnFirstShow(this);
 }
 
 HelpViewer& HelpViewer::Instance()

@@ -7,7 +7,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QStyle>
 #include <QVariant>
 
 #include <algorithm>
@@ -17,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kMenuBarProperty = "velmarChildMenuBar";
+// The size a child had when it was first shown (see PlaceNewChild).
+constexpr const char* kOpeningSize = "velmarOpeningSize";
 
 QList<QMdiSubWindow*> Children(QMdiArea* area, bool minimized)
 {
@@ -36,6 +37,14 @@ int FreeHeight(QMdiArea* area)
     for (QMdiSubWindow* icon : Children(area, true))
         top = std::min(top, icon->y());
     return std::max(top, 0);
+}
+
+// The offset of one cascade step: the height of a title bar with the frame's top edge.
+int CascadeStep(const QMdiSubWindow* child)
+{
+    const QWidget* inner = child ? child->widget() : nullptr;
+    const int top = inner ? inner->geometry().top() : 0;
+    return top > 4 ? top : 24;
 }
 
 void Tile(QMdiArea* area, bool horizontal)
@@ -82,20 +91,69 @@ void Cascade(QMdiArea* area)
 {
     if (!area)
         return;
-    // Each window one title bar lower and further right than the one before, at its own size:
-    // Qt's cascade shrinks the windows, and a picture window would lose the part of its drawing
-    // that no longer fits.
-    const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area) + 4;
-    int k = 0;
-    for (QMdiSubWindow* child : Children(area, false)) {
+    const QList<QMdiSubWindow*> children = Children(area, false);
+    if (children.isEmpty())
+        return;
+    for (QMdiSubWindow* child : children) {
         if (child->isMaximized())
             child->showNormal();
-        child->move(k * step, k * step);
-        child->raise();
-        ++k;
     }
-    if (!Children(area, false).isEmpty())
-        area->setActiveSubWindow(Children(area, false).last());
+    // Each window steps one title bar down and right of the one before and keeps its size. One
+    // that would reach past the room is made smaller to fit, down to half its size; below that the
+    // steps start again at the top-left corner.
+    const QSize room(area->viewport()->width(), FreeHeight(area));
+    const int step = CascadeStep(children.front());
+    QPoint at(0, 0);
+    for (QMdiSubWindow* child : children) {
+        // A window that a tiling made smaller than it opened gets its opening size back, so
+        // that it shows its whole picture again.
+        const QSize size = child->size().expandedTo(child->property(kOpeningSize).toSize());
+        auto fitted = [&](QPoint p) {
+            return QSize(std::min(size.width(), room.width() - p.x()),
+                std::min(size.height(), room.height() - p.y()));
+        };
+        QSize place = fitted(at);
+        if (at != QPoint(0, 0)
+            && (2 * place.width() < size.width() || 2 * place.height() < size.height())) {
+            at = QPoint(0, 0);
+            place = fitted(at);
+        }
+        // A window larger than the room keeps its size; the area's scroll bars reach the rest.
+        if (at == QPoint(0, 0))
+            place = size;
+        child->setGeometry(QRect(at, place));
+        child->raise();
+        at += QPoint(step, step);
+    }
+}
+
+void PlaceNewChild(QMdiSubWindow* child)
+{
+    QMdiArea* area = child ? child->mdiArea() : nullptr;
+    if (!area)
+        return;
+    child->setProperty(kOpeningSize, child->size());
+    QList<QPoint> taken;
+    for (QMdiSubWindow* other : Children(area, false)) {
+        if (other != child)
+            taken.append(other->pos());
+    }
+    // The places of the cascade, taken down and right; when the bottom is reached the steps go
+    // on from the top, further right. The first free place that holds the whole window wins;
+    // without one the window goes to the top-left corner (the area's scroll bars reach the rest).
+    const QSize room = area->viewport()->size();
+    const int step = CascadeStep(child);
+    const int rows = std::max(1, (room.height() - child->height()) / step + 1);
+    for (int n = 0;; ++n) {
+        const QPoint at(n * step, (n % rows) * step);
+        if (at.x() + child->width() > room.width() || at.y() + child->height() > room.height())
+            break;
+        if (!taken.contains(at)) {
+            child->move(at);
+            return;
+        }
+    }
+    child->move(0, 0);
 }
 
 void ArrangeIcons(QMdiArea* area)

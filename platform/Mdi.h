@@ -33,7 +33,14 @@ void SetOuterSize(QWidget* form, int widthTwips, int heightTwips);
 void TileHorz(QMdiArea* area);
 // Side by side, each as high as the client area.
 void TileVert(QMdiArea* area);
+// Steps the windows down and right by a title bar each, in creation order. Each keeps its size,
+// or gets back the size it opened with when it has been made smaller (by a tiling), as far as the
+// room allows.
 void Cascade(QMdiArea* area);
+// Puts a child about to be shown for the first time on the first free place of the cascade where
+// it lies wholly inside the area, so that new windows neither cover earlier ones exactly nor run
+// out of sight.
+void PlaceNewChild(QMdiSubWindow* child);
 // Lines up the minimised children along the bottom edge, left to right, in creation order,
 // starting a new row above when one is full.
 void ArrangeIcons(QMdiArea* area);

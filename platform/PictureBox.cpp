@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -111,14 +112,39 @@ QSize PictureBox::ImageSize() const
     return fixedSize_ ? fixedImageSize_ : size();
 }
 
+QSize PictureBox::StoreSize() const
+{
+    if (fixedSize_)
+        return fixedImageSize_;
+    const QScreen* shownOn = screen();
+    return largest_.expandedTo(shownOn ? shownOn->size() : QSize());
+}
+
 void PictureBox::EnsureImage()
 {
-    const QSize wanted = ImageSize();
+    const QSize surface = ImageSize();
+    if (fixedSize_) {
+        if (extent_ != surface)
+            viewStale_ = true;
+        extent_ = surface;
+    } else {
+        // Nothing drawn yet and no room to draw: no image is made for an unsized widget.
+        if (surface.isEmpty() && image_.isNull())
+            return;
+        largest_ = largest_.expandedTo(surface);
+        if (!extent_.isValid() || surface.width() > extent_.width()
+            || surface.height() > extent_.height()) {
+            extent_ = extent_.expandedTo(surface);
+            viewStale_ = true;
+        }
+    }
+    const QSize wanted = StoreSize();
     if (image_.size() == wanted)
         return;
     EndPainter();
     if (wanted.isEmpty()) {
         image_ = QImage();
+        viewStale_ = true;
         return;
     }
     QImage grown(wanted, QImage::Format_RGB32);
@@ -135,7 +161,14 @@ const QImage& PictureBox::Image()
 {
     EnsureImage();
     EndPainter();
-    return image_;
+    const QSize shown = extent_.boundedTo(image_.size());
+    if (image_.isNull() || shown == image_.size())
+        return image_;
+    if (viewStale_ || view_.size() != shown) {
+        view_ = image_.copy(QRect(QPoint(0, 0), shown));
+        viewStale_ = false;
+    }
+    return view_;
 }
 
 bool PictureBox::SavePicture(const QString& path)
@@ -156,6 +189,7 @@ bool PictureBox::SavePicture(const QString& path)
 void PictureBox::SetPicture(const QImage& picture)
 {
     picture_ = picture;
+    extent_ = QSize();
     EnsureImage();
     if (image_.isNull())
         return;
@@ -185,6 +219,7 @@ void PictureBox::EndPainter()
 
 void PictureBox::MarkDirty()
 {
+    viewStale_ = true;
     // One repaint request per batch of drawing, not one per point.
     if (!updatePending_) {
         updatePending_ = true;
@@ -360,6 +395,8 @@ void PictureBox::Cls()
     Record({ .kind = DrawOp::Kind::Cls, .color = backColor_ });
     currentX_ = 0;
     currentY_ = 0;
+    // A cleared surface starts a new picture of the surface's present size.
+    extent_ = QSize();
     EnsureImage();
     if (image_.isNull())
         return;
@@ -381,7 +418,9 @@ void PictureBox::PSet(double x, double y)
 
 void PictureBox::PSet(double x, double y, Color color)
 {
-    Record({ .kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color });
+    // Thousands of points a drawing: no record is even built unless one is kept.
+    if (recording_)
+        Record({ .kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color });
     currentX_ = x;
     currentY_ = y;
     EnsureImage();
@@ -398,7 +437,9 @@ void PictureBox::PlotPixel(QPoint pixel, Color color)
         p.setPen(PenOf(color));
         p.drawPoint(pixel);
     } else {
-        if (!image_.rect().contains(pixel))
+        const QSize size = image_.size();
+        if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= size.width()
+            || pixel.y() >= size.height())
             return;
         // The fast path for runs of single points: straight into the image's memory, which no
         // open painter may be holding at the same time.
@@ -548,7 +589,9 @@ double PictureBox::TextHeight(const QString&) const
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     updatePending_ = false;
-    EnsureImage();
+    // A surface nothing was drawn on shows its background without an image behind it.
+    if (!image_.isNull())
+        EnsureImage();
     EndPainter();
     QPainter p(this);
     const QRect area = event->rect();
@@ -560,7 +603,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    EnsureImage();
+    if (image_.isNull())
+        largest_ = largest_.expandedTo(ImageSize());
+    else
+        EnsureImage();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

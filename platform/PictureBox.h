@@ -68,9 +68,15 @@ std::ostream& operator<<(std::ostream& out, const DrawOp& op);
 
 // A drawing surface with a persistent image. Every operation draws into the image, which survives
 // covering and resizing, is what the widget shows, and is what printing and picture export take.
-// The image has the size of the widget unless a fixed size is set; when the widget grows the old
-// drawing stays at the top left and the new area takes the background colour. A user scale
-// always stretches over the current image, so the next drawing fills a resized surface.
+// The surface (what the scale spans) has the size of the widget unless a fixed size is set. The
+// image behind it is never smaller than the screen or than the largest size the widget has had,
+// so a window made smaller and then larger again shows everything drawn before; a newly
+// uncovered area that was never drawn shows the background colour. A user scale always stretches
+// over the current surface, so the next drawing fills a resized surface.
+//
+// The picture (Image()) is the part of the image from the top-left corner to the largest surface
+// size since the last Cls: after a window has been made smaller, printing and export still take
+// all that was drawn.
 //
 // Coordinates: the current scale maps a point to a fractional pixel position; the pixel drawn is
 // the one that contains it (so with the user scale (-3, 2)-(3, -2) on 600 x 400 pixels the point
@@ -92,7 +98,7 @@ public:
     // offscreen drawing). The present drawing is kept at the top left.
     void SetImageSize(int width, int height);
     QSize ImageSize() const; // pixels of the surface the scale spans
-    const QImage& Image(); // the persistent image, all drawing so far included
+    const QImage& Image(); // the picture, all drawing so far included (see above)
     // Writes the image as a BMP file; false when it cannot be written, and then an earlier file
     // of that name is left as it was.
     bool SavePicture(const QString& path);
@@ -192,6 +198,7 @@ protected:
 
 private:
     void EnsureImage();
+    QSize StoreSize() const; // pixels of the image behind the surface
     QPainter& Painter();
     void EndPainter();
     void MarkDirty();
@@ -207,6 +214,10 @@ private:
     QPen PenOf(Color color) const;
 
     QImage image_;
+    QSize largest_; // the largest surface so far
+    QSize extent_; // the picture: the largest surface since the last Cls
+    QImage view_; // the picture cut from a larger image, made again after drawing
+    bool viewStale_ = true;
     QPainter painter_;
     QImage picture_;
     bool fixedSize_ = false;

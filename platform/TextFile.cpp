@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/MsgBox.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -71,6 +73,11 @@ QString Reason(const QFileDevice& file)
 {
     const QString reason = file.errorString();
     return reason.isEmpty() ? QStringLiteral("ошибка ввода-вывода") : reason;
+}
+
+bool IsBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
 }
 
 } // namespace
@@ -145,14 +152,41 @@ TextReadResult ReadTextFile(const QString& path, CodePage codePage)
     return result;
 }
 
+QString OneLine(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool pendingBreak = false;
+    for (const QChar c : text) {
+        if (IsBreak(c)) {
+            pendingBreak = !result.isEmpty();
+            continue;
+        }
+        if (pendingBreak)
+            result += u' ';
+        pendingBreak = false;
+        result += c;
+    }
+    return result;
+}
+
 TextWriteResult WriteTextFile(const QString& path, const QStringList& lines, CodePage codePage)
 {
     QString text;
     for (const QString& line : lines) {
-        text += line;
+        // A break inside a value would shift every later value down a line.
+        text += OneLine(line);
         text += QStringLiteral("\r\n");
     }
     return WriteTextContent(path, text, codePage);
+}
+
+void WarnLossyWrite(const QString& path, QWidget* parent)
+{
+    MsgBox(QStringLiteral("В файле ") + path
+            + QStringLiteral(
+                " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\"."),
+        MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Ошибка записи файла"), parent);
 }
 
 TextWriteResult WriteTextContent(const QString& path, const QString& text, CodePage codePage)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace platform {
 
 enum class CodePage {
@@ -40,12 +42,21 @@ struct TextWriteResult {
     QString error; // the reason, for a message that names the file; empty when ok
 };
 
-// Writes every line followed by CR LF.
+// The text with its line breaks taken out: a run of CR and LF characters inside the text becomes
+// one blank, one at either end is dropped. These files hold one value a line, so no value may
+// carry a break into them.
+QString OneLine(const QString& text);
+
+// Writes every line, made one line (OneLine), followed by CR LF.
 TextWriteResult WriteTextFile(
     const QString& path, const QStringList& lines, CodePage codePage = CodePage::Cp1251);
 
 // Writes the text exactly as given (line ends included), for files not made of whole lines.
 TextWriteResult WriteTextContent(
     const QString& path, const QString& text, CodePage codePage = CodePage::Cp1251);
+
+// Tells the user that path was written but some characters became "?" (result.lossy): the
+// file will not read back as the window holds it.
+void WarnLossyWrite(const QString& path, QWidget* parent = nullptr);
 
 } // namespace platform

@@ -52,8 +52,8 @@ QLabel* Styled(
 void ShowAbout(QWidget* parent)
 {
     QDialog dialog(parent,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint);
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint
+            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("frmAbout"));
     dialog.setWindowTitle(QStringLiteral("О программе"));
     if (parent)
@@ -95,6 +95,8 @@ void ShowAbout(QWidget* parent)
     cmdOK->setDefault(true);
     QObject::connect(cmdOK, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    // A fixed frame: the window takes the size of its contents and cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     dialog.exec();
 }
 

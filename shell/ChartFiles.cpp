@@ -31,9 +31,6 @@ const char* const kDamagedSuffix = " поврежден или имеет неп
 const char* const kReadErrorTitle = "Ошибка чтения файла";
 const char* const kWriteFailedPrefix = "Не удалось записать файл ";
 const char* const kWriteErrorTitle = "Ошибка записи файла";
-const char* const kLossyPrefix = "В файле ";
-const char* const kLossySuffix
-    = " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\".";
 
 void ReportDamaged(const QString& path)
 {
@@ -190,12 +187,8 @@ bool WriteChartFile()
             QString::fromUtf8(kWriteErrorTitle));
         return false;
     }
-    if (result.lossy) {
-        // The file is written, but it will not read back as the dialog holds it.
-        platform::MsgBox(QString::fromUtf8(kLossyPrefix) + path + QString::fromUtf8(kLossySuffix),
-            platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-            QString::fromUtf8(kWriteErrorTitle));
-    }
+    if (result.lossy)
+        platform::WarnLossyWrite(path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ChartState.h"
 #include "core/Ephemeris.h"
+#include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -122,6 +123,7 @@ void Main::BuildMenus()
     mnuHelp->addAction(QStringLiteral("&Содержание"), this, [this] { mnuHelpContents_Click(); });
     mnuHelp->addSeparator();
     mnuHelp->addAction(QStringLiteral("&О программе"), this, [this] { mnuAbout_Click(); });
+    platform::FollowItemStates(bar);
     platform::Forms::SetFrameMenus(bar->actions());
 }
 
@@ -181,8 +183,9 @@ void Main::Startup(const QString& appFolder)
     NewHoro::Instance().setWindowIcon(windowIcon());
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        setGeometry(area.left(), area.top(), area.width(),
-            area.height() - platform::TwipsToPixels(kScreenMarginTwips));
+        platform::SetOuterGeometry(this,
+            QRect(area.left(), area.top(), area.width(),
+                area.height() - platform::TwipsToPixels(kScreenMarginTwips)));
     }
     core::Chart().AppPath = QDir(appFolder).absolutePath().toStdString();
     core::SetEphemerisPath(QDir(appFolder).filePath(QStringLiteral("ephe")).toStdString());

@@ -3,6 +3,7 @@
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/Pipeline.h"
+#include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -44,8 +45,7 @@ constexpr int kHeightTwips = 6120;
 QComboBox* EditableList(QWidget* parent, int from, int to)
 {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    platform::MakeListField(list);
     for (int i = from; i <= to; ++i)
         list->addItem(platform::NumberText(i));
     return list;
@@ -160,6 +160,9 @@ NewHoro::NewHoro()
     SetDefaultButton(btnHelp);
     SetCancelButton(btnCancel);
     btnOK->setAutoDefault(false);
+
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        platform::MakeOneLineField(field);
 
     BindCommand(btnSave, QString::fromLatin1(kWriteChartFile));
     BindCommand(btnOpen, QString::fromLatin1(kOpenFile));

@@ -2,6 +2,7 @@
 
 #include "charts/common/WindowsMenu.h"
 #include "core/ChartState.h"
+#include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
@@ -37,7 +38,7 @@ const char* const kMedAfet = "MedAfet";
 QComboBox* FieldList(QWidget* parent)
 {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
+    platform::MakeListField(list);
     return list;
 }
 
@@ -188,6 +189,7 @@ void NatalHub::BuildHubMenus(std::span<const HubItem> rows)
     }
     mnuTabAfet = platform::SubMenu(menuBar, QString::fromLatin1(kAfetMenu));
     AttachWindowsList(menuBar);
+    platform::FollowItemStates(menuBar);
     platform::SetChildMenuBar(window_, menuBar);
 }
 
@@ -201,8 +203,8 @@ void NatalHub::ApplyAfetikaMode()
     const std::optional<AfetikaItems> items = AfetikaEnableStates(core::Chart().AfetikaMode);
     if (!items || !mnuTabAfet)
         return;
-    mnuTabAfet->menuAction()->setEnabled(items->menu);
-    // The mode only allows a table: one that is not part of the program stays disabled.
+    // The mode only allows a table: one that is not part of the program stays disabled. The
+    // submenu follows its items (FollowItemStates): open while one of them is, never in mode 0.
     const std::pair<const char*, bool> tables[] = {
         { kAfet, items->normal },
         { kAfetBrh, items->brahmagupta },

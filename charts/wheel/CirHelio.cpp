@@ -1,6 +1,7 @@
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
+#include "core/VectorState.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
@@ -140,6 +141,7 @@ CirHelio::CirHelio()
 
 void CirHelio::Load()
 {
+    core::ClearUpperVectorState();
     platform::PictureBox& pic = *Surface();
     setWindowIcon(shell::MainWindow().windowIcon());
     pic.SetScaleMode(platform::Scaling::Twips);

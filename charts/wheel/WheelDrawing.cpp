@@ -6,6 +6,7 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
+#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -46,6 +47,7 @@ constexpr int kAyanamsaDigits = 6;
 
 void CirChart::DrawHoro()
 {
+    core::ClearUpperVectorState();
     platform::PictureBox& pic = *Surface();
     pic.Cls();
     pic.SetScaleMode(platform::Scaling::Twips);

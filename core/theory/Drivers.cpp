@@ -1,6 +1,7 @@
 #include "core/Ayanamsa.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
+#include "core/VectorState.h"
 #include "core/theory/Bodies.h"
 #include "core/theory/Frame.h"
 #include "core/theory/Planets.h"
@@ -95,6 +96,7 @@ template <std::size_t N> void CheckAll(const ChartState& s, const std::array<Mem
 
 void CalcPlanets(double t)
 {
+    ClearUpperVectorState();
     ChartState& s = Chart();
     const theory::Working& w = theory::W();
     s.AyanamsaDeg = CalcAyanamsa(t);
@@ -133,6 +135,7 @@ void CalcPlanets(double t)
 
 void CalcTranPlanets(double t)
 {
+    ClearUpperVectorState();
     ChartState& s = Chart();
     const theory::Working& w = theory::W();
     s.AyanamsaDeg = CalcAyanamsa(t);

@@ -64,16 +64,19 @@ double OrbitRadius(double a, double e, double v)
 
 Heliocentric HelioStep(double u, double i, double node)
 {
+    const double sinU = SinD(u);
     Heliocentric h;
-    h.lon = Norm360(node + QuadrantAngle(SinD(u) * CosD(i), CosD(u)));
-    h.lat = ArcSinD(SinD(u) * SinD(i));
+    h.lon = Norm360(node + QuadrantAngle(sinU * CosD(i), CosD(u)));
+    h.lat = ArcSinD(sinU * SinD(i));
     return h;
 }
 
 Geocentric GeoStep(double r, const Heliocentric& hel, double theta, double bigR)
 {
-    const double n = r * CosD(hel.lat) * SinD(hel.lon - theta);
-    const double d = r * CosD(hel.lat) * CosD(hel.lon - theta) + bigR;
+    // r cos b once; the products group as written, (r cos b) sin(l - Θ).
+    const double inPlane = r * CosD(hel.lat);
+    const double n = inPlane * SinD(hel.lon - theta);
+    const double d = inPlane * CosD(hel.lon - theta) + bigR;
     const double z = r * SinD(hel.lat);
     Geocentric g;
     g.lon = Norm360(theta + QuadrantAngle(n, d));

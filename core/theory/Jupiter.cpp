@@ -87,6 +87,8 @@ constexpr JupiterTerm kTerms[] = {
     { kEcc, -1, 0, 0, 4.3e-8, Sin(kV) },
 };
 
+static_assert(js::MultiplesInRange(kTerms));
+
 constexpr double kSemiMajorAxis = 5.202561; // AU, before its terms
 constexpr double kFixedEcc = 0.048; // e when T < -50 or T > 50
 
@@ -96,12 +98,12 @@ PlanetPosition JupiterPosition(double m, double t, double bigR, double theta)
 {
     const Working& w = W();
     const double nu = w.ArgNu;
-    const js::Angles angles { 5 * w.ArgQ - 2 * w.ArgP, w.ArgW, w.ArgZeta, w.ArgQ };
+    js::Factors factors({ 5 * w.ArgQ - 2 * w.ArgP, w.ArgW, w.ArgZeta, w.ArgQ });
 
     double meanLon = Poly3(238.049257, 3036.301986, 0.0003347, -0.00000165, t);
-    const double a = js::AddTerms(0.0, kTerms, kA, angles, nu);
+    const double a = js::AddTerms(0.0, kTerms, kA, factors, nu);
     meanLon = meanLon + a;
-    const double b = js::AddTerms(0.0, kTerms, kB, angles, nu);
+    const double b = js::AddTerms(0.0, kTerms, kB, factors, nu);
 
     double e = Poly3(0.04833475, 0.00016418, -0.0000004676, -0.0000000017, t);
     if (t < -50 || t > 50)
@@ -114,8 +116,8 @@ PlanetPosition JupiterPosition(double m, double t, double bigR, double theta)
     const double incl = Poly3(1.308736, -0.0056961, 0.0000039, 0, t);
     const double node = Poly3(99.443414, 1.01053, 0.00035222, -0.00000851, t);
 
-    const double axis = kSemiMajorAxis + js::AddTerms(0.0, kTerms, kAxis, angles, nu);
-    const double eRadius = js::AddTerms(e, kTerms, kEcc, angles, nu);
+    const double axis = kSemiMajorAxis + js::AddTerms(0.0, kTerms, kAxis, factors, nu);
+    const double eRadius = js::AddTerms(e, kTerms, kEcc, factors, nu);
     const double r = OrbitRadius(axis, eRadius, v);
 
     const double u = meanLon + v - m - node;

@@ -5,6 +5,9 @@
 
 #include "core/DegreeMath.h"
 
+#include <array>
+#include <cstddef>
+
 namespace core::theory::js {
 
 // The unreduced angles the perturbation terms are built from (degrees): V = 5Q - 2P, which
@@ -62,16 +65,53 @@ template <typename Target> struct Term {
     Factor f1 {}, f2 {};
 };
 
-inline double FactorValue(const Factor& f, const Angles& a)
+// The largest multiple k a factor of the tables uses.
+constexpr int kMaxMultiple = 4;
+
+// The factor values of one call, each computed the first time a term asks for it: Jupiter's
+// 55 terms hold 88 factors but only 16 distinct ones, and a sine costs far more than a lookup.
+// A value is exactly what the term would have computed itself (same angle, same function).
+class Factors {
+public:
+    explicit Factors(const Angles& angles)
+        : angles_(angles)
+    {
+    }
+
+    double operator()(const Factor& f)
+    {
+        const auto slot = static_cast<std::size_t>(f.isSin) * kSlotsPerFunction
+            + static_cast<std::size_t>(f.k) * kAngles + static_cast<std::size_t>(f.angle);
+        if (!known_[slot]) {
+            const double x = f.k * angles_[f.angle];
+            values_[slot] = f.isSin ? SinD(x) : CosD(x);
+            known_[slot] = true;
+        }
+        return values_[slot];
+    }
+
+private:
+    static constexpr std::size_t kAngles = 4;
+    static constexpr std::size_t kSlotsPerFunction = (kMaxMultiple + 1) * kAngles;
+    Angles angles_;
+    std::array<double, 2 * kSlotsPerFunction> values_ {};
+    std::array<bool, 2 * kSlotsPerFunction> known_ {};
+};
+
+// Whether every factor of the terms has 0 <= k <= kMaxMultiple (checked where the tables are).
+template <typename Terms> constexpr bool MultiplesInRange(const Terms& terms)
 {
-    const double x = f.k * a[f.angle];
-    return f.isSin ? SinD(x) : CosD(x);
+    for (const auto& term : terms)
+        for (const Factor& f : { term.f1, term.f2 })
+            if (f.k < 0 || f.k > kMaxMultiple)
+                return false;
+    return true;
 }
 
 // start plus every term of `terms` that corrects `target`, added one by one in table order.
 // A sum the caller adds to something afterwards starts from 0.
 template <typename Terms, typename Target>
-double AddTerms(double start, const Terms& terms, Target target, const Angles& a, double nu)
+double AddTerms(double start, const Terms& terms, Target target, Factors& factors, double nu)
 {
     double x = start;
     for (const Term<Target>& term : terms) {
@@ -79,9 +119,9 @@ double AddTerms(double start, const Terms& terms, Target target, const Angles& a
             continue;
         double value = term.sign * (term.c0 + term.c1 * nu + term.c2 * nu * nu);
         if (term.f1.k != 0)
-            value = value * FactorValue(term.f1, a);
+            value = value * factors(term.f1);
         if (term.f2.k != 0)
-            value = value * FactorValue(term.f2, a);
+            value = value * factors(term.f2);
         x = x + value;
     }
     return x;

@@ -57,8 +57,9 @@ PlanetPosition VakshyaPosition(double t, double bigR, double theta)
     const double u = l - node;
     const double b = ArcSinD(SinD(u) * SinD(kIncl));
 
-    const double n = kRadius * CosD(b) * SinD(l - theta);
-    const double d = kRadius * CosD(b) * CosD(l - theta) + bigR;
+    const double inPlane = kRadius * CosD(b);
+    const double n = inPlane * SinD(l - theta);
+    const double d = inPlane * CosD(l - theta) + bigR;
     const double z = kRadius * SinD(b);
     // Never 0: the radius exceeds any Earth distance.
     const double delta = std::sqrt(n * n + d * d + z * z);

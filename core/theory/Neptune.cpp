@@ -70,9 +70,15 @@ double NeptuneEccentricity(double t)
     return (t < -50 || t > 50) ? kEccFixed : kEcc(t);
 }
 
+double NeptuneCorrectedEccentricity(double e, const SeriesAngles& x, TrigMemo& trig)
+{
+    return AddTerms(e, kEccTerms, x, &trig);
+}
+
 double NeptuneCorrectedEccentricity(double e, double h)
 {
-    return AddTerms(e, kEccTerms, { .h = h });
+    TrigMemo trig;
+    return NeptuneCorrectedEccentricity(e, { .h = h }, trig);
 }
 
 } // namespace outer
@@ -91,17 +97,18 @@ PlanetPosition NeptunePosition(double t, double bigR, double theta)
     x.eta = w.ArgS - w.ArgQ;
     x.p = w.ArgP;
 
+    TrigMemo trig;
     const double m = kMeanAnomaly(t);
-    const double a = AddTerms(0, kSeriesA, x);
-    const double b = AddTerms(0, kSeriesB, x);
+    const double a = AddTerms(0, kSeriesA, x, &trig);
+    const double b = AddTerms(0, kSeriesB, x, &trig);
     const double e = NeptuneEccentricity(t);
     PerturbedOrbit o;
     o.meanLon = kMeanLon(t) + a;
     o.anomaly = m + (a - b / e);
-    o.ecc = NeptuneCorrectedEccentricity(e, x.h);
+    o.ecc = NeptuneCorrectedEccentricity(e, x, trig);
     o.incl = kIncl(t);
     o.node = kNode(t);
-    return PlaceWithTerms(o, kAxis, kAxisTerms, kHelLonTerms, x, theta, bigR);
+    return PlaceWithTerms(o, kAxis, kAxisTerms, kHelLonTerms, x, trig, theta, bigR);
 }
 
 void CalcNeptune(double t, double bigR)

@@ -8,6 +8,10 @@
 #include "core/DegreeMath.h"
 #include "core/theory/Frame.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace core::theory::outer {
@@ -45,9 +49,40 @@ struct PeriodicTerm {
     ArgumentMix arg;
 };
 
+// The sines and cosines of H (and W) that series A and B, the eccentricity and the axis terms
+// share within one call, each computed once: Uranus asks 12 times for 5 distinct values and
+// Neptune 14 times for 4, while a sine costs far more than a lookup. Keyed by the function and
+// the argument's bits, so a value is exactly what the term would have computed itself. The
+// heliocentric-longitude terms are all distinct and bypass it.
+class TrigMemo {
+public:
+    double operator()(TermFn fn, double arg)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(arg);
+        for (std::size_t i = 0; i < count_; ++i)
+            if (entries_[i].bits == bits && entries_[i].fn == fn)
+                return entries_[i].value;
+        const double value = fn == TermFn::kSin ? SinD(arg) : CosD(arg);
+        if (count_ < entries_.size())
+            entries_[count_++] = { bits, fn, value };
+        return value;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t bits;
+        TermFn fn;
+        double value;
+    };
+    std::array<Entry, 8> entries_ {};
+    std::size_t count_ = 0;
+};
+
 // start plus every term, added one by one in table order. A sum that the caller adds to
-// something afterwards starts from 0.
-inline double AddTerms(double start, std::span<const PeriodicTerm> terms, const SeriesAngles& x)
+// something afterwards starts from 0. trig: the call's memo, or none for terms that share no
+// factor.
+inline double AddTerms(double start, std::span<const PeriodicTerm> terms, const SeriesAngles& x,
+    TrigMemo* trig = nullptr)
 {
     double sum = start;
     for (const PeriodicTerm& term : terms) {
@@ -56,7 +91,9 @@ inline double AddTerms(double start, std::span<const PeriodicTerm> terms, const 
             = k.h * x.h + k.s * x.s + k.eta * x.eta + k.theta * x.theta + k.p * x.p + k.w * x.w;
         const double amplitude = term.c0 + term.c1 * x.nu + term.c2 * (x.nu * x.nu);
         double factor = 1;
-        if (term.fn == TermFn::kSin)
+        if (trig != nullptr && term.fn != TermFn::kOne)
+            factor = (*trig)(term.fn, arg);
+        else if (term.fn == TermFn::kSin)
             factor = SinD(arg);
         else if (term.fn == TermFn::kCos)
             factor = CosD(arg);
@@ -92,17 +129,18 @@ struct PerturbedOrbit {
 // before it is brought into one turn; then the geocentric step.
 inline PlanetPosition PlaceWithTerms(const PerturbedOrbit& o, double axis,
     std::span<const PeriodicTerm> axisTerms, std::span<const PeriodicTerm> helLonTerms,
-    const SeriesAngles& x, double theta, double bigR)
+    const SeriesAngles& x, TrigMemo& trig, double theta, double bigR)
 {
     SolveKepler(o.anomaly, o.ecc);
     const double v = W().TrueAnom;
-    const double r = OrbitRadius(AddTerms(axis, axisTerms, x), o.ecc, v);
+    const double r = OrbitRadius(AddTerms(axis, axisTerms, x, &trig), o.ecc, v);
     const double u = o.meanLon + v - o.anomaly - o.node;
 
     Heliocentric hel;
-    hel.lon = Norm360(
-        AddTerms(o.node + QuadrantAngle(SinD(u) * CosD(o.incl), CosD(u)), helLonTerms, x));
-    hel.lat = ArcSinD(SinD(u) * SinD(o.incl));
+    const double sinU = SinD(u);
+    hel.lon
+        = Norm360(AddTerms(o.node + QuadrantAngle(sinU * CosD(o.incl), CosD(u)), helLonTerms, x));
+    hel.lat = ArcSinD(sinU * SinD(o.incl));
     return Finished(hel, GeoStep(r, hel, theta, bigR));
 }
 
@@ -113,12 +151,15 @@ double NeptuneEccentricity(double t);
 double PlutoEccentricity(double t);
 
 // e' = e plus the periodic correction applied before the Kepler step; h = H in degrees,
-// nu = ν in centuries.
+// nu = ν in centuries. trig: the memo of the call when the body's own procedure asks.
 double UranusCorrectedEccentricity(double e, double h, double nu);
+double UranusCorrectedEccentricity(double e, const SeriesAngles& x, TrigMemo& trig);
 double NeptuneCorrectedEccentricity(double e, double h);
+double NeptuneCorrectedEccentricity(double e, const SeriesAngles& x, TrigMemo& trig);
 
 // Uranus's series B in degrees (it enters the mean anomaly as -B/e).
 double UranusSeriesB(double h, double nu);
+double UranusSeriesB(const SeriesAngles& x, TrigMemo& trig);
 
 // A Keplerian orbit whose node and argument of perihelion turn at constant rates. Degrees,
 // AU and degrees per Julian century; the epoch is T = 0.

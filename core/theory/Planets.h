@@ -25,12 +25,13 @@ void CalcTranPlanets(double t);
 // Touches no body set.
 double CalcSun(double t);
 
-// Steps by whole minutes from t towards the moment the true Sun reaches target (tropical
+// Searches the whole minutes from t towards the moment the true Sun reaches target (tropical
 // degrees): backwards when the Sun is past the target, forwards when it is short of it, the
 // difference taken the short way round the circle, so a target next to 0°/360° is found in the
-// same year. Stops at the first minute at or past the crossing and writes its Julian day to JD;
-// t is left at the step before it (its start value when the first step stops). More than 400
-// days of steps raise CalcError.
+// same year. Finds the first minute at or past the crossing and writes its Julian day to JD;
+// t is left at the minute before it (its start value when the first minute stops). A return
+// more than 400 days away raises CalcError, t then 400 days from its start. The moments are
+// those of a minute-by-minute walk to the last bit; SunTrop belongs to the minute found.
 void FindSolarReturn(double target, double& t);
 
 // Moon alone, tropical: Moon, MoonLat and Rahu (mean node less 0.16 sin M).

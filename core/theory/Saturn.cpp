@@ -30,6 +30,8 @@ constexpr SaturnTerm kTerms[] = {
     { kHelLon, -1, 0.002075, 0, 0, Cos(kZeta), Cos(2, kQ) },
 };
 
+static_assert(js::MultiplesInRange(kTerms));
+
 constexpr double kSemiMajorAxis = 9.554747; // AU
 constexpr double kFixedEcc = 0.055; // e when T < -50 or T > 50
 
@@ -39,7 +41,7 @@ PlanetPosition SaturnPosition(double m, double t, double bigR, double theta)
 {
     const Working& w = W();
     // Saturn's terms are built from ζ and Q only.
-    const js::Angles angles { 0, 0, w.ArgZeta, w.ArgQ };
+    js::Factors factors({ 0, 0, w.ArgZeta, w.ArgQ });
 
     const double meanLon = Poly3(266.564377, 1223.509884, 0.0003245, -0.0000058, t);
     double e = Poly3(0.05589232, -0.0003455, -0.000000728, 0.00000000074, t);
@@ -57,9 +59,10 @@ PlanetPosition SaturnPosition(double m, double t, double bigR, double theta)
 
     // The heliocentric step by hand: the terms join the longitude before it is reduced.
     Heliocentric hel;
-    const double inPlane = node + QuadrantAngle(SinD(u) * CosD(incl), CosD(u));
-    hel.lon = Norm360(js::AddTerms(inPlane, kTerms, kHelLon, angles, 0.0));
-    hel.lat = ArcSinD(SinD(u) * SinD(incl));
+    const double sinU = SinD(u);
+    const double inPlane = node + QuadrantAngle(sinU * CosD(incl), CosD(u));
+    hel.lon = Norm360(js::AddTerms(inPlane, kTerms, kHelLon, factors, 0.0));
+    hel.lat = ArcSinD(sinU * SinD(incl));
 
     const Geocentric geo = GeoStep(r, hel, theta, bigR);
     CheckFinite(hel.lon, hel.lat);

@@ -1,7 +1,9 @@
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
+#include "core/RepeatedSum.h"
 #include "core/TimeScales.h"
+#include "core/VectorState.h"
 #include "core/theory/Frame.h"
 #include "core/theory/Planets.h"
 
@@ -54,13 +56,16 @@ const char* const kReturnNotFound
     = "Момент солнечного возврата не найден: Солнце не пришло к заданной долготе "
       "за 400 суток поиска.";
 
-// One minute in Julian centuries.
+// One minute in Julian centuries: the grid the search runs on.
 constexpr double kMinute = (1.0 / kDaysPerCentury) / 24 / 60;
 // 400 days of one-minute steps: more than a whole year from any start.
 constexpr long kMaxSteps = 400L * 24 * 60;
 // The Sun moves about 0.00068 degree a minute; both tests lie far below one step.
 constexpr double kStartTolerance = 0.00001;
 constexpr double kStopTolerance = 0.00000001;
+// Less than the true Sun's slowest motion in degrees a minute (about 0.953 a day at aphelion),
+// with room for the small periodic terms.
+constexpr double kSlowestMotion = 0.8 / (24 * 60);
 
 // sun - target folded into (-180, 180]: the short way round, so that the crossing of 0°/360°
 // is no jump of a whole turn.
@@ -74,28 +79,52 @@ double Difference(double sun, double target)
 
 double CalcSun(double t)
 {
+    ClearUpperVectorState();
     const theory::SunTheory s = theory::ComputeSun(t);
     Chart().SunTrop = s.apparent;
     return s.trueLon;
 }
 
+// The search stops at the first whole minute k = 1, 2, ... from the start (counted backwards when
+// the Sun is past the target or on it, forwards when it is short of it) at or past the crossing.
+// The difference to the target falls (backwards) or rises (forwards) with every minute until
+// the Sun has gone half a turn beyond the target, so the stop test is false before that minute
+// and true from it on: a bisection over the minutes finds it with about twenty Suns instead of
+// one a minute. The moments are those of a minute-by-minute walk to the last bit (RepeatedSum).
 void FindSolarReturn(double target, double& t)
 {
-    const double d0 = Difference(CalcSun(t), target);
+    ClearUpperVectorState();
+    const double start = t;
+    const double d0 = Difference(CalcSun(start), target);
     // Past the target, or already on it: backwards. A NaN target also goes here and ends at
     // the step limit.
     const bool backwards = !(d0 < -kStartTolerance);
-    double t1 = t;
-    for (long step = 0;; ++step) {
-        if (step == kMaxSteps)
-            throw CalcError(kReturnNotFound);
-        t1 = backwards ? t - kMinute : t + kMinute;
-        const double d = Difference(CalcSun(t1), target);
-        if (backwards ? d <= kStopTolerance : d >= -kStopTolerance)
-            break;
-        t = t1;
+    const double step = backwards ? -kMinute : kMinute;
+    auto minute = [&](long k) { return RepeatedSum(start, step, k); };
+    auto stops = [&](long k) {
+        const double d = Difference(CalcSun(minute(k)), target);
+        return backwards ? d <= kStopTolerance : d >= -kStopTolerance;
+    };
+
+    // By this minute the Sun has certainly reached the target, and not yet gone half a turn on.
+    long last = kMaxSteps;
+    const double reach = std::ceil(std::fabs(d0) / kSlowestMotion) + 2;
+    if (reach < kMaxSteps)
+        last = static_cast<long>(reach);
+    if (!stops(last)) {
+        t = minute(kMaxSteps);
+        CalcSun(t); // SunTrop and the working values of the last step, as a walk leaves them
+        throw CalcError(kReturnNotFound);
     }
-    Chart().JD = kEpochJD + kDaysPerCentury * t1;
+    long before = 0; // the stop test is false here (the start itself is never tested)
+    while (last - before > 1) {
+        const long middle = before + (last - before) / 2;
+        (stops(middle) ? last : before) = middle;
+    }
+    t = minute(last - 1);
+    const double stop = minute(last);
+    CalcSun(stop);
+    Chart().JD = kEpochJD + kDaysPerCentury * stop;
 }
 
 } // namespace core

@@ -78,14 +78,26 @@ double UranusEccentricity(double t)
     return (t < -50 || t > 50) ? kEccFixed : kEcc(t);
 }
 
+double UranusCorrectedEccentricity(double e, const SeriesAngles& x, TrigMemo& trig)
+{
+    return AddTerms(e, kEccTerms, x, &trig);
+}
+
 double UranusCorrectedEccentricity(double e, double h, double nu)
 {
-    return AddTerms(e, kEccTerms, { .nu = nu, .h = h });
+    TrigMemo trig;
+    return UranusCorrectedEccentricity(e, { .nu = nu, .h = h }, trig);
+}
+
+double UranusSeriesB(const SeriesAngles& x, TrigMemo& trig)
+{
+    return AddTerms(0, kSeriesB, x, &trig);
 }
 
 double UranusSeriesB(double h, double nu)
 {
-    return AddTerms(0, kSeriesB, { .nu = nu, .h = h });
+    TrigMemo trig;
+    return UranusSeriesB({ .nu = nu, .h = h }, trig);
 }
 
 } // namespace outer
@@ -106,17 +118,18 @@ PlanetPosition UranusPosition(double t, double bigR, double theta)
     x.p = w.ArgP;
     x.w = w.ArgW;
 
+    TrigMemo trig;
     const double m = kMeanAnomaly(t);
-    const double a = AddTerms(0, kSeriesA, x);
-    const double b = AddTerms(0, kSeriesB, x);
+    const double a = AddTerms(0, kSeriesA, x, &trig);
+    const double b = UranusSeriesB(x, trig);
     const double e = UranusEccentricity(t);
     PerturbedOrbit o;
     o.meanLon = kMeanLon(t) + a;
     o.anomaly = m + (a - b / e);
-    o.ecc = UranusCorrectedEccentricity(e, x.h, x.nu);
+    o.ecc = UranusCorrectedEccentricity(e, x, trig);
     o.incl = kIncl(t);
     o.node = kNode(t);
-    return PlaceWithTerms(o, kAxis, kAxisTerms, kHelLonTerms, x, theta, bigR);
+    return PlaceWithTerms(o, kAxis, kAxisTerms, kHelLonTerms, x, trig, theta, bigR);
 }
 
 void CalcUranus(double t, double bigR)

@@ -4,6 +4,7 @@
 #include "core/Stores.h"
 #include "platform/Colors.h"
 #include "platform/CommonDialog.h"
+#include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
@@ -93,6 +94,7 @@ AspEdit::AspEdit()
     // The main window is the first window loaded; the editor takes its icon.
     if (const QList<QWidget*> loaded = platform::Forms::Loaded(); !loaded.isEmpty())
         setWindowIcon(loaded.front()->windowIcon());
+    platform::CentreOnFirstShow(this);
     setFixedSize(Px(4395), Px(4440));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -140,6 +142,9 @@ AspEdit::AspEdit()
     btnOpen->setGeometry(Px(2070), Px(3960), Px(960), Px(420));
     btnHelp = new QPushButton(QStringLiteral("&?"), this);
     btnHelp->setGeometry(Px(3060), Px(3940), Px(690), Px(420));
+    // The set is written one value a line.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        platform::MakeOneLineField(field);
     // Enter on a focused button presses that button; anywhere else it presses OK.
     for (QPushButton* button : { btnSave, btnOpen, btnHelp })
         button->setAutoDefault(true);
@@ -215,6 +220,8 @@ bool AspEdit::SaveFile(const QString& path)
             QString::fromUtf8(kWriteErrorTitle), this);
         return false;
     }
+    if (result.lossy)
+        platform::WarnLossyWrite(path, this);
     return true;
 }
 

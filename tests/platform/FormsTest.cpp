@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 using namespace platform;
 
@@ -225,12 +226,9 @@ TEST_F(MdiArrangeTest, IconRowsWrapUpwardsWhenTheBottomRowIsFull)
 
 TEST_F(MdiArrangeTest, CascadeStepsEachChildDownAndRight)
 {
-    children[0]->resize(260, 180);
-    const QSize size = children[0]->size();
     children[2]->showMaximized();
     Cascade(&area);
     EXPECT_FALSE(children[2]->isMaximized());
-    EXPECT_EQ(children[0]->size(), size) << "a cascade keeps the window's size";
     const QPoint step = children[1]->pos() - children[0]->pos();
     EXPECT_GT(step.x(), 0);
     EXPECT_GT(step.y(), 0);
@@ -282,3 +280,34 @@ TEST_F(FormsTest, FrameShowsTheActiveChildsMenusAndItsOwnOtherwise)
 }
 
 } // namespace
+
+TEST_F(FormsTest, OuterGeometryIsTheFramesAndNewChildrenStepAsideInsideTheArea)
+{
+    QMainWindow frame;
+    const QRect outer(0, 0, 700, 500);
+    SetOuterGeometry(&frame, outer);
+    frame.show();
+    EXPECT_EQ(frame.frameGeometry(), outer);
+
+    QMdiArea area;
+    area.resize(500, 400);
+    area.show();
+    std::vector<QPoint> places;
+    for (int i = 0; i < 12; ++i) {
+        QMdiSubWindow* child = area.addSubWindow(new QWidget);
+        child->resize(300, 200);
+        PlaceNewChild(child);
+        child->show();
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(area.viewport()->rect().contains(child->geometry()));
+        places.push_back(child->pos());
+    }
+    // Down the diagonal, one place each while the area has room for it.
+    EXPECT_EQ(places[0], QPoint(0, 0));
+    EXPECT_GT(places[1].x(), 0);
+    EXPECT_EQ(places[1].x(), places[1].y());
+    std::set<std::pair<int, int>> distinct;
+    for (QPoint p : places)
+        distinct.insert({ p.x(), p.y() });
+    EXPECT_GT(distinct.size(), 4u);
+}

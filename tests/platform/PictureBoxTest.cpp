@@ -1,4 +1,5 @@
 #include "platform/PictureBox.h"
+#include "platform/Bmp2Jpg.h"
 #include "platform/Glyphs.h"
 
 #include <QCoreApplication>
@@ -435,4 +436,41 @@ TEST(PictureBoxTest, MouseEventsReportTheCurrentScale)
     EXPECT_EQ(seen[0], QPointF(-180, 90));
     EXPECT_EQ(seen[1], QPointF(0, 0));
     EXPECT_EQ(seen[2], QPointF(90, -45));
+}
+
+TEST(PictureBoxTest, PictureKeepsEverythingDrawnWhenTheWindowShrinksAndGrowsAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        QSize drawn, small;
+    };
+    // The second is larger than the offscreen screen: the image grows beyond it.
+    const Case cases[] = { { { 700, 500 }, { 300, 200 } }, { { 1400, 1000 }, { 100, 900 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drawn.width() << "x" << c.drawn.height());
+        PictureBox box;
+        box.resize(c.drawn);
+        box.Cls();
+        box.Scale(-3, 2, 3, -2);
+        box.Line(-3, 2, 3, -2, kRed, platform::LineShape::Line);
+        box.Circle(2.5, -1.5, 0.4, kBlue);
+        box.Line(2, 1.5, 2.9, 1.9, kGreen, platform::LineShape::BoxFilled);
+        const QImage drawn = box.Image().copy();
+        ASSERT_EQ(drawn.size(), c.drawn);
+
+        box.resize(c.small);
+        EXPECT_EQ(box.Image(), drawn) << "export and print take the whole picture";
+        const QString jpg = dir.filePath("wheel.jpg");
+        ASSERT_TRUE(platform::EncodeJpeg(box.Image(), jpg));
+        EXPECT_EQ(QImageReader(jpg).size(), c.drawn);
+
+        box.resize(c.drawn);
+        EXPECT_EQ(box.Image(), drawn) << "every pixel is back";
+
+        // A drawing made at the small size is a picture of that size.
+        box.resize(c.small);
+        box.Cls();
+        EXPECT_EQ(box.Image().size(), c.small);
+    }
 }

@@ -113,6 +113,16 @@ TEST(TextFileTest, WriteAndReadLines)
     EXPECT_EQ(dos.lines, QStringList({ QString::fromUtf8("Москва"), QString::fromUtf8("№ 5") }));
 }
 
+TEST(TextFileTest, AValueNeverCarriesALineBreakIntoTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("set.orb");
+    ASSERT_TRUE(WriteTextFile(path, { "Иванов\n", "a\r\nb", "7" }).ok);
+    const TextReadResult read = ReadTextFile(path);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.lines, QStringList({ "Иванов", "a b", "7" }));
+}
+
 TEST(TextFileTest, ReadFailureIsReported)
 {
     QTemporaryDir dir;

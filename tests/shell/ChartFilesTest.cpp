@@ -172,6 +172,28 @@ TEST_F(ChartFilesTest, CharactersOutsideCp1251AreWrittenAsQuestionMarksWithAWarn
     EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Exclamation);
 }
 
+TEST_F(ChartFilesTest, NameWithALineBreakRoundTripsWithEveryFieldInPlace)
+{
+    const QString path = AppFile("copied.vlm");
+    platform::ScopedMsgBoxResponder messages(Ok);
+    platform::ScopedDialogResponder dialogs(Choose(path));
+    NewHoro& record = NewHoro::Instance();
+    record.SetFields(Stored());
+    // A name copied with its line end, set and pasted.
+    record.txtName->setText("Семёнов Пётр\n");
+    record.txtTown->selectAll();
+    record.txtTown->insert("Москва\r\n");
+    ChartFields expected = Stored();
+    expected.name = "Семёнов Пётр";
+    EXPECT_EQ(record.Fields(), expected);
+    ASSERT_TRUE(shell::WriteChartFile());
+    EXPECT_EQ(ReadBytes(path).count("\r\n"), 12);
+
+    record.SetFields(Prior());
+    ASSERT_TRUE(shell::ReadChartFile());
+    EXPECT_EQ(record.Fields(), expected);
+}
+
 TEST_F(ChartFilesTest, CancelledDialogsChangeNothing)
 {
     struct Case {

@@ -5,12 +5,17 @@
 #include "core/CalcError.h"
 #include "core/Pipeline.h"
 #include "core/TimeScales.h"
+#include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "shell/ChartFiles.h"
 #include "shell/Dispatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -375,3 +380,66 @@ TEST_F(NewHoroTest, MinimizeAllTakesTheShellWindowsAlong)
 }
 
 } // namespace
+
+namespace {
+
+std::string Joined(const ChartFields& f)
+{
+    return QStringList { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin,
+        f.lonDeg, f.lonMin, f.zone, f.town }
+        .join(u'|')
+        .toStdString();
+}
+
+void Press(QWidget* target, Qt::Key key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+TEST_F(NewHoroTest, EnterInAListChangesNoFieldAndOpensHelp)
+{
+    // The test's application folder has no help file: the viewer says so, the request is made.
+    platform::ScopedMsgBoxResponder quiet(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    NewHoro& d = NewHoro::Instance();
+    d.SetFields(Moscow());
+    const std::pair<const char*, QComboBox*> lists[]
+        = { { "День", d.lstDay }, { "Месяц", d.lstMonth }, { "ЧЧ", d.lstHour }, { "ММ", d.lstMin },
+              { "Часовой пояс", d.lstGr } };
+    for (const auto& [name, list] : lists) {
+        shell::MainWindow().dlgHelp.SetHelpContext(0);
+        list->lineEdit()->selectAll(); // as Tab leaves it
+        Press(list, Qt::Key_Return);
+        EXPECT_EQ(Joined(d.Fields()), Joined(Moscow())) << name;
+        EXPECT_EQ(shell::MainWindow().dlgHelp.HelpContext(), 60) << name;
+    }
+}
+
+TEST_F(NewHoroTest, TypedZoneIsKeptAndSavedAsTyped)
+{
+    platform::ScopedMsgBoxResponder quiet(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    NewHoro& d = NewHoro::Instance();
+    d.SetFields(Moscow());
+    d.lstGr->lineEdit()->selectAll();
+    Press(d.lstGr, Qt::Key_Minus, "-");
+    Press(d.lstGr, Qt::Key_1, "1");
+    EXPECT_EQ(d.lstGr->currentText(), "-1");
+    Press(d.lstGr, Qt::Key_Tab);
+    EXPECT_EQ(d.lstGr->currentText(), "-1");
+
+    const QString path = AppFile("zone.vlm");
+    platform::ScopedDialogResponder choose([path](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, path, 0 };
+    });
+    ASSERT_TRUE(shell::WriteChartFile());
+    const platform::TextReadResult file = platform::ReadTextFile(path);
+    ASSERT_TRUE(file.ok);
+    ASSERT_EQ(file.lines.size(), 12);
+    EXPECT_EQ(file.lines[10], "-1");
+}

@@ -86,6 +86,18 @@ TEST_F(ShellTest, SaveWritesTheFifteenLinesByteForByte)
     EXPECT_EQ(o.ClassColor(1), 4 + 256 * 200 + 65536 * 6);
 }
 
+TEST_F(ShellTest, SaveWarnsOfCharactersOutsideCp1251)
+{
+    Options& o = Options::Instance();
+    o.txtChar->setText("1Ω");
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    ASSERT_TRUE(o.btnSave_Click());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(AppFile("velmar.cfg")));
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Exclamation);
+}
+
 TEST_F(ShellTest, FailedSaveIsReportedAndKeepsTheWindow)
 {
     core::Chart().AppPath = AppFile("no/such/folder").toStdString();

@@ -1,5 +1,7 @@
 #include "WheelFixture.h"
 
+#include "platform/CommonDialog.h"
+#include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "shell/Commands.h"
 
@@ -164,11 +166,15 @@ TEST_F(CirChartTest, AfeticsItemsFollowTheMode)
     shell::SetCommand(QStringLiteral("Afet"), [](const QString&) {});
     EXPECT_FALSE(w->commandItems.at("Afet")->isEnabled());
 
-    // A table that is not part of the program stays disabled in its mode.
-    shell::SetCommand(QStringLiteral("MedAfet"), {});
     core::Chart().AfetikaMode = 3;
     w->Form_Activate();
-    EXPECT_EQ(states(), (std::array<bool, 4> { true, false, false, false }));
+    EXPECT_EQ(states(), (std::array<bool, 4> { true, false, false, true }));
+
+    // A table that is not part of the program stays disabled in its mode, and the submenu with
+    // nothing left to choose is disabled with it.
+    shell::SetCommand(QStringLiteral("MedAfet"), {});
+    w->Form_Activate();
+    EXPECT_EQ(states(), (std::array<bool, 4> { false, false, false, false }));
 }
 
 TEST_F(CirChartTest, AspectPanelOpensWithAKeyAndCancelDoesNotRedraw)
@@ -270,3 +276,55 @@ TEST_F(CirChartTest, QuitAsksAfterThreeBeeps)
 }
 
 } // namespace
+
+TEST_F(CirChartTest, WheelsOpenSideBySideAndArrangingKeepsTheirPictures)
+{
+    shell::Main& frame = shell::MainWindow();
+    frame.resize(1280, 960);
+    frame.show();
+    QMdiArea* area = frame.Mdi();
+    CirChart* first = Open(Person("Иванов", "1980", "14"));
+    CirChart* second = Open(Person("Петров", "1990", "08"));
+    ASSERT_TRUE(first && second);
+    QWidget* frames[] = { platform::Forms::WindowOf(first), platform::Forms::WindowOf(second) };
+    EXPECT_NE(frames[0]->pos(), frames[1]->pos()) << "a new wheel does not hide the one before";
+    for (QWidget* f : frames)
+        EXPECT_TRUE(area->viewport()->rect().contains(f->geometry())) << "inside the frame";
+
+    const QImage drawn[] = { first->Surface()->Image().copy(), second->Surface()->Image().copy() };
+    const QSize picture = drawn[0].size();
+    ASSERT_EQ(drawn[1].size(), picture);
+    auto keptEverything = [&](const char* after) {
+        for (int i = 0; i < 2; ++i) {
+            CirChart* w = i == 0 ? first : second;
+            const QImage now = w->Surface()->Image();
+            ASSERT_GE(now.width(), picture.width()) << after;
+            ASSERT_GE(now.height(), picture.height()) << after;
+            EXPECT_EQ(now.copy(QRect(QPoint(0, 0), picture)), drawn[i]) << after << " wheel " << i;
+        }
+    };
+    platform::TileHorz(area);
+    ASSERT_LT(first->Surface()->height(), picture.height()) << "the test needs a smaller window";
+    // The export of a window made smaller holds the whole picture.
+    const QString jpg = appDir_.filePath("wheel.jpg");
+    {
+        platform::ScopedDialogResponder choose([&](const platform::DialogRequest&) {
+            return platform::DialogAnswer { true, jpg, 0 };
+        });
+        ASSERT_TRUE(first->SaveImage());
+    }
+    const QImage exported(jpg);
+    EXPECT_GE(exported.width(), picture.width());
+    EXPECT_GE(exported.height(), picture.height());
+    platform::TileVert(area);
+    keptEverything("tiling");
+
+    platform::Cascade(area);
+    for (CirChart* w : { first, second }) {
+        EXPECT_GE(w->Surface()->width(), picture.width()) << "cascade keeps the size";
+        EXPECT_GE(w->Surface()->height(), picture.height());
+    }
+    EXPECT_GT(frames[1]->x(), frames[0]->x());
+    EXPECT_GT(frames[1]->y(), frames[0]->y());
+    keptEverything("cascade");
+}

@@ -99,6 +99,22 @@ TEST_F(AspEditTest, SavedSetReadsBackTextForText)
     EXPECT_EQ(fresh.OrbText(16), " 1.25 ");
 }
 
+TEST_F(AspEditTest, SaveWarnsOfCharactersOutsideCp1251AndKeepsOneValueALine)
+{
+    AspEdit& e = AspEdit::Instance();
+    e.txtDescr->setText("Zoé\nŁoś");
+    EXPECT_EQ(e.Description(), "Zoé Łoś");
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    ASSERT_TRUE(e.SaveFile(Path("zoe.orb")));
+    QFile f(Path("zoe.orb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("Zo? ?o?\r\n7\r\n"));
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(Path("zoe.orb")));
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Exclamation);
+}
+
 TEST_F(AspEditTest, ShortOrUnreadableFileChangesNothing)
 {
     QFile f(Path("short.orb"));
