@@ -14,8 +14,6 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
