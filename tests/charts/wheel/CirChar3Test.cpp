@@ -2,15 +2,18 @@
 
 #include "charts/wheel/CirChar3.h"
 #include "platform/Glyphs.h"
+#include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "shell/Commands.h"
+#include "shell/MovedChartDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QRadioButton>
 
 #include <memory>
@@ -352,6 +355,23 @@ TEST_F(CirChar3Test, PrintLeavesNoFileAndNoBackground)
     QCoreApplication::processEvents();
     EXPECT_TRUE(QDir(work.path()).isEmpty());
     QDir::setCurrent(previous);
+}
+
+TEST_F(CirChar3Test, NatalWheelOffersProgressionAndProfectionButNotYetDirection)
+{
+    shell::RegisterMovedChartDialogs();
+    SpreadBodies(3);
+    charts::CirChart* natal = DrawnWheel();
+    struct Item {
+        const char* name;
+        bool enabled;
+    };
+    for (const Item& i : { Item { "mnuCharProgress", true }, Item { "mnuChartPrefect", true },
+             Item { "mnuChartSutDir", false } }) {
+        QAction* item = platform::MenuItem(natal->menuBar, QString::fromLatin1(i.name));
+        ASSERT_NE(item, nullptr) << i.name;
+        EXPECT_EQ(item->isEnabled(), i.enabled) << i.name;
+    }
 }
 
 } // namespace
