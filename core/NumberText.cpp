@@ -8,19 +8,21 @@
 
 namespace core {
 
-std::string NumberText(double value)
+namespace {
+
+std::string PlainNumber(double value, int significantDigits)
 {
     if (!std::isfinite(value))
         throw CalcError("Число вне допустимого диапазона: результат вычисления не определён.");
     if (value == 0)
         return " 0"; // minus zero too: it is not negative
 
-    // The general form with 15 significant digits: fixed for decimal exponents -4 to 14,
-    // otherwise with an exponent of at least two digits; trailing zeros are dropped.
-    // to_chars is independent of the process locale.
+    // The general form with the given significant digits: fixed for decimal exponents from -4
+    // to one below the digit count, otherwise with an exponent of at least two digits;
+    // trailing zeros are dropped. to_chars is independent of the process locale.
     char buffer[40];
-    const auto result = std::to_chars(
-        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::general, 15);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+        std::chars_format::general, significantDigits);
     std::string digits(buffer, result.ptr);
     double back = 0;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), back).ec
@@ -45,6 +47,18 @@ std::string NumberText(double value)
     if (const auto e = digits.find('e'); e != std::string::npos)
         digits[e] = 'E';
     return (value < 0 ? "-" : " ") + digits;
+}
+
+} // namespace
+
+std::string NumberText(double value)
+{
+    return PlainNumber(value, 15);
+}
+
+std::string SingleNumberText(float value)
+{
+    return PlainNumber(value, 7);
 }
 
 } // namespace core

@@ -27,4 +27,8 @@ std::optional<double> StrictNumber(std::string_view text);
 // the same 15 significant digits. A value that is not finite raises CalcError.
 std::string NumberText(double value);
 
+// The same form for a 32-bit value, with at most 7 significant digits (123.456789f gives
+// " 123.4568", 0.25f " .25", 1.5E-05f " 1.5E-05"), as the separations of AngSep are shown.
+std::string SingleNumberText(float value);
+
 } // namespace core

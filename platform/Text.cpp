@@ -5,6 +5,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 double TextValue(const QString& text)
@@ -20,6 +23,26 @@ std::optional<double> StrictNumber(const QString& text)
 QString NumberText(double value)
 {
     return QString::fromStdString(core::NumberText(value));
+}
+
+QString DisplayNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return NumberText(value); // reports the fault as every number text does
+    const double magnitude = std::fabs(value);
+    const int integerDigits
+        = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const int decimals = std::clamp(15 - integerDigits, 0, 15);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QStringLiteral("-0"))
+        text = QStringLiteral("0");
+    return text.replace(QLatin1Char('.'), DecimalSeparator());
 }
 
 QString DecimalSeparator()

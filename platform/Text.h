@@ -13,6 +13,12 @@ double TextValue(const QString& text); // lenient; throws std::overflow_error be
 std::optional<double> StrictNumber(const QString& text);
 QString NumberText(double value); // " 5", "-2.5", " .5"
 
+// A number as plain decimal text for display: "-" before a negative number and nothing before
+// another, at most 15 significant digits, no trailing zeros, never an exponent (a magnitude below
+// 1E-15 is "0"), a zero before the point of a value below 1 ("0.5"), and the locale's decimal
+// separator ("23,85412" on a Russian system).
+QString DisplayNumberText(double value);
+
 // The decimal separator of the current locale (QLocale()), e.g. "," on a Russian system.
 QString DecimalSeparator();
 

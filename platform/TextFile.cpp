@@ -181,14 +181,6 @@ TextWriteResult WriteTextFile(const QString& path, const QStringList& lines, Cod
     return WriteTextContent(path, text, codePage);
 }
 
-void WarnLossyWrite(const QString& path, QWidget* parent)
-{
-    MsgBox(QStringLiteral("В файле ") + path
-            + QStringLiteral(
-                " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\"."),
-        MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Ошибка записи файла"), parent);
-}
-
 TextWriteResult WriteTextContent(const QString& path, const QString& text, CodePage codePage)
 {
     TextWriteResult result;

@@ -55,8 +55,4 @@ TextWriteResult WriteTextFile(
 TextWriteResult WriteTextContent(
     const QString& path, const QString& text, CodePage codePage = CodePage::Cp1251);
 
-// Tells the user that path was written but some characters became "?" (result.lossy): the
-// file will not read back as the window holds it.
-void WarnLossyWrite(const QString& path, QWidget* parent = nullptr);
-
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
 #include "shell/NewHoro.h"
 
 #include <QComboBox>
@@ -26,17 +27,7 @@ const char* const kChartFolder = "vlm";
 const char* const kChartExtension = ".vlm";
 const char* const kUnnamedChart = "Без имени";
 const char* const kGemmaFilter = "Файлы Gemma|*.ast";
-const char* const kDamagedPrefix = "Файл ";
-const char* const kDamagedSuffix = " поврежден или имеет неправильный формат.";
-const char* const kReadErrorTitle = "Ошибка чтения файла";
 const char* const kWriteFailedPrefix = "Не удалось записать файл ";
-const char* const kWriteErrorTitle = "Ошибка записи файла";
-
-void ReportDamaged(const QString& path)
-{
-    platform::MsgBox(QString::fromUtf8(kDamagedPrefix) + path + QString::fromUtf8(kDamagedSuffix),
-        platform::MsgButtons::OK, platform::MsgIcon::Critical, QString::fromUtf8(kReadErrorTitle));
-}
 
 void ShowRecord(NewHoro& record)
 {
@@ -181,14 +172,12 @@ bool WriteChartFile()
     const platform::TextWriteResult result
         = platform::WriteTextFile(path, lines, platform::CodePage::Cp1251);
     if (!result.ok) {
-        platform::MsgBox(
-            QString::fromUtf8(kWriteFailedPrefix) + path + QStringLiteral(": ") + result.error,
-            platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kWriteErrorTitle));
+        ReportWriteFailure(
+            QString::fromUtf8(kWriteFailedPrefix) + path + QStringLiteral(": ") + result.error);
         return false;
     }
     if (result.lossy)
-        platform::WarnLossyWrite(path);
+        WarnLossyWrite(path);
     return true;
 }
 
@@ -203,7 +192,7 @@ bool ReadChartFile()
     core::Chart().ChartFile = path.toStdString();
     const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
     if (!file.ok || file.lines.size() < kChartLines) {
-        ReportDamaged(path);
+        ReportDamagedFile(path);
         return false;
     }
     const QStringList& l = file.lines;
@@ -227,18 +216,18 @@ bool ImportGemma()
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportDamaged(path);
+        ReportDamagedFile(path);
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        ReportDamaged(path);
+        ReportDamagedFile(path);
         return false;
     }
     try {
         ReadGemma(platform::SplitTextLines(DosToWin(bytes)), record);
     } catch (const GemmaFault&) {
-        ReportDamaged(path);
+        ReportDamagedFile(path);
         return false;
     }
     return true;

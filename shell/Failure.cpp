@@ -36,6 +36,11 @@ QString FailureText(std::exception_ptr failure)
 
 void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure)
 {
+    ReportFailure(parent, failure, QString::fromUtf8(kLowMemory));
+}
+
+void ReportFailure(QWidget* parent, std::exception_ptr failure, const QString& lowMemoryText)
+{
     bool lowMemory = false;
     try {
         std::rethrow_exception(failure);
@@ -43,8 +48,9 @@ void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure)
         lowMemory = true;
     } catch (...) {
     }
-    platform::MsgBox(FailureText(failure), platform::MsgButtons::OK, platform::MsgIcon::Critical,
-        QString::fromUtf8(lowMemory ? kLowMemoryTitle : kCalcTitle), parent);
+    platform::MsgBox(lowMemory ? lowMemoryText : FailureText(failure), platform::MsgButtons::OK,
+        platform::MsgIcon::Critical, QString::fromUtf8(lowMemory ? kLowMemoryTitle : kCalcTitle),
+        parent);
 }
 
 } // namespace shell

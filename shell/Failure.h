@@ -13,6 +13,9 @@ namespace shell {
 // stays open and usable.
 void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure);
 
+// The same report with a window's own low-memory text in place of the pipeline's.
+void ReportFailure(QWidget* parent, std::exception_ptr failure, const QString& lowMemoryText);
+
 // The message text a failure is reported with (tests read it).
 QString FailureText(std::exception_ptr failure);
 

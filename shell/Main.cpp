@@ -10,6 +10,7 @@
 #include "shell/About.h"
 #include "shell/Commands.h"
 #include "shell/Help.h"
+#include "shell/Messages.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
 
@@ -35,8 +36,6 @@ namespace {
 QPointer<Main> gMain;
 std::function<void()> gProcessEnd = [] { QCoreApplication::exit(0); };
 
-const char* const kQuitQuestion = "Вы желаете закончить работу?";
-const char* const kQuitTitle = "Прекращение работы";
 constexpr int kContentsTopic = 10;
 const char* const kOpenFile = "OpenFile";
 const char* const kAspEdit = "AspEdit";
@@ -219,15 +218,6 @@ void Main::mnuChartNew_Click()
 void Main::mnuChartOpen_Click()
 {
     RunCommand(QString::fromLatin1(kOpenFile));
-}
-
-bool Main::AskQuit()
-{
-    for (int i = 0; i < 3; ++i)
-        platform::Beep();
-    return platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-               platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes;
 }
 
 void Main::mnuExit_Click()

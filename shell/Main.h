@@ -68,7 +68,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool AskQuit();
     void ApplyToolbar(bool shown);
     void BuildMenus();
     void BuildToolbar();

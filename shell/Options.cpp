@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "shell/Dispatch.h"
 #include "shell/Help.h"
+#include "shell/Messages.h"
 #include "shell/NewHoro.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,6 @@ namespace {
 
 const char* const kRangeMessage = "Широта может быть задана в диапазоне -90 - 90";
 const char* const kRangeTitle = "Некорректное значение";
-const char* const kSaveFailedTitle = "Ошибка записи файла";
 constexpr int kHelpTopic = 79;
 
 struct HouseDef {
@@ -723,14 +723,12 @@ bool Options::btnSave_Click()
     const platform::TextWriteResult result = platform::WriteTextFile(path, lines);
     if (!result.ok) {
         // The window stays open with its values so nothing the user set is lost.
-        platform::MsgBox(QStringLiteral("Не удалось сохранить настройки в файл ") + path
-                + QStringLiteral(": ") + result.error,
-            platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kSaveFailedTitle));
+        ReportWriteFailure(QStringLiteral("Не удалось сохранить настройки в файл ") + path
+            + QStringLiteral(": ") + result.error);
         return false;
     }
     if (result.lossy)
-        platform::WarnLossyWrite(path, this);
+        WarnLossyWrite(path, this);
     hide();
     return true;
 }

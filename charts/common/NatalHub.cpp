@@ -10,6 +10,7 @@
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
 #include "shell/Options.h"
 
 #include <QAction>
@@ -26,8 +27,6 @@ namespace charts {
 
 namespace {
 
-const char* const kQuitQuestion = "Вы желаете закончить работу?";
-const char* const kQuitTitle = "Прекращение работы";
 constexpr int kHelpContents = 10;
 
 const char* const kAfetMenu = "mnuTabAfet";
@@ -258,11 +257,7 @@ void NatalHub::CloseChart()
 
 void NatalHub::ExitProgram()
 {
-    for (int i = 0; i < 3; ++i)
-        platform::Beep();
-    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes) {
+    if (shell::AskQuit()) {
         shell::Main::EndProcess();
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "shell/Messages.h"
 
 #include <QDir>
 #include <QLayout>
@@ -18,7 +19,6 @@ namespace charts {
 
 namespace {
 
-const char* const kWriteErrorTitle = "Ошибка записи файла";
 const char* const kHandOffFailedTitle = "Бланк для печати";
 const char* const kHandOffFile = "temp.bmp";
 
@@ -74,8 +74,7 @@ bool PictureWindow::SaveImage()
         return false;
     QString error;
     if (!platform::EncodeJpeg(surface_->Image(), dlgSaveToImg.FileName(), &error)) {
-        platform::MsgBox(error, platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kWriteErrorTitle), this);
+        shell::ReportWriteFailure(error, this);
         return false;
     }
     return true;

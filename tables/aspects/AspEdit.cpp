@@ -10,7 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
-#include "shell/Commands.h"
+#include "shell/Messages.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,8 +25,6 @@ namespace {
 
 const char* const kDesignDescription = "Стандартный набор аспектов";
 const char* const kFilter = "Файлы орбисов аспектов|*.orb";
-const char* const kReadErrorTitle = "Ошибка чтения файла";
-const char* const kWriteErrorTitle = "Ошибка записи файла";
 constexpr int kHelpTopic = 75;
 constexpr int kFileLines = 1 + AspEdit::kSlots;
 
@@ -187,10 +185,7 @@ bool AspEdit::OpenFile(const QString& path)
     const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
     if (!file.ok || static_cast<int>(file.lines.size()) < kFileLines) {
         // A short or unreadable file changes nothing.
-        platform::MsgBox(QStringLiteral("Файл ") + path
-                + QStringLiteral(" поврежден или имеет неправильный формат."),
-            platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kReadErrorTitle), this);
+        shell::ReportDamagedFile(path, this);
         return false;
     }
     txtDescr->setText(file.lines[0]);
@@ -214,14 +209,13 @@ bool AspEdit::SaveFile(const QString& path)
         lines << field->text();
     const platform::TextWriteResult result = platform::WriteTextFile(path, lines);
     if (!result.ok) {
-        platform::MsgBox(QStringLiteral("Не удалось записать файл ") + path + QStringLiteral(": ")
-                + result.error,
-            platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kWriteErrorTitle), this);
+        shell::ReportWriteFailure(QStringLiteral("Не удалось записать файл ") + path
+                + QStringLiteral(": ") + result.error,
+            this);
         return false;
     }
     if (result.lossy)
-        platform::WarnLossyWrite(path, this);
+        shell::WarnLossyWrite(path, this);
     return true;
 }
 
@@ -251,11 +245,6 @@ void AspEdit::closeEvent(QCloseEvent* event)
 std::string StoredOrbText(int slot)
 {
     return AspEdit::Instance().OrbText(slot).toStdString();
-}
-
-void RegisterAspectWindows()
-{
-    shell::SetCommand(QStringLiteral("AspEdit"), [](const QString&) { AspEdit::ShowEditor(); });
 }
 
 } // namespace tables

@@ -64,7 +64,4 @@ private:
 // with the design orbs on first use).
 std::string StoredOrbText(int slot);
 
-// Registers the orb editor's command ("AspEdit": shows the editor).
-void RegisterAspectWindows();
-
 } // namespace tables

@@ -227,14 +227,20 @@ QImage TableWindow::WindowImage()
 
 bool TableWindow::PrintTable()
 {
+    return PrintTable(PrintPlacement {});
+}
+
+bool TableWindow::PrintTable(PrintPlacement placement)
+{
     QWidget* window = platform::Forms::WindowOf(this);
     const Qt::WindowStates remembered = window->windowState();
-    if (remembered & (Qt::WindowMinimized | Qt::WindowMaximized))
+    if (placement.normalState && (remembered & (Qt::WindowMinimized | Qt::WindowMaximized)))
         window->setWindowState(remembered & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    window->move(platform::TwipsToPixels(kPrintLeftTwips), 0);
+    window->move(placement.keepLeft ? window->x() : platform::TwipsToPixels(kPrintLeftTwips), 0);
     const bool printed = platform::Printer::AskAndPrintImage(
         WindowImage(), QString::fromUtf8(kPrintTitle), windowTitle());
-    window->setWindowState(remembered);
+    if (placement.normalState)
+        window->setWindowState(remembered);
     return printed;
 }
 

@@ -107,10 +107,17 @@ public:
     // never have been shown.
     QImage WindowImage();
 
-    // Printing: the window state made normal, the window moved to the left edge of the main
-    // window's client area, the printer prompt under the title "Печать таблицы", and on OK the
-    // window image printed on one page; the state is restored after. True when printed.
+    // Where printing puts the window, and whether it makes a minimised or maximised window
+    // normal while it asks and prints (and restores the state after).
+    struct PrintPlacement {
+        bool keepLeft = false; // false: left edge at -50 twips
+        bool normalState = true;
+    };
+    // Printing: the window moved to the top edge of the main window's client area, the printer
+    // prompt under the title "Печать таблицы", and on OK the window image printed on one page.
+    // True when printed.
     bool PrintTable();
+    bool PrintTable(PrintPlacement placement);
 
     QMenuBar* menuBar = nullptr;
 

@@ -1,4 +1,5 @@
 #include "core/Aspects.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
@@ -9,15 +10,7 @@ using namespace core;
 
 namespace {
 
-class AspectsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetChart();
-        ResetDesignStores();
-    }
-    void TearDown() override { ResetDesignStores(); }
-};
+class AspectsTest : public VelmarTest { };
 
 constexpr std::int32_t kRed = 255, kBlack = 0, kGreen = 65280, kBlue = 16711680, kWhite = 16777215;
 

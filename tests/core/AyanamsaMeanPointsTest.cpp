@@ -1,3 +1,4 @@
+#include "common/Fixture.h"
 #include "core/Ayanamsa.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
@@ -13,15 +14,7 @@ using namespace core;
 
 namespace {
 
-class AyanamsaMeanPointsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetChart();
-        ResetDesignStores();
-    }
-    void TearDown() override { ResetDesignStores(); }
-};
+class AyanamsaMeanPointsTest : public VelmarTest { };
 
 TEST_F(AyanamsaMeanPointsTest, ValuesAndCaptions)
 {

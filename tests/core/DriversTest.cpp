@@ -1,3 +1,4 @@
+#include "common/Fixture.h"
 #include "core/Ayanamsa.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
@@ -37,15 +38,7 @@ std::vector<double> TropicalNatal(ChartState& s)
 // the fifty centuries where the eccentricities are frozen.
 constexpr double kMoments[] = { 1.0, 0.855, -18.0, 52.0 };
 
-class DriversTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetChart();
-        ResetDesignStores();
-    }
-    void TearDown() override { ResetDesignStores(); }
-};
+class DriversTest : public VelmarTest { };
 
 TEST_F(DriversTest, AyanamsaLowersLongitudesOnly)
 {

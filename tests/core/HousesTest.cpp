@@ -1,4 +1,5 @@
 #include "core/Houses.h"
+#include "common/Fixture.h"
 #include "core/Ayanamsa.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
@@ -28,15 +29,8 @@ struct Place {
 constexpr Place kMoscow { 55.75, 37.5, 3, 2001, 3, 1, 8, 0 };
 constexpr Place kBuenosAires { -34.6, -58.45, -3, 1985, 7, 15, 22, 30 };
 
-class HousesTest : public ::testing::Test {
+class HousesTest : public VelmarTest {
 protected:
-    void SetUp() override
-    {
-        ResetChart();
-        ResetDesignStores();
-    }
-    void TearDown() override { ResetDesignStores(); }
-
     static void SetPlace(const Place& p)
     {
         Chart().GeoLat = p.lat;

@@ -1,4 +1,5 @@
 #include "core/theory/InnerPlanets.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/theory/Bodies.h"
@@ -23,12 +24,12 @@ void SetDriverValues(double t)
     W().SunR = 0.9912;
 }
 
-class InnerPlanetsTest : public ::testing::Test {
+class InnerPlanetsTest : public VelmarTest {
 protected:
     static constexpr double kT = 0.9; // late 1989
     void SetUp() override
     {
-        ResetChart();
+        VelmarTest::SetUp();
         SetDriverValues(kT);
     }
 };

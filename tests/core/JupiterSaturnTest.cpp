@@ -1,3 +1,4 @@
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
@@ -40,11 +41,11 @@ double KeplerEccentricity()
     return (tv * tv - te * te) / (tv * tv + te * te);
 }
 
-class JupiterSaturnTest : public ::testing::Test {
+class JupiterSaturnTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ResetChart();
+        VelmarTest::SetUp();
         W() = Working {};
     }
 };

@@ -1,4 +1,5 @@
 #include "core/Lookups.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 
@@ -11,10 +12,7 @@ using namespace core;
 
 namespace {
 
-class LookupsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetChart(); }
-};
+class LookupsTest : public VelmarTest { };
 
 TEST_F(LookupsTest, SplitLonTruncatesMinutesAndSeconds)
 {

@@ -119,6 +119,27 @@ TEST(NumberTextTest, NumberTextForms)
     EXPECT_THROW(NumberText(-std::numeric_limits<double>::infinity()), CalcError);
 }
 
+// Separations are 32-bit: seven significant digits, the float's own nearest decimal.
+TEST(NumberTextTest, SingleNumberTextForms)
+{
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        { 123.456789f, " 123.4568" },
+        { 7.123456f, " 7.123456" },
+        { 0.25f, " .25" },
+        { 180.0f, " 180" },
+        { 0.0f, " 0" },
+        { 10.1f, " 10.1" },
+        { 1.234567e-05f, " 1.234567E-05" },
+        { -2.5f, "-2.5" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SingleNumberText(c.value), c.text) << c.value;
+    EXPECT_THROW(SingleNumberText(std::numeric_limits<float>::infinity()), CalcError);
+}
+
 // The progression dialog keeps the natal Julian day only as the text of a label.
 TEST(NumberTextTest, NumberTextReadsBackToFifteenDigits)
 {

@@ -1,4 +1,5 @@
 #include "core/theory/OuterBodies.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
@@ -59,11 +60,11 @@ const Body kBodies[] = {
     { "Chiron", [](double t, double th) { return ChironPosition(t, kR, th); } },
 };
 
-class OuterBodiesTest : public ::testing::Test {
+class OuterBodiesTest : public VelmarTest {
 protected:
     void SetUp() override
     {
-        ResetChart();
+        VelmarTest::SetUp();
         W() = Working {};
     }
 };

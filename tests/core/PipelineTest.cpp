@@ -1,4 +1,5 @@
 #include "core/Pipeline.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
@@ -15,15 +16,7 @@ namespace {
 const MomentFields kMoscow = { "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3" };
 const MomentFields kSydney = { "2031", "11", "30", "02", "17", "-33", "52", "151", "13", "11" };
 
-class PipelineTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetChart();
-        ResetDesignStores();
-    }
-    void TearDown() override { ResetDesignStores(); }
-};
+class PipelineTest : public VelmarTest { };
 
 // The second moment's cusps and body set are those a natal chart of the same fields gets, while
 // the natal set stays and its cusps are saved; for a system of the library and one of our own.

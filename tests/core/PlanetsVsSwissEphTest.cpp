@@ -4,6 +4,7 @@
 // or argument in a body's series shows here while the theory's own error does not. The theory
 // takes T from UT without ΔT, which costs the Moon about 0.01° by 2050.
 
+#include "common/Fixture.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
 #include "core/TimeScales.h"
@@ -75,14 +76,7 @@ double AngleDiff(double a, double b)
     return std::remainder(a - b, 360.0);
 }
 
-class PlanetsVsSwissEphTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetChart();
-        ResetDesignStores();
-    }
-};
+class PlanetsVsSwissEphTest : public VelmarTest { };
 
 TEST_F(PlanetsVsSwissEphTest, TropicalLongitudesStayWithinTheTheorysAccuracy)
 {

@@ -1,3 +1,4 @@
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
@@ -17,10 +18,7 @@ namespace {
 constexpr double kMinuteDays = 1.0 / 1440;
 constexpr double kMinuteT = kMinuteDays / kDaysPerCentury;
 
-class SunMoonTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetChart(); }
-};
+class SunMoonTest : public VelmarTest { };
 
 TEST_F(SunMoonTest, Poly3AndKeplerSolver)
 {

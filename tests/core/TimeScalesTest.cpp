@@ -1,4 +1,5 @@
 #include "core/TimeScales.h"
+#include "common/Fixture.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
@@ -11,10 +12,7 @@ using namespace core;
 
 namespace {
 
-class TimeScalesTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetChart(); }
-};
+class TimeScalesTest : public VelmarTest { };
 
 TEST_F(TimeScalesTest, Norm360KeepsEveryResultInsideOneTurn)
 {

@@ -1,13 +1,19 @@
 #include "platform/Forms.h"
+
+#include "common/Fixture.h"
+#include "platform/Dialog.h"
 #include "platform/Mdi.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -37,18 +43,45 @@ struct GuardedForm : QWidget {
     }
 };
 
+// A single dialog that loads in two steps: its loading reaches its own default instance, as a
+// settings window does when reading its file sets fields through the store accessors.
+struct LoadingForm : QWidget {
+    int loads = 0;
+    bool sawItself = false;
+    void Form_Load()
+    {
+        ++loads;
+        sawItself = Forms::DefaultIfLoaded<LoadingForm>() == this && Forms::IsLoaded(this);
+    }
+};
+
+// A window that destroys itself when closed; the next use must load a fresh one.
+struct SelfDeletingForm : QWidget {
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        Forms::Forget(this);
+        deleteLater();
+    }
+};
+
 void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public VelmarTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Forms::Loaded().isEmpty()) << "a test left windows"; }
+    void SetUp() override
+    {
+        VelmarTest::SetUp();
+        ASSERT_TRUE(Forms::Loaded().isEmpty()) << "a test left windows";
+    }
     void TearDown() override
     {
         Forms::UnloadAll();
         FlushDeletes();
+        VelmarTest::TearDown();
     }
 };
 
@@ -277,6 +310,57 @@ TEST_F(FormsTest, FrameShowsTheActiveChildsMenusAndItsOwnOtherwise)
     EXPECT_EQ(frame->menuBar()->actions(), QList<QAction*> { own->menuAction() })
         << "the frame's own menus come back when the last child closes";
     Forms::SetMdiArea(nullptr);
+}
+
+TEST_F(FormsTest, LoadingRunsOnceAfterTheWindowIsTheDefaultInstance)
+{
+    LoadingForm& form = Forms::DefaultInstance<LoadingForm>();
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_TRUE(form.sawItself);
+    Forms::DefaultInstance<LoadingForm>();
+    EXPECT_EQ(form.loads, 1) << "a second use loads nothing";
+}
+
+TEST_F(FormsTest, AWindowClosedForGoodLeavesItsSlotAtOnce)
+{
+    SelfDeletingForm& first = Forms::DefaultInstance<SelfDeletingForm>();
+    first.close();
+    // Before the deferred deletion runs, the next use already gets a fresh window.
+    EXPECT_EQ(Forms::DefaultIfLoaded<SelfDeletingForm>(), nullptr);
+    EXPECT_FALSE(Forms::Loaded().contains(&first));
+    SelfDeletingForm& second = Forms::DefaultInstance<SelfDeletingForm>();
+    EXPECT_NE(&second, &first);
+    FlushDeletes();
+}
+
+// Esc presses the cancel button, Enter the default button, wherever the focus is; a disabled
+// button answers no key.
+TEST_F(FormsTest, DialogKeysPressItsCancelAndDefaultButtons)
+{
+    Dialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    int oks = 0, cancels = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancels; });
+    auto press = [&](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &event);
+    };
+    press(Qt::Key_Escape);
+    press(Qt::Key_Return);
+    EXPECT_EQ(oks + cancels, 0) << "without buttons the keys press nothing";
+    dialog.SetDefaultButton(ok);
+    dialog.SetCancelButton(cancel);
+    press(Qt::Key_Escape);
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, 2);
+    cancel->setEnabled(false);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
 }
 
 } // namespace

@@ -10,11 +10,18 @@ set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
 file(MAKE_DIRECTORY ${OUT})
 
 # window, caption, width and height in pixels (twips / 15: the wheel's outer size, the
-# heliocentric scheme's picture), and further arguments. The bi-wheel's caption is status
-# panel 1, empty here (no dialog wrote it), so the frame keeps the design caption.
+# heliocentric scheme's picture, the squares' client area, the grids' outer sizes), and further
+# arguments. The chart has no name, so the squares' caption is empty: "()"; the bi-wheel's caption
+# is status panel 1, empty here (no dialog wrote it), so the frame keeps the design caption.
 set(windows
     "CirChart|Натальный гороскоп|733|500"
     "CirHelio|Гелиоцентрическая схема \\[\\]|534|495"
+    "frmEuro1|()|622|517"
+    "frmRasi1|()|622|517"
+    "frmRasiS1|()|622|517"
+    "CosAsp|Таблица аспектов \\(космограмма\\) |660|433"
+    "CusAsp|Аспекты к куспидам |388|466"
+    "TransAsp|Таблица аспектов \\(разворот\\) |640|454"
     "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5"
     "CirChar3|Прогрессия|733|500|arc=24.5")
 foreach(entry ${windows})

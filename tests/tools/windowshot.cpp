@@ -18,6 +18,8 @@
 
 #include "ChartArgs.h"
 
+#include "app/Composition.h"
+#include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChart.h"
@@ -29,10 +31,11 @@
 #include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
-#include "shell/OpenFile.h"
 #include "shell/Options.h"
-#include "shell/ShellStores.h"
-#include "tables/aspects/AspEdit.h"
+#include "tables/aspects/CosAsp.h"
+#include "tables/aspects/CusAsp.h"
+#include "tables/aspects/MultSel.h"
+#include "tables/aspects/TransAsp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -76,6 +79,14 @@ const std::vector<WindowEntry>& Windows()
     static const std::vector<WindowEntry> windows = {
         { "CirChart", [] { charts::ShowCirChart(); }, DesignSize::Outer },
         { "CirHelio", [] { charts::ShowCirHelio(); }, DesignSize::Client },
+        { "frmEuro1", [] { charts::ShowfrmEuro1(); }, DesignSize::Client },
+        { "frmRasi1", [] { charts::ShowfrmRasi1(); }, DesignSize::Client },
+        { "frmRasiS1", [] { charts::ShowfrmRasiS1(); }, DesignSize::Client },
+        { "CosAsp", [] { tables::ShowCosAsp(); }, DesignSize::Outer },
+        { "CusAsp", [] { tables::ShowCusAsp(); }, DesignSize::Outer },
+        { "TransAsp", [] { tables::ShowTransAsp(); }, DesignSize::Outer },
+        { "MultSel", [] { tables::ShowMultSel(); }, DesignSize::Client },
+        { "MultSel2", [] { tables::ShowMultSel2(); }, DesignSize::Client },
         { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
         { "CirChar3", [] { charts::ShowCirChar3(); }, DesignSize::Outer },
     };
@@ -230,12 +241,7 @@ int main(int argc, char** argv)
     QTemporaryDir appFolder;
     if (!appFolder.isValid())
         return Fail(QStringLiteral("no temporary folder"));
-    // The program's own composition (app/main.cpp): the stores the core reads, every folder's
-    // windows and commands.
-    shell::InstallShellStores(tables::StoredOrbText);
-    shell::RegisterShellCommands();
-    tables::RegisterAspectWindows();
-    charts::RegisterWheelWindows();
+    ComposeProgram();
     shell::Main& frame = shell::MainWindow();
     frame.Startup(appFolder.path());
     frame.show();

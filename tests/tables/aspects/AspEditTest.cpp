@@ -9,6 +9,7 @@
 #include "shell/Commands.h"
 #include "shell/Main.h"
 #include "tables/aspects/AspEdit.h"
+#include "tables/aspects/AspectWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,22 @@
+#include "app/Composition.h"
+
+#include "charts/square/SquareChart.h"
+#include "charts/wheel/CirChart.h"
+#include "shell/MovedChartDialog.h"
+#include "shell/OpenFile.h"
+#include "shell/SecondMomentDialog.h"
+#include "shell/ShellStores.h"
+#include "tables/aspects/AspEdit.h"
+#include "tables/aspects/AspectWindows.h"
+
+void ComposeProgram()
+{
+    // The orbs the core reads are the fields of the orb editor.
+    shell::InstallShellStores(tables::StoredOrbText);
+    shell::RegisterShellCommands();
+    shell::RegisterSecondMomentDialogs();
+    shell::RegisterMovedChartDialogs();
+    tables::RegisterAspectWindows();
+    charts::RegisterWheelWindows();
+    charts::RegisterSquareWindows();
+}

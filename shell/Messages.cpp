@@ -1,0 +1,63 @@
+#include "shell/Messages.h"
+
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+
+namespace shell {
+
+namespace {
+const char* const kReadErrorTitle = "Ошибка чтения файла";
+const char* const kWriteErrorTitle = "Ошибка записи файла";
+const char* const kDamagedPrefix = "Файл ";
+const char* const kDamagedSuffix = " поврежден или имеет неправильный формат.";
+const char* const kLossyPrefix = "В файле ";
+const char* const kLossySuffix
+    = " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\".";
+const char* const kQuitQuestion = "Вы желаете закончить работу?";
+const char* const kQuitTitle = "Прекращение работы";
+constexpr int kQuitBeeps = 3;
+} // namespace
+
+QString ReadErrorTitle()
+{
+    return QString::fromUtf8(kReadErrorTitle);
+}
+
+QString WriteErrorTitle()
+{
+    return QString::fromUtf8(kWriteErrorTitle);
+}
+
+QString DamagedFileText(const QString& path)
+{
+    return QString::fromUtf8(kDamagedPrefix) + path + QString::fromUtf8(kDamagedSuffix);
+}
+
+void ReportDamagedFile(const QString& path, QWidget* parent)
+{
+    platform::MsgBox(DamagedFileText(path), platform::MsgButtons::OK, platform::MsgIcon::Critical,
+        ReadErrorTitle(), parent);
+}
+
+void ReportWriteFailure(const QString& text, QWidget* parent)
+{
+    platform::MsgBox(
+        text, platform::MsgButtons::OK, platform::MsgIcon::Critical, WriteErrorTitle(), parent);
+}
+
+void WarnLossyWrite(const QString& path, QWidget* parent)
+{
+    platform::MsgBox(QString::fromUtf8(kLossyPrefix) + path + QString::fromUtf8(kLossySuffix),
+        platform::MsgButtons::OK, platform::MsgIcon::Exclamation, WriteErrorTitle(), parent);
+}
+
+bool AskQuit()
+{
+    for (int i = 0; i < kQuitBeeps; ++i)
+        platform::Beep();
+    return platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
+               platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
+        == platform::MsgResult::Yes;
+}
+
+} // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+
+// Messages every window shows the same way: failed file reads and writes, and the question
+// before the program ends.
+
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+// Titles of the boxes that report a failed read or write of a file.
+QString ReadErrorTitle();
+QString WriteErrorTitle();
+
+// "Файл <path> поврежден или имеет неправильный формат."
+QString DamagedFileText(const QString& path);
+// The damaged-file text under the read-error title, as a critical message.
+void ReportDamagedFile(const QString& path, QWidget* parent = nullptr);
+// A failed write described by text, under the write-error title, as a critical message.
+void ReportWriteFailure(const QString& text, QWidget* parent = nullptr);
+// Tells the user that path was written but some characters became "?" (a lossy write): the
+// file will not read back as the window holds it.
+void WarnLossyWrite(const QString& path, QWidget* parent = nullptr);
+
+// Three beeps and the question whether to end the work; true when the answer is yes.
+bool AskQuit();
+
+} // namespace shell

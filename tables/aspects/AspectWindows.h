@@ -1,0 +1,10 @@
+#pragma once
+
+// The commands of the aspect tables: "AspEdit" (the orb editor), "CosAsp", "CusAsp" and
+// "TransAsp" (a new grid each), "MultSel" and "MultSel2" (the comparison windows).
+
+namespace tables {
+
+void RegisterAspectWindows();
+
+} // namespace tables

@@ -1,0 +1,382 @@
+#include "tables/aspects/MultSel.h"
+
+#include "core/ChartState.h"
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/MenuTable.h"
+#include "platform/PictureBox.h"
+#include "shell/ChartFiles.h"
+#include "shell/Failure.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace tables {
+
+namespace {
+
+const char* const kCaption = "Мультивыбор";
+constexpr int kHelpTopic = 10;
+constexpr int kClientHeight = 2775; // twips
+constexpr int kListLeft = 360;
+constexpr int kListTop = 240;
+constexpr int kNameLeft = 240;
+constexpr int kNameHeight = 200;
+constexpr int kMarkWidth = 375;
+constexpr int kMarkHeight = 260;
+constexpr int kOptionTop[kComparePairs] = { 480, 840, 1200, 1560, 1920 };
+
+CompareWindow::PartnerHandOff& HandOff()
+{
+    static CompareWindow::PartnerHandOff handOff;
+    return handOff;
+}
+
+int Px(double twips)
+{
+    return platform::TwipsToPixels(twips);
+}
+
+int CmToPx(double cm)
+{
+    return Px(cm * platform::kTwipsPerCentimetre);
+}
+
+void SetTextColor(QWidget* w, platform::Color color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, platform::ToQColor(color));
+    w->setPalette(p);
+}
+
+} // namespace
+
+void CompareWindow::SetPartnerHandOff(PartnerHandOff handOff)
+{
+    HandOff() = std::move(handOff);
+}
+
+CompareWindow::CompareWindow(const CompareDescription& description)
+    : QWidget(nullptr, Qt::Window)
+    , list_(description)
+{
+    setObjectName(QString::fromLatin1(description.formName));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Px(description.clientWidth), Px(kClientHeight));
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    layout->addWidget(client);
+    BuildMenus(client);
+
+    scrTop = new QScrollBar(Qt::Vertical, client);
+    scrTop->setObjectName(QStringLiteral("scrTop"));
+    scrTop->setGeometry(Px(120), Px(240), Px(255), Px(2540));
+    scrTop->setRange(0, kDesignScrollMax);
+    scrTop->setSingleStep(1);
+    connect(scrTop, &QScrollBar::valueChanged, this, [this](int v) { scrTop_Change(v); });
+
+    picSel = new QWidget(client);
+    picSel->setObjectName(QStringLiteral("picSel"));
+    picSel->setAutoFillBackground(true);
+    picSel->setPalette(white);
+    picSel->setGeometry(Px(kListLeft), Px(kListTop), Px(description.listWidth), Px(2540));
+    picSel->lower();
+
+    const QFont headerFont = platform::DisplayFont(platform::kGlyphFont, 8.25, true);
+    for (int p = 0; p < kComparePairs; ++p) {
+        const ComparePair& pair = description.pairs[static_cast<std::size_t>(p)];
+        QLabel* header = new QLabel(platform::GlyphText(QString::fromLatin1(pair.caption)), picSel);
+        header->setObjectName(QStringLiteral("Label%1").arg(p + 1));
+        header->setFont(headerFont);
+        header->setGeometry(Px(description.markLeft[static_cast<std::size_t>(p)]), Px(120),
+            Px(kMarkWidth), Px(kMarkHeight));
+        Label[static_cast<std::size_t>(p)] = header;
+    }
+
+    Frame1 = new QGroupBox(QStringLiteral("Пары"), client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Px(description.frameLeft), Px(120), Px(1095), Px(2660));
+    const QFont optionFont = platform::DisplayFont(platform::kGlyphFont, 9, true);
+    for (int p = 0; p < kComparePairs; ++p) {
+        const ComparePair& pair = description.pairs[static_cast<std::size_t>(p)];
+        auto* option
+            = new QRadioButton(platform::GlyphText(QString::fromLatin1(pair.caption)), Frame1);
+        option->setObjectName(QString::fromLatin1(pair.option));
+        option->setFont(optionFont);
+        option->setGeometry(Px(120), Px(kOptionTop[p]), Px(855), Px(260));
+        connect(option, &QRadioButton::clicked, this, [this, p] { opt_Click(p); });
+        opt[static_cast<std::size_t>(p)] = option;
+    }
+    opt[0]->setChecked(true);
+}
+
+void CompareWindow::BuildMenus(QWidget* client)
+{
+    auto* bar = new QMenuBar(this);
+    const platform::MenuEntry rows[] = {
+        { 0, "mnuRec", "&Запись" },
+        { 1, "mnuRecCompare", "&Сравнить", [this] { mnuRecCompare_Click(); }, "Ctrl+C" },
+        { 1, "mnuRecAutoCompare", "&Автосравнение", [this] { mnuRecAutoCompare_Click(); },
+            "Ctrl+A" },
+        { 1, "mnuRecStep1", platform::kSeparator },
+        { 1, "mnuRecAdd", "&Добавить" },
+        { 2, "mnuRecAddVlm", "Из &Vlm-файла", [this] { mnuRecAddVlm_Click(); } },
+        { 2, "mnuRecAddAst", "Из &Ast-файла", [this] { mnuRecAddAst_Click(); } },
+        { 1, "mnuRecClear", "&Очистить", [this] { mnuRecClear_Click(); }, "Ctrl+L" },
+        { 1, "mnuRecStep2", platform::kSeparator },
+        { 1, "mnuRecHelp", "С&правка", [this] { mnuRecHelp_Click(); }, "Ctrl+H" },
+        { 1, "mnuRecStep3", platform::kSeparator },
+        { 1, "mnuRecClose", "&Закрыть", [this] { mnuRecClose_Click(); }, "Ctrl+Z" },
+    };
+    platform::BuildMenus(bar, rows);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    auto item
+        = [bar](const char* name) { return platform::MenuItem(bar, QString::fromLatin1(name)); };
+    mnuRecCompare = item("mnuRecCompare");
+    mnuRecAutoCompare = item("mnuRecAutoCompare");
+    mnuRecAddVlm = item("mnuRecAddVlm");
+    mnuRecAddAst = item("mnuRecAddAst");
+    mnuRecClear = item("mnuRecClear");
+    mnuRecHelp = item("mnuRecHelp");
+    mnuRecClose = item("mnuRecClose");
+    // The shortcuts work while the window is active, also with the menu closed.
+    for (QAction* a : { mnuRecCompare, mnuRecAutoCompare, mnuRecClear, mnuRecHelp, mnuRecClose }) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        client->addAction(a);
+    }
+    EnableListCommands(false);
+}
+
+void CompareWindow::Form_Load()
+{
+    setWindowIcon(shell::MainWindow().windowIcon());
+    const core::ChartState& s = core::Chart();
+    const std::string& path = s.ChartFile.empty() ? s.AstFile : s.ChartFile;
+    list_.SetReference(
+        list_.CurrentRow(shell::NewHoro::Instance().Fields(), QString::fromStdString(path)));
+    PlaceList();
+}
+
+void CompareWindow::EnableListCommands(bool enabled)
+{
+    mnuRecCompare->setEnabled(enabled);
+    mnuRecAutoCompare->setEnabled(enabled);
+    mnuRecClear->setEnabled(enabled);
+}
+
+void CompareWindow::Add(bool gemma)
+{
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    const shell::ChartFields before = record.Fields();
+    core::ChartState& s = core::Chart();
+    std::string& pathVariable = gemma ? s.AstFile : s.ChartFile;
+    pathVariable.clear();
+    const bool read = gemma ? shell::ImportGemma() : shell::ReadChartFile();
+    if (!read) {
+        // Cancelled or unreadable: nothing is listed and the record is as it was.
+        record.SetFields(before);
+        platform::Forms::Hide(&record);
+        return;
+    }
+    platform::Forms::Hide(&record);
+    if (!record.btnOK_Click())
+        return; // reported by the dialog; a chart that was not computed is not listed
+    const int row
+        = list_.Add(list_.CurrentRow(record.Fields(), QString::fromStdString(pathVariable)));
+    MakeRowCells(row);
+    EnableListCommands(true);
+    PlaceList();
+}
+
+void CompareWindow::MakeRowCells(int row)
+{
+    const CompareDescription& d = list_.Description();
+    const int top = CmToPx(list_.RowTop(row));
+    auto* name = new QLabel(list_.Row(row).fields.name, picSel);
+    name->setObjectName(QStringLiteral("lblName"));
+    name->setProperty("index", row);
+    name->move(Px(kNameLeft), top);
+    name->adjustSize(); // the cell widens to fit its text
+    name->resize(name->width(), Px(kNameHeight));
+    name->installEventFilter(this);
+    if (HandOff())
+        name->setCursor(Qt::PointingHandCursor);
+    name->show();
+    if (static_cast<int>(lblName.size()) <= row) {
+        lblName.resize(static_cast<std::size_t>(row) + 1, nullptr);
+        chk.resize(static_cast<std::size_t>(row) + 1);
+    }
+    lblName[static_cast<std::size_t>(row)] = name;
+    const QFont markFont = platform::DisplayFont(platform::kGlyphFont, 8.25);
+    for (int p = 0; p < kComparePairs; ++p) {
+        auto* mark = new QLabel(picSel);
+        mark->setObjectName(QString::fromLatin1(d.pairs[static_cast<std::size_t>(p)].mark));
+        mark->setProperty("index", row);
+        mark->setFont(markFont);
+        mark->setGeometry(
+            Px(d.markLeft[static_cast<std::size_t>(p)]), top, Px(kMarkWidth), Px(kMarkHeight));
+        mark->hide();
+        chk[static_cast<std::size_t>(row)][static_cast<std::size_t>(p)] = mark;
+    }
+}
+
+void CompareWindow::ShowMarks(int row)
+{
+    for (int p = 0; p < kComparePairs; ++p) {
+        const CompareMark& m = list_.Row(row).marks[static_cast<std::size_t>(p)];
+        QLabel* mark = chk[static_cast<std::size_t>(row)][static_cast<std::size_t>(p)];
+        mark->setText(platform::GlyphText(m.glyph));
+        mark->setProperty("glyph", m.glyph);
+        SetTextColor(mark, m.color);
+        mark->setVisible(m.shown);
+    }
+}
+
+void CompareWindow::PlaceList()
+{
+    picSel->resize(picSel->width(), CmToPx(list_.ListHeight()));
+    scrTop->setMaximum(list_.ScrollMax());
+}
+
+void CompareWindow::RestoreReference()
+{
+    // The reference's own fields, whatever file (if any) it came from.
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    record.SetFields(list_.Row(0).fields);
+    platform::Forms::Hide(&record);
+    record.btnOK_Click();
+    platform::Forms::Show(this);
+}
+
+void CompareWindow::mnuRecAddVlm_Click()
+{
+    Add(false);
+}
+
+void CompareWindow::mnuRecAddAst_Click()
+{
+    Add(true);
+}
+
+void CompareWindow::mnuRecCompare_Click()
+{
+    if (list_.Count() < 2)
+        return;
+    list_.Compare(chosen_);
+    for (int i = 1; i < list_.Count(); ++i)
+        ShowMarks(i);
+    RestoreReference();
+}
+
+void CompareWindow::mnuRecAutoCompare_Click()
+{
+    if (list_.Count() < 2)
+        return;
+    list_.AutoCompare();
+    for (int i = 1; i < list_.Count(); ++i)
+        ShowMarks(i);
+    RestoreReference();
+}
+
+void CompareWindow::mnuRecClear_Click()
+{
+    for (std::size_t i = 1; i < lblName.size(); ++i) {
+        delete lblName[i];
+        for (QLabel* mark : chk[i])
+            delete mark;
+    }
+    lblName.resize(1);
+    chk.resize(1);
+    list_.Clear();
+    EnableListCommands(false);
+}
+
+void CompareWindow::mnuRecHelp_Click()
+{
+    shell::ShowHelpTopic(kHelpTopic);
+}
+
+void CompareWindow::mnuRecClose_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void CompareWindow::lblName_Click(int row)
+{
+    if (!HandOff() || row < 1 || row >= list_.Count())
+        return;
+    // The reference becomes the current chart again (no window opens), then the listed chart
+    // goes to the transit dialog as it was listed.
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    record.SetFields(list_.Row(0).fields);
+    try {
+        record.RecalcNatal();
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return;
+    }
+    const shell::ChartFields& partner = list_.Row(row).fields;
+    HandOff()(QStringLiteral("Синастрия    ") + partner.name, partner);
+}
+
+void CompareWindow::opt_Click(int pair)
+{
+    chosen_ = pair;
+    for (std::size_t i = 1; i < lblName.size(); ++i)
+        SetTextColor(lblName[i], platform::kBlack);
+}
+
+void CompareWindow::scrTop_Change(int value)
+{
+    picSel->move(picSel->x(), CmToPx(1 - value));
+}
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && watched->objectName() == QLatin1String("lblName")) {
+        lblName_Click(watched->property("index").toInt());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+MultSel::MultSel()
+    : CompareWindow(KamaDescription())
+{
+}
+
+MultSel2::MultSel2()
+    : CompareWindow(ArthaDescription())
+{
+}
+
+void ShowMultSel()
+{
+    platform::Forms::Show(&platform::Forms::DefaultInstance<MultSel>());
+}
+
+void ShowMultSel2()
+{
+    platform::Forms::Show(&platform::Forms::DefaultInstance<MultSel2>());
+}
+
+} // namespace tables

@@ -1,0 +1,216 @@
+#include "tables/aspects/TransAsp.h"
+
+#include "core/ChartState.h"
+#include "core/Lookups.h"
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/MenuTable.h"
+#include "platform/Text.h"
+#include "shell/NewHoro.h"
+#include "tables/aspects/AspEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tables {
+
+namespace {
+
+const TableDesign kDesign = {
+    .caption = "Таблица аспектов (разворот)",
+    .clientWidthTwips = 9810,
+    .clientHeightTwips = 6120,
+    .outerWidthTwips = 9600,
+    .outerHeightTwips = 6810,
+    .icon = IconSource::MainWindow,
+};
+
+const GlyphStatusTexts kStatus = { kStatusNumbers, "Аспекты в орбисе", kStatusExact };
+
+const QString kAsp = QStringLiteral("txtAsp");
+const QString kStatusLabel = QStringLiteral("lblStatus");
+
+constexpr int kCellLeft[kGridBodies] = { 2040, 2490, 2940, 3375, 3825, 4275, 4725, 5175, 5625, 6075,
+    6525, 6930, 7380, 7830, 8280, 8730, 9180 };
+constexpr int kHeaderLeft[kGridBodies] = { 2280, 2640, 3120, 3600, 3960, 4440, 4920, 5400, 5880,
+    6240, 6600, 7080, 7560, 7920, 8400, 8880, 9240 };
+// Names of the natal fields, and the body part of the names of the position fields.
+const char* const kNatalNames[kGridBodies]
+    = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
+          "Proserpina", "Chiron", "Lilith", "Selena", "Rahu", "Ketu", "Vaksya" };
+const char* const kRowNames[kGridBodies]
+    = { "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uran", "Neptun", "Pluton",
+          "Proserp", "Chiron", "Lilith", "Selena", "Rahu", "Ketu", "Vaksya" };
+// Rahu, Ketu and Vaksya move backwards; the motion labels of Lilith and Selena have no name.
+constexpr int kFirstRetrograde = 14;
+constexpr int kRowStep = 300;
+constexpr int kLastRow = kGridBodies - 1;
+
+int RowTop(int t)
+{
+    return 640 + kRowStep * t;
+}
+
+QString Named(const char* prefix, const char* body, const char* suffix = "")
+{
+    return QString::fromLatin1(prefix) + QString::fromLatin1(body) + QString::fromLatin1(suffix);
+}
+
+} // namespace
+
+TransAsp::TransAsp()
+    : GridWindow(kDesign, Presence::Window)
+{
+    setObjectName(QStringLiteral("TransAsp"));
+    BuildControls();
+    std::vector<platform::MenuEntry> rows = {
+        { 0, "mnuTable", kMenuTable },
+        { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
+        { 1, "", platform::kSeparator },
+        { 1, "mnuTabZnaki", kItemGlyphs, [this] { mnuTabZnaki_Click(); } },
+        { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
+        { 1, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); } },
+        { 1, "", platform::kSeparator },
+        { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
+    };
+    const std::vector<platform::MenuEntry> windows = WindowMenuRows(WindowOrder::CascadeFirst);
+    rows.insert(rows.end(), windows.begin(), windows.end());
+    BuildGridMenus(rows);
+    states_ = std::make_unique<GlyphStates>(
+        kStatus, [this](const QString& text) { SetText(kStatusLabel, 0, text); },
+        platform::MenuItem(this, QStringLiteral("mnuTabZnaki")),
+        platform::MenuItem(this, QStringLiteral("mnuTabTocAsp")));
+}
+
+TransAsp::~TransAsp() = default;
+
+void TransAsp::BuildControls()
+{
+    const CellStyle plain {};
+    const CellStyle glyph { .fontName = platform::kGlyphFont };
+    const CellStyle header {
+        .fontName = platform::kGlyphFont, .fontSize = 11.25, .transparent = true
+    };
+    AddLabel(kStatusLabel, 0, { 330, 120, 1695, 375 },
+        { .fontName = QStringLiteral("Arial"), .transparent = true })
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (int n = 0; n < kGridBodies; ++n) {
+        const QString name = QStringLiteral("lblNatal");
+        AddLabel(name, n, { kHeaderLeft[n], -15, 450, 300 }, header);
+        SetText(name, n, BodyLetter(n));
+        AddEditableField(Named("txt", kNatalNames[n]), 0,
+            { kCellLeft[n], 340, n == kLastRow ? 460 : 450, 300 }, plain);
+    }
+    for (int t = 0; t < kGridBodies; ++t) {
+        const char* body = kRowNames[t];
+        const QString retro
+            = t == 12 || t == 13 ? QStringLiteral("lblRetro") : Named("lbl", body, "Retro");
+        const int retroIndex = t == 12 || t == 13 ? t : 0;
+        AddLabel(retro, retroIndex, { 120, 645 + kRowStep * t, 165, 255 }, { .transparent = true });
+        SetText(
+            retro, retroIndex, t < kFirstRetrograde ? QStringLiteral("D") : QStringLiteral("R"));
+        const QString rowHeader = QStringLiteral("lblBody");
+        AddLabel(
+            rowHeader, t, { 360, t == kLastRow ? 5445 : 585 + kRowStep * t, 285, 360 }, header);
+        SetText(rowHeader, t, BodyLetter(t));
+        const int top = RowTop(t);
+        AddEditableField(Named("txt", body, "Deg"), 0, { 600, top, 405, 300 }, plain);
+        AddEditableField(Named("txt", body, "Min"), 0, { 960, top, 405, 300 }, plain);
+        AddEditableField(Named("txt", body, "Sec"), 0, { 1320, top, 375, 300 }, plain);
+        AddEditableField(Named("txt", body, "Znak"), 0, { 1680, top, 375, 320 }, glyph);
+        for (int n = 0; n < kGridBodies; ++n) {
+            const int width = t <= 12 ? 480 : (n == kLastRow ? 460 : 450);
+            AddEditableField(kAsp, t * kGridBodies + n,
+                { kCellLeft[n], top, width, t == kLastRow ? 320 : 300 }, plain);
+        }
+    }
+}
+
+bool TransAsp::Load()
+{
+    ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
+    ApplyOuterSize();
+    try {
+        states_->ToNumbers();
+        core::ChartState& s = core::Chart();
+        for (int n = 0; n < kGridBodies; ++n)
+            Write(Named("txt", kNatalNames[n]), 0, platform::NumberText(s.NatalLon(n + 1)));
+        for (int t = 0; t < kGridBodies; ++t) {
+            const char* body = kRowNames[t];
+            core::SplitLon(s.SecondLon(t + 1));
+            Write(Named("txt", body, "Znak"), 0, QString::fromStdString(s.SignGlyph));
+            Write(Named("txt", body, "Deg"), 0, platform::NumberText(s.DegInSign));
+            Write(Named("txt", body, "Min"), 0, platform::NumberText(s.Minutes));
+            Write(Named("txt", body, "Sec"), 0, platform::NumberText(s.Seconds));
+        }
+        CalcAllAspects();
+        return true;
+    } catch (...) {
+        ReportLoadFailure(std::current_exception());
+        return false;
+    }
+}
+
+void TransAsp::CalcAllAspects()
+{
+    SecondGrid grid;
+    FillSecondGrid(grid);
+    separations_ = grid.separations;
+    for (int i = 0; i < kSquareCells; ++i)
+        Write(kAsp, i, grid.cells[static_cast<std::size_t>(i)]);
+}
+
+void TransAsp::ShowGlyphs(AspectMode mode)
+{
+    if (!states_->GlyphsAvailable())
+        return;
+    for (int i = 0; i < kSquareCells; ++i) {
+        // The number behind the cell, or what the user typed over it.
+        const double value = Typed(kAsp, i) ? FieldNumber(CellText(kAsp, i))
+                                            : separations_[static_cast<std::size_t>(i)];
+        Write(kAsp, i, AspectGlyph(mode, value));
+        SetFace(kAsp, i, platform::kGlyphFont);
+    }
+    states_->ToGlyphs(mode);
+}
+
+void TransAsp::mnuTableAspEdit_Click()
+{
+    AspEdit::ShowEditor();
+}
+
+void TransAsp::mnuTabZnaki_Click()
+{
+    ShowGlyphs(AspectMode::Orb);
+}
+
+void TransAsp::mnuTabTocAsp_Click()
+{
+    ShowGlyphs(AspectMode::Exact);
+}
+
+void TransAsp::mnuTabNumbers_Click()
+{
+    for (int i = 0; i < kSquareCells; ++i)
+        SetFace(kAsp, i, QString::fromLatin1(kNumbersFont));
+    CalcAllAspects();
+    states_->ToNumbers();
+}
+
+bool TransAsp::mnuTabPrint_Click()
+{
+    return PrintTable({ .keepLeft = false, .normalState = false });
+}
+
+void ShowTransAsp()
+{
+    platform::WaitCursor wait;
+    TransAsp* grid = platform::Forms::Load<TransAsp>();
+    if (!grid->Load()) {
+        platform::Forms::Unload(grid);
+        return;
+    }
+    platform::Forms::Show(grid);
+}
+
+} // namespace tables

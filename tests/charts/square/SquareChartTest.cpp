@@ -1,0 +1,135 @@
+#include "SquareFixture.h"
+
+#include "platform/Glyphs.h"
+#include "platform/MsgBox.h"
+
+#include <limits>
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
+namespace {
+
+using charts::SquareChart;
+using platform::DrawOp;
+
+} // namespace
+
+TEST_F(SquareTest, PictureCodesOpenTheirWindowsDrawnAtLoad)
+{
+    struct Case {
+        int code;
+        const char* form;
+        const charts::SquareLayout& layout;
+    };
+    const Case cases[] = {
+        { 3, "frmEuro1", charts::EuropeanLayout() },
+        { 4, "frmRasi1", charts::NorthIndianLayout() },
+        { 5, "frmRasiS1", charts::SouthIndianLayout() },
+    };
+    // Their options on the "Вид карты" page are enabled; the linear strip's is not yet.
+    for (const char* option : { "optEuro", "optRasiN", "optRasiS" })
+        EXPECT_TRUE(shell::Options::Instance()
+                        .findChild<QRadioButton*>(QString::fromLatin1(option))
+                        ->isEnabled())
+            << option;
+    EXPECT_FALSE(shell::Options::Instance()
+                     .findChild<QRadioButton*>(QStringLiteral("optLinear"))
+                     ->isEnabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        SquareChart* w = Open(Person("Москва", "2024", "14"), c.code);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), c.form);
+        EXPECT_EQ(w->windowTitle(), "Москва");
+        EXPECT_EQ(w->Fields(), Person("Москва", "2024", "14"));
+        // The client area of 9330 x 7755 twips, drawn before the window was shown.
+        EXPECT_EQ(w->Surface()->Image().size(), QSize(622, 517));
+
+        // The same drawing again, recorded: clear, block, grid, eight glyphs.
+        w->Surface()->StartRecording();
+        w->DrawHoro();
+        const std::vector<DrawOp>& rec = w->Surface()->Recording();
+        const std::size_t strokes = c.layout.strokes.size();
+        ASSERT_EQ(rec.size(), 1 + 55 + strokes + 8);
+        EXPECT_EQ(rec[0].kind, DrawOp::Kind::Cls);
+        EXPECT_EQ(rec[1].text, shell::MainWindow().Panel(1));
+        EXPECT_EQ(rec[56].x1, c.layout.strokes[0].from.x);
+        for (std::size_t k = 0; k < 8; ++k) {
+            const DrawOp& glyph = rec[56 + strokes + k];
+            EXPECT_EQ(glyph.text, QString::fromLatin1(charts::kSquareBodyGlyphs[k]));
+            EXPECT_EQ(glyph.fontName, platform::kGlyphFont);
+            EXPECT_EQ(glyph.fontSize, 8);
+        }
+    }
+    EXPECT_EQ(OpenSquares().size(), 3u);
+
+    // An unnamed chart: an empty title, in the frame too.
+    SquareChart* unnamed = Open(Person("", "2024", "14"), 5);
+    EXPECT_EQ(unnamed->windowTitle(), QString());
+    EXPECT_EQ(platform::Forms::WindowOf(unnamed)->windowTitle(), QString());
+}
+
+TEST_F(SquareTest, ActivationRestoresTheChartAndRecomputesWithoutRedrawing)
+{
+    SquareChart* first = Open(Person("Первый", "1970", "06"), 4);
+    const double firstSun = core::Chart().Sun;
+    const double firstAsc = core::Chart().Asc;
+    SquareChart* second = Open(Person("Второй", "1990", "18"), 5);
+    ASSERT_NE(first, second);
+    ASSERT_NE(core::Chart().Sun, firstSun);
+
+    first->Surface()->StartRecording();
+    const QImage before = first->Surface()->Image();
+    platform::Forms::Show(first); // activation through the main window's area
+    EXPECT_EQ(shell::NewHoro::Instance().Fields(), Person("Первый", "1970", "06"));
+    EXPECT_DOUBLE_EQ(core::Chart().Sun, firstSun);
+    EXPECT_DOUBLE_EQ(core::Chart().Asc, firstAsc);
+    EXPECT_TRUE(first->Surface()->Recording().empty());
+
+    // Another house system: the recomputation takes it, the picture does not change.
+    const std::string placidus = core::Chart().HouseSysName;
+    const double placidusIi = core::Chart().Ii;
+    shell::Options::Instance().SetHome(2);
+    second->Form_Activate();
+    first->Form_Activate();
+    EXPECT_NE(core::Chart().HouseSysName, placidus);
+    EXPECT_NE(core::Chart().Ii, placidusIi);
+    EXPECT_DOUBLE_EQ(core::Chart().Asc, firstAsc);
+    EXPECT_TRUE(first->Surface()->Recording().empty());
+    EXPECT_EQ(first->Surface()->Image(), before);
+}
+
+TEST_F(SquareTest, ActivationAtAPolarLatitudeRunsThePolarRuleFirst)
+{
+    shell::Options::Instance().SetHome(1); // Placidus fails beyond the polar circle
+    SquareChart* south = Open(Person("Москва", "2024", "14", "55"), 3);
+    SquareChart* north = Open(Person("Мурманск", "2024", "14", "67"), 3);
+    south->Form_Activate();
+    EXPECT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
+    north->Form_Activate();
+    EXPECT_FALSE(shell::Options::Instance().HouseOptionEnabled(1));
+    EXPECT_FALSE(shell::Options::Instance().HouseOptionChecked(1));
+    EXPECT_EQ(shell::NewHoro::Instance().Fields().latDeg, "67");
+    EXPECT_NEAR(core::Chart().GeoLat, 67.75, 1e-9);
+}
+
+TEST_F(SquareTest, FailuresOfActivationAndOfTheFirstDrawingAreReported)
+{
+    SquareChart* w = Open(Person("Москва", "2024", "14"), 4);
+    ASSERT_NE(w, nullptr);
+    // A house-system code the settings cannot hold: the recomputation fails and says so.
+    shell::Options::Instance().txtHome->setText(QStringLiteral("99"));
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    EXPECT_NO_THROW(w->Form_Activate());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+
+    // A chart state the block cannot print: the opener gets the failure and no half-made window
+    // stays behind.
+    core::Chart().AyanamsaDeg = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_ANY_THROW(charts::ShowfrmRasiS1());
+    EXPECT_EQ(OpenSquares().size(), 1u);
+}

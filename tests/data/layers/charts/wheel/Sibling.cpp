@@ -1,0 +1,5 @@
+// A chart window that uses its common folder (allowed) and a sibling folder (not allowed).
+#include "charts/common/PictureWindow.h"
+#include "charts/square/Square.h"
+#include "charts/wheel/WheelBase.h"
+#include "LocalHeader.h"

@@ -1,0 +1,231 @@
+// The second-chart grid and the aspects-to-cusps grid: numbers, the three display states, what
+// the glyph commands classify, and their load failures.
+
+#include "GridFixture.h"
+
+#include "core/Pipeline.h"
+#include "tables/aspects/CusAsp.h"
+#include "tables/aspects/TransAsp.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+#include "platform/MenuTable.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using tables::CusAsp;
+using tables::GlyphStates;
+using tables::TransAsp;
+using namespace Qt::StringLiterals;
+
+class GlyphGridsTest : public GridTest {
+protected:
+    template <class Grid> static Grid* Loaded()
+    {
+        auto* grid = platform::Forms::Load<Grid>();
+        EXPECT_TRUE(grid->Load());
+        platform::Forms::Show(grid);
+        return grid;
+    }
+    // What the user typing into a cell leaves.
+    static void Type(tables::GridWindow* grid, const QString& array, int index, const QString& text)
+    {
+        auto* field = qobject_cast<QLineEdit*>(grid->CellOf(array, index).control);
+        ASSERT_NE(field, nullptr);
+        ASSERT_FALSE(field->isReadOnly());
+        field->setText(text);
+        emit field->textEdited(text);
+    }
+    static bool Enabled(QWidget* grid, const char* item)
+    {
+        return platform::MenuItem(grid, QString::fromLatin1(item))->isEnabled();
+    }
+};
+
+TEST_F(GlyphGridsTest, TransAspNumbersAndGlyphs)
+{
+    core::ChartState& s = core::Chart();
+    s.Sun = 10;
+    s.SunT = 10.25; // .25 from the natal Sun
+    s.MoonT = 133.456789; // 123.456789 from the natal Sun
+    s.Rahu = 10;
+    s.Ketu = 190;
+    s.RahuT = 50;
+    TransAsp* grid = Loaded<TransAsp>();
+    EXPECT_EQ(grid->windowTitle(), "Таблица аспектов (разворот) Анна");
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Численные значения");
+    EXPECT_EQ(grid->Text(u"txtSun"_s, 0), " 10");
+    EXPECT_EQ(grid->Text(u"txtMoonDeg"_s, 0), " 13"); // MoonT 13°27'24'' Leo
+    EXPECT_EQ(grid->Text(u"txtMoonMin"_s, 0), " 27");
+    EXPECT_EQ(grid->Text(u"txtMoonZnak"_s, 0), "U");
+    EXPECT_EQ(grid->Text(u"lblRetro"_s, 13), "D");
+    EXPECT_EQ(grid->Text(u"lblRahuRetro"_s, 0), "R");
+    struct Cell {
+        int index;
+        const char* number;
+        const char* exact;
+    } cells[] = {
+        { 0, " .25", "  0" },
+        { 17, " 123.45", "" },
+        { 14 * 17 + 14, " 40", "  9" },
+        { 14 * 17 + 15, " 140", "" },
+    };
+    for (const Cell& c : cells)
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, c.index), c.number) << c.index;
+
+    grid->mnuTabTocAsp_Click();
+    EXPECT_EQ(grid->State(), GlyphStates::State::ExactGlyphs);
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Точные аспекты");
+    for (const Cell& c : cells) {
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, c.index), c.exact) << c.index;
+        EXPECT_EQ(grid->CellOf(u"txtAsp"_s, c.index).style.fontName, "Quorvane") << c.index;
+    }
+    // Both glyph commands wait for the numbers.
+    EXPECT_FALSE(Enabled(grid, "mnuTabZnaki"));
+    EXPECT_FALSE(Enabled(grid, "mnuTabTocAsp"));
+    grid->mnuTabZnaki_Click();
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Точные аспекты");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "  0");
+
+    grid->mnuTabNumbers_Click();
+    EXPECT_TRUE(Enabled(grid, "mnuTabZnaki"));
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), " .25");
+    EXPECT_EQ(grid->CellOf(u"txtAsp"_s, 0).style.fontName, "Arial Cyr");
+    grid->mnuTabZnaki_Click();
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Аспекты в орбисе");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), "  2");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 14 * 17 + 15), "");
+}
+
+// A cut exponent would read back as another number: the tiny separation keeps its text whole,
+// and the glyph commands classify the number itself or what the user typed.
+TEST_F(GlyphGridsTest, TransAspClassifiesNumbersOrTypedTexts)
+{
+    core::ChartState& s = core::Chart();
+    s.Sun = 100.00001;
+    s.SunT = 100;
+    s.MoonT = 225.00401; // 125.004 from the natal Sun: " 125.00" shown, no trine in orb
+    TransAsp* grid = Loaded<TransAsp>();
+    const QString tiny = grid->Text(u"txtAsp"_s, 0);
+    EXPECT_TRUE(tiny.contains(QStringLiteral("E-0"))) << tiny.toStdString();
+    EXPECT_NEAR(tables::FieldNumber(tiny), 1e-5, 1e-11);
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), " 125.00");
+    Type(grid, u"txtAsp"_s, 2, QStringLiteral(" 90")); // SunT against Mercury, typed over
+    grid->mnuTabZnaki_Click();
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "  0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 17), "");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 2), "  3");
+}
+
+// A transit computed for the natal moment and place gives the natal bodies again: every body
+// stands on itself, and Rahu's row reads d and 180 - d against the natal Rahu and Ketu.
+TEST_F(GlyphGridsTest, TransAspOfTheNatalMomentPutsEachBodyOnItself)
+{
+    const core::MomentFields moment { "2024", "7", "5", "14", "3", "55", "45", "37", "30", "3" };
+    core::ComputeNatal(moment);
+    core::ComputeSecondMoment(moment);
+    TransAsp* grid = Loaded<TransAsp>();
+    for (int k = 0; k < tables::kGridBodies; ++k)
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, k * 18), " 0") << k;
+    const double d = tables::FieldNumber(grid->Text(u"txtAsp"_s, 14 * 17 + 14));
+    const double opposite = tables::FieldNumber(grid->Text(u"txtAsp"_s, 14 * 17 + 15));
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(opposite, 180);
+    grid->mnuTabTocAsp_Click();
+    for (int k = 0; k < tables::kGridBodies; ++k)
+        EXPECT_EQ(grid->Text(u"txtAsp"_s, k * 18), "  0") << k;
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 14 * 17 + 15), "  1");
+}
+
+TEST_F(GlyphGridsTest, TransAspLoadFailureIsNamedAndClosesTheWindow)
+{
+    core::Chart().Sun = std::numeric_limits<double>::quiet_NaN();
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    tables::ShowTransAsp();
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_NE(platform::MsgBoxLog()[0].prompt, "Черезвычайно мало памяти!");
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : platform::Forms::Loaded())
+        EXPECT_EQ(qobject_cast<TransAsp*>(w), nullptr);
+}
+
+TEST_F(GlyphGridsTest, CusAspCellsFromItsFields)
+{
+    core::ChartState& s = core::Chart();
+    s.Sun = 100;
+    s.Moon = 223.456789;
+    s.SunT = 50; // an earlier transit: the natal set is shown all the same
+    s.MoonT = 51;
+    s.Asc = 100;
+    s.Mc = 10;
+    CusAsp* grid = Loaded<CusAsp>();
+    EXPECT_EQ(grid->windowTitle(), "Аспекты к куспидам Анна");
+    EXPECT_EQ(grid->Text(CusAsp::BodyField(0), 0), " 100");
+    EXPECT_EQ(grid->Text(CusAsp::BodyField(1), 0), " 223.456789");
+    EXPECT_EQ(grid->Text(CusAsp::CuspField(0), 0), " 100");
+    EXPECT_EQ(grid->Text(CusAsp::CuspField(3), 0), " 10");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), " 0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 6), " 123.4568");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 3), " 90");
+
+    grid->mnuTableZnaki_Click();
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "В орбисе");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "  0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 6), "  2");
+    EXPECT_FALSE(Enabled(grid, "mnuTableZnaki"));
+    EXPECT_FALSE(Enabled(grid, "mnuTabTocAsp"));
+
+    // Typed fields: a body is used, a cusp is overwritten with the chart's cusp, and a cusp
+    // that moved since load is taken.
+    s.Asc = 101;
+    Type(grid, CusAsp::BodyField(0), 0, QStringLiteral("190"));
+    Type(grid, CusAsp::CuspField(0), 0, QStringLiteral("5"));
+    Type(grid, CusAsp::BodyField(2), 0, QStringLiteral("1e400"));
+    grid->mnuTabNumbers_Click();
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Численные значения");
+    EXPECT_EQ(grid->Text(CusAsp::CuspField(0), 0), " 101");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), " 89");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 12), " 101"); // "1e400" counts as no number: 0
+    EXPECT_EQ(grid->CellOf(u"txtAsp"_s, 0).style.fontName, "Arial Cyr");
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
+
+    // An emptied cell reads as 0; a typed one is what is classified.
+    Type(grid, u"txtAsp"_s, 1, QString());
+    Type(grid, u"txtAsp"_s, 2, QStringLiteral("119.6"));
+    grid->mnuTabTocAsp_Click();
+    EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Точные аспекты");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 1), "  0");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 2), "  2");
+    EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "");
+}
+
+TEST_F(GlyphGridsTest, CusAspPrintKeepsTheLeftEdge)
+{
+    core::Chart().Asc = 100;
+    CusAsp* grid = Loaded<CusAsp>();
+    QWidget* frame = platform::Forms::WindowOf(grid);
+    frame->move(40, 30);
+    const QString pdf = AppFile(QStringLiteral("cusps.pdf"));
+    platform::Printer::SetOutputPdfForTests(pdf);
+    {
+        platform::ScopedMsgBoxResponder answer(
+            [](const platform::MsgBoxRequest&) { return platform::MsgResult::Cancel; });
+        EXPECT_FALSE(grid->mnuTabPrint_Click());
+    }
+    EXPECT_EQ(frame->pos(), QPoint(40, 0));
+    EXPECT_FALSE(QFile::exists(pdf));
+    {
+        platform::ScopedMsgBoxResponder answer(
+            [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+        EXPECT_TRUE(grid->mnuTabPrint_Click());
+    }
+    EXPECT_EQ(PdfPages(pdf), 1);
+}
+
+} // namespace
