@@ -4,6 +4,7 @@
 #include "charts/wheel/CirChart.h"
 #include "shell/ChartSourceDialog.h"
 #include "shell/Chorar.h"
+#include "shell/MovedChartDialog.h"
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
@@ -18,6 +19,7 @@ void ComposeProgram()
     shell::RegisterSecondMomentDialogs();
     shell::RegisterPartnerDialogs();
     shell::RegisterChorar();
+    shell::RegisterMovedChartDialogs();
     tables::RegisterAspectWindows();
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();

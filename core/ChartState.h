@@ -79,7 +79,8 @@ struct ChartState {
 
     // Chart-mode values and paths.
     bool HideNatalCusps = false;
-    double ProgArc = 0;
+    double ProgArc = 0; // degrees, not reduced: may be negative or beyond 360
+    double SutDirJD = 0; // Julian day (UT) of a daily direction's moment
     std::int16_t AfetikaMode = 0;
     std::string AppPath;
     std::string ChartFile;

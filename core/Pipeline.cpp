@@ -5,6 +5,7 @@
 #include "core/DegreeMath.h"
 #include "core/Houses.h"
 #include "core/NumberText.h"
+#include "core/Returns.h"
 #include "core/TimeScales.h"
 #include "core/theory/Planets.h"
 
@@ -171,6 +172,49 @@ void ComputeHorary(
     s.Asc = 30.0 * sign;
     for (int n = 2; n <= 12; ++n)
         s.Cusp(n) = Norm360(s.Asc + 30.0 * (n - 1));
+}
+
+namespace {
+
+constexpr double kDaysPerYear = 365.25;
+
+// The target's Julian day in the zone; writes UT (day fraction) and JD.
+double TargetJD(const TargetFields& f, double zone)
+{
+    return MomentJD(TextValue(f.year), TextValue(f.month), TextValue(f.day), TextValue(f.hour),
+        TextValue(f.minute), zone);
+}
+
+} // namespace
+
+void ComputeProgArc(const TargetFields& target, double zone, double natalJD, double degreesPerYear)
+{
+    const double jd = TargetJD(target, zone);
+    const double arc = degreesPerYear * (jd - natalJD) / kDaysPerYear;
+    if (!std::isfinite(arc))
+        throw CalcError("Дуга вне допустимого диапазона.");
+    Chart().ProgArc = arc;
+}
+
+void ComputeDirection(const TargetFields& target, double zone, double natalJD)
+{
+    const double jd = TargetJD(target, zone);
+    ChartState& s = Chart();
+    const double directed = natalJD + (jd - natalJD) / kDaysPerYear;
+    const double t = JulCent(directed);
+    if (!std::isfinite(t))
+        throw CalcError("Момент дирекции вне допустимого диапазона.");
+    const double natalSun = s.Sun, natalT = s.T;
+    s.T = t;
+    try {
+        CalcTranPlanets(t);
+    } catch (...) {
+        s.Sun = natalSun;
+        s.T = natalT;
+        throw;
+    }
+    s.Sun = natalSun;
+    s.SutDirJD = directed;
 }
 
 } // namespace core

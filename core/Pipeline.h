@@ -47,4 +47,21 @@ inline constexpr const char* kHoraryHouses = "Условный хорар";
 void ComputeHorary(
     const std::string& year, const std::string& month, const std::string& day, double r);
 
+// The target of a progression, profection or direction: date and clock time, each read with
+// TextValue.
+struct TargetFields {
+    std::string year, month, day, hour, minute;
+};
+
+// Progression (degreesPerYear 1) and profection (30): UT (day fraction) and JD of the target in
+// the zone (hours east), then ProgArc = degreesPerYear * (JD - natalJD) / 365.25, not reduced. A
+// target that gives no finite Julian day raises CalcError and leaves ProgArc as it was.
+void ComputeProgArc(const TargetFields& target, double zone, double natalJD, double degreesPerYear);
+
+// Daily direction, a day after birth for every year of life: UT and JD of the target, SutDirJD =
+// natalJD + (JD - natalJD) / 365.25, T of that moment and the second body set there; the natal
+// Sun, which the second set uses as a working value, is put back. No houses: the cusps, SidTime,
+// Eps and RAMC stay those of the natal chart.
+void ComputeDirection(const TargetFields& target, double zone, double natalJD);
+
 } // namespace core

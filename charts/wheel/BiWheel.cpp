@@ -68,6 +68,8 @@ void BiWheel::BuildMenus()
     };
     std::vector<platform::MenuEntry> rows;
     std::vector<std::pair<const char*, QString>> bound; // item name, command id
+    const char* toolbarItem = nullptr;
+    const char* localToolbarItem = nullptr;
     for (const MenuRow& row : description_.menus) {
         const int depth = row.action == MenuAction::Menu ? 0 : 1;
         std::function<void()> handler;
@@ -119,10 +121,12 @@ void BiWheel::BuildMenus()
             handler = [] { shell::RunCommand(QStringLiteral("AspEdit")); };
             break;
         case MenuAction::Toolbar:
+            toolbarItem = row.name;
             handler = [this] { mnuOptionToolbar_Click(); };
             checkable = true;
             break;
         case MenuAction::LocalToolbar:
+            localToolbarItem = row.name;
             handler = [this] { mnuOptionLcalToolbar_Click(); };
             checkable = checked = true;
             break;
@@ -153,8 +157,8 @@ void BiWheel::BuildMenus()
     AdoptGlyphSizeItems(menuBar);
     for (const auto& [name, id] : bound)
         shell::BindCommand(ItemNamed(name), id);
-    mnuOptionToolbar = ItemNamed("mnuOptionToolbar");
-    mnuOptionLcalToolbar = ItemNamed("mnuOptionLcalToolbar");
+    mnuOptionToolbar = toolbarItem ? ItemNamed(toolbarItem) : nullptr;
+    mnuOptionLcalToolbar = localToolbarItem ? ItemNamed(localToolbarItem) : nullptr;
     SetLocalToolbarItem(mnuOptionLcalToolbar);
     if (QMenu* windows = platform::SubMenu(menuBar, QStringLiteral("mnuWindowS")))
         platform::AttachWindowList(windows);
@@ -174,6 +178,8 @@ void BiWheel::Form_Load()
         mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
     setWindowTitle(shell::MainWindow().Panel(1));
     CheckGlyphSize(kLoadGlyphSize);
+    if (description_.loadSecondSet)
+        description_.loadSecondSet();
     DrawHoro();
 }
 
@@ -202,7 +208,10 @@ void BiWheel::ToolButtonClicked(ToolButton id)
         ShowAspectPanel();
         break;
     case ToolButton::Help:
-        mnuHelpHelp_Click();
+        if (description_.toolHelpPage)
+            shell::ShowHtmlHelp(QString::fromLatin1(description_.toolHelpPage));
+        else
+            mnuHelpHelp_Click();
         break;
     case ToolButton::Save:
         break;

@@ -73,6 +73,10 @@ struct BiWheelDescription {
     std::span<const GroupRule> groups; // drawing order
     std::span<const MenuRow> menus;
     int helpTopic;
+    // The strip's help picture: this HTML help page, or the help topic when null.
+    const char* toolHelpPage = nullptr;
+    // Runs at load before the first drawing: what the window writes into the chart state.
+    void (*loadSecondSet)() = nullptr;
 };
 
 // Columns of the information block, twips.

@@ -1,5 +1,6 @@
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirChar2.h"
+#include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
@@ -174,6 +175,7 @@ void RegisterWheelWindows()
     shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, ShowCirChart);
     shell::SetCommand(QStringLiteral("CirHelio"), [](const QString&) { ShowCirHelio(); });
     RegisterSecondMomentWheel();
+    RegisterArcMovedWheel();
 }
 
 } // namespace charts

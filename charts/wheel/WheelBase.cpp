@@ -75,9 +75,6 @@ QStyle::StandardPixmap PictureOf(ToolButton id)
     return QStyle::SP_FileIcon;
 }
 
-// Help topic of the chart windows.
-constexpr int kWheelHelpTopic = 10;
-
 const char* ButtonName(ToolButton id)
 {
     switch (id) {
@@ -193,8 +190,8 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     connect(btnAspCancel, &QPushButton::clicked, this, [this] { btnAspCancel_Click(); });
     connect(btnOrb, &QPushButton::clicked, this, [this] { btnOrb_Click(); });
     shell::BindCommand(btnOrb, QString::fromLatin1(kAspEdit));
-    // The panel's help opens the chart window's help topic.
-    connect(btnAspHelp, &QPushButton::clicked, this, [] { shell::ShowHelpTopic(kWheelHelpTopic); });
+    connect(btnAspHelp, &QPushButton::clicked, this,
+        [topic = description_.panelHelpTopic] { shell::ShowHelpTopic(topic); });
 }
 
 QToolButton* WheelBase::ToolButtonOf(ToolButton id) const

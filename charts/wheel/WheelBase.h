@@ -71,6 +71,8 @@ struct WheelDescription {
     // A mouse press on the surface shows the panel with Shift, Ctrl or Alt held (false) or with
     // Shift alone (true).
     bool panelOnShiftOnly;
+    // Help topic of the panel's "?".
+    int panelHelpTopic = 10;
 };
 
 // The controls of one aspect group.

@@ -22,7 +22,8 @@ set(windows
     "CosAsp|Таблица аспектов \\(космограмма\\) |660|433"
     "CusAsp|Аспекты к куспидам |388|466"
     "TransAsp|Таблица аспектов \\(разворот\\) |640|454"
-    "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5")
+    "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5"
+    "CirChar3|Прогрессия|733|500|arc=24.5")
 foreach(entry ${windows})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 window)

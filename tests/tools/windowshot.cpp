@@ -21,6 +21,7 @@
 #include "app/Composition.h"
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChar2.h"
+#include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirHelio.h"
 #include "core/ChartState.h"
@@ -87,6 +88,7 @@ const std::vector<WindowEntry>& Windows()
         { "MultSel", [] { tables::ShowMultSel(); }, DesignSize::Client },
         { "MultSel2", [] { tables::ShowMultSel2(); }, DesignSize::Client },
         { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
+        { "CirChar3", [] { charts::ShowCirChar3(); }, DesignSize::Outer },
     };
     return windows;
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+// The bi-wheel of a progression or a profection: the natal bodies on the inner ring and the same
+// bodies moved by the arc ProgArc on the outer ring, around the sign ring and the cusps of the
+// chart computed last. The window writes the moved set into the second body set once, at load;
+// every redraw reads the chart state as it stands, so a second chart computed later shows in
+// the outer ring at the next redraw. The house ring's points (AscX .. XiiY of this window) are
+// momentCuspPoints.
+
+#include "charts/wheel/BiWheel.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace charts {
+
+// The variant's constant description.
+const BiWheelDescription& ArcMovedWheel();
+
+// The second body set as the natal set moved by ProgArc, each brought into 0..360.
+void MoveNatalByArc();
+
+class CirChar3 : public BiWheel {
+    Q_OBJECT
+
+public:
+    explicit CirChar3(QWidget* parent = nullptr);
+
+    // The four groups under their names, top to bottom in the panel.
+    QCheckBox* chkDrawPlan = nullptr;
+    QRadioButton* optOrbPlan = nullptr;
+    QRadioButton* optTocPlan = nullptr;
+    QCheckBox* chkDrawCusp = nullptr;
+    QRadioButton* optOrbCusp = nullptr;
+    QRadioButton* optTocCusp = nullptr;
+    QCheckBox* chkTranNat = nullptr;
+    QRadioButton* optOrbTranNat = nullptr;
+    QRadioButton* optTocTranNat = nullptr;
+    QCheckBox* chkTranPl = nullptr;
+    QRadioButton* optOrbTranPl = nullptr;
+    QRadioButton* optTocTranPl = nullptr;
+
+    // The groups' procedures: natal with natal, moved bodies to the cusps, natal with moved,
+    // moved with moved; orbs, then exact.
+    void DrawAspectes();
+    void DrawTocAspect();
+    void DrawToCusp();
+    void TocToCusp();
+    void DrawAspectesToTrans();
+    void DrawTocAspToTrans();
+    void DrawOrbTranPlan();
+    void DrawTocTranPlan();
+};
+
+// Opens a new arc-moved bi-wheel as a child of the main window and shows it.
+void ShowCirChar3();
+// Registers it with the chart dispatch for kind 3 and the wheel picture code.
+void RegisterArcMovedWheel();
+
+} // namespace charts
