@@ -12,6 +12,7 @@
 #include "shell/Lunar.h"
 #include "shell/Lunatio.h"
 #include "shell/Main.h"
+#include "shell/MomentFrames.h"
 #include "shell/Solar.h"
 #include "shell/Transit.h"
 
@@ -34,23 +35,6 @@
 #include <stdexcept>
 
 namespace shell {
-
-namespace {
-
-QComboBox* EditableList(QWidget* parent, int from, int to)
-{
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    // A typed "1" must stay "1", not become the first item that starts with it.
-    list->setCompleter(nullptr);
-    for (int i = from; i <= to; ++i)
-        list->addItem(platform::NumberText(i));
-    list->setEditText(QString());
-    return list;
-}
-
-} // namespace
 
 SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& description)
     : platform::Dialog(&MainWindow(), Qt::Dialog)
@@ -76,59 +60,22 @@ void SecondMomentDialog::Build()
         layout->addLayout(nameRow);
     }
 
-    auto* dateFrame = new QGroupBox(QStringLiteral("&Дата"), this);
-    auto* dateGrid = new QGridLayout(dateFrame);
-    lstMonth = EditableList(dateFrame, 1, 12);
-    lstDay = EditableList(dateFrame, 1, 31);
-    lstYear = new QLineEdit(dateFrame);
-    dateGrid->addWidget(new QLabel(QStringLiteral("День"), dateFrame), 0, 0);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Месяц"), dateFrame), 0, 1);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Год"), dateFrame), 0, 2);
-    dateGrid->addWidget(lstDay, 1, 0);
-    dateGrid->addWidget(lstMonth, 1, 1);
-    dateGrid->addWidget(lstYear, 1, 2);
-    layout->addWidget(dateFrame);
-
-    auto* timeFrame = new QGroupBox(QStringLiteral("&Время"), this);
-    auto* timeGrid = new QGridLayout(timeFrame);
-    lstHour = EditableList(timeFrame, 0, 23);
-    lstMin = EditableList(timeFrame, 1, 59);
-    chkSummer = new QCheckBox(QStringLiteral("Летнее "), timeFrame);
-    timeGrid->addWidget(new QLabel(QStringLiteral("ЧЧ"), timeFrame), 0, 0);
-    timeGrid->addWidget(new QLabel(QStringLiteral("ММ"), timeFrame), 0, 1);
-    timeGrid->addWidget(lstHour, 1, 0);
-    timeGrid->addWidget(lstMin, 1, 1);
-    timeGrid->addWidget(chkSummer, 1, 2);
-    layout->addWidget(timeFrame);
-
-    auto* placeFrame = new QGroupBox(QStringLiteral("&Место"), this);
-    auto* placeGrid = new QGridLayout(placeFrame);
-    txtTown = new QLineEdit(placeFrame);
-    lstLatDeg = new QLineEdit(placeFrame);
-    lstLatMin = new QLineEdit(placeFrame);
-    lstLonDeg = new QLineEdit(placeFrame);
-    lstLonMin = new QLineEdit(placeFrame);
-    lstGr = EditableList(placeFrame, -12, 12);
-    btnTownEdit = new QPushButton(QStringLiteral("Редактировать базу данных"), placeFrame);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Город"), placeFrame), 0, 0);
-    placeGrid->addWidget(txtTown, 0, 1, 1, 4);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Широта"), placeFrame), 1, 0);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Град"), placeFrame), 1, 1);
-    placeGrid->addWidget(lstLatDeg, 1, 2);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Мин"), placeFrame), 1, 3);
-    placeGrid->addWidget(lstLatMin, 1, 4);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Долгота"), placeFrame), 2, 0);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Град"), placeFrame), 2, 1);
-    placeGrid->addWidget(lstLonDeg, 2, 2);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Мин"), placeFrame), 2, 3);
-    placeGrid->addWidget(lstLonMin, 2, 4);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Часовой пояс"), placeFrame), 3, 0, 1, 2);
-    placeGrid->addWidget(lstGr, 3, 2);
-    auto* databaseLabel = new QLabel(QStringLiteral("&База данных"), placeFrame);
-    databaseLabel->setBuddy(btnTownEdit);
-    placeGrid->addWidget(databaseLabel, 4, 0, 1, 2);
-    placeGrid->addWidget(btnTownEdit, 4, 2, 1, 3);
-    layout->addWidget(placeFrame);
+    const MomentFrames f = AddMomentFrames(this, layout);
+    lstDay = f.lstDay;
+    lstMonth = f.lstMonth;
+    lstYear = f.lstYear;
+    lstHour = f.lstHour;
+    lstMin = f.lstMin;
+    chkSummer = f.chkSummer;
+    txtTown = f.txtTown;
+    lstLatDeg = f.lstLatDeg;
+    lstLatMin = f.lstLatMin;
+    lstLonDeg = f.lstLonDeg;
+    lstLonMin = f.lstLonMin;
+    lstGr = f.lstGr;
+    btnTownEdit = f.btnTownEdit;
+    for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
+        list->setEditText(QString());
     // The town database and its hand-off are not part of this program yet.
     btnTownEdit->setEnabled(false);
 
