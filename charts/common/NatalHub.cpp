@@ -158,6 +158,59 @@ void NatalHub::Append(std::vector<HubItem>& rows, const std::vector<platform::Me
         rows.push_back({ row });
 }
 
+void NatalHub::Append(std::vector<HubItem>& rows, const std::vector<HubItem>& more)
+{
+    rows.insert(rows.end(), more.begin(), more.end());
+}
+
+std::vector<HubItem> NatalHub::DerivedChartRows()
+{
+    const HubItem separator = { { 1, "", platform::kSeparator } };
+    return {
+        separator,
+        { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, "Chorar" },
+        separator,
+        { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, "CirHelio" },
+        { { 1, "mnuChartCosmos", "З&вездная карта" }, "frmCosmos" },
+        separator,
+        { { 1, "mnuChartAmsas", "&Амсы (гармоники)" }, "Amsas" },
+        { { 1, "mnuChartTema", "Т&ематическая карта" }, "Tema" },
+        separator,
+        { { 1, "mnuChartTransit", "&Транзит" }, "Transit" },
+        { { 1, "mnuChartSolar", "Со&ляр" }, "Solar" },
+        { { 1, "mnuChartLunar", "Л&унар" }, "Lunar" },
+        { { 1, "mnuChartLunatio", "Луна&ция" }, "Lunatio" },
+        separator,
+        { { 1, "mnuCharProgress", "П&рогрессия" }, "Progress" },
+        { { 1, "mnuChartPrefect", "&Префекция" }, "Prefect" },
+        { { 1, "mnuChartSutDir", "&Дирекция" }, "SutDir" },
+        separator,
+    };
+}
+
+std::vector<HubItem> NatalHub::NatalTableRows()
+{
+    const bool wait = true;
+    return {
+        { { 0, "mnuTab", "&Таблицы" } },
+        { { 1, "mnuTabTocTab", "&Эклиптические координаты планет" }, "TocTab", wait },
+        { { 1, "mnuTabHelio", "&Гелиоцентрические координаты планет" }, kHelioTableCommand },
+        { { 1, "mnuTabAsp", "Ас&пекты натала" }, "CosAsp", wait },
+        { { 1, "mnuTabCusasp", "Аспе&кты к куспидам" }, "CusAsp", wait },
+        { { 1, "mnuTabYadro", "&Ядро и статус космограммы" }, "Status", wait },
+        { { 1, "mnuTabAfet", "&Афетика" } },
+        { { 2, "mnuTabAfetNormal", "&Стандартная" }, "Afet", wait },
+        { { 2, "mnuTabAfetBrh", "&По Брахмагупте" }, "AfetBrh", wait },
+        { { 2, "mnuTabAfetMed", "&Медицинская" }, "MedAfet", wait },
+        { { 1, "mnuTabAlmuten", "А&льмутены домов" }, "Almuten", wait },
+        { { 1, "mnuTabMidpoint", "&Мидпойнты" }, "MidPoints", wait },
+        { { 1, "mnuTabParsy", "&Парсы" }, "Parsy", wait },
+        { { 1, "mnuTabStarlist", "Неподвижные &звезды" }, "StarList", wait },
+        { { 1, "mnuTabNaks", "&Накшатры" }, "Naksatras", wait },
+        { { 1, "mnuTabEquat", "&Системы координат" }, "Equator", wait },
+    };
+}
+
 void NatalHub::BuildHubMenus(std::span<const HubItem> rows)
 {
     std::vector<platform::MenuEntry> plain;

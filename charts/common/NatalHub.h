@@ -126,6 +126,12 @@ protected:
     void BuildHubMenus(std::span<const HubItem> rows);
     // Rows of a plain menu table (the "&Окна" menu, a glyph-size submenu) as hub rows.
     static void Append(std::vector<HubItem>& rows, const std::vector<platform::MenuEntry>& more);
+    static void Append(std::vector<HubItem>& rows, const std::vector<HubItem>& more);
+    // The rows every natal window's "&Гороскоп" menu has from the horary chart to the direction,
+    // each group opened by a separator, and the separator after them.
+    static std::vector<HubItem> DerivedChartRows();
+    // The "&Таблицы" menu of every natal window.
+    static std::vector<HubItem> NatalTableRows();
 
 private:
     void BuildFieldFrame();

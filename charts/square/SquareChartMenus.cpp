@@ -18,7 +18,6 @@ namespace charts {
 void SquareChart::BuildMenus()
 {
     using platform::kSeparator;
-    const bool wait = true;
     const HubItem separator = { { 1, "", kSeparator } };
     std::vector<HubItem> rows = {
         { { 0, "mnuChart", "&Гороскоп" } },
@@ -27,71 +26,44 @@ void SquareChart::BuildMenus()
         { { 1, "mnuChartSaveAs", "&Сохранить" }, "WriteChartFile" },
         { { 1, "mnuSavePic", "Сохранить о&браз карты", [this] { mnuSavePic_Click(); } } },
         { { 1, "mnuChartClose", "&Закрыть", [this] { CloseChart(); } } },
-        separator,
-        { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, "Chorar" },
-        separator,
-        { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, "CirHelio" },
-        { { 1, "mnuChartCosmos", "З&вездная карта" }, "frmCosmos" },
-        separator,
-        { { 1, "mnuChartAmsas", "&Амсы (гармоники)" }, "Amsas" },
-        { { 1, "mnuChartTema", "Т&ематическая карта" }, "Tema" },
-        separator,
-        { { 1, "mnuChartTransit", "&Транзит" }, "Transit" },
-        { { 1, "mnuChartSolar", "Со&ляр" }, "Solar" },
-        { { 1, "mnuChartLunar", "Л&унар" }, "Lunar" },
-        { { 1, "mnuChartLunatio", "Луна&ция" }, "Lunatio" },
-        separator,
-        { { 1, "mnuCharProgress", "П&рогрессия" }, "Progress" },
-        { { 1, "mnuChartPrefect", "&Префекция" }, "Prefect" },
-        { { 1, "mnuChartSutDir", "&Дирекция" }, "SutDir" },
-        separator,
-        { { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } } },
-        separator,
-        { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
-
-        { { 0, "mnuSyn", "&Совмещения" } },
-        { { 1, "mnuSynSynastry", "&Синастрия" }, "Synastry" },
-        { { 1, "mnuSynComposit", "&Композит" }, "Composit" },
-        { { 1, "mnuSynKama", "Кама-&мультивыбор" }, "MultSel" },
-        { { 1, "mnuSynArtha", "&Артха-мультивыбор" }, "MultSel2" },
-
-        { { 0, "mnuTab", "&Таблицы" } },
-        { { 1, "mnuTabTocTab", "&Эклиптические координаты планет" }, "TocTab", wait },
-        { { 1, "mnuTabHelio", "&Гелиоцентрические координаты планет" }, kHelioTableCommand },
-        { { 1, "mnuTabAsp", "Ас&пекты натала" }, "CosAsp", wait },
-        { { 1, "mnuTabCusasp", "Аспе&кты к куспидам" }, "CusAsp", wait },
-        { { 1, "mnuTabYadro", "&Ядро и статус космограммы" }, "Status", wait },
-        { { 1, "mnuTabAfet", "&Афетика" } },
-        { { 2, "mnuTabAfetNormal", "&Стандартная" }, "Afet", wait },
-        { { 2, "mnuTabAfetBrh", "&По Брахмагупте" }, "AfetBrh", wait },
-        { { 2, "mnuTabAfetMed", "&Медицинская" }, "MedAfet", wait },
-        { { 1, "mnuTabAlmuten", "А&льмутены домов" }, "Almuten", wait },
-        { { 1, "mnuTabMidpoint", "&Мидпойнты" }, "MidPoints", wait },
-        { { 1, "mnuTabParsy", "&Парсы" }, "Parsy", wait },
-        { { 1, "mnuTabStarlist", "Неподвижные &звезды" }, "StarList", wait },
-        { { 1, "mnuTabNaks", "&Накшатры" }, "Naksatras", wait },
-        { { 1, "mnuTabEquat", "&Системы координат" }, "Equator", wait },
-
-        { { 0, "mnuTools", "&Инструменты" } },
-        { { 1, "mnuToolsTownEdit", "&База данных по городам" }, "TownEdit" },
-        separator,
-        { { 1, "mnuEphemer", "&Эфемериды" }, "NewEph" },
-        { { 1, "mnuReport", "&Создать отчет", [this] { mnuReport_Click(); } }, kBlankCommand },
-
-        { { 0, "mnuOptionS", "&Настройки" } },
-        { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
-        { { 1, "mnuOptionAsp", "&Аспекты" } },
-        { { 1, "mnuFontSize", "Размер &Значков планет" } },
-        { { 2, "mnuSetFont8", "8", {}, nullptr, true } },
-        { { 2, "mnuSetFont9", "9", {}, nullptr, true, true } },
-        { { 2, "mnuSetFont11", "11", {}, nullptr, true } },
-        { { 2, "mnuSetFont12", "12", {}, nullptr, true } },
-        { { 2, "mnuSetFont13", "13", {}, nullptr, true } },
-        separator,
-        { { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов", {}, nullptr, true, true } },
-        { { 1, "mnuOptionToolbar", "Основная &панель инструментов", [] { ToggleMainToolbar(); },
-            nullptr, true, true } },
     };
+    Append(rows, DerivedChartRows());
+    Append(rows,
+        std::vector<HubItem> {
+            { { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } } },
+            separator,
+            { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
+
+            { { 0, "mnuSyn", "&Совмещения" } },
+            { { 1, "mnuSynSynastry", "&Синастрия" }, "Synastry" },
+            { { 1, "mnuSynComposit", "&Композит" }, "Composit" },
+            { { 1, "mnuSynKama", "Кама-&мультивыбор" }, "MultSel" },
+            { { 1, "mnuSynArtha", "&Артха-мультивыбор" }, "MultSel2" },
+        });
+    Append(rows, NatalTableRows());
+    Append(rows,
+        std::vector<HubItem> {
+            { { 0, "mnuTools", "&Инструменты" } },
+            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, "TownEdit" },
+            separator,
+            { { 1, "mnuEphemer", "&Эфемериды" }, "NewEph" },
+            { { 1, "mnuReport", "&Создать отчет", [this] { mnuReport_Click(); } }, kBlankCommand },
+
+            { { 0, "mnuOptionS", "&Настройки" } },
+            { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
+            { { 1, "mnuOptionAsp", "&Аспекты" } },
+            { { 1, "mnuFontSize", "Размер &Значков планет" } },
+            { { 2, "mnuSetFont8", "8", {}, nullptr, true } },
+            { { 2, "mnuSetFont9", "9", {}, nullptr, true, true } },
+            { { 2, "mnuSetFont11", "11", {}, nullptr, true } },
+            { { 2, "mnuSetFont12", "12", {}, nullptr, true } },
+            { { 2, "mnuSetFont13", "13", {}, nullptr, true } },
+            separator,
+            { { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов", {}, nullptr, true,
+                true } },
+            { { 1, "mnuOptionToolbar", "Основная &панель инструментов", [] { ToggleMainToolbar(); },
+                nullptr, true, true } },
+        });
     Append(rows, WindowsMenuRows());
     rows.push_back({ { 0, "mnuHelp", "&?" } });
     rows.push_back({ { 1, "mnuHelpTopics", "&Содержание", [] { HelpContents(); } } });
