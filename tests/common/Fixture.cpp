@@ -5,12 +5,16 @@
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/Printer.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Main.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <vector>
@@ -52,4 +56,27 @@ void VelmarTest::TearDown()
 {
     shell::Main::SetProcessEnd([] {});
     ResetProcessState();
+}
+
+WorkFolders::WorkFolders()
+    : previous_(QDir::currentPath())
+{
+    if (work.isValid())
+        QDir::setCurrent(work.path());
+}
+
+WorkFolders::~WorkFolders()
+{
+    platform::Printer::SetOutputPdfForTests({});
+    platform::Printer::SetNoPrinterForTests(false);
+    QDir::setCurrent(previous_);
+}
+
+qsizetype PdfPageCount(const QString& pdfPath)
+{
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return QString::fromLatin1(file.readAll()).count(page);
 }

@@ -24,3 +24,24 @@ protected:
     // How often the program asked to end the process (the quit question answered yes).
     int processEnds_ = 0;
 };
+
+// A test that prints or exports: the process works in a folder of its own, files the test asks
+// for go to a second one, and at the end the previous folder and the printer as the program
+// finds it come back.
+class WorkFolders {
+public:
+    WorkFolders();
+    ~WorkFolders();
+    WorkFolders(const WorkFolders&) = delete;
+    WorkFolders& operator=(const WorkFolders&) = delete;
+    bool Valid() const { return work.isValid() && out.isValid(); }
+
+    QTemporaryDir work;
+    QTemporaryDir out;
+
+private:
+    QString previous_;
+};
+
+// The pages of a PDF file the printer wrote; 0 when there is no file.
+qsizetype PdfPageCount(const QString& pdfPath);

@@ -22,15 +22,6 @@ namespace {
 
 using charts::SquareChart;
 
-qsizetype PageCount(const QString& pdfPath)
-{
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return QString::fromLatin1(file.readAll()).count(page);
-}
-
 // A North Indian window opened as the program opens it, the process working in a folder of its
 // own.
 class SquareWindowTest : public SquareTest {
@@ -38,28 +29,16 @@ protected:
     void SetUp() override
     {
         SquareTest::SetUp();
-        ASSERT_TRUE(workDir_.isValid());
-        ASSERT_TRUE(outDir_.isValid());
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(workDir_.path());
+        ASSERT_TRUE(folders_.Valid());
         chart_ = Open(Person("Иванов", "1980", "14"), shell::kNorthIndian);
         ASSERT_NE(chart_, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::Printer::SetOutputPdfForTests({});
-        platform::Printer::SetNoPrinterForTests(false);
-        QDir::setCurrent(previousDir_);
-        SquareTest::TearDown();
     }
     QAction* Item(const char* name) const
     {
         return platform::MenuItem(chart_->menuBar, QString::fromLatin1(name));
     }
 
-    QTemporaryDir workDir_;
-    QTemporaryDir outDir_;
-    QString previousDir_;
+    WorkFolders folders_;
     SquareChart* chart_ = nullptr;
 };
 
@@ -111,17 +90,17 @@ TEST_F(SquareWindowTest, MenusInTheirOrderWithItemsBoundToTheirWindows)
     ASSERT_TRUE(Item("mnuReport")->isEnabled());
     Item("mnuReport")->trigger();
     EXPECT_EQ(QImage(picture).size(), QSize(622, 517));
-    EXPECT_FALSE(picture.startsWith(workDir_.path()));
+    EXPECT_FALSE(picture.startsWith(folders_.work.path()));
     EXPECT_TRUE(Item("mnuHelpAbout")->isEnabled());
 }
 
 TEST_F(SquareWindowTest, PrintGoesToThePrinterAtOnce)
 {
-    const QString pdf = outDir_.filePath(QStringLiteral("square.pdf"));
+    const QString pdf = folders_.out.filePath(QStringLiteral("square.pdf"));
     platform::Printer::SetOutputPdfForTests(pdf);
     Item("mnuChartPrint")->trigger();
     EXPECT_TRUE(platform::MsgBoxLog().empty()); // no prompt
-    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 
     platform::Printer::SetOutputPdfForTests({});
     platform::Printer::SetNoPrinterForTests(true);
@@ -139,7 +118,7 @@ TEST_F(SquareWindowTest, PictureSaveWritesTheClientAreaAsJpegAndClosingDeletesNo
     temp.write("mine");
     temp.close();
 
-    const QString target = outDir_.filePath(QStringLiteral("карта.jpg"));
+    const QString target = folders_.out.filePath(QStringLiteral("карта.jpg"));
     platform::ScopedDialogResponder dialog([&](const platform::DialogRequest& r) {
         EXPECT_EQ(r.kind, platform::DialogRequest::Kind::Save);
         EXPECT_EQ(r.filter, "JPEG|*.jpg");

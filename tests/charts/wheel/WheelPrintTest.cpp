@@ -19,51 +19,30 @@ namespace {
 
 using charts::CirChart;
 
-qsizetype PageCount(const QString& pdfPath)
-{
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return QString::fromLatin1(file.readAll()).count(page);
-}
-
 // A wheel opened as the program opens it, with the process working in a folder of its own.
 class WheelPrintTest : public WheelTest {
 protected:
     void SetUp() override
     {
         WheelTest::SetUp();
-        ASSERT_TRUE(workDir_.isValid());
-        ASSERT_TRUE(outDir_.isValid());
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(workDir_.path());
+        ASSERT_TRUE(folders_.Valid());
         shell::NewHoro::Instance().SetFields(
             { "Иванов", "1980", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" });
         ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click());
         wheel_ = OpenWheels().back();
     }
-    void TearDown() override
-    {
-        platform::Printer::SetOutputPdfForTests({});
-        platform::Printer::SetNoPrinterForTests(false);
-        QDir::setCurrent(previousDir_);
-        WheelTest::TearDown();
-    }
     QStringList WorkFolder() const
     {
-        return QDir(workDir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        return QDir(folders_.work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir workDir_;
-    QTemporaryDir outDir_;
-    QString previousDir_;
+    WorkFolders folders_;
     CirChart* wheel_ = nullptr;
 };
 
 TEST_F(WheelPrintTest, PrintSendsTheImageToThePrinterAndWritesNothingElse)
 {
-    const QString pdf = outDir_.filePath(QStringLiteral("wheel.pdf"));
+    const QString pdf = folders_.out.filePath(QStringLiteral("wheel.pdf"));
     platform::Printer::SetOutputPdfForTests(pdf);
     platform::ScopedMsgBoxResponder answer([this](const platform::MsgBoxRequest&) {
         EXPECT_FALSE(wheel_->picTools->isVisibleTo(wheel_)); // hidden while asking
@@ -76,7 +55,7 @@ TEST_F(WheelPrintTest, PrintSendsTheImageToThePrinterAndWritesNothingElse)
     EXPECT_EQ(asked.title, "Печать карты");
     EXPECT_EQ(asked.buttons, platform::MsgButtons::OKCancel);
     EXPECT_EQ(asked.icon, platform::MsgIcon::Information);
-    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_GT(QFileInfo(pdf).size(), 10000); // the picture, not an empty page
     EXPECT_TRUE(WorkFolder().isEmpty());
     EXPECT_TRUE(platform::Forms::WindowOf(wheel_)->isMaximized());
@@ -91,7 +70,7 @@ TEST_F(WheelPrintTest, PrintSendsTheImageToThePrinterAndWritesNothingElse)
 
 TEST_F(WheelPrintTest, CancelOrNoPrinterPrintsNothingAndTheStripFollowsItsItem)
 {
-    const QString pdf = outDir_.filePath(QStringLiteral("wheel.pdf"));
+    const QString pdf = folders_.out.filePath(QStringLiteral("wheel.pdf"));
     platform::Printer::SetOutputPdfForTests(pdf);
     platform::MsgResult reply = platform::MsgResult::Cancel;
     platform::ScopedMsgBoxResponder answer([&](const platform::MsgBoxRequest&) { return reply; });
@@ -114,7 +93,7 @@ TEST_F(WheelPrintTest, CancelOrNoPrinterPrintsNothingAndTheStripFollowsItsItem)
 
 TEST_F(WheelPrintTest, JpegExportEncodesTheWindowImage)
 {
-    const QString target = outDir_.filePath(QStringLiteral("карта.jpg"));
+    const QString target = folders_.out.filePath(QStringLiteral("карта.jpg"));
     QString chosen = target;
     platform::ScopedDialogResponder dialog([&](const platform::DialogRequest& r) {
         EXPECT_EQ(r.kind, platform::DialogRequest::Kind::Save);
@@ -138,7 +117,7 @@ TEST_F(WheelPrintTest, JpegExportEncodesTheWindowImage)
     EXPECT_FALSE(QFile::exists(target));
 
     // A file that cannot be written is reported.
-    chosen = outDir_.filePath(QStringLiteral("нет/такой/папки.jpg"));
+    chosen = folders_.out.filePath(QStringLiteral("нет/такой/папки.jpg"));
     EXPECT_FALSE(wheel_->SaveImage());
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
     EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
@@ -153,7 +132,7 @@ TEST_F(WheelPrintTest, ReportPictureGoesToAPrivateFolder)
     ASSERT_FALSE(handedOver.isEmpty());
     const QFileInfo info(handedOver);
     EXPECT_EQ(info.fileName(), "temp.bmp");
-    EXPECT_NE(info.absolutePath(), QDir(workDir_.path()).absolutePath());
+    EXPECT_NE(info.absolutePath(), QDir(folders_.work.path()).absolutePath());
     EXPECT_NE(info.absolutePath(), QDir(appDir_.path()).absolutePath());
     EXPECT_EQ(QImage(handedOver).size(), wheel_->Surface()->Image().size());
     EXPECT_EQ(QFileInfo(wheel_->SaveReportPicture()).absolutePath(), info.absolutePath());
@@ -162,7 +141,7 @@ TEST_F(WheelPrintTest, ReportPictureGoesToAPrivateFolder)
 
 TEST_F(WheelPrintTest, ClosingDeletesNoFileOfTheCurrentFolder)
 {
-    QFile other(QDir(workDir_.path()).filePath(QStringLiteral("temp.bmp")));
+    QFile other(QDir(folders_.work.path()).filePath(QStringLiteral("temp.bmp")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write("not ours");
     other.close();

@@ -178,15 +178,6 @@ TEST_F(TableWindowTest, AWindowNeverShownPaintsItsCellsAndPictureIntoAnImage)
     EXPECT_GT(wide, 2 * narrow) << "each label paints its own text";
 }
 
-qsizetype PageCount(const QString& pdfPath)
-{
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return QString::fromLatin1(file.readAll()).count(page);
-}
-
 TEST_F(TableWindowTest, PrintAsksThenPrintsOnePageAndRestoresTheWindowState)
 {
     auto* table = new SmallTable(true);
@@ -221,7 +212,7 @@ TEST_F(TableWindowTest, PrintAsksThenPrintsOnePageAndRestoresTheWindowState)
         EXPECT_EQ(asked.buttons, platform::MsgButtons::OKCancel);
         EXPECT_EQ(asked.icon, platform::MsgIcon::Information);
         EXPECT_TRUE(normalWhileAsking);
-        EXPECT_EQ(PageCount(pdf), c.pages);
+        EXPECT_EQ(PdfPageCount(pdf), c.pages);
         EXPECT_EQ(QFileInfo::exists(pdf), c.pages > 0);
         EXPECT_TRUE(frame->isMaximized()) << "the state is restored";
     }
