@@ -7,17 +7,11 @@
 
 namespace shell {
 
-class Transit : public SecondMomentDialog {
+class Transit : public MomentDialog<Transit> {
     Q_OBJECT
 
 public:
     Transit();
-
-    // The default instance, loaded on first use (hidden).
-    static Transit& Instance();
-    static bool Loaded();
-    // Loads it if needed, shows it and makes it the active window.
-    static void ShowDialog();
 
     // Load: clock defaults, lists, Moscow.
     void Form_Load();
