@@ -27,8 +27,24 @@ void Transit::Form_Load()
     txtTown->setText(QStringLiteral("Москва"));
 }
 
+void Transit::ShowDialog()
+{
+    Instance().keepName_ = false;
+    MomentDialog::ShowDialog();
+}
+
+void Transit::ShowKeepingName(const QString& name)
+{
+    Transit& dialog = Instance();
+    dialog.txtName->setText(name);
+    dialog.keepName_ = true;
+    MomentDialog::ShowDialog();
+}
+
 void Transit::Form_Activate()
 {
+    if (keepName_)
+        return;
     txtName->setText(NewHoro::Instance().txtName->text() + QStringLiteral(" Транзит"));
 }
 

@@ -352,6 +352,7 @@ void CompareWindow::scrTop_Change(int value)
 bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && watched->objectName() == QLatin1String("lblName")) {
         lblName_Click(watched->property("index").toInt());
         return true;
