@@ -126,6 +126,8 @@ CompareWindow::CompareWindow(const CompareDescription& description)
         opt[static_cast<std::size_t>(p)] = option;
     }
     opt[0]->setChecked(true);
+    // Where the window manager finds room can leave the window below the screen's edge.
+    platform::CentreOnFirstShow(this);
 }
 
 void CompareWindow::BuildMenus(QWidget* client)
