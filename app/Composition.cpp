@@ -8,8 +8,10 @@
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
+#include "shell/Synastry.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
+#include "tables/aspects/MultSel.h"
 
 void ComposeProgram()
 {
@@ -21,6 +23,8 @@ void ComposeProgram()
     shell::RegisterChorar();
     shell::RegisterMovedChartDialogs();
     tables::RegisterAspectWindows();
+    // A name listed in a comparison window hands its chart to the transit dialog as partner.
+    tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
 }

@@ -2,19 +2,16 @@
 
 #include "core/Pipeline.h"
 #include "platform/Forms.h"
-#include "platform/Text.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/MomentFrames.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,19 +27,6 @@ namespace {
 constexpr int kHelpTopic = 66;
 // The chart kind of a horary chart in the main window's hidden label.
 const char* const kChartMode = "1";
-
-QComboBox* EditableList(QWidget* parent, int from, int to, const char* text)
-{
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    // A typed "1" must stay "1", not become the first item that starts with it.
-    list->setCompleter(nullptr);
-    for (int i = from; i <= to; ++i)
-        list->addItem(platform::NumberText(i));
-    list->setEditText(QString::fromLatin1(text));
-    return list;
-}
 
 // A generator seeded from the clock at each call, as each OK draws anew.
 double FreshUniform()
@@ -65,39 +49,15 @@ Chorar::Chorar()
     setWindowIcon(MainWindow().windowIcon());
 
     auto* layout = new QVBoxLayout(this);
-    auto* nameRow = new QHBoxLayout();
-    auto* nameLabel = new QLabel(QStringLiteral("&Имя"), this);
-    txtName = new QLineEdit(this);
-    nameLabel->setBuddy(txtName);
-    nameRow->addWidget(nameLabel);
-    nameRow->addWidget(txtName);
-    layout->addLayout(nameRow);
-
-    auto* dateFrame = new QGroupBox(QStringLiteral("&Дата"), this);
-    auto* dateGrid = new QGridLayout(dateFrame);
-    lstDay = EditableList(dateFrame, 1, 31, "1");
-    lstMonth = EditableList(dateFrame, 1, 12, "1");
-    lstYear = new QLineEdit(QStringLiteral("1950"), dateFrame);
-    dateGrid->addWidget(new QLabel(QStringLiteral("День"), dateFrame), 0, 0);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Месяц"), dateFrame), 0, 1);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Год"), dateFrame), 0, 2);
-    dateGrid->addWidget(lstDay, 1, 0);
-    dateGrid->addWidget(lstMonth, 1, 1);
-    dateGrid->addWidget(lstYear, 1, 2);
-    layout->addWidget(dateFrame);
+    txtName = AddNameRow(this, layout, QStringLiteral("&Имя"));
+    AddDateFrame(this, layout, ListItems::Numbers, lstDay, lstMonth, lstYear);
+    lstDay->setEditText(QStringLiteral("1"));
+    lstMonth->setEditText(QStringLiteral("1"));
+    lstYear->setText(QStringLiteral("1950"));
 
     auto* buttons = new QHBoxLayout();
-    btnOK = new QPushButton(QStringLiteral("ОК"), this);
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnHelp = new QPushButton(QStringLiteral("?"), this);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
+    AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp);
     layout->addLayout(buttons);
-    // Enter asks for help, Esc cancels; OK must be pressed on purpose.
-    btnOK->setAutoDefault(false);
-    SetDefaultButton(btnHelp);
-    SetCancelButton(btnCancel);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });

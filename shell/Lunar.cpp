@@ -3,7 +3,6 @@
 #include "core/ChartState.h"
 #include "core/Returns.h"
 #include "core/TimeScales.h"
-#include "platform/Forms.h"
 #include "platform/Text.h"
 
 #include <QComboBox>
@@ -12,44 +11,9 @@
 
 namespace shell {
 
-namespace {
-
-const MomentDialogDescription kLunar = {
-    .objectName = "Lunar",
-    .caption = "Лунар",
-    .hasName = false,
-    .hasSearch = true,
-    .returnHandlers = true,
-    .summerHandler = false,
-    .okCaption = "OK",
-    .helpCaption = "Справка",
-    .helpIsDefault = false,
-    .helpTopic = 63,
-    .titleSuffix = " (Лунар)",
-};
-
-} // namespace
-
 Lunar::Lunar()
-    : SecondMomentDialog(kLunar)
+    : MomentDialog({ "Lunar", "Лунар", MomentDialogKind::Return, 63, " (Лунар)" })
 {
-}
-
-Lunar& Lunar::Instance()
-{
-    return platform::Forms::DefaultInstance<Lunar>();
-}
-
-bool Lunar::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Lunar>() != nullptr;
-}
-
-void Lunar::ShowDialog()
-{
-    Lunar& dialog = Instance();
-    platform::Forms::Show(&dialog);
-    dialog.Form_Activate();
 }
 
 void Lunar::Form_Load()

@@ -7,17 +7,11 @@
 
 namespace shell {
 
-class Lunar : public SecondMomentDialog {
+class Lunar : public MomentDialog<Lunar> {
     Q_OBJECT
 
 public:
     Lunar();
-
-    // The default instance, loaded on first use (hidden).
-    static Lunar& Instance();
-    static bool Loaded();
-    // Loads it if needed, shows it and makes it the active window.
-    static void ShowDialog();
 
     void Form_Load();
     bool btnOK_Click() override;

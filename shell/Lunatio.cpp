@@ -4,7 +4,6 @@
 #include "core/DegreeMath.h"
 #include "core/Returns.h"
 #include "core/TimeScales.h"
-#include "platform/Forms.h"
 #include "platform/Text.h"
 
 #include <QComboBox>
@@ -13,44 +12,9 @@
 
 namespace shell {
 
-namespace {
-
-const MomentDialogDescription kLunatio = {
-    .objectName = "Lunatio",
-    .caption = "Лунация",
-    .hasName = false,
-    .hasSearch = true,
-    .returnHandlers = true,
-    .summerHandler = false,
-    .okCaption = "OK",
-    .helpCaption = "Справка",
-    .helpIsDefault = false,
-    .helpTopic = 64,
-    .titleSuffix = " (Лунация)",
-};
-
-} // namespace
-
 Lunatio::Lunatio()
-    : SecondMomentDialog(kLunatio)
+    : MomentDialog({ "Lunatio", "Лунация", MomentDialogKind::Return, 64, " (Лунация)" })
 {
-}
-
-Lunatio& Lunatio::Instance()
-{
-    return platform::Forms::DefaultInstance<Lunatio>();
-}
-
-bool Lunatio::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Lunatio>() != nullptr;
-}
-
-void Lunatio::ShowDialog()
-{
-    Lunatio& dialog = Instance();
-    platform::Forms::Show(&dialog);
-    dialog.Form_Activate();
 }
 
 void Lunatio::Form_Load()

@@ -8,17 +8,11 @@
 
 namespace shell {
 
-class Lunatio : public SecondMomentDialog {
+class Lunatio : public MomentDialog<Lunatio> {
     Q_OBJECT
 
 public:
     Lunatio();
-
-    // The default instance, loaded on first use (hidden).
-    static Lunatio& Instance();
-    static bool Loaded();
-    // Loads it if needed, shows it and makes it the active window.
-    static void ShowDialog();
 
     void Form_Load();
     bool btnOK_Click() override;

@@ -1,5 +1,6 @@
 #include "shell/MomentFrames.h"
 
+#include "platform/Dialog.h"
 #include "platform/Fields.h"
 #include "platform/Text.h"
 
@@ -8,11 +9,20 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace shell {
+
+ChartFields ChartFieldControls::Fields() const
+{
+    return { txtName ? txtName->text() : QString(), lstYear->text(), lstMonth->currentText(),
+        lstDay->currentText(), lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(),
+        lstLatMin->text(), lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(),
+        txtTown->text() };
+}
 
 QComboBox* EditableList(QWidget* parent, int from, int to)
 {
@@ -23,33 +33,66 @@ QComboBox* EditableList(QWidget* parent, int from, int to)
     return list;
 }
 
-MomentFrames AddMomentFrames(QWidget* dialog, QBoxLayout* layout)
+QLineEdit* AddNameRow(QWidget* dialog, QBoxLayout* layout, const QString& caption)
 {
-    MomentFrames f;
-    auto* dateFrame = new QGroupBox(QStringLiteral("&Дата"), dialog);
-    auto* dateGrid = new QGridLayout(dateFrame);
-    f.lstDay = EditableList(dateFrame, 1, 31);
-    f.lstMonth = EditableList(dateFrame, 1, 12);
-    f.lstYear = new QLineEdit(dateFrame);
-    dateGrid->addWidget(new QLabel(QStringLiteral("День"), dateFrame), 0, 0);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Месяц"), dateFrame), 0, 1);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Год"), dateFrame), 0, 2);
-    dateGrid->addWidget(f.lstDay, 1, 0);
-    dateGrid->addWidget(f.lstMonth, 1, 1);
-    dateGrid->addWidget(f.lstYear, 1, 2);
-    layout->addWidget(dateFrame);
+    auto* row = new QHBoxLayout();
+    auto* label = new QLabel(caption, dialog);
+    auto* field = new QLineEdit(dialog);
+    field->setObjectName(QStringLiteral("txtName"));
+    label->setBuddy(field);
+    row->addWidget(label);
+    row->addWidget(field);
+    layout->addLayout(row);
+    return field;
+}
 
-    auto* timeFrame = new QGroupBox(QStringLiteral("&Время"), dialog);
-    auto* timeGrid = new QGridLayout(timeFrame);
-    f.lstHour = EditableList(timeFrame, 0, 23);
-    f.lstMin = EditableList(timeFrame, 1, 59);
-    f.chkSummer = new QCheckBox(QStringLiteral("Летнее "), timeFrame);
-    timeGrid->addWidget(new QLabel(QStringLiteral("ЧЧ"), timeFrame), 0, 0);
-    timeGrid->addWidget(new QLabel(QStringLiteral("ММ"), timeFrame), 0, 1);
-    timeGrid->addWidget(f.lstHour, 1, 0);
-    timeGrid->addWidget(f.lstMin, 1, 1);
-    timeGrid->addWidget(f.chkSummer, 1, 2);
-    layout->addWidget(timeFrame);
+namespace {
+
+QComboBox* NumberList(QWidget* parent, ListItems items, int from, int to)
+{
+    return items == ListItems::Numbers ? EditableList(parent, from, to)
+                                       : EditableList(parent, 1, 0);
+}
+
+} // namespace
+
+void AddDateFrame(QWidget* dialog, QBoxLayout* layout, ListItems items, QComboBox*& lstDay,
+    QComboBox*& lstMonth, QLineEdit*& lstYear)
+{
+    auto* frame = new QGroupBox(QStringLiteral("&Дата"), dialog);
+    auto* grid = new QGridLayout(frame);
+    lstDay = NumberList(frame, items, 1, 31);
+    lstMonth = NumberList(frame, items, 1, 12);
+    lstYear = new QLineEdit(frame);
+    grid->addWidget(new QLabel(QStringLiteral("День"), frame), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Месяц"), frame), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Год"), frame), 0, 2);
+    grid->addWidget(lstDay, 1, 0);
+    grid->addWidget(lstMonth, 1, 1);
+    grid->addWidget(lstYear, 1, 2);
+    layout->addWidget(frame);
+}
+
+void AddTimeFrame(QWidget* dialog, QBoxLayout* layout, ListItems items, QComboBox*& lstHour,
+    QComboBox*& lstMin, QCheckBox*& chkSummer)
+{
+    auto* frame = new QGroupBox(QStringLiteral("&Время"), dialog);
+    auto* grid = new QGridLayout(frame);
+    lstHour = NumberList(frame, items, 0, 23);
+    lstMin = NumberList(frame, items, 1, 59);
+    chkSummer = new QCheckBox(QStringLiteral("Летнее "), frame);
+    grid->addWidget(new QLabel(QStringLiteral("ЧЧ"), frame), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("ММ"), frame), 0, 1);
+    grid->addWidget(lstHour, 1, 0);
+    grid->addWidget(lstMin, 1, 1);
+    grid->addWidget(chkSummer, 1, 2);
+    layout->addWidget(frame);
+}
+
+void AddMomentFrames(QWidget* dialog, QBoxLayout* layout, MomentFrames& f)
+{
+    AddDateFrame(dialog, layout, ListItems::Numbers, f.lstDay, f.lstMonth, f.lstYear);
+    AddTimeFrame(dialog, layout, ListItems::Numbers, f.lstHour, f.lstMin, f.chkSummer);
 
     auto* placeFrame = new QGroupBox(QStringLiteral("&Место"), dialog);
     auto* placeGrid = new QGridLayout(placeFrame);
@@ -85,7 +128,22 @@ MomentFrames AddMomentFrames(QWidget* dialog, QBoxLayout* layout)
     placeGrid->addWidget(databaseLabel, 4, 0, 1, 2);
     placeGrid->addWidget(f.btnTownEdit, 4, 2, 1, 3);
     layout->addWidget(placeFrame);
-    return f;
+}
+
+void AddOkCancelHelp(platform::Dialog* dialog, QHBoxLayout* row, QPushButton*& btnOK,
+    QPushButton*& btnCancel, QPushButton*& btnHelp, const QString& okCaption,
+    const QString& helpCaption, bool helpIsDefault)
+{
+    btnOK = new QPushButton(okCaption, dialog);
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), dialog);
+    btnHelp = new QPushButton(helpCaption, dialog);
+    row->addWidget(btnOK);
+    row->addWidget(btnCancel);
+    row->addWidget(btnHelp);
+    btnOK->setAutoDefault(false);
+    dialog->SetCancelButton(btnCancel);
+    if (helpIsDefault)
+        dialog->SetDefaultButton(btnHelp);
 }
 
 } // namespace shell

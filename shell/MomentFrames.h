@@ -1,37 +1,84 @@
 #pragma once
 
-// The date, time and place frames every chart dialog shows: "&Дата" (day, month, year),
-// "&Время" (hour, minute, the summer hour) and "&Место" (town, latitude, longitude, zone and the
-// town-database button), in that order, added to the dialog's layout.
+// The controls of a chart record and the frames that show them. Every chart dialog shows the
+// same "&Дата" (day, month, year), "&Время" (hour, minute, the summer hour) and "&Место" (town,
+// latitude, longitude, zone and the town-database button) frames, or some of them; the chart
+// windows keep a hidden copy of the same twelve fields.
+
+#include <QString>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace platform {
+class Dialog;
+}
+
 namespace shell {
 
-struct MomentFrames {
-    QComboBox* lstDay = nullptr;
-    QComboBox* lstMonth = nullptr;
+// The twelve fields of a chart record, as texts, in the order of the chart file.
+struct ChartFields {
+    QString name, year, month, day, hour, minute, latDeg, latMin, lonDeg, lonMin, zone, town;
+    bool operator==(const ChartFields&) const = default;
+};
+
+// The controls of the twelve fields, under the names every window gives them, and the summer box
+// beside the time. A window without a name field leaves txtName null.
+struct ChartFieldControls {
+    QLineEdit* txtName = nullptr;
     QLineEdit* lstYear = nullptr;
+    QComboBox* lstMonth = nullptr;
+    QComboBox* lstDay = nullptr;
     QComboBox* lstHour = nullptr;
     QComboBox* lstMin = nullptr;
-    QCheckBox* chkSummer = nullptr;
-    QLineEdit* txtTown = nullptr;
     QLineEdit* lstLatDeg = nullptr;
     QLineEdit* lstLatMin = nullptr;
     QLineEdit* lstLonDeg = nullptr;
     QLineEdit* lstLonMin = nullptr;
     QComboBox* lstGr = nullptr;
+    QLineEdit* txtTown = nullptr;
+    QCheckBox* chkSummer = nullptr;
+
+    // The texts as they stand; no name field reads as an empty name.
+    ChartFields Fields() const;
+};
+
+// The controls of a dialog that shows all three frames: the record's fields and the button of
+// the town database.
+struct MomentFrames : ChartFieldControls {
     QPushButton* btnTownEdit = nullptr;
 };
 
-// An editable list of the whole numbers from..to that holds exactly what the user types.
+// An editable list of the whole numbers from..to (none when from > to) that holds exactly what
+// the user types.
 QComboBox* EditableList(QWidget* parent, int from, int to);
 
-MomentFrames AddMomentFrames(QWidget* dialog, QBoxLayout* layout);
+// The name row: the caption, with its field as buddy.
+QLineEdit* AddNameRow(QWidget* dialog, QBoxLayout* layout, const QString& caption);
+
+// Whether the day, month, hour and minute lists offer their numbers or are typed into only.
+enum class ListItems { Numbers, None };
+
+// The "&Дата" frame: day and month lists, the year field.
+void AddDateFrame(QWidget* dialog, QBoxLayout* layout, ListItems items, QComboBox*& lstDay,
+    QComboBox*& lstMonth, QLineEdit*& lstYear);
+// The "&Время" frame: hour and minute lists, the summer box.
+void AddTimeFrame(QWidget* dialog, QBoxLayout* layout, ListItems items, QComboBox*& lstHour,
+    QComboBox*& lstMin, QCheckBox*& chkSummer);
+
+// The date, time and place frames, in that order, with numbered lists; every control but the
+// name field.
+void AddMomentFrames(QWidget* dialog, QBoxLayout* layout, MomentFrames& frames);
+
+// OK, Cancel and help at the end of the row: Esc presses Cancel and Enter never presses OK,
+// which must be pressed on purpose; Enter asks for help when helpIsDefault.
+void AddOkCancelHelp(platform::Dialog* dialog, QHBoxLayout* row, QPushButton*& btnOK,
+    QPushButton*& btnCancel, QPushButton*& btnHelp, const QString& okCaption = QStringLiteral("ОК"),
+    const QString& helpCaption = QStringLiteral("?"), bool helpIsDefault = true);
 
 } // namespace shell

@@ -9,14 +9,13 @@
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/MomentFrames.h"
 #include "shell/NewHoro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,16 +37,6 @@ const MovedChartDescription kPrefect
     = { "Prefect", "Префекция", MovedChartKind::Profection, 30, " (Префекция)" };
 const MovedChartDescription kSutDir
     = { "SutDir", "Суточная дирекция", MovedChartKind::Direction, 0, "(Суточная дирекция)" };
-
-// A combo box without items: the user types the value.
-QComboBox* TypedList(QWidget* parent)
-{
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    return list;
-}
 
 template <class T> void ShowDialog()
 {
@@ -86,42 +75,12 @@ void MovedChartDialog::Build()
 {
     auto* layout = new QVBoxLayout(this);
 
-    auto* timeFrame = new QGroupBox(QStringLiteral("&Время"), this);
-    auto* timeGrid = new QGridLayout(timeFrame);
-    lstHour = TypedList(timeFrame);
-    lstMin = TypedList(timeFrame);
-    chkSummer = new QCheckBox(QStringLiteral("Летнее "), timeFrame);
-    timeGrid->addWidget(new QLabel(QStringLiteral("ЧЧ"), timeFrame), 0, 0);
-    timeGrid->addWidget(new QLabel(QStringLiteral("ММ"), timeFrame), 0, 1);
-    timeGrid->addWidget(lstHour, 1, 0);
-    timeGrid->addWidget(lstMin, 1, 1);
-    timeGrid->addWidget(chkSummer, 1, 2);
-    layout->addWidget(timeFrame);
-
-    auto* dateFrame = new QGroupBox(QStringLiteral("&Дата"), this);
-    auto* dateGrid = new QGridLayout(dateFrame);
-    lstDay = TypedList(dateFrame);
-    lstMonth = TypedList(dateFrame);
-    lstYear = new QLineEdit(dateFrame);
-    dateGrid->addWidget(new QLabel(QStringLiteral("День"), dateFrame), 0, 0);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Месяц"), dateFrame), 0, 1);
-    dateGrid->addWidget(new QLabel(QStringLiteral("Год"), dateFrame), 0, 2);
-    dateGrid->addWidget(lstDay, 1, 0);
-    dateGrid->addWidget(lstMonth, 1, 1);
-    dateGrid->addWidget(lstYear, 1, 2);
-    layout->addWidget(dateFrame);
+    AddTimeFrame(this, layout, ListItems::None, lstHour, lstMin, chkSummer);
+    AddDateFrame(this, layout, ListItems::None, lstDay, lstMonth, lstYear);
 
     auto* buttons = new QHBoxLayout();
-    btnOK = new QPushButton(QStringLiteral("ОК"), this);
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnHelp = new QPushButton(QStringLiteral("?"), this);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
+    AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp);
     layout->addLayout(buttons);
-    btnOK->setAutoDefault(false);
-    SetCancelButton(btnCancel);
-    SetDefaultButton(btnHelp);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });

@@ -67,28 +67,8 @@ NewHoro::NewHoro()
     setWindowTitle(QStringLiteral("Новый гороскоп"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* nameRow = new QHBoxLayout();
-    auto* nameLabel = new QLabel(QStringLiteral("&Имя"), this);
-    txtName = new QLineEdit(this);
-    nameLabel->setBuddy(txtName);
-    nameRow->addWidget(nameLabel);
-    nameRow->addWidget(txtName);
-    layout->addLayout(nameRow);
-
-    const MomentFrames f = AddMomentFrames(this, layout);
-    lstDay = f.lstDay;
-    lstMonth = f.lstMonth;
-    lstYear = f.lstYear;
-    lstHour = f.lstHour;
-    lstMin = f.lstMin;
-    chkSummer = f.chkSummer;
-    txtTown = f.txtTown;
-    lstLatDeg = f.lstLatDeg;
-    lstLatMin = f.lstLatMin;
-    lstLonDeg = f.lstLonDeg;
-    lstLonMin = f.lstLonMin;
-    lstGr = f.lstGr;
-    btnTownEdit = f.btnTownEdit;
+    txtName = AddNameRow(this, layout, QStringLiteral("&Имя"));
+    AddMomentFrames(this, layout, *this);
     lstYear->setText(QStringLiteral("1950"));
     txtTown->setText(QStringLiteral("Москва"));
     lstLatDeg->setText(QStringLiteral("55"));
@@ -151,13 +131,6 @@ void NewHoro::Form_Load()
     lstMin->setEditText(moment.mid(14, 2));
     lstGr->setEditText(QStringLiteral("3"));
     txtTown->setText(QStringLiteral("Москва"));
-}
-
-ChartFields NewHoro::Fields() const
-{
-    return { txtName->text(), lstYear->text(), lstMonth->currentText(), lstDay->currentText(),
-        lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(), lstLatMin->text(),
-        lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(), txtTown->text() };
 }
 
 void NewHoro::SetFields(const ChartFields& f)

@@ -6,6 +6,7 @@
 #include "core/Pipeline.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialog.h"
+#include "shell/MomentFrames.h"
 
 #include <array>
 
@@ -17,19 +18,13 @@ class QPushButton;
 
 namespace shell {
 
-// The twelve fields of a chart record, as texts, in the order of the chart file.
-struct ChartFields {
-    QString name, year, month, day, hour, minute, latDeg, latMin, lonDeg, lonMin, zone, town;
-    bool operator==(const ChartFields&) const = default;
-};
-
 // The place and moment fields of a record as the core pipelines read them.
 core::MomentFields MomentOf(const ChartFields& fields);
 
 // "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
 QString PlaceAndMomentText(const ChartFields& fields);
 
-class NewHoro : public platform::Dialog {
+class NewHoro : public platform::Dialog, public MomentFrames {
     Q_OBJECT
 public:
     // The default instance; the first call loads it (defaults of the moment of loading), hidden.
@@ -38,7 +33,6 @@ public:
     // Defaults of the moment of loading; runs once when the default instance is made.
     void Form_Load();
 
-    ChartFields Fields() const;
     // Writes every field; setting the latitude degrees runs the polar rule.
     void SetFields(const ChartFields& fields);
 
@@ -61,19 +55,7 @@ public:
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;
 
-    QLineEdit* txtName = nullptr;
-    QLineEdit* lstYear = nullptr;
-    QComboBox* lstMonth = nullptr;
-    QComboBox* lstDay = nullptr;
-    QComboBox* lstHour = nullptr;
-    QComboBox* lstMin = nullptr;
-    QCheckBox* chkSummer = nullptr;
-    QLineEdit* lstLatDeg = nullptr;
-    QLineEdit* lstLatMin = nullptr;
-    QLineEdit* lstLonDeg = nullptr;
-    QLineEdit* lstLonMin = nullptr;
-    QComboBox* lstGr = nullptr;
-    QLineEdit* txtTown = nullptr;
+    // The record's fields and btnTownEdit are the frames' controls (MomentFrames).
     QLabel* lblA = nullptr;
     QLineEdit* txtFDat = nullptr;
     QPushButton* btnOK = nullptr;
@@ -82,7 +64,6 @@ public:
     QPushButton* btnSave = nullptr;
     QPushButton* btnOpen = nullptr;
     QPushButton* btnHouses = nullptr;
-    QPushButton* btnTownEdit = nullptr;
     // Open dialog of the Gemma import; it proposes the file chosen last while the dialog lives.
     platform::CommonDialog dlgAstVlm;
 

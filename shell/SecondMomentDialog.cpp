@@ -48,86 +48,45 @@ SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& descriptio
 
 void SecondMomentDialog::Build()
 {
+    const bool transit = description_.kind == MomentDialogKind::Transit;
     auto* layout = new QVBoxLayout(this);
-    if (description_.hasName) {
-        auto* nameRow = new QHBoxLayout();
-        auto* nameLabel = new QLabel(QStringLiteral("&Ситуация"), this);
-        txtName = new QLineEdit(this);
-        txtName->setObjectName(QStringLiteral("txtName"));
-        nameLabel->setBuddy(txtName);
-        nameRow->addWidget(nameLabel);
-        nameRow->addWidget(txtName);
-        layout->addLayout(nameRow);
-    }
-
-    const MomentFrames f = AddMomentFrames(this, layout);
-    lstDay = f.lstDay;
-    lstMonth = f.lstMonth;
-    lstYear = f.lstYear;
-    lstHour = f.lstHour;
-    lstMin = f.lstMin;
-    chkSummer = f.chkSummer;
-    txtTown = f.txtTown;
-    lstLatDeg = f.lstLatDeg;
-    lstLatMin = f.lstLatMin;
-    lstLonDeg = f.lstLonDeg;
-    lstLonMin = f.lstLonMin;
-    lstGr = f.lstGr;
-    btnTownEdit = f.btnTownEdit;
+    if (transit)
+        txtName = AddNameRow(this, layout, QStringLiteral("&Ситуация"));
+    AddMomentFrames(this, layout, *this);
     for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
         list->setEditText(QString());
     // The town database and its hand-off are not part of this program yet.
     btnTownEdit->setEnabled(false);
 
-    if (description_.hasSearch) {
+    auto* buttons = new QHBoxLayout();
+    if (transit) {
+        AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp);
+        connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
+    } else {
         lblSun = new QLabel(this);
         lblSun->setObjectName(QStringLiteral("lblSun"));
         lblSun->hide();
-    }
-
-    auto* buttons = new QHBoxLayout();
-    if (description_.hasSearch) {
         btnTime = new QPushButton(QStringLiteral("Момент"), this);
         buttons->addWidget(btnTime);
+        AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp, QStringLiteral("OK"),
+            QStringLiteral("Справка"), false);
         connect(btnTime, &QPushButton::clicked, this, [this] { btnTime_Click(); });
-    }
-    btnOK = new QPushButton(QString::fromUtf8(description_.okCaption), this);
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnHelp = new QPushButton(QString::fromUtf8(description_.helpCaption), this);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    layout->addLayout(buttons);
-    btnOK->setAutoDefault(false);
-    SetCancelButton(btnCancel);
-    if (description_.helpIsDefault)
-        SetDefaultButton(btnHelp);
-
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
-    if (description_.summerHandler)
-        connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
-    connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
-    if (description_.returnHandlers) {
         connect(lstGr, &QComboBox::editTextChanged, this, [this] { lstGr_Change(); });
         connect(lstHour, &QComboBox::editTextChanged, this, [this] { lstHour_Change(); });
         connect(lstMin, &QComboBox::editTextChanged, this, [this] { lstMin_Change(); });
         handlersOn_ = true;
     }
+    layout->addLayout(buttons);
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
 }
 
 double SecondMomentDialog::Value(const QString& text)
 {
     return platform::TextValue(text);
-}
-
-ChartFields SecondMomentDialog::Fields() const
-{
-    return { txtName ? txtName->text() : QString(), lstYear->text(), lstMonth->currentText(),
-        lstDay->currentText(), lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(),
-        lstLatMin->text(), lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(),
-        txtTown->text() };
 }
 
 void SecondMomentDialog::SetFieldsFromClock()

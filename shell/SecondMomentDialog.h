@@ -6,6 +6,7 @@
 // on first use and is destroyed by OK and Cancel, so every opening starts from its defaults.
 
 #include "platform/Dialog.h"
+#include "platform/Forms.h"
 #include "shell/NewHoro.h"
 
 #include <QString>
@@ -21,28 +22,24 @@ class QPushButton;
 
 namespace shell {
 
+// The two kinds of dialog. The transit dialog: the name field "&Ситуация", the summer box moves
+// the zone, "ОК" and "?", Enter asks for help. A return dialog (solar, lunar, lunation): the
+// search "Момент" with lblSun, the zone, hour and minute handlers, "OK" and "Справка".
+enum class MomentDialogKind { Transit, Return };
+
 // What differs between the four dialogs.
 struct MomentDialogDescription {
     const char* objectName;
     const char* caption;
-    bool hasName; // txtName "&Ситуация"
-    bool hasSearch; // btnTime "Момент" and lblSun
-    bool returnHandlers; // the zone, hour and minute handlers of the return dialogs
-    bool summerHandler; // chkSummer moves the zone
-    const char* okCaption;
-    const char* helpCaption;
-    bool helpIsDefault; // Enter opens the help
+    MomentDialogKind kind;
     int helpTopic;
     const char* titleSuffix;
 };
 
-class SecondMomentDialog : public platform::Dialog {
+class SecondMomentDialog : public platform::Dialog, public MomentFrames {
     Q_OBJECT
 
 public:
-    // The place and moment fields as texts (the name is the dialog's title source or empty).
-    ChartFields Fields() const;
-
     // The second-moment pipeline on this dialog's fields: the moment and place, the natal cusps
     // saved into AscNat .. XiiNat, the houses and the second body set of the moment with the
     // natal Sun (and Moon, Rahu) kept, then afterSecondSet, chart mode "2", the natal cusps shown,
@@ -72,28 +69,16 @@ public:
     // Writes a list's text and runs its field handler, also when the text does not change.
     void WriteList(QComboBox* list, const QString& text);
 
-    QLineEdit* txtName = nullptr; // transit only
-    QLineEdit* lstYear = nullptr;
-    QComboBox* lstMonth = nullptr;
-    QComboBox* lstDay = nullptr;
-    QComboBox* lstHour = nullptr;
-    QComboBox* lstMin = nullptr;
-    QLineEdit* lstLatDeg = nullptr;
-    QLineEdit* lstLatMin = nullptr;
-    QLineEdit* lstLonDeg = nullptr;
-    QLineEdit* lstLonMin = nullptr;
-    QComboBox* lstGr = nullptr;
-    QLineEdit* txtTown = nullptr;
-    QCheckBox* chkSummer = nullptr;
+    // The date, time and place fields are the frames' controls (MomentFrames); txtName is the
+    // transit dialog's only, Fields() reads the others' name as empty.
     QLabel* lblSun = nullptr; // return and lunation dialogs
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
     QPushButton* btnTime = nullptr; // "Момент"
-    QPushButton* btnTownEdit = nullptr;
 
 protected:
-    SecondMomentDialog(const MomentDialogDescription& description);
+    explicit SecondMomentDialog(const MomentDialogDescription& description);
 
     // The clock's local date and time, "dd-mm-yyyy hh:mm", cut into the five fields.
     void SetFieldsFromClock();
@@ -120,8 +105,26 @@ protected:
 private:
     void Build();
 
-    const MomentDialogDescription& description_;
+    const MomentDialogDescription description_;
     bool handlersOn_ = false;
+};
+
+// Each dialog's single instance, as its class Self reaches it.
+template <class Self> class MomentDialog : public SecondMomentDialog {
+public:
+    // The default instance, loaded on first use (hidden).
+    static Self& Instance() { return platform::Forms::DefaultInstance<Self>(); }
+    static bool Loaded() { return platform::Forms::DefaultIfLoaded<Self>() != nullptr; }
+    // Loads it if needed, shows it and makes it the active window.
+    static void ShowDialog()
+    {
+        Self& dialog = Instance();
+        platform::Forms::Show(&dialog);
+        dialog.Form_Activate();
+    }
+
+protected:
+    using SecondMomentDialog::SecondMomentDialog;
 };
 
 // Registers the four dialogs' commands ("Transit", "Solar", "Lunar", "Lunatio").

@@ -3,7 +3,6 @@
 #include "core/ChartState.h"
 #include "core/Returns.h"
 #include "core/TimeScales.h"
-#include "platform/Forms.h"
 #include "platform/Text.h"
 
 #include <QComboBox>
@@ -12,44 +11,9 @@
 
 namespace shell {
 
-namespace {
-
-const MomentDialogDescription kSolar = {
-    .objectName = "Solar",
-    .caption = "Соляр",
-    .hasName = false,
-    .hasSearch = true,
-    .returnHandlers = true,
-    .summerHandler = false,
-    .okCaption = "OK",
-    .helpCaption = "Справка",
-    .helpIsDefault = false,
-    .helpTopic = 62,
-    .titleSuffix = " (Соляр)",
-};
-
-} // namespace
-
 Solar::Solar()
-    : SecondMomentDialog(kSolar)
+    : MomentDialog({ "Solar", "Соляр", MomentDialogKind::Return, 62, " (Соляр)" })
 {
-}
-
-Solar& Solar::Instance()
-{
-    return platform::Forms::DefaultInstance<Solar>();
-}
-
-bool Solar::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Solar>() != nullptr;
-}
-
-void Solar::ShowDialog()
-{
-    Solar& dialog = Instance();
-    platform::Forms::Show(&dialog);
-    dialog.Form_Activate();
 }
 
 void Solar::Form_Load()

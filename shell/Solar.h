@@ -7,17 +7,11 @@
 
 namespace shell {
 
-class Solar : public SecondMomentDialog {
+class Solar : public MomentDialog<Solar> {
     Q_OBJECT
 
 public:
     Solar();
-
-    // The default instance, loaded on first use (hidden).
-    static Solar& Instance();
-    static bool Loaded();
-    // Loads it if needed, shows it and makes it the active window.
-    static void ShowDialog();
 
     void Form_Load();
     bool btnOK_Click() override;

@@ -75,6 +75,13 @@ void Synastry::btnAst_Click()
     TakePartner(Reader::Gemma);
 }
 
+void HandPartnerToTransit(const QString& name, const ChartFields& partner)
+{
+    Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
+    HandOver(partner);
+    Transit::ShowKeepingName(name);
+}
+
 void Synastry::TakePartner(Reader reader)
 {
     // A damaged file has been reported; the dialog stays for another choice.

@@ -32,4 +32,9 @@ private:
     void TakePartner(Reader reader);
 };
 
+// Hands a chart to the transit dialog as the synastry partner, with no dialog of its own: the
+// caption "Синастрия", the eleven place and moment fields, and the name, which the transit
+// dialog keeps while it stays open. The current chart and the new-chart dialog stay as they are.
+void HandPartnerToTransit(const QString& name, const ChartFields& partner);
+
 } // namespace shell

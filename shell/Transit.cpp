@@ -1,6 +1,5 @@
 #include "shell/Transit.h"
 
-#include "platform/Forms.h"
 #include "platform/Text.h"
 #include "shell/Options.h"
 
@@ -12,44 +11,9 @@
 
 namespace shell {
 
-namespace {
-
-const MomentDialogDescription kTransit = {
-    .objectName = "Transit",
-    .caption = "Транзит",
-    .hasName = true,
-    .hasSearch = false,
-    .returnHandlers = false,
-    .summerHandler = true,
-    .okCaption = "ОК",
-    .helpCaption = "?",
-    .helpIsDefault = true,
-    .helpTopic = 61,
-    .titleSuffix = " (Транзит)",
-};
-
-} // namespace
-
 Transit::Transit()
-    : SecondMomentDialog(kTransit)
+    : MomentDialog({ "Transit", "Транзит", MomentDialogKind::Transit, 61, " (Транзит)" })
 {
-}
-
-Transit& Transit::Instance()
-{
-    return platform::Forms::DefaultInstance<Transit>();
-}
-
-bool Transit::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Transit>() != nullptr;
-}
-
-void Transit::ShowDialog()
-{
-    Transit& dialog = Instance();
-    platform::Forms::Show(&dialog);
-    dialog.Form_Activate();
 }
 
 void Transit::Form_Load()
@@ -63,8 +27,24 @@ void Transit::Form_Load()
     txtTown->setText(QStringLiteral("Москва"));
 }
 
+void Transit::ShowDialog()
+{
+    Instance().keepName_ = false;
+    MomentDialog::ShowDialog();
+}
+
+void Transit::ShowKeepingName(const QString& name)
+{
+    Transit& dialog = Instance();
+    dialog.txtName->setText(name);
+    dialog.keepName_ = true;
+    MomentDialog::ShowDialog();
+}
+
 void Transit::Form_Activate()
 {
+    if (keepName_)
+        return;
     txtName->setText(NewHoro::Instance().txtName->text() + QStringLiteral(" Транзит"));
 }
 

@@ -87,13 +87,6 @@ void NatalHub::BuildFieldFrame()
     chkSummer = new QCheckBox(QStringLiteral("Летнее "), NewHorContr);
 }
 
-shell::ChartFields NatalHub::Fields() const
-{
-    return { txtName->text(), lstYear->text(), lstMonth->currentText(), lstDay->currentText(),
-        lstHour->currentText(), lstMin->currentText(), lstLatDeg->text(), lstLatMin->text(),
-        lstLonDeg->text(), lstLonMin->text(), lstGr->currentText(), txtTown->text() };
-}
-
 void NatalHub::SetFields(const shell::ChartFields& f)
 {
     // The order of the copy: name, date and time, longitude, latitude, town, zone.

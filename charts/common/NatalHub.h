@@ -22,9 +22,6 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -57,15 +54,14 @@ std::optional<AfetikaItems> AfetikaEnableStates(int mode);
 inline constexpr const char* kHelioTableCommand = "frmHelio"; // the table's caption
 inline constexpr const char* kBlankCommand = "frmBlank"; // the chart picture's path (the window)
 
-class NatalHub {
+class NatalHub : public shell::ChartFieldControls {
 public:
     explicit NatalHub(QWidget* window);
     virtual ~NatalHub();
     NatalHub(const NatalHub&) = delete;
     NatalHub& operator=(const NatalHub&) = delete;
 
-    // The copy of the birth data as the hidden frame holds it.
-    shell::ChartFields Fields() const;
+    // The copy of the birth data as the hidden frame holds it: Fields() of its controls.
     // Load: the main window's icon, the twelve fields copied in from the new-chart dialog and
     // the caption set to the chart name.
     void LoadFields();
@@ -99,21 +95,9 @@ public:
 
     QAction* Item(const char* name) const;
 
-    // The hidden frame with the copy of the birth data.
+    // The hidden frame with the copy of the birth data, in the controls of the twelve fields
+    // (its summer box is neither filled nor read).
     QWidget* NewHorContr = nullptr;
-    QLineEdit* txtName = nullptr;
-    QLineEdit* lstYear = nullptr;
-    QComboBox* lstMonth = nullptr;
-    QComboBox* lstDay = nullptr;
-    QComboBox* lstHour = nullptr;
-    QComboBox* lstMin = nullptr;
-    QLineEdit* lstLatDeg = nullptr;
-    QLineEdit* lstLatMin = nullptr;
-    QLineEdit* lstLonDeg = nullptr;
-    QLineEdit* lstLonMin = nullptr;
-    QComboBox* lstGr = nullptr;
-    QLineEdit* txtTown = nullptr;
-    QCheckBox* chkSummer = nullptr; // neither filled nor read
 
     QMenuBar* menuBar = nullptr;
     QMenu* mnuTabAfet = nullptr; // null when the table has no afetics submenu

@@ -126,6 +126,8 @@ CompareWindow::CompareWindow(const CompareDescription& description)
         opt[static_cast<std::size_t>(p)] = option;
     }
     opt[0]->setChecked(true);
+    // Where the window manager finds room can leave the window below the screen's edge.
+    platform::CentreOnFirstShow(this);
 }
 
 void CompareWindow::BuildMenus(QWidget* client)
@@ -352,6 +354,7 @@ void CompareWindow::scrTop_Change(int value)
 bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && watched->objectName() == QLatin1String("lblName")) {
         lblName_Click(watched->property("index").toInt());
         return true;

@@ -175,6 +175,63 @@ TEST_F(PartnerTest, SynastryByFileMakesTheFilePartnerTheSecondChart)
     EXPECT_EQ(shell::MainWindow().Panel(1), " Транзит (Транзит)");
 }
 
+// A chart handed over by another window (a name listed for comparison): no dialog, the record
+// and the chart untouched, and the name written stays through activations until the dialog is
+// opened by another command or closed.
+TEST_F(PartnerTest, HandedOverPartnerKeepsItsNameWhileTheTransitDialogStaysOpen)
+{
+    const QString kept = QStringLiteral("Синастрия    Петров");
+    NewHoro* record = &NewHoro::Instance();
+    const double sun = core::Chart().Sun;
+    const std::size_t dialogs = platform::DialogLog().size();
+    shell::HandPartnerToTransit(kept, Partner());
+    shell::Transit& partner = shell::Transit::Instance();
+    EXPECT_EQ(platform::DialogLog().size(), dialogs);
+    EXPECT_EQ(partner.windowTitle(), "Синастрия");
+    EXPECT_TRUE(partner.isVisible());
+    EXPECT_EQ(PlaceAndMomentOf(partner), WithoutName(Partner()));
+    EXPECT_EQ(&NewHoro::Instance(), record);
+    EXPECT_EQ(record->Fields(), Moscow());
+    EXPECT_EQ(core::Chart().Sun, sun);
+
+    partner.Form_Activate();
+    EXPECT_EQ(partner.txtName->text(), kept);
+    // Handed over again while open: the new partner and its name.
+    ChartFields other = Partner();
+    other.year = "1990";
+    shell::HandPartnerToTransit(QStringLiteral("Синастрия    Сидоров"), other);
+    partner.Form_Activate();
+    EXPECT_EQ(partner.txtName->text(), "Синастрия    Сидоров");
+    EXPECT_EQ(PlaceAndMomentOf(partner), WithoutName(other));
+    // Another opener: the name follows the current chart again.
+    ASSERT_TRUE(shell::RunCommand(QStringLiteral("Transit")));
+    EXPECT_EQ(&shell::Transit::Instance(), &partner);
+    EXPECT_EQ(partner.txtName->text(), "Иванов Транзит");
+    partner.Form_Activate();
+    EXPECT_EQ(partner.txtName->text(), "Иванов Транзит");
+
+    // The kept name titles the chart its OK builds.
+    shell::HandPartnerToTransit(kept, Partner());
+    ASSERT_TRUE(shell::Transit::Instance().btnOK_Click());
+    EXPECT_EQ(shell::MainWindow().Panel(1), "Синастрия    Петров (Транзит)");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shell::Transit::Loaded());
+}
+
+TEST_F(PartnerTest, ClosingTheTransitDialogEndsTheKeptName)
+{
+    shell::HandPartnerToTransit(QStringLiteral("Синастрия    Петров"), Partner());
+    shell::Transit::Instance().btnCancel_Click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(shell::Transit::Loaded());
+    ASSERT_TRUE(shell::RunCommand(QStringLiteral("Transit")));
+    shell::Transit& fresh = shell::Transit::Instance();
+    EXPECT_EQ(fresh.windowTitle(), "Транзит");
+    EXPECT_EQ(fresh.txtName->text(), "Иванов Транзит");
+    fresh.Form_Activate();
+    EXPECT_EQ(fresh.txtName->text(), "Иванов Транзит");
+}
+
 TEST_F(PartnerTest, SynastryWithACancelledFileDialogHandsOverTheCurrentChart)
 {
     platform::ScopedDialogResponder dialogs(Choose(QString()));

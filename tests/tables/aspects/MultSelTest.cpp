@@ -6,10 +6,13 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/TextFile.h"
+#include "shell/Synastry.h"
+#include "shell/Transit.h"
 #include "tables/aspects/MultSel.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "platform/PictureBox.h"
@@ -159,6 +162,37 @@ TEST_F(MultSelTest, NameClickMakesTheReferenceCurrentAndHandsTheRowOver)
     EXPECT_EQ(handedName, "Синастрия    Борис");
     EXPECT_EQ(handed, kBoris);
     EXPECT_EQ(shell::NewHoro::Instance().Fields(), kAnna);
+    EXPECT_DOUBLE_EQ(core::Chart().Sun, annaSun_);
+}
+
+// The hand-off the program installs: the transit dialog takes the row as synastry partner.
+TEST_F(MultSelTest, NameClickMakesTheRowTheTransitPartner)
+{
+    CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
+    tables::ShowMultSel();
+    auto* w = platform::Forms::DefaultIfLoaded<MultSel>();
+    {
+        auto answer = Choose({ ChartFile("boris.vlm", kBoris) });
+        w->mnuRecAddVlm_Click();
+    }
+    EXPECT_EQ(w->lblName[1]->cursor().shape(), Qt::PointingHandCursor);
+    shell::NewHoro* record = &shell::NewHoro::Instance();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->lblName[1], &press);
+
+    shell::Transit& partner = shell::Transit::Instance();
+    EXPECT_TRUE(partner.isVisible());
+    EXPECT_EQ(partner.windowTitle(), "Синастрия");
+    shell::ChartFields expected = kBoris;
+    expected.name = "Синастрия    Борис";
+    EXPECT_EQ(partner.Fields(), expected);
+    partner.Form_Activate();
+    EXPECT_EQ(partner.txtName->text(), "Синастрия    Борис");
+    // The reference is the current chart, its record kept (hidden), the transit builds against it.
+    EXPECT_EQ(&shell::NewHoro::Instance(), record);
+    EXPECT_FALSE(record->isVisible());
+    EXPECT_EQ(record->Fields(), kAnna);
     EXPECT_DOUBLE_EQ(core::Chart().Sun, annaSun_);
 }
 
