@@ -6,12 +6,10 @@
 
 namespace core {
 
-double Norm360(double x)
+double Norm360Outside(double x)
 {
     if (!std::isfinite(x))
         throw CalcError("Недопустимое значение угла: результат вычисления не является числом.");
-    if (x >= 0 && x < 360)
-        return x;
     double r;
     if (x >= 360)
         r = x - 360 * std::floor(x / 360);
@@ -25,31 +23,6 @@ double Norm360(double x)
     if (r >= 360)
         r = 0;
     return r;
-}
-
-double SinD(double x)
-{
-    return std::sin(x * kDegToRad);
-}
-double CosD(double x)
-{
-    return std::cos(x * kDegToRad);
-}
-double TanD(double x)
-{
-    return std::tan(x * kDegToRad);
-}
-
-double AtnD(double x)
-{
-    double a = std::atan(x) * kRadToDeg;
-    if (a < 0)
-        a += 180;
-    // A tiny negative slope rounds to exactly 180; the line lies just short of it, and callers
-    // that add their half turn rely on the result staying below 180.
-    if (a >= 180)
-        a = std::nextafter(180.0, 0.0);
-    return a;
 }
 
 double ArcSinD(double x)
