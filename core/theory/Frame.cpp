@@ -2,6 +2,7 @@
 
 #include "core/CalcError.h"
 #include "core/DegreeMath.h"
+#include "core/theory/AngleTrig.h"
 
 #include <cmath>
 
@@ -16,6 +17,12 @@ Working& W()
 {
     static Working working;
     return working;
+}
+
+AngleTrig& Trig()
+{
+    static AngleTrig table;
+    return table;
 }
 
 double Poly3(double a0, double a1, double a2, double a3, double t)
