@@ -61,7 +61,7 @@ constexpr Factor Cos(Angle a)
 // `target` names the quantity the term corrects (each body gives its own enumeration).
 template <typename Target> struct Term {
     Target target;
-    int sign;
+    double sign; // +1 or -1
     double c0, c1, c2;
     Factor f1 {}, f2 {};
 };

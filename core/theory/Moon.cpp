@@ -17,7 +17,8 @@ namespace {
 struct MoonTerm {
     double coefficient;
     int ePower;
-    int d, m, mp, f;
+    // Whole multiples, held as doubles so that the series does not convert them on every call.
+    double d, m, mp, f;
 };
 
 // clang-format off
