@@ -25,26 +25,9 @@ AngleTrig& Trig()
     return table;
 }
 
-double Poly3(double a0, double a1, double a2, double a3, double t)
+void OutOfRange()
 {
-    double x = a0 + a1 * t;
-    if (a2 != 0)
-        x = x + a2 * t * t;
-    if (a3 != 0)
-        x = x + a3 * t * t * t;
-    return Norm360(x);
-}
-
-void CheckEccentricity(double e)
-{
-    if (!(e >= 0 && e < 1))
-        throw CalcError(kOutOfRange);
-}
-
-void CheckFinite(double lon, double lat)
-{
-    if (!std::isfinite(lon) || !std::isfinite(lat))
-        throw CalcError(kOutOfRange);
+    throw CalcError(kOutOfRange);
 }
 
 void SolveKepler(double m, double e)
