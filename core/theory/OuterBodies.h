@@ -122,9 +122,11 @@ inline PlanetPosition PlaceWithTerms(const PerturbedOrbit& o, double axis,
 
     Heliocentric hel;
     const double sinU = SinD(u);
-    hel.lon
-        = Norm360(AddTerms(o.node + QuadrantAngle(sinU * CosD(o.incl), CosD(u)), helLonTerms, x));
-    hel.lat = ArcSinD(sinU * SinD(o.incl));
+    // Both functions of i before the terms, so that they are computed together.
+    const double cosI = CosD(o.incl);
+    const double sinI = SinD(o.incl);
+    hel.lon = Norm360(AddTerms(o.node + QuadrantAngle(sinU * cosI, CosD(u)), helLonTerms, x));
+    hel.lat = ArcSinD(sinU * sinI);
     return Finished(hel, GeoStep(r, hel, theta, bigR));
 }
 
