@@ -6,17 +6,35 @@
 
 namespace core {
 
-double Norm360(double x)
+namespace {
+
+// std::floor(x / 360), without the division where a product tells the same. x * (1/360) lies
+// within two units in the last place of x / 360; when it is farther than four such units from
+// every whole number, both have the same floor. Near a whole number, or for a value too small
+// or too large to judge, the quotient decides.
+double WholeTurns(double x)
+{
+    constexpr double kInverse = 1.0 / 360;
+    const double q = x * kInverse;
+    const double n = std::floor(q);
+    const double fraction = q - n;
+    const double margin = std::fabs(q) * 0x1p-50;
+    if (fraction > margin && fraction < 1 - margin)
+        return n;
+    return std::floor(x / 360);
+}
+
+} // namespace
+
+double Norm360Outside(double x)
 {
     if (!std::isfinite(x))
         throw CalcError("Недопустимое значение угла: результат вычисления не является числом.");
-    if (x >= 0 && x < 360)
-        return x;
     double r;
     if (x >= 360)
-        r = x - 360 * std::floor(x / 360);
+        r = x - 360 * WholeTurns(x);
     else
-        r = x + 360 * std::fabs(std::floor(x / 360));
+        r = x + 360 * std::fabs(WholeTurns(x));
     // A tiny negative input can round to exactly 360; keep the result inside one turn.
     if (r >= 360 || r < 0)
         r = std::fmod(r, 360.0);
@@ -25,31 +43,6 @@ double Norm360(double x)
     if (r >= 360)
         r = 0;
     return r;
-}
-
-double SinD(double x)
-{
-    return std::sin(x * kDegToRad);
-}
-double CosD(double x)
-{
-    return std::cos(x * kDegToRad);
-}
-double TanD(double x)
-{
-    return std::tan(x * kDegToRad);
-}
-
-double AtnD(double x)
-{
-    double a = std::atan(x) * kRadToDeg;
-    if (a < 0)
-        a += 180;
-    // A tiny negative slope rounds to exactly 180; the line lies just short of it, and callers
-    // that add their half turn rely on the result staying below 180.
-    if (a >= 180)
-        a = std::nextafter(180.0, 0.0);
-    return a;
 }
 
 double ArcSinD(double x)

@@ -46,17 +46,21 @@ void EqualHousesFromAsc(ChartState& s)
     s.Iii = Norm360(s.Asc + 60);
 }
 
-// What a failed computation must not leave half-written.
+// What a failed computation must not leave half-written. The names are copied into buffers that
+// outlive the call (one computation at a time), so that a chart does not allocate for them.
 struct Written {
     std::array<double, 12> cusps {};
-    std::string houseSysName, ayanamsaName;
+    std::string& houseSysName;
+    std::string& ayanamsaName;
     double ayanamsaDeg = 0;
 
     explicit Written(ChartState& s)
-        : houseSysName(s.HouseSysName)
-        , ayanamsaName(s.AyanamsaName)
+        : houseSysName(Buffer(0))
+        , ayanamsaName(Buffer(1))
         , ayanamsaDeg(s.AyanamsaDeg)
     {
+        houseSysName = s.HouseSysName;
+        ayanamsaName = s.AyanamsaName;
         for (int n = 1; n <= 12; ++n)
             cusps[static_cast<std::size_t>(n - 1)] = s.Cusp(n);
     }
@@ -67,6 +71,13 @@ struct Written {
         s.HouseSysName = houseSysName;
         s.AyanamsaName = ayanamsaName;
         s.AyanamsaDeg = ayanamsaDeg;
+    }
+
+private:
+    static std::string& Buffer(std::size_t which)
+    {
+        static std::array<std::string, 2> buffers;
+        return buffers[which];
     }
 };
 

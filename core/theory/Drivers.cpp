@@ -2,6 +2,7 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/VectorState.h"
+#include "core/theory/AngleTrig.h"
 #include "core/theory/Bodies.h"
 #include "core/theory/Frame.h"
 #include "core/theory/Planets.h"
@@ -97,6 +98,7 @@ template <std::size_t N> void CheckAll(const ChartState& s, const std::array<Mem
 void CalcPlanets(double t)
 {
     ClearUpperVectorState();
+    theory::Trig().Forget();
     ChartState& s = Chart();
     const theory::Working& w = theory::W();
     s.AyanamsaDeg = CalcAyanamsa(t);
@@ -136,6 +138,7 @@ void CalcPlanets(double t)
 void CalcTranPlanets(double t)
 {
     ClearUpperVectorState();
+    theory::Trig().Forget();
     ChartState& s = Chart();
     const theory::Working& w = theory::W();
     s.AyanamsaDeg = CalcAyanamsa(t);

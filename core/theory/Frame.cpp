@@ -2,6 +2,7 @@
 
 #include "core/CalcError.h"
 #include "core/DegreeMath.h"
+#include "core/theory/AngleTrig.h"
 
 #include <cmath>
 
@@ -18,26 +19,15 @@ Working& W()
     return working;
 }
 
-double Poly3(double a0, double a1, double a2, double a3, double t)
+AngleTrig& Trig()
 {
-    double x = a0 + a1 * t;
-    if (a2 != 0)
-        x = x + a2 * t * t;
-    if (a3 != 0)
-        x = x + a3 * t * t * t;
-    return Norm360(x);
+    static AngleTrig table;
+    return table;
 }
 
-void CheckEccentricity(double e)
+void OutOfRange()
 {
-    if (!(e >= 0 && e < 1))
-        throw CalcError(kOutOfRange);
-}
-
-void CheckFinite(double lon, double lat)
-{
-    if (!std::isfinite(lon) || !std::isfinite(lat))
-        throw CalcError(kOutOfRange);
+    throw CalcError(kOutOfRange);
 }
 
 void SolveKepler(double m, double e)

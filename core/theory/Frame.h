@@ -5,6 +5,10 @@
 // procedures (one body per file) compute a pure position from these and the drivers write
 // the chart state.
 
+#include "core/DegreeMath.h"
+
+#include <cmath>
+
 namespace core::theory {
 
 // Values the driver sets before the planets and the values the body procedures share.
@@ -26,16 +30,36 @@ struct Working {
 Working& W();
 
 // Norm360(a0 + a1 T + a2 T^2 + a3 T^3), the power terms only when their coefficient is not 0.
-double Poly3(double a0, double a1, double a2, double a3, double t);
+// Inline like the checks below: the theory calls them about a hundred times a chart.
+inline double Poly3(double a0, double a1, double a2, double a3, double t)
+{
+    double x = a0 + a1 * t;
+    if (a2 != 0)
+        x = x + a2 * t * t;
+    if (a3 != 0)
+        x = x + a3 * t * t * t;
+    return Norm360(x);
+}
 
 // Writes W().EccAnom and W().TrueAnom. M in degrees. Raises CalcError for an eccentricity
 // outside 0 <= e < 1 (a date beyond the range of the theory).
 void SolveKepler(double m, double e);
 
+// Raises CalcError: the date lies beyond the range of the theory.
+[[noreturn]] void OutOfRange();
+
 // Raises CalcError unless 0 <= e < 1.
-void CheckEccentricity(double e);
+inline void CheckEccentricity(double e)
+{
+    if (!(e >= 0 && e < 1))
+        OutOfRange();
+}
 // Raises CalcError unless every value is finite.
-void CheckFinite(double lon, double lat);
+inline void CheckFinite(double lon, double lat)
+{
+    if (!std::isfinite(lon) || !std::isfinite(lat))
+        OutOfRange();
+}
 
 // Step 4 of the common pattern without the body's radius terms: a (1 - e^2) / (1 + e cos v).
 double OrbitRadius(double a, double e, double v);

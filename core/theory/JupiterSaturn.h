@@ -4,6 +4,7 @@
 // evaluator of those rows. Each body's numbers live in its own file (Jupiter.cpp, Saturn.cpp).
 
 #include "core/DegreeMath.h"
+#include "core/theory/AngleTrig.h"
 
 #include <array>
 #include <cstddef>
@@ -60,7 +61,7 @@ constexpr Factor Cos(Angle a)
 // `target` names the quantity the term corrects (each body gives its own enumeration).
 template <typename Target> struct Term {
     Target target;
-    int sign;
+    double sign; // +1 or -1
     double c0, c1, c2;
     Factor f1 {}, f2 {};
 };
@@ -68,9 +69,11 @@ template <typename Target> struct Term {
 // The largest multiple k a factor of the tables uses.
 constexpr int kMaxMultiple = 4;
 
-// The factor values of one call, each computed the first time a term asks for it: Jupiter's
-// 55 terms hold 88 factors but only 16 distinct ones, and a sine costs far more than a lookup.
-// A value is exactly what the term would have computed itself (same angle, same function).
+// The factor values of one call, each looked up the first time a term asks for it: Jupiter's
+// 55 terms hold 88 factors but only 16 distinct ones. The sine and cosine of a multiple come
+// together from the chart's table (AngleTrig.h), which Saturn then finds filled for the same
+// multiples of ζ and Q. A value is exactly what the term would have computed itself (same
+// angle, same function).
 class Factors {
 public:
     explicit Factors(const Angles& angles)
@@ -80,22 +83,21 @@ public:
 
     double operator()(const Factor& f)
     {
-        const auto slot = static_cast<std::size_t>(f.isSin) * kSlotsPerFunction
-            + static_cast<std::size_t>(f.k) * kAngles + static_cast<std::size_t>(f.angle);
+        const auto slot
+            = static_cast<std::size_t>(f.k) * kAngles + static_cast<std::size_t>(f.angle);
         if (!known_[slot]) {
-            const double x = f.k * angles_[f.angle];
-            values_[slot] = f.isSin ? SinD(x) : CosD(x);
+            values_[slot] = Trig()(f.k * angles_[f.angle]);
             known_[slot] = true;
         }
-        return values_[slot];
+        return f.isSin ? values_[slot].sin : values_[slot].cos;
     }
 
 private:
     static constexpr std::size_t kAngles = 4;
-    static constexpr std::size_t kSlotsPerFunction = (kMaxMultiple + 1) * kAngles;
+    static constexpr std::size_t kSlots = (kMaxMultiple + 1) * kAngles;
     Angles angles_;
-    std::array<double, 2 * kSlotsPerFunction> values_ {};
-    std::array<bool, 2 * kSlotsPerFunction> known_ {};
+    std::array<AngleTrig::Pair, kSlots> values_ {};
+    std::array<bool, kSlots> known_ {};
 };
 
 // Whether every factor of the terms has 0 <= k <= kMaxMultiple (checked where the tables are).

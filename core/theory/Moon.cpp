@@ -17,7 +17,8 @@ namespace {
 struct MoonTerm {
     double coefficient;
     int ePower;
-    int d, m, mp, f;
+    // Whole multiples, held as doubles so that the series does not convert them on every call.
+    double d, m, mp, f;
 };
 
 // clang-format off
@@ -109,14 +110,23 @@ struct MoonArguments {
     double d, m, mp, f, e;
 };
 
+// The arguments first, then their sines, then the sum in table order: the processor forms the
+// arguments side by side instead of waiting for each before its sine.
 template <std::size_t N>
 double SumSeries(double start, const std::array<MoonTerm, N>& terms, const MoonArguments& a)
 {
+    std::array<double, N> sines;
+    for (std::size_t i = 0; i < N; ++i) {
+        const MoonTerm& k = terms[i];
+        sines[i] = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
+    }
+    for (double& x : sines)
+        x = SinD(x);
     double sum = start;
-    for (const MoonTerm& k : terms) {
-        const double arg = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
+    for (std::size_t i = 0; i < N; ++i) {
+        const MoonTerm& k = terms[i];
         const double factor = k.ePower == 0 ? 1.0 : (k.ePower == 1 ? a.e : a.e * a.e);
-        sum = sum + k.coefficient * factor * SinD(arg);
+        sum = sum + k.coefficient * factor * sines[i];
     }
     return sum;
 }

@@ -6,12 +6,11 @@
 // Chiron.cpp). The few pieces declared at the end are reached by the tests as well.
 
 #include "core/DegreeMath.h"
+#include "core/theory/AngleTrig.h"
 #include "core/theory/Frame.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 
 namespace core::theory::outer {
@@ -50,32 +49,17 @@ struct PeriodicTerm {
 };
 
 // The sines and cosines of H (and W) that series A and B, the eccentricity and the axis terms
-// share within one call, each computed once: Uranus asks 12 times for 5 distinct values and
-// Neptune 14 times for 4, while a sine costs far more than a lookup. Keyed by the function and
-// the argument's bits, so a value is exactly what the term would have computed itself. The
-// heliocentric-longitude terms are all distinct and bypass it.
+// share: Uranus asks 12 times for 5 distinct values and Neptune 14 times for 4, Neptune's
+// mostly the same angles as Uranus's. They come from the chart's table (AngleTrig.h), exactly
+// SinD or CosD of the term's argument. The heliocentric-longitude terms are all distinct and
+// bypass it.
 class TrigMemo {
 public:
     double operator()(TermFn fn, double arg)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(arg);
-        for (std::size_t i = 0; i < count_; ++i)
-            if (entries_[i].bits == bits && entries_[i].fn == fn)
-                return entries_[i].value;
-        const double value = fn == TermFn::kSin ? SinD(arg) : CosD(arg);
-        if (count_ < entries_.size())
-            entries_[count_++] = { bits, fn, value };
-        return value;
+        const AngleTrig::Pair& value = Trig()(arg);
+        return fn == TermFn::kSin ? value.sin : value.cos;
     }
-
-private:
-    struct Entry {
-        std::uint64_t bits;
-        TermFn fn;
-        double value;
-    };
-    std::array<Entry, 8> entries_ {};
-    std::size_t count_ = 0;
 };
 
 // start plus every term, added one by one in table order. A sum that the caller adds to
@@ -138,9 +122,11 @@ inline PlanetPosition PlaceWithTerms(const PerturbedOrbit& o, double axis,
 
     Heliocentric hel;
     const double sinU = SinD(u);
-    hel.lon
-        = Norm360(AddTerms(o.node + QuadrantAngle(sinU * CosD(o.incl), CosD(u)), helLonTerms, x));
-    hel.lat = ArcSinD(sinU * SinD(o.incl));
+    // Both functions of i before the terms, so that they are computed together.
+    const double cosI = CosD(o.incl);
+    const double sinI = SinD(o.incl);
+    hel.lon = Norm360(AddTerms(o.node + QuadrantAngle(sinU * cosI, CosD(u)), helLonTerms, x));
+    hel.lat = ArcSinD(sinU * sinI);
     return Finished(hel, GeoStep(r, hel, theta, bigR));
 }
 
