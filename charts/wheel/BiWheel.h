@@ -87,9 +87,9 @@ AspectGroupLayout BiWheelGroup(
     const char* name, const char* caption, int top, bool drawOn, bool orbSelected, bool roomy);
 // The bi-wheel of one cusp ring, the cusps of the chart computed last: the natal bodies inside,
 // a set derived from them outside (moved by an arc, or directed), four groups of which a new
-// window draws only the outer bodies' exact lines to the cusps. A variant names itself and its
-// menus and says what its load writes.
-BiWheelDescription OneCuspRingWheel();
+// window draws only the outer bodies' exact lines to the cusps. A variant takes it under its own
+// name and states its menus and what its load writes.
+BiWheelDescription OneCuspRingWheel(const char* objectName);
 
 // Columns of the information block, twips.
 inline constexpr double kBlockLeft = 50;
@@ -136,16 +136,16 @@ public:
     // second set (frTranNat), second with second (frTranPl); orbs, then exact. Each draws its
     // group as the variant's rule gives it, or nothing where the panel has no such frame, and
     // returns the number of lines.
-    int DrawAspectes();
-    int DrawTocAspect();
-    int DrawToCusp();
-    int TocToCusp();
-    int AspToNatalCusp();
-    int TocToNatalCusp();
-    int DrawAspectesToTrans();
-    int DrawTocAspToTrans();
-    int DrawOrbTranPlan();
-    int DrawTocTranPlan();
+    int DrawAspectes() { return DrawFrameGroup("frToPlanetes", AspectTest::Orb); }
+    int DrawTocAspect() { return DrawFrameGroup("frToPlanetes", AspectTest::Exact); }
+    int DrawToCusp() { return DrawFrameGroup("frToCusp", AspectTest::Orb); }
+    int TocToCusp() { return DrawFrameGroup("frToCusp", AspectTest::Exact); }
+    int AspToNatalCusp() { return DrawFrameGroup("frTranCusNatPl", AspectTest::Orb); }
+    int TocToNatalCusp() { return DrawFrameGroup("frTranCusNatPl", AspectTest::Exact); }
+    int DrawAspectesToTrans() { return DrawFrameGroup("frTranNat", AspectTest::Orb); }
+    int DrawTocAspToTrans() { return DrawFrameGroup("frTranNat", AspectTest::Exact); }
+    int DrawOrbTranPlan() { return DrawFrameGroup("frTranPl", AspectTest::Orb); }
+    int DrawTocTranPlan() { return DrawFrameGroup("frTranPl", AspectTest::Exact); }
 
     const BiWheelDescription& Description() const { return description_; }
 
@@ -245,7 +245,7 @@ private:
     void BuildMenus();
     int DrawFrameGroup(const char* frame, AspectTest test);
 
-    const BiWheelDescription& description_;
+    const BiWheelDescription description_;
     double widthTwips_ = 0;
 };
 

@@ -144,47 +144,6 @@ int BiWheel::DrawFrameGroup(const char* frame, AspectTest test)
     return 0;
 }
 
-int BiWheel::DrawAspectes()
-{
-    return DrawFrameGroup("frToPlanetes", AspectTest::Orb);
-}
-int BiWheel::DrawTocAspect()
-{
-    return DrawFrameGroup("frToPlanetes", AspectTest::Exact);
-}
-int BiWheel::DrawToCusp()
-{
-    return DrawFrameGroup("frToCusp", AspectTest::Orb);
-}
-int BiWheel::TocToCusp()
-{
-    return DrawFrameGroup("frToCusp", AspectTest::Exact);
-}
-int BiWheel::AspToNatalCusp()
-{
-    return DrawFrameGroup("frTranCusNatPl", AspectTest::Orb);
-}
-int BiWheel::TocToNatalCusp()
-{
-    return DrawFrameGroup("frTranCusNatPl", AspectTest::Exact);
-}
-int BiWheel::DrawAspectesToTrans()
-{
-    return DrawFrameGroup("frTranNat", AspectTest::Orb);
-}
-int BiWheel::DrawTocAspToTrans()
-{
-    return DrawFrameGroup("frTranNat", AspectTest::Exact);
-}
-int BiWheel::DrawOrbTranPlan()
-{
-    return DrawFrameGroup("frTranPl", AspectTest::Orb);
-}
-int BiWheel::DrawTocTranPlan()
-{
-    return DrawFrameGroup("frTranPl", AspectTest::Exact);
-}
-
 void BiWheel::SluzZap()
 {
     platform::PictureBox& pic = *Surface();

@@ -81,9 +81,10 @@ constexpr std::array<GroupRule, 4> kOneCuspRingGroups = { {
 
 } // namespace
 
-BiWheelDescription OneCuspRingWheel()
+BiWheelDescription OneCuspRingWheel(const char* objectName)
 {
     BiWheelDescription d {};
+    d.objectName = objectName;
     d.designCaption = "Прогрессия";
     d.widthTwips = 11000;
     d.heightTwips = 7500;

@@ -1,7 +1,5 @@
 #include "charts/wheel/CirChar2.h"
 
-#include "shell/Dispatch.h"
-
 #include <array>
 
 namespace charts {
@@ -90,25 +88,9 @@ BiWheelDescription MakeSecondMomentWheel()
 
 } // namespace
 
-const BiWheelDescription& SecondMomentWheel()
-{
-    static const BiWheelDescription description = MakeSecondMomentWheel();
-    return description;
-}
-
 CirChar2::CirChar2(QWidget* parent)
-    : BiWheel(SecondMomentWheel(), parent)
+    : BiWheel(MakeSecondMomentWheel(), parent)
 {
-}
-
-void ShowCirChar2()
-{
-    OpenWheel<CirChar2>();
-}
-
-void RegisterSecondMomentWheel()
-{
-    shell::RegisterChartWindow(shell::ChartKind::Second, shell::kWheel, ShowCirChar2);
 }
 
 } // namespace charts

@@ -8,9 +8,6 @@
 
 namespace charts {
 
-// The variant's constant description.
-const BiWheelDescription& SecondMomentWheel();
-
 // The panel's five groups: natal with natal, natal to the cusps of the moment, the second set
 // to the saved natal cusps, natal with the second set, second with second.
 class CirChar2 : public BiWheel {
@@ -21,8 +18,9 @@ public:
 };
 
 // Opens a new bi-wheel of the second moment as a child of the main window and shows it.
-void ShowCirChar2();
-// Registers it with the chart dispatch for kind 2 and the wheel picture code.
-void RegisterSecondMomentWheel();
+inline void ShowCirChar2()
+{
+    OpenWheel<CirChar2>();
+}
 
 } // namespace charts

@@ -2,7 +2,6 @@
 
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
-#include "shell/Dispatch.h"
 
 namespace charts {
 
@@ -10,8 +9,7 @@ namespace {
 
 BiWheelDescription MakeArcMovedWheel()
 {
-    BiWheelDescription d = OneCuspRingWheel();
-    d.objectName = "CirChar3";
+    BiWheelDescription d = OneCuspRingWheel("CirChar3");
     d.menus = { .saveImg = "mnuSaveImage",
         .saveImgCaption = "Сохранить &образ карты",
         .tables = "mnuTab",
@@ -26,12 +24,6 @@ BiWheelDescription MakeArcMovedWheel()
 
 } // namespace
 
-const BiWheelDescription& ArcMovedWheel()
-{
-    static const BiWheelDescription description = MakeArcMovedWheel();
-    return description;
-}
-
 void MoveNatalByArc()
 {
     core::ChartState& s = core::Chart();
@@ -40,18 +32,8 @@ void MoveNatalByArc()
 }
 
 CirChar3::CirChar3(QWidget* parent)
-    : BiWheel(ArcMovedWheel(), parent)
+    : BiWheel(MakeArcMovedWheel(), parent)
 {
-}
-
-void ShowCirChar3()
-{
-    OpenWheel<CirChar3>();
-}
-
-void RegisterArcMovedWheel()
-{
-    shell::RegisterChartWindow(shell::ChartKind::ArcMoved, shell::kWheel, ShowCirChar3);
 }
 
 } // namespace charts

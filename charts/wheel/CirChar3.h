@@ -11,9 +11,6 @@
 
 namespace charts {
 
-// The variant's constant description.
-const BiWheelDescription& ArcMovedWheel();
-
 // The second body set as the natal set moved by ProgArc, each brought into 0..360.
 void MoveNatalByArc();
 
@@ -25,8 +22,9 @@ public:
 };
 
 // Opens a new arc-moved bi-wheel as a child of the main window and shows it.
-void ShowCirChar3();
-// Registers it with the chart dispatch for kind 3 and the wheel picture code.
-void RegisterArcMovedWheel();
+inline void ShowCirChar3()
+{
+    OpenWheel<CirChar3>();
+}
 
 } // namespace charts

@@ -1,6 +1,7 @@
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
+#include "charts/wheel/CirChar4.h"
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
@@ -144,8 +145,9 @@ void RegisterWheelWindows()
 {
     shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, ShowCirChart);
     shell::SetCommand(QStringLiteral("CirHelio"), [](const QString&) { ShowCirHelio(); });
-    RegisterSecondMomentWheel();
-    RegisterArcMovedWheel();
+    shell::RegisterChartWindow(shell::ChartKind::Second, shell::kWheel, ShowCirChar2);
+    shell::RegisterChartWindow(shell::ChartKind::ArcMoved, shell::kWheel, ShowCirChar3);
+    shell::RegisterChartWindow(shell::ChartKind::Directed, shell::kWheel, ShowCirChar4);
 }
 
 } // namespace charts

@@ -76,7 +76,8 @@ private:
 
 // Opens a new natal wheel as a child of the main window and shows it.
 void ShowCirChart();
-// Registers the natal wheel with the chart dispatch and the chart-file commands of its menus.
+// Registers the natal wheel and the three bi-wheels with the chart dispatch, and the commands of
+// the windows the natal wheel opens.
 void RegisterWheelWindows();
 
 } // namespace charts

@@ -357,21 +357,4 @@ TEST_F(CirChar3Test, PrintLeavesNoFileAndNoBackground)
     QDir::setCurrent(previous);
 }
 
-TEST_F(CirChar3Test, NatalWheelOffersProgressionAndProfectionButNotYetDirection)
-{
-    shell::RegisterMovedChartDialogs();
-    SpreadBodies(3);
-    charts::CirChart* natal = DrawnWheel();
-    struct Item {
-        const char* name;
-        bool enabled;
-    };
-    for (const Item& i : { Item { "mnuCharProgress", true }, Item { "mnuChartPrefect", true },
-             Item { "mnuChartSutDir", false } }) {
-        QAction* item = platform::MenuItem(natal->menuBar, QString::fromLatin1(i.name));
-        ASSERT_NE(item, nullptr) << i.name;
-        EXPECT_EQ(item->isEnabled(), i.enabled) << i.name;
-    }
-}
-
 } // namespace
