@@ -94,6 +94,9 @@ BiWheelDescription OneCuspRingWheel(const char* objectName);
 // Columns of the information block, twips.
 inline constexpr double kBlockLeft = 50;
 inline constexpr double kRightColumnPercent = 87;
+// x in twips of the right column's body glyphs for the window's outer width in twips:
+// Int(width / 100 * 87), so 9570 for the width at load, 11000.
+float RightColumnX(double widthTwips);
 
 class BiWheel : public WheelBase {
     Q_OBJECT

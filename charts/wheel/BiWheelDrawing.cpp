@@ -24,6 +24,11 @@ constexpr double kRight3Offset = 500;
 
 } // namespace
 
+float RightColumnX(double widthTwips)
+{
+    return static_cast<float>(std::trunc(widthTwips / 100 * kRightColumnPercent));
+}
+
 void BiWheel::DrawHoro()
 {
     platform::PictureBox& pic = *Surface();
@@ -150,7 +155,7 @@ void BiWheel::SluzZap()
     PrintBlockHead();
     PrintBodyColumn(kBlockLeft, NatalBodies());
     pic.SetForeColor(kRed);
-    RightX = static_cast<float>(std::trunc(WidthTwips() / 100 * kRightColumnPercent));
+    RightX = RightColumnX(WidthTwips());
     Right2X = RightX + static_cast<float>(kRight2Offset);
     Right3X = static_cast<std::int32_t>(Right2X + kRight3Offset);
     PrintBodyColumn(RightX, SecondBodies());
