@@ -141,8 +141,6 @@ void BiWheel::Form_Load()
         mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
     setWindowTitle(shell::MainWindow().Panel(1));
     CheckGlyphSize(kLoadGlyphSize);
-    if (description_.drawTwiceAtLoad)
-        SetSize();
     if (description_.loadSecondSet)
         description_.loadSecondSet();
     DrawHoro();

@@ -65,9 +65,8 @@ struct BiWheelDescription {
     int helpTopic;
     // The strip's help picture: this HTML help page, or the help topic when null.
     const char* toolHelpPage = nullptr;
-    // The load draws once with the chart state as the dialog left it before the last drawing.
-    bool drawTwiceAtLoad = false;
-    // Runs at load before the last drawing: what the window writes into the chart state.
+    // Runs at load before the drawing: what the window writes into the chart state. (A drawing
+    // before it would be cleared by the one after it without a trace, so the load draws once.)
     void (*loadSecondSet)() = nullptr;
 };
 

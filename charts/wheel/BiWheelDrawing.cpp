@@ -78,6 +78,9 @@ void BiWheel::DrawDoma(double pie)
 
 void BiWheel::DrawNatalCusp()
 {
+    // A wheel of one cusp ring reads neither the saved natal cusps nor whether they are hidden.
+    if (description_.natalCusps.empty())
+        return;
     const core::ChartState& s = core::Chart();
     const CuspLongitudes lon = SavedNatalCusps();
     if (!s.HideNatalCusps) {

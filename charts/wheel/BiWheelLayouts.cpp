@@ -115,7 +115,6 @@ BiWheelDescription OneCuspRingWheel(const char* objectName)
     d.groups = kOneCuspRingGroups;
     d.helpTopic = 10;
     d.toolHelpPage = "index.htm";
-    d.drawTwiceAtLoad = true;
     return d;
 }
 
