@@ -314,6 +314,8 @@ TEST_F(CirChar3Test, MenusPanelAndToolStrip)
     const bool shown = shell::MainWindow().ToolbarShown();
     w->ItemNamed("mnuOptionToolbar")->trigger();
     EXPECT_EQ(w->mnuOptionToolbar->isChecked(), !shown);
+    w->ItemNamed("mnuOptionToolbar")->trigger();
+    EXPECT_EQ(shell::MainWindow().ToolbarShown(), shown);
     // Saving the chart record goes through its command.
     int saved = 0;
     shell::SetCommand(QStringLiteral("WriteChartFile"), [&](const QString&) { ++saved; });

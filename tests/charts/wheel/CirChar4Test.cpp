@@ -157,6 +157,14 @@ TEST_F(CirChar4Test, DirectionFromTheNatalWheelOpensTheDirectedWheel)
             << bodies[k];
     }
     EXPECT_FALSE(WheelPrints(rec, QString::asprintf("Asc %.2f", natalAsc), "Arial").empty());
+    // Both rings: each body's glyph once in black inside and once in red outside.
+    for (const char* glyph : core::kBodyGlyphs) {
+        int natalGlyphs = 0, directedGlyphs = 0;
+        for (const DrawOp& op : WheelPrints(rec, glyph, platform::kGlyphFont))
+            (op.color == charts::kRed ? directedGlyphs : natalGlyphs) += 1;
+        EXPECT_EQ(natalGlyphs, 1) << glyph;
+        EXPECT_EQ(directedGlyphs, 1) << glyph;
+    }
 
     // A new window: the glyph size 9, and of the aspect lines only the directed bodies' exact
     // lines to the cusps.
