@@ -39,6 +39,13 @@ int BuildMenus(QMenuBar* bar, std::span<const MenuEntry> rows)
         open.resize(static_cast<std::size_t>(row.depth));
         const QString caption = QString::fromUtf8(row.caption);
         const bool isMenu = k + 1 < rows.size() && rows[k + 1].depth > row.depth;
+        if (row.depth == 0 && !isMenu && row.handler) {
+            QAction* item = bar->addAction(caption);
+            item->setObjectName(QString::fromUtf8(row.name));
+            item->setVisible(row.visible);
+            Connect(item, row.handler);
+            continue;
+        }
         if (isMenu || row.depth == 0) {
             QMenu* menu = row.depth == 0 ? bar->addMenu(caption) : open.back()->addMenu(caption);
             menu->setObjectName(QString::fromUtf8(row.name));

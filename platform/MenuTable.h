@@ -17,8 +17,9 @@ class QWidget;
 namespace platform {
 
 // One row. Depth 0 is a menu of the bar, depth 1 an item of the menu above it, depth 2 an item
-// of the submenu above it, and so on; a row followed by a deeper one is a submenu. The caption
-// "-" makes a separator.
+// of the submenu above it, and so on; a row followed by a deeper one is a submenu. A row of depth
+// 0 with a handler and no deeper row after it is a command on the bar itself. The caption "-"
+// makes a separator.
 struct MenuEntry {
     int depth = 0;
     const char* name = ""; // object name of the item or menu

@@ -182,6 +182,7 @@ void RegisterMovedChartDialogs()
 {
     SetCommand(QStringLiteral("Progress"), [](const QString&) { ShowProgress(); });
     SetCommand(QStringLiteral("Prefect"), [](const QString&) { ShowPrefect(); });
+    SetCommand(QStringLiteral("SutDir"), [](const QString&) { ShowSutDir(); });
 }
 
 } // namespace shell

@@ -89,8 +89,7 @@ void ShowProgress();
 void ShowPrefect();
 void ShowSutDir();
 
-// Registers "Progress" and "Prefect". The direction dialog's command comes with the directed
-// chart window: until then its menu item stays disabled.
+// Registers "Progress", "Prefect" and "SutDir".
 void RegisterMovedChartDialogs();
 
 } // namespace shell

@@ -14,16 +14,18 @@ const char* const kMenuName = "mnuWindowS";
 
 } // namespace
 
-std::vector<platform::MenuEntry> WindowsMenuRows()
+std::vector<platform::MenuEntry> WindowsMenuRows(bool tilingsSwapped)
 {
     using platform::Forms;
+    auto stacked = [] { platform::TileHorz(Forms::MdiArea()); };
+    auto sideBySide = [] { platform::TileVert(Forms::MdiArea()); };
     return {
         { 0, kMenuName, "&Окна" },
         { 1, "mnuWindowCascade", "&Каскад", [] { platform::Cascade(Forms::MdiArea()); } },
         { 1, "mnuWindowTileHorizontal", "Мозаика &Горизонтальная",
-            [] { platform::TileHorz(Forms::MdiArea()); } },
+            tilingsSwapped ? std::function<void()>(sideBySide) : stacked },
         { 1, "mnuWindowTileVertical", "Мозаика &Вертикальная",
-            [] { platform::TileVert(Forms::MdiArea()); } },
+            tilingsSwapped ? std::function<void()>(stacked) : sideBySide },
         { 1, "", platform::kSeparator },
         { 1, "mnuWindowMinAll", "&Свернуть все", [] { Forms::MinimizeAll(); } },
         { 1, "mnuWindowArrangeIcon", "В&ыровнять иконки",

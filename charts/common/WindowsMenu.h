@@ -12,8 +12,9 @@ class QMenuBar;
 namespace charts {
 
 // The menu's rows, the menu itself at depth 0 (object name "mnuWindowS"); append them to a
-// window's menu table where the menu stands.
-std::vector<platform::MenuEntry> WindowsMenuRows();
+// window's menu table where the menu stands. "Мозаика &Горизонтальная" tiles the windows one
+// above the other, unless the design swaps the two tilings.
+std::vector<platform::MenuEntry> WindowsMenuRows(bool tilingsSwapped = false);
 
 // Appends the list of open child windows to the bar's "&Окна" menu; call it once the bar is
 // built.

@@ -3,8 +3,9 @@
 
 #include "charts/wheel/BiWheel.h"
 
+#include "charts/common/WindowsMenu.h"
+
 #include "platform/Forms.h"
-#include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
 
 #include <exception>
 
@@ -49,6 +49,21 @@ BiWheel::BiWheel(const BiWheelDescription& description, QWidget* parent)
 
 void BiWheel::BuildMenus()
 {
+    const BiWheelMenus& m = description_.menus;
+    std::vector<std::pair<const char*, const char*>> bound; // item name, command id
+    // An item that opens a window of another folder: enabled while its command is registered.
+    auto command = [this, &bound](int depth, const char* name, const char* caption,
+                       const char* id) -> platform::MenuEntry {
+        bound.emplace_back(name, id);
+        return { depth, name, caption, [this, id] {
+                    try {
+                        platform::WaitCursor wait;
+                        shell::RunCommand(QString::fromLatin1(id));
+                    } catch (...) {
+                        shell::ReportPipelineFailure(this, std::current_exception());
+                    }
+                } };
+    };
     auto options = [] {
         shell::Options& o = shell::Options::Instance();
         o.SetPage(0);
@@ -56,112 +71,60 @@ void BiWheel::BuildMenus()
         o.raise();
         o.activateWindow();
     };
-    auto command = [this](const QString& id) {
-        return [this, id] {
-            try {
-                platform::WaitCursor wait;
-                shell::RunCommand(id);
-            } catch (...) {
-                shell::ReportPipelineFailure(this, std::current_exception());
-            }
-        };
+    using platform::kSeparator;
+    std::vector<platform::MenuEntry> rows = {
+        { 0, "mnuChart", "&Гороскоп" },
+        { 1, "mnuChartNew", "&Новый", [] { shell::MainWindow().mnuChartNew_Click(); } },
+        command(1, "mnuChartOpen", "&Открыть", "OpenFile"),
+        m.saveAsPicture ? platform::MenuEntry { 1, "mnuChartSaveAs", "&Сохранить",
+            [this] { mnuChartSaveAs_Click(); } }
+                        : command(1, "mnuChartSaveAs", "&Сохранить", "WriteChartFile"),
+        { 1, m.saveImg, m.saveImgCaption, [this] { mnuSaveImg_Click(); } },
+        { 1, "mnuChartClose", "&Закрыть", [this] { mnuChartClose_Click(); } },
+        { 1, "", kSeparator },
+        { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } },
+        { 1, "", kSeparator },
+        { 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } },
+        { 0, m.tables, "&Таблицы" },
+        command(1, m.tablesTransAsp, "&Аспекты разворота", "TransAsp"),
+        { 0, m.map, "&Астрокартография" },
+        command(1, m.mapMap, "&Карта мира", "frmTranMap"),
     };
-    std::vector<platform::MenuEntry> rows;
-    std::vector<std::pair<const char*, QString>> bound; // item name, command id
-    const char* toolbarItem = nullptr;
-    const char* localToolbarItem = nullptr;
-    for (const MenuRow& row : description_.menus) {
-        const int depth = row.action == MenuAction::Menu ? 0 : 1;
-        std::function<void()> handler;
-        bool checkable = false, checked = false;
-        switch (row.action) {
-        case MenuAction::Menu:
-            break;
-        case MenuAction::Separator:
-            rows.push_back({ 1, row.name, platform::kSeparator });
-            continue;
-        case MenuAction::GlyphSizes:
-            for (platform::MenuEntry& e : GlyphSizeRows(1, row.caption))
-                rows.push_back(std::move(e));
-            continue;
-        case MenuAction::ChartNew:
-            handler = [] { shell::MainWindow().mnuChartNew_Click(); };
-            break;
-        case MenuAction::ChartOpen:
-            bound.emplace_back(row.name, QStringLiteral("OpenFile"));
-            handler = [] { shell::RunCommand(QStringLiteral("OpenFile")); };
-            break;
-        case MenuAction::SaveBmp:
-            handler = [this] { mnuChartSaveAs_Click(); };
-            break;
-        case MenuAction::SaveImg:
-            handler = [this] { mnuSaveImg_Click(); };
-            break;
-        case MenuAction::Close:
-            handler = [this] { mnuChartClose_Click(); };
-            break;
-        case MenuAction::Print:
-            handler = [this] { mnuChartPrint_Click(); };
-            break;
-        case MenuAction::Exit:
-            handler = [this] { mnuChartExit_Click(); };
-            break;
-        case MenuAction::Command:
-            bound.emplace_back(row.name, QString::fromLatin1(row.command));
-            handler = command(QString::fromLatin1(row.command));
-            break;
-        case MenuAction::Options:
-            handler = options;
-            break;
-        case MenuAction::AspectPanel:
-            handler = [this] { ShowAspectPanel(); };
-            break;
-        case MenuAction::AspEdit:
-            bound.emplace_back(row.name, QStringLiteral("AspEdit"));
-            handler = [] { shell::RunCommand(QStringLiteral("AspEdit")); };
-            break;
-        case MenuAction::Toolbar:
-            toolbarItem = row.name;
-            handler = [this] { mnuOptionToolbar_Click(); };
-            checkable = true;
-            break;
-        case MenuAction::LocalToolbar:
-            localToolbarItem = row.name;
-            handler = [this] { mnuOptionLcalToolbar_Click(); };
-            checkable = checked = true;
-            break;
-        case MenuAction::Cascade:
-            handler = [] { platform::Cascade(shell::MainWindow().Mdi()); };
-            break;
-        case MenuAction::TileSideBySide:
-            handler = [] { platform::TileVert(shell::MainWindow().Mdi()); };
-            break;
-        case MenuAction::TileStacked:
-            handler = [] { platform::TileHorz(shell::MainWindow().Mdi()); };
-            break;
-        case MenuAction::MinimizeAll:
-            handler = [] { platform::Forms::MinimizeAll(); };
-            break;
-        case MenuAction::ArrangeIcons:
-            handler = [] { platform::ArrangeIcons(shell::MainWindow().Mdi()); };
-            break;
-        case MenuAction::Help:
-            handler = [this] { mnuHelpHelp_Click(); };
-            break;
-        }
-        rows.push_back(
-            { depth, row.name, row.caption, std::move(handler), nullptr, checkable, checked });
+    if (m.tools) {
+        rows.push_back({ 0, "mnuTools", "&Инструменты" });
+        rows.push_back(command(1, "mnuTownEdit", "База данных по &Городам", "TownEdit"));
+        rows.push_back(command(1, "mnuStarEdit", "База данных по &Звездам", "StarEdit"));
     }
+    rows.push_back({ 0, "mnuOptionS", "&Настройки" });
+    rows.push_back({ 1, "mnuOptionOpt", "&Опции", options });
+    rows.push_back({ 1, m.aspectPanel, "&Аспекты", [this] { ShowAspectPanel(); } });
+    rows.push_back(command(1, m.aspEdit, "&Редактор аспектов", "AspEdit"));
+    for (platform::MenuEntry& e : GlyphSizeRows(1, "Размер &значков планет"))
+        rows.push_back(std::move(e));
+    rows.push_back({ 1, "", kSeparator });
+    rows.push_back({ 1, "mnuOptionToolbar", "&Панель инструментов",
+        [this] { mnuOptionToolbar_Click(); }, nullptr, true });
+    rows.push_back({ 1, m.localToolbar, "&Местная панель инструментов",
+        [this] { mnuOptionLocalToolbar_Click(); }, nullptr, true, true });
+    for (platform::MenuEntry& e : WindowsMenuRows(m.tilingsSwapped))
+        rows.push_back(std::move(e));
+    const std::function<void()> help = [this] { mnuHelpHelp_Click(); };
+    if (m.helpIndexItem) {
+        rows.push_back({ 0, "mnuHelp", "&?" });
+        rows.push_back({ 1, "mnuHelpHelp", "&Индекс", help });
+    } else {
+        rows.push_back({ 0, "mnuHelp", "&?", help });
+    }
+
     menuBar = new QMenuBar(this);
     platform::BuildMenus(menuBar, rows);
     AdoptGlyphSizeItems(menuBar);
     for (const auto& [name, id] : bound)
-        shell::BindCommand(ItemNamed(name), id);
-    mnuOptionToolbar = toolbarItem ? ItemNamed(toolbarItem) : nullptr;
-    mnuOptionLcalToolbar = localToolbarItem ? ItemNamed(localToolbarItem) : nullptr;
-    SetLocalToolbarItem(mnuOptionLcalToolbar);
-    if (QMenu* windows = platform::SubMenu(menuBar, QStringLiteral("mnuWindowS")))
-        platform::AttachWindowList(windows);
+        shell::BindCommand(ItemNamed(name), QString::fromLatin1(id));
+    mnuOptionToolbar = ItemNamed("mnuOptionToolbar");
+    mnuOptionLocalToolbar = ItemNamed(m.localToolbar);
+    SetLocalToolbarItem(mnuOptionLocalToolbar);
+    AttachWindowsList(menuBar);
 }
 
 QAction* BiWheel::ItemNamed(const char* name) const
@@ -192,30 +155,12 @@ double BiWheel::WidthTwips() const
     return platform::PixelsToTwips(pixels);
 }
 
-void BiWheel::ToolButtonClicked(ToolButton id)
+void BiWheel::ShowToolHelp()
 {
-    switch (id) {
-    case ToolButton::SaveImg:
-        mnuSaveImg_Click();
-        break;
-    case ToolButton::Print:
-        mnuChartPrint_Click();
-        break;
-    case ToolButton::Exit:
-        mnuChartClose_Click();
-        break;
-    case ToolButton::Asp:
-        ShowAspectPanel();
-        break;
-    case ToolButton::Help:
-        if (description_.toolHelpPage)
-            shell::ShowHtmlHelp(QString::fromLatin1(description_.toolHelpPage));
-        else
-            mnuHelpHelp_Click();
-        break;
-    case ToolButton::Save:
-        break;
-    }
+    if (description_.toolHelpPage)
+        shell::ShowHtmlHelp(QString::fromLatin1(description_.toolHelpPage));
+    else
+        mnuHelpHelp_Click();
 }
 
 void BiWheel::mnuChartSaveAs_Click()
@@ -266,9 +211,9 @@ void BiWheel::mnuOptionToolbar_Click()
     shell::MainWindow().ToggleToolbar();
 }
 
-void BiWheel::mnuOptionLcalToolbar_Click()
+void BiWheel::mnuOptionLocalToolbar_Click()
 {
-    mnuOptionLcalToolbar->setChecked(!mnuOptionLcalToolbar->isChecked());
+    mnuOptionLocalToolbar->setChecked(!mnuOptionLocalToolbar->isChecked());
     picTools->setHidden(!picTools->isHidden());
 }
 

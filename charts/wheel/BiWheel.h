@@ -9,6 +9,7 @@
 #include "charts/wheel/WheelBase.h"
 #include "charts/wheel/WheelPairs.h"
 
+#include <array>
 #include <span>
 
 class QMenuBar;
@@ -28,37 +29,26 @@ struct GroupRule {
     bool lineFromInner;
 };
 
-// What a menu item does.
-enum class MenuAction {
-    Menu, // starts a top-level menu (name, caption)
-    Separator,
-    ChartNew,
-    ChartOpen,
-    SaveBmp,
-    SaveImg,
-    Close,
-    Print,
-    Exit,
-    Command, // opens a window of another folder through its command; enabled while registered
-    Options,
-    AspectPanel,
-    AspEdit,
-    GlyphSizes,
-    Toolbar,
-    LocalToolbar,
-    Cascade,
-    TileSideBySide,
-    TileStacked,
-    MinimizeAll,
-    ArrangeIcons,
-    Help,
-};
-
-struct MenuRow {
-    MenuAction action;
-    const char* name;
-    const char* caption;
-    const char* command = nullptr; // MenuAction::Command: the command id
+// The bi-wheels' menu bar. Every variant has the same menus with the same captions in the same
+// order: "&Гороскоп", "&Таблицы", "&Астрокартография", "&Инструменты", "&Настройки", "&Окна"
+// and "&?". A variant states only the object names its design gives some items, and the few
+// items that behave otherwise.
+struct BiWheelMenus {
+    // "&Сохранить" writes the picture as BMP under the chosen name instead of the chart record.
+    bool saveAsPicture = false;
+    const char* saveImg = "mnuSaveToImg";
+    const char* saveImgCaption = "Сохранить о&браз карты";
+    const char* tables = "mnuTables";
+    const char* tablesTransAsp = "mnuTabTranAsp";
+    const char* map = "mnuMap";
+    const char* mapMap = "mnuMapMap";
+    bool tools = true; // "&Инструменты": the town and the star database
+    const char* aspectPanel = "mnuOptAsp";
+    const char* aspEdit = "mnuOptionAspedit";
+    const char* localToolbar = "mnuOptionLocalToolbar";
+    bool tilingsSwapped = false; // as WindowsMenuRows has it
+    // "&?" opens a menu whose "&Индекс" is the help command, instead of being the command.
+    bool helpIndexItem = false;
 };
 
 struct BiWheelDescription {
@@ -71,17 +61,41 @@ struct BiWheelDescription {
     GlyphLadder innerLadder; // natal set
     GlyphLadder outerLadder; // second set
     std::span<const GroupRule> groups; // drawing order
-    std::span<const MenuRow> menus;
+    BiWheelMenus menus;
     int helpTopic;
     // The strip's help picture: this HTML help page, or the help topic when null.
     const char* toolHelpPage = nullptr;
-    // Runs at load before the first drawing: what the window writes into the chart state.
+    // Runs at load before the drawing: what the window writes into the chart state. (A drawing
+    // before it would be cleared by the one after it without a trace, so the load draws once.)
     void (*loadSecondSet)() = nullptr;
 };
+
+// What the variants share.
+// The cusps of the moment in drawing order: the four angles, then the succedent and the cadent
+// cusps; the Descendant's label stands opposite the Ascendant whatever its longitude.
+extern const std::array<CuspStyle, 12> kMomentCusps;
+// The outer ring's glyph radii: 1.19 for the Sun, 1.25 / 1.17 above and 1.245 / 1.165 below;
+// Mercury, Neptune, Pluto, Lilith and Selena keep a pushed-out radius of the body before them.
+extern const GlyphLadder kOuterLadder;
+// The tool strip: save picture, print, aspects, help and close, 330 twips apart, at the given
+// top of the window; the first picture firstWidth wide, the others width.
+ToolStripLayout BiWheelToolStrip(int top, int firstWidth, int width);
+// A group frame of the panel, 3600 x 1060 twips at the given top; its controls stand 120 twips
+// in from the frame's left edge and 220 below its top (roomy), or 90 and 200.
+AspectGroupLayout BiWheelGroup(
+    const char* name, const char* caption, int top, bool drawOn, bool orbSelected, bool roomy);
+// The bi-wheel of one cusp ring, the cusps of the chart computed last: the natal bodies inside,
+// a set derived from them outside (moved by an arc, or directed), four groups of which a new
+// window draws only the outer bodies' exact lines to the cusps. A variant takes it under its own
+// name and states its menus and what its load writes.
+BiWheelDescription OneCuspRingWheel(const char* objectName);
 
 // Columns of the information block, twips.
 inline constexpr double kBlockLeft = 50;
 inline constexpr double kRightColumnPercent = 87;
+// x in twips of the right column's body glyphs for the window's outer width in twips:
+// Int(width / 100 * 87), so 9570 for the width at load, 11000.
+float RightColumnX(double widthTwips);
 
 class BiWheel : public WheelBase {
     Q_OBJECT
@@ -116,8 +130,24 @@ public:
     void mnuChartPrint_Click();
     void mnuChartExit_Click();
     void mnuOptionToolbar_Click();
-    void mnuOptionLcalToolbar_Click();
+    void mnuOptionLocalToolbar_Click();
     void mnuHelpHelp_Click();
+
+    // The groups' procedures, by their frames: natal with natal (frToPlanetes), to the cusps
+    // (frToCusp), the second set to the saved natal cusps (frTranCusNatPl), natal with the
+    // second set (frTranNat), second with second (frTranPl); orbs, then exact. Each draws its
+    // group as the variant's rule gives it, or nothing where the panel has no such frame, and
+    // returns the number of lines.
+    int DrawAspectes() { return DrawFrameGroup("frToPlanetes", AspectTest::Orb); }
+    int DrawTocAspect() { return DrawFrameGroup("frToPlanetes", AspectTest::Exact); }
+    int DrawToCusp() { return DrawFrameGroup("frToCusp", AspectTest::Orb); }
+    int TocToCusp() { return DrawFrameGroup("frToCusp", AspectTest::Exact); }
+    int AspToNatalCusp() { return DrawFrameGroup("frTranCusNatPl", AspectTest::Orb); }
+    int TocToNatalCusp() { return DrawFrameGroup("frTranCusNatPl", AspectTest::Exact); }
+    int DrawAspectesToTrans() { return DrawFrameGroup("frTranNat", AspectTest::Orb); }
+    int DrawTocAspToTrans() { return DrawFrameGroup("frTranNat", AspectTest::Exact); }
+    int DrawOrbTranPlan() { return DrawFrameGroup("frTranPl", AspectTest::Orb); }
+    int DrawTocTranPlan() { return DrawFrameGroup("frTranPl", AspectTest::Exact); }
 
     const BiWheelDescription& Description() const { return description_; }
 
@@ -205,18 +235,19 @@ public:
     // Menus.
     QMenuBar* menuBar = nullptr;
     QAction* mnuOptionToolbar = nullptr;
-    QAction* mnuOptionLcalToolbar = nullptr;
+    QAction* mnuOptionLocalToolbar = nullptr;
     QAction* ItemNamed(const char* name) const;
 
 protected:
     BiWheel(const BiWheelDescription& description, QWidget* parent);
 
-    void ToolButtonClicked(ToolButton id) override;
+    void ShowToolHelp() override;
 
 private:
     void BuildMenus();
+    int DrawFrameGroup(const char* frame, AspectTest test);
 
-    const BiWheelDescription& description_;
+    const BiWheelDescription description_;
     double widthTwips_ = 0;
 };
 

@@ -24,6 +24,11 @@ constexpr double kRight3Offset = 500;
 
 } // namespace
 
+float RightColumnX(double widthTwips)
+{
+    return static_cast<float>(std::trunc(widthTwips / 100 * kRightColumnPercent));
+}
+
 void BiWheel::DrawHoro()
 {
     platform::PictureBox& pic = *Surface();
@@ -73,6 +78,9 @@ void BiWheel::DrawDoma(double pie)
 
 void BiWheel::DrawNatalCusp()
 {
+    // A wheel of one cusp ring reads neither the saved natal cusps nor whether they are hidden.
+    if (description_.natalCusps.empty())
+        return;
     const core::ChartState& s = core::Chart();
     const CuspLongitudes lon = SavedNatalCusps();
     if (!s.HideNatalCusps) {
@@ -135,13 +143,22 @@ int BiWheel::DrawGroup(const GroupRule& rule, AspectTest test)
     return WalkAcross(*Surface(), side(rule.outer), side(rule.inner), test, rule.lineFromInner);
 }
 
+int BiWheel::DrawFrameGroup(const char* frame, AspectTest test)
+{
+    for (const GroupRule& rule : description_.groups) {
+        if (qstrcmp(description_.frame.panel.groups.at(rule.frame).name, frame) == 0)
+            return DrawGroup(rule, test);
+    }
+    return 0;
+}
+
 void BiWheel::SluzZap()
 {
     platform::PictureBox& pic = *Surface();
     PrintBlockHead();
     PrintBodyColumn(kBlockLeft, NatalBodies());
     pic.SetForeColor(kRed);
-    RightX = static_cast<float>(std::trunc(WidthTwips() / 100 * kRightColumnPercent));
+    RightX = RightColumnX(WidthTwips());
     Right2X = RightX + static_cast<float>(kRight2Offset);
     Right3X = static_cast<std::int32_t>(Right2X + kRight3Offset);
     PrintBodyColumn(RightX, SecondBodies());

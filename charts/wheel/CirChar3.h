@@ -9,13 +9,7 @@
 
 #include "charts/wheel/BiWheel.h"
 
-class QCheckBox;
-class QRadioButton;
-
 namespace charts {
-
-// The variant's constant description.
-const BiWheelDescription& ArcMovedWheel();
 
 // The second body set as the natal set moved by ProgArc, each brought into 0..360.
 void MoveNatalByArc();
@@ -25,36 +19,12 @@ class CirChar3 : public BiWheel {
 
 public:
     explicit CirChar3(QWidget* parent = nullptr);
-
-    // The four groups under their names, top to bottom in the panel.
-    QCheckBox* chkDrawPlan = nullptr;
-    QRadioButton* optOrbPlan = nullptr;
-    QRadioButton* optTocPlan = nullptr;
-    QCheckBox* chkDrawCusp = nullptr;
-    QRadioButton* optOrbCusp = nullptr;
-    QRadioButton* optTocCusp = nullptr;
-    QCheckBox* chkTranNat = nullptr;
-    QRadioButton* optOrbTranNat = nullptr;
-    QRadioButton* optTocTranNat = nullptr;
-    QCheckBox* chkTranPl = nullptr;
-    QRadioButton* optOrbTranPl = nullptr;
-    QRadioButton* optTocTranPl = nullptr;
-
-    // The groups' procedures: natal with natal, moved bodies to the cusps, natal with moved,
-    // moved with moved; orbs, then exact.
-    void DrawAspectes();
-    void DrawTocAspect();
-    void DrawToCusp();
-    void TocToCusp();
-    void DrawAspectesToTrans();
-    void DrawTocAspToTrans();
-    void DrawOrbTranPlan();
-    void DrawTocTranPlan();
 };
 
 // Opens a new arc-moved bi-wheel as a child of the main window and shows it.
-void ShowCirChar3();
-// Registers it with the chart dispatch for kind 3 and the wheel picture code.
-void RegisterArcMovedWheel();
+inline void ShowCirChar3()
+{
+    OpenWheel<CirChar3>();
+}
 
 } // namespace charts

@@ -1,6 +1,7 @@
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
+#include "charts/wheel/CirChar4.h"
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
@@ -60,12 +61,6 @@ CirChart::CirChart(QWidget* parent)
 {
     setObjectName(QStringLiteral("CirChart"));
     setWindowTitle(QString::fromUtf8(kDesignCaption));
-    chkDrawPlan = aspectGroups[0].chkDraw;
-    optOrbPlan = aspectGroups[0].optOrb;
-    optTocPlan = aspectGroups[0].optToc;
-    chkDrawCusp = aspectGroups[1].chkDraw;
-    optOrbCusp = aspectGroups[1].optOrb;
-    optTocCusp = aspectGroups[1].optToc;
     BuildMenus();
     shell::BindCommand(ToolButtonOf(ToolButton::Save), QString::fromLatin1(kWriteChartFile));
 }
@@ -93,28 +88,14 @@ void CirChart::SetSize()
     DrawHoro();
 }
 
-void CirChart::ToolButtonClicked(ToolButton id)
+void CirChart::SaveChartRecord()
 {
-    switch (id) {
-    case ToolButton::Save:
-        RunHubCommand(QString::fromLatin1(kWriteChartFile), false);
-        break;
-    case ToolButton::SaveImg:
-        mnuSavePic_Click();
-        break;
-    case ToolButton::Print:
-        mnuChartPrint_Click();
-        break;
-    case ToolButton::Exit:
-        mnuChartClose_Click();
-        break;
-    case ToolButton::Asp:
-        ShowAspectPanel();
-        break;
-    case ToolButton::Help:
-        mnuHelpTopics_Click();
-        break;
-    }
+    RunHubCommand(QString::fromLatin1(kWriteChartFile), false);
+}
+
+void CirChart::ShowToolHelp()
+{
+    mnuHelpTopics_Click();
 }
 
 void CirChart::mnuChartClose_Click()
@@ -157,25 +138,16 @@ void CirChart::mnuHelpTopics_Click()
 
 void ShowCirChart()
 {
-    auto* wheel = new CirChart();
-    platform::Forms::Register(wheel);
-    wheel->SetUpFrame(wheel->menuBar, platform::ChildBorder::Sizable);
-    try {
-        wheel->Form_Load();
-    } catch (...) {
-        // A window that could not draw its chart is not left behind half made.
-        delete platform::Forms::WindowOf(wheel);
-        throw;
-    }
-    platform::Forms::Show(wheel);
+    OpenWheel<CirChart>();
 }
 
 void RegisterWheelWindows()
 {
     shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, ShowCirChart);
     shell::SetCommand(QStringLiteral("CirHelio"), [](const QString&) { ShowCirHelio(); });
-    RegisterSecondMomentWheel();
-    RegisterArcMovedWheel();
+    shell::RegisterChartWindow(shell::ChartKind::Second, shell::kWheel, ShowCirChar2);
+    shell::RegisterChartWindow(shell::ChartKind::ArcMoved, shell::kWheel, ShowCirChar3);
+    shell::RegisterChartWindow(shell::ChartKind::Directed, shell::kWheel, ShowCirChar4);
 }
 
 } // namespace charts

@@ -11,8 +11,6 @@
 
 #include <QString>
 
-class QCheckBox;
-
 namespace charts {
 
 // The wheel takes its copy of the birth data, its activation and its menus from the natal-chart
@@ -58,14 +56,6 @@ public:
     void mnuOptionLocalToolbar_Click();
     void mnuHelpTopics_Click();
 
-    // Aspect groups of the panel, under their names.
-    QCheckBox* chkDrawPlan = nullptr;
-    QRadioButton* optOrbPlan = nullptr;
-    QRadioButton* optTocPlan = nullptr;
-    QCheckBox* chkDrawCusp = nullptr;
-    QRadioButton* optOrbCusp = nullptr;
-    QRadioButton* optTocCusp = nullptr;
-
     // Saved points in wheel units, written by every DrawHoro: SunX/SunY .. VaksyaX/VaksyaY
     // (body order) and AscX/AscY .. XiiX/XiiY (cusps I .. XII).
     BodyPoints planetPoints {};
@@ -77,7 +67,8 @@ public:
     QAction* mnuBlankCreate = nullptr;
 
 protected:
-    void ToolButtonClicked(ToolButton id) override;
+    void SaveChartRecord() override;
+    void ShowToolHelp() override;
 
 private:
     void BuildMenus();
@@ -85,7 +76,8 @@ private:
 
 // Opens a new natal wheel as a child of the main window and shows it.
 void ShowCirChart();
-// Registers the natal wheel with the chart dispatch and the chart-file commands of its menus.
+// Registers the natal wheel and the three bi-wheels with the chart dispatch, and the commands of
+// the windows the natal wheel opens.
 void RegisterWheelWindows();
 
 } // namespace charts

@@ -14,6 +14,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -55,6 +56,22 @@ void Paint(QWidget* w, platform::Color background, platform::Color text)
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 }
+
+// The design names of a group's controls, by the name of its frame.
+struct GroupNames {
+    const char* frame;
+    QCheckBox* WheelBase::*chkDraw;
+    QRadioButton* WheelBase::*optOrb;
+    QRadioButton* WheelBase::*optToc;
+};
+constexpr GroupNames kGroupNames[] = {
+    { "frToPlanetes", &WheelBase::chkDrawPlan, &WheelBase::optOrbPlan, &WheelBase::optTocPlan },
+    { "frToCusp", &WheelBase::chkDrawCusp, &WheelBase::optOrbCusp, &WheelBase::optTocCusp },
+    { "frTranCusNatPl", &WheelBase::chkTranCusNatPl, &WheelBase::optOrbTranCusNatPl,
+        &WheelBase::optTocTranCusNatPl },
+    { "frTranNat", &WheelBase::chkTranNat, &WheelBase::optOrbTranNat, &WheelBase::optTocTranNat },
+    { "frTranPl", &WheelBase::chkTranPl, &WheelBase::optOrbTranPl, &WheelBase::optTocTranPl },
+};
 
 QStyle::StandardPixmap PictureOf(ToolButton id)
 {
@@ -130,12 +147,7 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
         button->setAutoRaise(true);
         button->setToolTip(QString::fromUtf8(b.tip));
         const ToolButton id = b.id;
-        connect(button, &QToolButton::clicked, this, [this, id] {
-            if (id == ToolButton::Asp)
-                ShowAspectPanel();
-            else
-                ToolButtonClicked(id);
-        });
+        connect(button, &QToolButton::clicked, this, [this, id] { ToolButtonClicked(id); });
         toolButtons_.emplace_back(b.id, button);
     }
     btnCloseTools = new QToolButton(picTools);
@@ -176,6 +188,13 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
         // controls exist: controls made under a style sheet lose the panel's font.
         group.frame->setStyleSheet(kGroupCaptionStyle);
         aspectGroups.push_back(group);
+        for (const GroupNames& names : kGroupNames) {
+            if (qstrcmp(names.frame, g.name) == 0) {
+                this->*names.chkDraw = group.chkDraw;
+                this->*names.optOrb = group.optOrb;
+                this->*names.optToc = group.optToc;
+            }
+        }
     }
     auto button = [this](const char* caption, const TwipsRect& place) {
         auto* b = new QPushButton(QString::fromUtf8(caption), frAsp);
@@ -201,6 +220,35 @@ QToolButton* WheelBase::ToolButtonOf(ToolButton id) const
             return button;
     }
     return nullptr;
+}
+
+void WheelBase::ToolButtonClicked(ToolButton id)
+{
+    switch (id) {
+    case ToolButton::Save:
+        SaveChartRecord();
+        break;
+    case ToolButton::SaveImg:
+        SaveImage();
+        break;
+    case ToolButton::Print:
+        PrintChart();
+        break;
+    case ToolButton::Asp:
+        ShowAspectPanel();
+        break;
+    case ToolButton::Help:
+        ShowToolHelp();
+        break;
+    case ToolButton::Exit:
+        CloseWheel();
+        break;
+    }
+}
+
+void WheelBase::CloseWheel()
+{
+    platform::Forms::Unload(this);
 }
 
 GroupChoice WheelBase::Choice(std::size_t group) const
@@ -386,6 +434,19 @@ void WheelBase::AdoptGlyphSizeItems(const QWidget* menus)
             SetGlyphSize(points);
         });
     }
+}
+
+void OpenWheel(WheelBase* wheel, QMenuBar* menus, const std::function<void()>& load)
+{
+    platform::Forms::Register(wheel);
+    wheel->SetUpFrame(menus, platform::ChildBorder::Sizable);
+    try {
+        load();
+    } catch (...) {
+        delete platform::Forms::WindowOf(wheel);
+        throw;
+    }
+    platform::Forms::Show(wheel);
 }
 
 } // namespace charts

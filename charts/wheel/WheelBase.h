@@ -24,6 +24,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -128,6 +129,25 @@ public:
     QPushButton* btnAspHelp = nullptr;
     std::array<QAction*, 5> mnuSetFont {}; // "8", "9", "11", "12", "13"
 
+    // The controls of the panel's groups under their design names, bound by the frame's name
+    // ("frToPlanetes", "frToCusp", "frTranCusNatPl", "frTranNat", "frTranPl"); a wheel whose
+    // panel has no such frame leaves them null.
+    QCheckBox* chkDrawPlan = nullptr;
+    QRadioButton* optOrbPlan = nullptr;
+    QRadioButton* optTocPlan = nullptr;
+    QCheckBox* chkDrawCusp = nullptr;
+    QRadioButton* optOrbCusp = nullptr;
+    QRadioButton* optTocCusp = nullptr;
+    QCheckBox* chkTranCusNatPl = nullptr;
+    QRadioButton* optOrbTranCusNatPl = nullptr;
+    QRadioButton* optTocTranCusNatPl = nullptr;
+    QCheckBox* chkTranNat = nullptr;
+    QRadioButton* optOrbTranNat = nullptr;
+    QRadioButton* optTocTranNat = nullptr;
+    QCheckBox* chkTranPl = nullptr;
+    QRadioButton* optOrbTranPl = nullptr;
+    QRadioButton* optTocTranPl = nullptr;
+
     QToolButton* ToolButtonOf(ToolButton id) const;
 
     // Drawing scratch kept between the procedures, as the wheels use it.
@@ -139,8 +159,12 @@ public:
 protected:
     WheelBase(const WheelDescription& description, QWidget* parent);
 
-    // A button of the tool strip other than the panel and close buttons.
-    virtual void ToolButtonClicked(ToolButton id) = 0;
+    // The tool strip's buttons: the picture saved as JPEG, printed, the panel shown, and what
+    // the wheel does for the other three.
+    void ToolButtonClicked(ToolButton id);
+    virtual void SaveChartRecord() { } // picSave
+    virtual void ShowToolHelp() = 0; // picHelp
+    virtual void CloseWheel(); // picExit: unloads the window
 
     // Takes a glyph size and moves the check mark to its item, without drawing.
     void CheckGlyphSize(int points);
@@ -186,5 +210,14 @@ private:
     QWidget* dragPanel_ = nullptr;
     QPoint dragStart_;
 };
+
+// Puts a new wheel into the main window, loads it and shows it; a wheel whose load fails is not
+// left behind half made (the failure goes on to the caller).
+void OpenWheel(WheelBase* wheel, QMenuBar* menus, const std::function<void()>& load);
+template <class W> void OpenWheel()
+{
+    auto* wheel = new W();
+    OpenWheel(wheel, wheel->menuBar, [wheel] { wheel->Form_Load(); });
+}
 
 } // namespace charts

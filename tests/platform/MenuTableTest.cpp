@@ -19,8 +19,7 @@ TEST(MenuTableTest, RowsBecomeMenusSubmenusSeparatorsAndItems)
     bool markSeenByHandler = true;
     QAction* toggle = nullptr;
     const MenuEntry rows[] = {
-        { 0, "mnuTab", "&Таблицы" },
-        { 1, "mnuTabAsp", "Ас&пекты", [&] { ++chosen; } },
+        { 0, "mnuTab", "&Таблицы" }, { 1, "mnuTabAsp", "Ас&пекты", [&] { ++chosen; } },
         { 1, "mnuTabAfet", "&Афетика" },
         { 2, "mnuTabAfetNormal", "&Стандартная", [&] { chosen += 10; } },
         { 1, "", platform::kSeparator },
@@ -28,9 +27,18 @@ TEST(MenuTableTest, RowsBecomeMenusSubmenusSeparatorsAndItems)
         { 0, "mnuOptions", "&Настройки" },
         { 1, "mnuToolbar", "Панель", [&] { markSeenByHandler = toggle->isChecked(); }, "Ctrl+T",
             true, true },
+        { 0, "mnuHelp", "&?", [&] { chosen += 100; } }, // a command on the bar itself
+        { 0, "mnuEmpty", "&Пусто" }, // a menu still, though empty
     };
-    EXPECT_EQ(platform::BuildMenus(&bar, rows), 8);
-    ASSERT_EQ(bar.actions().size(), 2);
+    EXPECT_EQ(platform::BuildMenus(&bar, rows), 10);
+    ASSERT_EQ(bar.actions().size(), 4);
+    QAction* help = platform::MenuItem(&bar, QStringLiteral("mnuHelp"));
+    ASSERT_EQ(help, bar.actions()[2]);
+    EXPECT_EQ(help->menu(), nullptr);
+    help->trigger();
+    EXPECT_EQ(chosen, 100);
+    chosen = 0;
+    EXPECT_NE(platform::SubMenu(&bar, QStringLiteral("mnuEmpty")), nullptr);
     QMenu* tab = platform::SubMenu(&bar, QStringLiteral("mnuTab"));
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->actions().size(), 4); // item, submenu, separator, hidden item

@@ -175,11 +175,13 @@ TEST_F(MovedChartDialogTest, FailuresAreNamedAndKeepTheDialogOpen)
     EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains("круг"));
 }
 
-TEST_F(MovedChartDialogTest, ProgressionAndProfectionAreCommandsTheDirectionNotYet)
+TEST_F(MovedChartDialogTest, TheThreeDialogsAreCommands)
 {
     shell::RegisterMovedChartDialogs();
     EXPECT_TRUE(shell::HasCommand("Prefect"));
-    EXPECT_FALSE(shell::HasCommand("SutDir"));
+    ASSERT_TRUE(shell::RunCommand("SutDir"));
+    EXPECT_EQ(
+        platform::Forms::DefaultIfLoaded<shell::SutDir>()->windowTitle(), "Суточная дирекция");
     ASSERT_TRUE(shell::RunCommand("Progress"));
     const shell::Progress* p = platform::Forms::DefaultIfLoaded<shell::Progress>();
     ASSERT_NE(p, nullptr);

@@ -123,6 +123,16 @@ core::MomentFields Fields(const Moment& m)
 
 } // namespace
 
+std::optional<core::TargetFields> ParseTarget(const std::string& text)
+{
+    const std::vector<std::string> parts = Split(text, ',');
+    Moment m;
+    if (parts.size() != 2 || !ParseDate(parts[0], m) || !ParseTime(parts[1], m))
+        return std::nullopt;
+    return core::TargetFields { std::to_string(m.year), std::to_string(m.month),
+        std::to_string(m.day), std::to_string(m.hour), std::to_string(m.minute) };
+}
+
 std::optional<ChartArguments> ParseChartArguments(
     const std::vector<std::string>& args, const std::set<std::string>& extraKeys)
 {

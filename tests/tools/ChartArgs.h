@@ -41,6 +41,10 @@ struct ChartArguments {
 std::optional<ChartArguments> ParseChartArguments(
     const std::vector<std::string>& args, const std::set<std::string>& extraKeys = {});
 
+// A target moment "YYYY-MM-DD,HH:MM" (read in the natal chart's zone) as the direction dialog's
+// fields hold it; nothing when malformed.
+std::optional<core::TargetFields> ParseTarget(const std::string& text);
+
 // The natal pipeline, then the second-moment one when second= was given, with the settings the
 // stores in use hold (the caller installs the house code and ayanamsa).
 void ComputeChart(const ChartArguments& args);

@@ -23,7 +23,8 @@ set(windows
     "CusAsp|Аспекты к куспидам |388|466"
     "TransAsp|Таблица аспектов \\(разворот\\) |640|454"
     "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5"
-    "CirChar3|Прогрессия|733|500|arc=24.5")
+    "CirChar3|Прогрессия|733|500|arc=24.5"
+    "CirChar4|Прогрессия|733|500|direction=2054-07-05,14:03")
 foreach(entry ${windows})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 window)
@@ -68,4 +69,9 @@ execute_process(COMMAND ${WINDOWSHOT} CirChart ${chart}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 2 OR NOT err MATCHES "usage")
     fail("no out=: exit ${rc}, stderr '${err}'")
+endif()
+execute_process(COMMAND ${WINDOWSHOT} CirChar4 out=${OUT}/bad.png ${chart} direction=2054-07-05
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "usage" OR EXISTS ${OUT}/bad.png)
+    fail("direction= without a time: exit ${rc}, stderr '${err}'")
 endif()

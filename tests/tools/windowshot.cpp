@@ -4,10 +4,13 @@
 //
 //   windowshot WINDOW out=FILE.png date=YYYY-MM-DD time=HH:MM zone=Z lat=DEG lon=DEG
 //              [house=CODE] [ayanamsa=1..4] [second=YYYY-MM-DD,HH:MM,ZONE,LAT,LON] [arc=DEG]
+//              [direction=YYYY-MM-DD,HH:MM]
 //
 // WINDOW is the form name (CirChart, CirHelio, ...). The chart is computed as the program does:
 // the fields go into the new-chart dialog, its natal pipeline runs, then the second-moment
-// pipeline when second= is given; arc= sets the arc of the arc-moved charts. The window opens
+// pipeline when second= is given; arc= sets the arc of the arc-moved charts; direction= computes
+// the set directed to that moment (clock time of the natal zone), as the direction dialog does,
+// into the second body set. The window opens
 // as its menu item opens it, and the PNG is the window at the size it opens with.
 //
 // Output: the caption on the first line; then every recorded drawing operation of the window's
@@ -22,12 +25,14 @@
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
+#include "charts/wheel/CirChar4.h"
 #include "charts/wheel/CirChart.h"
 #include "charts/wheel/CirHelio.h"
 #include "core/ChartState.h"
 #include "core/NumberText.h"
 #include "platform/Forms.h"
 #include "platform/PictureBox.h"
+#include "platform/Text.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -89,6 +94,7 @@ const std::vector<WindowEntry>& Windows()
         { "MultSel2", [] { tables::ShowMultSel2(); }, DesignSize::Client },
         { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
         { "CirChar3", [] { charts::ShowCirChar3(); }, DesignSize::Outer },
+        { "CirChar4", [] { charts::ShowCirChar4(); }, DesignSize::Outer },
     };
     return windows;
 }
@@ -203,7 +209,7 @@ int main(int argc, char** argv)
     const auto usage = [] {
         std::fprintf(stderr,
             "usage: windowshot WINDOW out=FILE.png %s\n"
-            "       [arc=DEG]\n",
+            "       [arc=DEG] [direction=YYYY-MM-DD,HH:MM]\n",
             tools::kChartArgumentsUsage);
         return 2;
     };
@@ -211,7 +217,7 @@ int main(int argc, char** argv)
         return usage();
     const std::string windowName = args.front();
     args.erase(args.begin());
-    const auto chart = tools::ParseChartArguments(args, { "out", "arc" });
+    const auto chart = tools::ParseChartArguments(args, { "out", "arc", "direction" });
     if (!chart || !chart->extra.count("out") || chart->extra.at("out").empty())
         return usage();
     std::optional<double> arc;
@@ -220,6 +226,12 @@ int main(int argc, char** argv)
         if (!value)
             return usage();
         arc = *value;
+    }
+    std::optional<core::TargetFields> direction;
+    if (auto it = chart->extra.find("direction"); it != chart->extra.end()) {
+        direction = tools::ParseTarget(it->second);
+        if (!direction)
+            return usage();
     }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -258,6 +270,9 @@ int main(int argc, char** argv)
             core::ComputeSecondMoment(*chart->second);
         if (arc)
             core::Chart().ProgArc = *arc;
+        if (direction)
+            core::ComputeDirection(
+                *direction, core::Chart().TimeZone, platform::TextValue(dialog.lblA->text()));
 
         platform::PictureBox::RecordNewSurfaces(true);
         window->open();

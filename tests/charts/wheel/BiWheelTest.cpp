@@ -38,20 +38,6 @@ protected:
         wheel->Surface()->StartRecording();
         return wheel;
     }
-    // Draws with only the given group frames ticked, each in the given mode.
-    static std::vector<DrawOp> DrawGroups(
-        CirChar2* w, std::initializer_list<std::size_t> frames, bool orb)
-    {
-        for (std::size_t k = 0; k < w->aspectGroups.size(); ++k)
-            w->aspectGroups[k].chkDraw->setChecked(false);
-        for (std::size_t k : frames) {
-            w->aspectGroups[k].chkDraw->setChecked(true);
-            (orb ? w->aspectGroups[k].optOrb : w->aspectGroups[k].optToc)->setChecked(true);
-        }
-        w->Surface()->ClearRecording();
-        w->DrawHoro();
-        return Lines(w->Surface()->Recording());
-    }
     void TearDown() override
     {
         biwheels_.clear();

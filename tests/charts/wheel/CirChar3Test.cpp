@@ -49,17 +49,6 @@ protected:
         w->Surface()->StartRecording();
         return w;
     }
-    // Draws with only the given group ticked in the given mode; returns the lines.
-    static std::vector<DrawOp> DrawOnly(CirChar3* w, std::size_t frame, bool orb)
-    {
-        for (auto& g : w->aspectGroups)
-            g.chkDraw->setChecked(false);
-        w->aspectGroups[frame].chkDraw->setChecked(true);
-        (orb ? w->aspectGroups[frame].optOrb : w->aspectGroups[frame].optToc)->setChecked(true);
-        w->Surface()->ClearRecording();
-        w->DrawHoro();
-        return Lines(w->Surface()->Recording());
-    }
     void TearDown() override
     {
         owned3_.clear();
@@ -136,14 +125,14 @@ TEST_F(CirChar3Test, NewWindowDrawsOnlyTheMovedBodiesExactLinesToTheCusps)
         EXPECT_EQ(g.toc->isChecked(), !g.orbMode);
     }
     // The four groups, each alone: 136 within a ring, 204 to the cusps, 289 between the rings.
-    EXPECT_EQ(DrawOnly(w, 0, true).size(), 136u);
-    EXPECT_EQ(DrawOnly(w, 1, true).size(), 204u);
-    const std::vector<DrawOp> across = DrawOnly(w, 2, false);
+    EXPECT_EQ(DrawGroups(w, { 0 }, true).size(), 136u);
+    EXPECT_EQ(DrawGroups(w, { 1 }, true).size(), 204u);
+    const std::vector<DrawOp> across = DrawGroups(w, { 2 }, false);
     ASSERT_EQ(across.size(), 289u);
     // Moved body major; the line starts at the natal body.
     EXPECT_NEAR(across[1].x1, w->natalPoints[1].X, 1e-6);
     EXPECT_NEAR(across[1].x2, w->secondPoints[0].X, 1e-6);
-    EXPECT_EQ(DrawOnly(w, 3, false).size(), 136u);
+    EXPECT_EQ(DrawGroups(w, { 3 }, false).size(), 136u);
 }
 
 TEST_F(CirChar3Test, DiagonalsBetweenTheRingsFollowTheArc)
@@ -160,7 +149,7 @@ TEST_F(CirChar3Test, DiagonalsBetweenTheRingsFollowTheArc)
         CirChar3* w = Loaded();
         for (bool orb : { false, true }) {
             int diagonals = 0;
-            for (const DrawOp& line : DrawOnly(w, 2, orb)) {
+            for (const DrawOp& line : DrawGroups(w, { 2 }, orb)) {
                 for (int k = 0; k < core::kBodyCount; ++k) {
                     if (!Joins(line, w->natalPoints[k], w->secondPoints[k]))
                         continue;
@@ -192,7 +181,7 @@ TEST_F(CirChar3Test, ExactTestSeesTheSeparationInSinglePrecision)
         s.Asc = c.second; // the first cusp
         CirChar3* w = Loaded();
         bool cusp = false;
-        for (const DrawOp& line : DrawOnly(w, 1, false))
+        for (const DrawOp& line : DrawGroups(w, { 1 }, false))
             cusp = cusp || Joins(line, w->secondPoints[0], w->momentCuspPoints[0]);
         EXPECT_EQ(cusp, c.drawn) << c.second;
     }
@@ -204,7 +193,7 @@ TEST_F(CirChar3Test, ExactTestSeesTheSeparationInSinglePrecision)
         for (std::size_t frame : { 0u, 3u }) {
             const charts::BodyPoints& points = frame == 0 ? w->natalPoints : w->secondPoints;
             bool trine = false;
-            for (const DrawOp& line : DrawOnly(w, frame, false))
+            for (const DrawOp& line : DrawGroups(w, { frame }, false))
                 trine = trine || Joins(line, points[0], points[1]);
             EXPECT_EQ(trine, c.drawn) << c.second << " frame " << frame;
         }
@@ -325,6 +314,8 @@ TEST_F(CirChar3Test, MenusPanelAndToolStrip)
     const bool shown = shell::MainWindow().ToolbarShown();
     w->ItemNamed("mnuOptionToolbar")->trigger();
     EXPECT_EQ(w->mnuOptionToolbar->isChecked(), !shown);
+    w->ItemNamed("mnuOptionToolbar")->trigger();
+    EXPECT_EQ(shell::MainWindow().ToolbarShown(), shown);
     // Saving the chart record goes through its command.
     int saved = 0;
     shell::SetCommand(QStringLiteral("WriteChartFile"), [&](const QString&) { ++saved; });
@@ -355,23 +346,6 @@ TEST_F(CirChar3Test, PrintLeavesNoFileAndNoBackground)
     QCoreApplication::processEvents();
     EXPECT_TRUE(QDir(work.path()).isEmpty());
     QDir::setCurrent(previous);
-}
-
-TEST_F(CirChar3Test, NatalWheelOffersProgressionAndProfectionButNotYetDirection)
-{
-    shell::RegisterMovedChartDialogs();
-    SpreadBodies(3);
-    charts::CirChart* natal = DrawnWheel();
-    struct Item {
-        const char* name;
-        bool enabled;
-    };
-    for (const Item& i : { Item { "mnuCharProgress", true }, Item { "mnuChartPrefect", true },
-             Item { "mnuChartSutDir", false } }) {
-        QAction* item = platform::MenuItem(natal->menuBar, QString::fromLatin1(i.name));
-        ASSERT_NE(item, nullptr) << i.name;
-        EXPECT_EQ(item->isEnabled(), i.enabled) << i.name;
-    }
 }
 
 } // namespace

@@ -18,10 +18,13 @@
 #include "shell/Options.h"
 #include "shell/ShellStores.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -132,6 +135,22 @@ inline bool Joins(const DrawOp& line, const charts::WheelPoint& a, const charts:
     };
     return (near(line.x1, line.y1, a) && near(line.x2, line.y2, b))
         || (near(line.x1, line.y1, b) && near(line.x2, line.y2, a));
+}
+
+// Redraws with only the given group frames ticked, each in the given mode; returns the lines.
+inline std::vector<DrawOp> DrawGroups(
+    charts::WheelBase* w, std::initializer_list<std::size_t> frames, bool orb)
+{
+    for (const charts::AspectGroup& g : w->aspectGroups)
+        g.chkDraw->setChecked(false);
+    for (std::size_t k : frames) {
+        const charts::AspectGroup& g = w->aspectGroups.at(k);
+        g.chkDraw->setChecked(true);
+        (orb ? g.optOrb : g.optToc)->setChecked(true);
+    }
+    w->Surface()->ClearRecording();
+    w->DrawHoro();
+    return Lines(w->Surface()->Recording());
 }
 
 // Longitudes 12 degrees apart from 'start' for every body, so that no two stand within 5
