@@ -16,14 +16,12 @@ namespace {
 
 DialogResponder& Responder()
 {
-    static DialogResponder responder;
-    return responder;
+    return DialogAnswers::Current();
 }
 
 std::vector<DialogRequest>& Log()
 {
-    static std::vector<DialogRequest> log;
-    return log;
+    return DialogAnswers::Log();
 }
 
 QString WithDefaultExt(const QString& path, const QString& defaultExt)
@@ -160,34 +158,6 @@ bool CommonDialog::ShowHelp()
     if (helpCommand_ != kHelpContext)
         return false;
     return ShowHelpContext(helpFile_, helpContext_);
-}
-
-void SetDialogResponder(DialogResponder responder)
-{
-    Responder() = std::move(responder);
-}
-
-const std::vector<DialogRequest>& DialogLog()
-{
-    return Log();
-}
-
-void ClearDialogLog()
-{
-    Log().clear();
-}
-
-ScopedDialogResponder::ScopedDialogResponder(DialogResponder responder)
-    : previous_(std::move(Responder()))
-{
-    Responder() = std::move(responder);
-    ClearDialogLog();
-}
-
-ScopedDialogResponder::~ScopedDialogResponder()
-{
-    Responder() = std::move(previous_);
-    ClearDialogLog();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/ScriptedAnswers.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,8 @@ struct DialogAnswer {
     Color color = 0;
 };
 
-using DialogResponder = std::function<DialogAnswer(const DialogRequest&)>;
+using DialogAnswers = ScriptedAnswers<DialogRequest, DialogAnswer>;
+using DialogResponder = DialogAnswers::Responder;
 
 // The common dialog of a window: one object serves open, save, colour and help, and keeps the
 // file name and colour chosen last, which it proposes the next time it opens. Cancel leaves an
@@ -90,19 +92,18 @@ QStringList QtNameFilters(const QString& filter);
 
 // Test hook: while a responder is set the dialogs ask it instead of showing anything and log
 // every request. Without one on a display-less platform they log, warn and answer Cancel.
-void SetDialogResponder(DialogResponder responder);
-const std::vector<DialogRequest>& DialogLog();
-void ClearDialogLog();
-
-class ScopedDialogResponder {
-public:
-    explicit ScopedDialogResponder(DialogResponder responder);
-    ~ScopedDialogResponder();
-    ScopedDialogResponder(const ScopedDialogResponder&) = delete;
-    ScopedDialogResponder& operator=(const ScopedDialogResponder&) = delete;
-
-private:
-    DialogResponder previous_;
-};
+inline void SetDialogResponder(DialogResponder responder)
+{
+    DialogAnswers::Current() = std::move(responder);
+}
+inline const std::vector<DialogRequest>& DialogLog()
+{
+    return DialogAnswers::Log();
+}
+inline void ClearDialogLog()
+{
+    DialogAnswers::Log().clear();
+}
+using ScopedDialogResponder = DialogAnswers::Scope;
 
 } // namespace platform

@@ -11,14 +11,12 @@ namespace {
 
 MsgBoxResponder& Responder()
 {
-    static MsgBoxResponder responder;
-    return responder;
+    return MsgBoxAnswers::Current();
 }
 
 std::vector<MsgBoxRequest>& Log()
 {
-    static std::vector<MsgBoxRequest> log;
-    return log;
+    return MsgBoxAnswers::Log();
 }
 
 QMessageBox::Icon QtIcon(MsgIcon icon)
@@ -134,34 +132,6 @@ MsgResult MsgBox(
         return EscapeAnswer(buttons);
     }
     return ShowModal(request, parent);
-}
-
-void SetMsgBoxResponder(MsgBoxResponder responder)
-{
-    Responder() = std::move(responder);
-}
-
-const std::vector<MsgBoxRequest>& MsgBoxLog()
-{
-    return Log();
-}
-
-void ClearMsgBoxLog()
-{
-    Log().clear();
-}
-
-ScopedMsgBoxResponder::ScopedMsgBoxResponder(MsgBoxResponder responder)
-    : previous_(std::move(Responder()))
-{
-    Responder() = std::move(responder);
-    ClearMsgBoxLog();
-}
-
-ScopedMsgBoxResponder::~ScopedMsgBoxResponder()
-{
-    Responder() = std::move(previous_);
-    ClearMsgBoxLog();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScriptedAnswers.h"
+
 #include <QString>
 
 class QWidget;
@@ -21,7 +23,8 @@ struct MsgBoxRequest {
     MsgIcon icon = MsgIcon::None;
 };
 
-using MsgBoxResponder = std::function<MsgResult(const MsgBoxRequest&)>;
+using MsgBoxAnswers = ScriptedAnswers<MsgBoxRequest, MsgResult>;
+using MsgBoxResponder = MsgBoxAnswers::Responder;
 
 // Shows a modal message box over parent (by default the active window) and returns the button
 // pressed. Closing the
@@ -33,21 +36,20 @@ MsgResult MsgBox(const QString& prompt, MsgButtons buttons = MsgButtons::OK,
 // Test hook: while a responder is set, MsgBox asks it instead of showing anything and logs every
 // request. Without a responder on a display-less platform MsgBox cannot wait for a user: it logs,
 // warns and takes the answer of Esc, so a forgotten responder never hangs a test run.
-void SetMsgBoxResponder(MsgBoxResponder responder);
-const std::vector<MsgBoxRequest>& MsgBoxLog();
-void ClearMsgBoxLog();
-
+inline void SetMsgBoxResponder(MsgBoxResponder responder)
+{
+    MsgBoxAnswers::Current() = std::move(responder);
+}
+inline const std::vector<MsgBoxRequest>& MsgBoxLog()
+{
+    return MsgBoxAnswers::Log();
+}
+inline void ClearMsgBoxLog()
+{
+    MsgBoxAnswers::Log().clear();
+}
 // Sets a responder and clears the log for its lifetime; restores the previous responder after.
-class ScopedMsgBoxResponder {
-public:
-    explicit ScopedMsgBoxResponder(MsgBoxResponder responder);
-    ~ScopedMsgBoxResponder();
-    ScopedMsgBoxResponder(const ScopedMsgBoxResponder&) = delete;
-    ScopedMsgBoxResponder& operator=(const ScopedMsgBoxResponder&) = delete;
-
-private:
-    MsgBoxResponder previous_;
-};
+using ScopedMsgBoxResponder = MsgBoxAnswers::Scope;
 
 // The answer Esc gives for these buttons: OK alone, otherwise Cancel, or No for Yes/No.
 MsgResult EscapeAnswer(MsgButtons buttons);
