@@ -1,6 +1,9 @@
 #include "platform/Dialog.h"
 
+#include "platform/Forms.h"
+
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -47,6 +50,17 @@ void Dialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized())
         showNormal();
     QWidget::changeEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    if (!unloadOnClose_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->accept();
+    Forms::Forget(this);
+    deleteLater();
 }
 
 } // namespace platform

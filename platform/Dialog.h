@@ -3,7 +3,8 @@
 // The base of the program's dialog windows: Esc presses the dialog's cancel button, Enter its
 // default button (one button may be both), and a dialog activated while minimised comes back
 // to its normal size. Without a cancel or default button the key does what it does in any
-// window.
+// window. A dialog can be made to unload when closed through its frame: it is destroyed, so its
+// next opening makes a fresh one.
 
 #include <QPointer>
 #include <QWidget>
@@ -21,14 +22,18 @@ public:
 
     void SetCancelButton(QAbstractButton* button);
     void SetDefaultButton(QAbstractButton* button);
+    // Closing through the frame forgets the default instance and destroys the window.
+    void SetUnloadOnClose() { unloadOnClose_ = true; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPointer<QAbstractButton> cancel_;
     QPointer<QAbstractButton> default_;
+    bool unloadOnClose_ = false;
 };
 
 } // namespace platform

@@ -9,7 +9,6 @@
 #include "shell/NewHoro.h"
 #include "shell/Synastry.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,6 +25,8 @@ ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& capt
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
+    // Closing through the frame is Cancel: the next opening makes a fresh dialog.
+    SetUnloadOnClose();
     setWindowIcon(MainWindow().windowIcon());
 
     auto* layout = new QVBoxLayout(this);
@@ -91,14 +92,6 @@ void ChartSourceDialog::btnCancel_Click()
 void ChartSourceDialog::Finish()
 {
     platform::Forms::Unload(this);
-}
-
-void ChartSourceDialog::closeEvent(QCloseEvent* event)
-{
-    // Closing through the frame is Cancel: the next opening makes a fresh dialog.
-    event->accept();
-    platform::Forms::Forget(this);
-    deleteLater();
 }
 
 void RegisterPartnerDialogs()

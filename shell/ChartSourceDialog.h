@@ -37,8 +37,6 @@ protected:
     bool ReadSecondChart(Reader reader);
     // Destroys this dialog once its command has run.
     void Finish();
-
-    void closeEvent(QCloseEvent* event) override;
 };
 
 // Registers the commands "Synastry" and "Composit".

@@ -9,7 +9,6 @@
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -46,6 +45,8 @@ Chorar::Chorar()
 {
     setObjectName(QStringLiteral("Chorar"));
     setWindowTitle(QStringLiteral("Хорар неизвестного момента"));
+    // Closing through the frame is Cancel: the next opening starts from the design texts.
+    SetUnloadOnClose();
     setWindowIcon(MainWindow().windowIcon());
 
     auto* layout = new QVBoxLayout(this);
@@ -108,14 +109,6 @@ void Chorar::btnCancel_Click()
 void Chorar::btnHelp_Click()
 {
     ShowHelpTopic(kHelpTopic);
-}
-
-void Chorar::closeEvent(QCloseEvent* event)
-{
-    // Closing through the frame is Cancel: the next opening starts from the design texts.
-    event->accept();
-    platform::Forms::Forget(this);
-    deleteLater();
 }
 
 void RegisterChorar()

@@ -43,9 +43,6 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 // Registers the command "Chorar".

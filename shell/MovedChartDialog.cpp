@@ -13,7 +13,6 @@
 #include "shell/NewHoro.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -52,6 +51,8 @@ MovedChartDialog::MovedChartDialog(const MovedChartDescription& description)
 {
     setObjectName(QString::fromLatin1(description.objectName));
     setWindowTitle(QString::fromUtf8(description.caption));
+    // Closing through the frame is Cancel: the next opening starts from the clock again.
+    SetUnloadOnClose();
     setWindowIcon(MainWindow().windowIcon());
     Build();
 }
@@ -153,14 +154,6 @@ void MovedChartDialog::btnCancel_Click()
 void MovedChartDialog::btnHelp_Click()
 {
     ShowHelpTopic(kHelpTopic);
-}
-
-void MovedChartDialog::closeEvent(QCloseEvent* event)
-{
-    // Closing through the frame is Cancel: the next opening starts from the clock again.
-    event->accept();
-    platform::Forms::Forget(this);
-    deleteLater();
 }
 
 void ShowProgress()

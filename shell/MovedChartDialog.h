@@ -54,8 +54,6 @@ public:
 protected:
     explicit MovedChartDialog(const MovedChartDescription& description);
 
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Build();
     void Compute();

@@ -17,7 +17,6 @@
 #include "shell/Options.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -65,6 +64,7 @@ NewHoro::NewHoro()
 {
     setObjectName(QStringLiteral("NewHoro"));
     setWindowTitle(QStringLiteral("Новый гороскоп"));
+    SetUnloadOnClose();
 
     auto* layout = new QVBoxLayout(this);
     txtName = AddNameRow(this, layout, QStringLiteral("&Имя"));
@@ -215,13 +215,6 @@ void NewHoro::btnCancel_Click()
 {
     // Cancel discards the record: the next use loads the dialog afresh.
     close();
-}
-
-void NewHoro::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    platform::Forms::Forget(this);
-    deleteLater();
 }
 
 void NewHoro::btnHelp_Click()

@@ -68,8 +68,6 @@ public:
     platform::CommonDialog dlgAstVlm;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     friend class platform::Forms;
     NewHoro();

@@ -13,7 +13,6 @@
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -231,6 +230,9 @@ Options::Options()
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Опции"));
+    // Closing through the frame unloads the window: unsaved changes are gone and the next read
+    // of a setting loads the file again.
+    SetUnloadOnClose();
     platform::CentreOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -736,15 +738,6 @@ bool Options::btnSave_Click()
 void Options::btnHelp_Click()
 {
     ShowHelpTopic(kHelpTopic);
-}
-
-void Options::closeEvent(QCloseEvent* event)
-{
-    // Closing through the frame unloads the window: unsaved changes are gone and the next read
-    // of a setting loads the file again.
-    event->accept();
-    platform::Forms::Forget(this);
-    deleteLater();
 }
 
 } // namespace shell

@@ -101,8 +101,6 @@ public:
     QPushButton* btnHelp = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     friend class platform::Forms;
     Options();

@@ -17,7 +17,6 @@
 #include "shell/Transit.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -42,6 +41,9 @@ SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& descriptio
 {
     setObjectName(QString::fromLatin1(description.objectName));
     setWindowTitle(QString::fromUtf8(description.caption));
+    // Closing through the frame is Cancel: the dialog is destroyed, the chart state untouched,
+    // and the next opening starts from the defaults.
+    SetUnloadOnClose();
     setWindowIcon(MainWindow().windowIcon());
     Build();
 }
@@ -275,15 +277,6 @@ void SecondMomentDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
     platform::Dialog::changeEvent(event);
-}
-
-void SecondMomentDialog::closeEvent(QCloseEvent* event)
-{
-    // Closing through the frame is Cancel: the dialog is destroyed, the chart state untouched,
-    // and the next opening starts from the defaults.
-    event->accept();
-    platform::Forms::Forget(this);
-    deleteLater();
 }
 
 void RegisterSecondMomentDialogs()

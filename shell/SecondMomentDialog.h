@@ -98,7 +98,6 @@ protected:
     static double NatalJD();
 
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
     const MomentDialogDescription& Description() const { return description_; }
 

@@ -156,6 +156,19 @@ void NatalHub::Append(std::vector<HubItem>& rows, const std::vector<HubItem>& mo
     rows.insert(rows.end(), more.begin(), more.end());
 }
 
+std::vector<HubItem> NatalHub::ChartFileRows(
+    std::function<void()> savePicture, std::function<void()> close)
+{
+    return {
+        { { 0, "mnuChart", "&Гороскоп" } },
+        { { 1, "mnuChartNew", "&Новый", [] { NewChart(); } } },
+        { { 1, "mnuChartOpen", "&Открыть" }, "OpenFile" },
+        { { 1, "mnuChartSaveAs", "&Сохранить" }, "WriteChartFile" },
+        { { 1, "mnuSavePic", "Сохранить о&браз карты", std::move(savePicture) } },
+        { { 1, "mnuChartClose", "&Закрыть", std::move(close) } },
+    };
+}
+
 std::vector<HubItem> NatalHub::DerivedChartRows()
 {
     const HubItem separator = { { 1, "", platform::kSeparator } };

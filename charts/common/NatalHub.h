@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -111,6 +112,9 @@ protected:
     // Rows of a plain menu table (the "&Окна" menu, a glyph-size submenu) as hub rows.
     static void Append(std::vector<HubItem>& rows, const std::vector<platform::MenuEntry>& more);
     static void Append(std::vector<HubItem>& rows, const std::vector<HubItem>& more);
+    // The head of every natal window's "&Гороскоп" menu: new, open, save, save the picture, close.
+    static std::vector<HubItem> ChartFileRows(
+        std::function<void()> savePicture, std::function<void()> close);
     // The rows every natal window's "&Гороскоп" menu has from the horary chart to the direction,
     // each group opened by a separator, and the separator after them.
     static std::vector<HubItem> DerivedChartRows();

@@ -1,5 +1,6 @@
 #include "charts/square/SquareChart.h"
 
+#include "core/VectorState.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
@@ -80,6 +81,7 @@ void SquareChart::Form_Activate()
 
 void SquareChart::DrawHoro()
 {
+    core::ClearUpperVectorState();
     Surface()->Cls();
     SluzZap();
     DrawSetka();

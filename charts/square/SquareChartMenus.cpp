@@ -19,14 +19,8 @@ void SquareChart::BuildMenus()
 {
     using platform::kSeparator;
     const HubItem separator = { { 1, "", kSeparator } };
-    std::vector<HubItem> rows = {
-        { { 0, "mnuChart", "&Гороскоп" } },
-        { { 1, "mnuChartNew", "&Новый", [] { NewChart(); } } },
-        { { 1, "mnuChartOpen", "&Открыть" }, "OpenFile" },
-        { { 1, "mnuChartSaveAs", "&Сохранить" }, "WriteChartFile" },
-        { { 1, "mnuSavePic", "Сохранить о&браз карты", [this] { mnuSavePic_Click(); } } },
-        { { 1, "mnuChartClose", "&Закрыть", [this] { CloseChart(); } } },
-    };
+    std::vector<HubItem> rows
+        = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { CloseChart(); });
     Append(rows, DerivedChartRows());
     Append(rows,
         std::vector<HubItem> {

@@ -7,6 +7,7 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
+#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -31,6 +32,7 @@ float RightColumnX(double widthTwips)
 
 void BiWheel::DrawHoro()
 {
+    core::ClearUpperVectorState();
     platform::PictureBox& pic = *Surface();
     pic.Cls();
     pic.SetScaleMode(platform::Scaling::Twips);

@@ -7,21 +7,9 @@
 
 namespace charts {
 
-const std::array<CuspStyle, 12> kMomentCusps = { {
-    { 1, 1.8, kRed, 1.82, "Asc" },
-    { 7, 1.8, kRed, 2.2, "Dsc", CuspLabel::WordAndDegrees, kTickStep, kBlue, true,
-        std::numbers::pi },
-    { 10, 1.8, kRed, 2.0, "Mc" },
-    { 4, 1.8, kRed, 1.82, "Ic" },
-    { 2, 1.75, kBlue, 1.8, "II" },
-    { 11, 1.75, kBlue, 1.85, "XI" },
-    { 5, 1.75, kBlue, 1.85, "V" },
-    { 8, 1.75, kBlue, 2.2, "VIII" },
-    { 3, 1.75, kMagenta, 1.8, "III" },
-    { 12, 1.75, kMagenta, 1.85, "XII" },
-    { 6, 1.75, kMagenta, 1.85, "VI" },
-    { 9, 1.75, kMagenta, 2.0, "IX" },
-} };
+// The Descendant's label stands opposite the Ascendant whatever the Descendant's longitude.
+const std::array<CuspStyle, 12> kMomentCusps = CuspRing({ 7, 1.8, kRed, 2.2, "Dsc",
+    CuspLabel::WordAndDegrees, kTickStep, kBlue, true, std::numbers::pi });
 
 const GlyphLadder kOuterLadder = {
     .firstRadius = 1.19f,

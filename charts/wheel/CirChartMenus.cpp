@@ -14,14 +14,8 @@ namespace charts {
 void CirChart::BuildMenus()
 {
     using platform::kSeparator;
-    std::vector<HubItem> rows = {
-        { { 0, "mnuChart", "&Гороскоп" } },
-        { { 1, "mnuChartNew", "&Новый", [] { NewChart(); } } },
-        { { 1, "mnuChartOpen", "&Открыть" }, "OpenFile" },
-        { { 1, "mnuChartSaveAs", "&Сохранить" }, "WriteChartFile" },
-        { { 1, "mnuSavePic", "Сохранить о&браз карты", [this] { mnuSavePic_Click(); } } },
-        { { 1, "mnuChartClose", "&Закрыть", [this] { mnuChartClose_Click(); } } },
-    };
+    std::vector<HubItem> rows
+        = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { mnuChartClose_Click(); });
     Append(rows, DerivedChartRows());
     Append(rows,
         std::vector<HubItem> {

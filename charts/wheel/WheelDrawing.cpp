@@ -18,21 +18,7 @@ namespace charts {
 
 namespace {
 
-// Cusps in drawing order: the four angles, then the succedent and the cadent cusps.
-constexpr std::array<CuspStyle, 12> kNatalCusps = { {
-    { 1, 1.8, kRed, 1.82, "Asc" },
-    { 7, 1.75, kRed, 2.2, "Dsc" },
-    { 10, 1.8, kRed, 2.0, "Mc" },
-    { 4, 1.8, kRed, 1.82, "Ic" },
-    { 2, 1.75, kBlue, 1.8, "II" },
-    { 11, 1.75, kBlue, 1.85, "XI" },
-    { 5, 1.75, kBlue, 1.85, "V" },
-    { 8, 1.75, kBlue, 2.2, "VIII" },
-    { 3, 1.75, kMagenta, 1.8, "III" },
-    { 12, 1.75, kMagenta, 1.85, "XII" },
-    { 6, 1.75, kMagenta, 1.85, "VI" },
-    { 9, 1.75, kMagenta, 2.0, "IX" },
-} };
+constexpr std::array<CuspStyle, 12> kNatalCusps = CuspRing({ 7, 1.75, kRed, 2.2, "Dsc" });
 
 // Left edge of the information block, twips.
 constexpr double kBlockLeft = 50;

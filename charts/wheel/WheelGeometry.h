@@ -100,6 +100,26 @@ struct CuspStyle {
     double labelAngle = 0;
 };
 
+// The house ring of a chart's own cusps in drawing order: the four angles, then the succedent and
+// the cadent cusps. The wheels differ only in how they draw the Descendant.
+constexpr std::array<CuspStyle, 12> CuspRing(const CuspStyle& descendant)
+{
+    return { {
+        { 1, 1.8, kRed, 1.82, "Asc" },
+        descendant,
+        { 10, 1.8, kRed, 2.0, "Mc" },
+        { 4, 1.8, kRed, 1.82, "Ic" },
+        { 2, 1.75, kBlue, 1.8, "II" },
+        { 11, 1.75, kBlue, 1.85, "XI" },
+        { 5, 1.75, kBlue, 1.85, "V" },
+        { 8, 1.75, kBlue, 2.2, "VIII" },
+        { 3, 1.75, kMagenta, 1.8, "III" },
+        { 12, 1.75, kMagenta, 1.85, "XII" },
+        { 6, 1.75, kMagenta, 1.85, "VI" },
+        { 9, 1.75, kMagenta, 2.0, "IX" },
+    } };
+}
+
 // Glyph radii of one ring of bodies. A body's radius is base(half) + step: nearStep when an earlier
 // body of the ring lies within 5 degrees (plain difference, not folded at 0 Aries), farStep
 // otherwise, rounded to single precision. A radius counts as pushed out when it is above the
