@@ -124,4 +124,16 @@ public:
 void Beep();
 int BeepCount();
 
+// The static face of a single-instance window class Self, through its default instance.
+template <class Self> struct SingleInstance {
+    // The default instance; the first call creates it hidden (and runs its Form_Load).
+    static Self& Instance() { return Forms::DefaultInstance<Self>(); }
+    // True while the instance lives; never creates it.
+    static bool Loaded() { return Forms::DefaultIfLoaded<Self>() != nullptr; }
+    // Loads it if needed, shows it and makes it the active window.
+    static void ShowDialog() { Forms::Show(&Instance()); }
+    // Ends the instance; the next use creates a fresh one.
+    static void Unload() { delete Forms::DefaultIfLoaded<Self>(); }
+};
+
 } // namespace platform

@@ -65,21 +65,6 @@ Chorar::Chorar()
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
 }
 
-Chorar& Chorar::Instance()
-{
-    return platform::Forms::DefaultInstance<Chorar>();
-}
-
-bool Chorar::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Chorar>() != nullptr;
-}
-
-void Chorar::ShowDialog()
-{
-    platform::Forms::Show(&Instance());
-}
-
 bool Chorar::btnOK_Click()
 {
     try {

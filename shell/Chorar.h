@@ -6,6 +6,7 @@
 // place from the current record and, once activated, shows that record's chart in its tables.
 
 #include "platform/Dialog.h"
+#include "platform/Forms.h"
 
 #include <functional>
 
@@ -15,15 +16,11 @@ class QPushButton;
 
 namespace shell {
 
-class Chorar : public platform::Dialog {
+class Chorar : public platform::Dialog, public platform::SingleInstance<Chorar> {
     Q_OBJECT
 
 public:
     Chorar();
-
-    static Chorar& Instance();
-    static bool Loaded();
-    static void ShowDialog();
 
     // The horary chart of the date, the status panels and a natal window of the configured
     // style; the dialog is then destroyed. A failure (a date beyond any number, a date beyond

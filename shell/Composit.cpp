@@ -32,21 +32,6 @@ Composit::Composit()
 {
 }
 
-Composit& Composit::Instance()
-{
-    return platform::Forms::DefaultInstance<Composit>();
-}
-
-bool Composit::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Composit>() != nullptr;
-}
-
-void Composit::ShowDialog()
-{
-    platform::Forms::Show(&Instance());
-}
-
 void Composit::btnFile_Click()
 {
     Compose(Reader::ChartFile);

@@ -4,6 +4,7 @@
 // current chart and that one into the new-chart dialog, captioned "Композит", where OK builds it
 // as a natal chart.
 
+#include "platform/Forms.h"
 #include "shell/ChartSourceDialog.h"
 
 #include <QString>
@@ -15,15 +16,11 @@ namespace shell {
 // carries the word once.
 QString CompositeName(const QString& nameA, const QString& nameB, bool dropRepeat);
 
-class Composit : public ChartSourceDialog {
+class Composit : public ChartSourceDialog, public platform::SingleInstance<Composit> {
     Q_OBJECT
 
 public:
     Composit();
-
-    static Composit& Instance();
-    static bool Loaded();
-    static void ShowDialog();
 
     // Chart B from a chart file or from a Gemma file; chart A is the current chart record. A
     // cancelled choice composes A with itself. A damaged file or a composite that cannot be

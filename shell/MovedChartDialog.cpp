@@ -37,12 +37,6 @@ const MovedChartDescription kPrefect
 const MovedChartDescription kSutDir
     = { "SutDir", "Суточная дирекция", MovedChartKind::Direction, 0, "(Суточная дирекция)" };
 
-template <class T> void ShowDialog()
-{
-    T& dialog = platform::Forms::DefaultInstance<T>();
-    platform::Forms::Show(&dialog);
-}
-
 } // namespace
 
 MovedChartDialog::MovedChartDialog(const MovedChartDescription& description)
@@ -158,17 +152,17 @@ void MovedChartDialog::btnHelp_Click()
 
 void ShowProgress()
 {
-    ShowDialog<Progress>();
+    platform::SingleInstance<Progress>::ShowDialog();
 }
 
 void ShowPrefect()
 {
-    ShowDialog<Prefect>();
+    platform::SingleInstance<Prefect>::ShowDialog();
 }
 
 void ShowSutDir()
 {
-    ShowDialog<SutDir>();
+    platform::SingleInstance<SutDir>::ShowDialog();
 }
 
 void RegisterMovedChartDialogs()

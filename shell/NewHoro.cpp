@@ -49,16 +49,6 @@ double Value(const QString& text)
 
 } // namespace
 
-NewHoro& NewHoro::Instance()
-{
-    return platform::Forms::DefaultInstance<NewHoro>();
-}
-
-bool NewHoro::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<NewHoro>() != nullptr;
-}
-
 NewHoro::NewHoro()
     : platform::Dialog(&MainWindow(), Qt::Dialog)
 {

@@ -6,6 +6,7 @@
 #include "core/Pipeline.h"
 #include "platform/CommonDialog.h"
 #include "platform/Dialog.h"
+#include "platform/Forms.h"
 #include "shell/MomentFrames.h"
 
 #include <array>
@@ -24,12 +25,12 @@ core::MomentFields MomentOf(const ChartFields& fields);
 // "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
 QString PlaceAndMomentText(const ChartFields& fields);
 
-class NewHoro : public platform::Dialog, public MomentFrames {
+class NewHoro : public platform::Dialog,
+                public MomentFrames,
+                public platform::SingleInstance<NewHoro> {
     Q_OBJECT
 public:
-    // The default instance; the first call loads it (defaults of the moment of loading), hidden.
-    static NewHoro& Instance();
-    static bool Loaded();
+    // Instance() loads the dialog with the defaults of the moment of loading, hidden.
     // Defaults of the moment of loading; runs once when the default instance is made.
     void Form_Load();
 

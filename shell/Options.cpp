@@ -210,21 +210,6 @@ private:
     std::int32_t color_ = 0;
 };
 
-Options& Options::Instance()
-{
-    return platform::Forms::DefaultInstance<Options>();
-}
-
-bool Options::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Options>() != nullptr;
-}
-
-void Options::Unload()
-{
-    delete platform::Forms::DefaultIfLoaded<Options>();
-}
-
 Options::Options()
     : platform::Dialog(nullptr, Qt::Window)
 {

@@ -6,6 +6,7 @@
 // only while the window lives). Other parts read its controls through the accessors below.
 
 #include "platform/Dialog.h"
+#include "platform/Forms.h"
 
 #include <array>
 #include <cstdint>
@@ -23,19 +24,15 @@ namespace shell {
 
 class ColorSwatch;
 
-class Options : public platform::Dialog {
+class Options : public platform::Dialog, public platform::SingleInstance<Options> {
     Q_OBJECT
 public:
     static constexpr const char* kSettingsFile = "velmar.cfg";
     static constexpr int kClassCount = 4;
     static constexpr int kMapBodies = 12;
 
-    // The default instance; the first call creates it hidden and reads the settings file.
-    static Options& Instance();
-    // True while the instance lives (tests and the quit path ask without loading it).
-    static bool Loaded();
-    // Ends the instance as closing through the frame does; the next read loads the file anew.
-    static void Unload();
+    // Instance() creates the window hidden and reads the settings file; Unload() ends it as
+    // closing through the frame does, so the next read loads the file anew.
     // Reads the settings file; runs once when the default instance is made.
     void Form_Load();
 

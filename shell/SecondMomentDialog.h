@@ -109,12 +109,11 @@ private:
 };
 
 // Each dialog's single instance, as its class Self reaches it.
-template <class Self> class MomentDialog : public SecondMomentDialog {
+template <class Self>
+class MomentDialog : public SecondMomentDialog, public platform::SingleInstance<Self> {
 public:
-    // The default instance, loaded on first use (hidden).
-    static Self& Instance() { return platform::Forms::DefaultInstance<Self>(); }
-    static bool Loaded() { return platform::Forms::DefaultIfLoaded<Self>() != nullptr; }
-    // Loads it if needed, shows it and makes it the active window.
+    using platform::SingleInstance<Self>::Instance;
+    // Loads it if needed, shows it, makes it the active window and runs its activation.
     static void ShowDialog()
     {
         Self& dialog = Instance();

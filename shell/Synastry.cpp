@@ -43,21 +43,6 @@ Synastry::Synastry()
     connect(btnHandle, &QPushButton::clicked, this, [this] { btnHandle_Click(); });
 }
 
-Synastry& Synastry::Instance()
-{
-    return platform::Forms::DefaultInstance<Synastry>();
-}
-
-bool Synastry::Loaded()
-{
-    return platform::Forms::DefaultIfLoaded<Synastry>() != nullptr;
-}
-
-void Synastry::ShowDialog()
-{
-    platform::Forms::Show(&Instance());
-}
-
 void Synastry::btnHandle_Click()
 {
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));

@@ -4,21 +4,18 @@
 // as the partner record, captioned "Синастрия"; the transit dialog's OK then builds the partner's
 // chart as the second chart against the natal one.
 
+#include "platform/Forms.h"
 #include "shell/ChartSourceDialog.h"
 
 namespace shell {
 
 struct ChartFields;
 
-class Synastry : public ChartSourceDialog {
+class Synastry : public ChartSourceDialog, public platform::SingleInstance<Synastry> {
     Q_OBJECT
 
 public:
     Synastry();
-
-    static Synastry& Instance();
-    static bool Loaded();
-    static void ShowDialog();
 
     // The partner from a chart file, or from a Gemma file, read through the new-chart dialog,
     // which is destroyed afterwards (the current chart record returns when a natal chart window

@@ -66,22 +66,12 @@ int Px(int twips)
 
 } // namespace
 
-AspEdit& AspEdit::Instance()
-{
-    return platform::Forms::DefaultInstance<AspEdit>();
-}
-
 void AspEdit::ShowEditor()
 {
     AspEdit& editor = Instance();
     editor.show();
     editor.raise();
     editor.activateWindow();
-}
-
-void AspEdit::Unload()
-{
-    delete platform::Forms::DefaultIfLoaded<AspEdit>();
 }
 
 AspEdit::AspEdit()

@@ -6,6 +6,7 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Dialog.h"
+#include "platform/Forms.h"
 
 #include <array>
 #include <string>
@@ -16,17 +17,15 @@ class QPushButton;
 
 namespace tables {
 
-class AspEdit : public platform::Dialog {
+class AspEdit : public platform::Dialog, public platform::SingleInstance<AspEdit> {
     Q_OBJECT
 public:
     static constexpr int kSlots = 17;
 
-    // The default instance, created hidden with the design orbs on first use.
-    static AspEdit& Instance();
+    // Instance() creates the editor hidden with the design orbs; after Unload() the next use
+    // starts again from them.
     // Shows the instance modeless (or brings it forward).
     static void ShowEditor();
-    // Ends the instance (tests); the next use starts again from the design orbs.
-    static void Unload();
 
     QString OrbText(int slot) const;
     void SetOrbText(int slot, const QString& text);
