@@ -80,3 +80,12 @@ qsizetype PdfPageCount(const QString& pdfPath)
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
     return QString::fromLatin1(file.readAll()).count(page);
 }
+
+void ExpectQuitQuestion(int beepsBefore)
+{
+    EXPECT_EQ(platform::BeepCount(), beepsBefore + 3);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, "Вы желаете закончить работу?");
+    EXPECT_EQ(platform::MsgBoxLog()[0].title, "Прекращение работы");
+    EXPECT_EQ(platform::MsgBoxLog()[0].buttons, platform::MsgButtons::YesNo);
+}

@@ -45,3 +45,7 @@ private:
 
 // The pages of a PDF file the printer wrote; 0 when there is no file.
 qsizetype PdfPageCount(const QString& pdfPath);
+
+// The quit question as the chart windows ask it, the only message box since the log was cleared:
+// three beeps since beepsBefore, then "Вы желаете закончить работу?" with Yes and No.
+void ExpectQuitQuestion(int beepsBefore);

@@ -145,11 +145,7 @@ TEST_F(SquareWindowTest, ExitAsksAfterThreeBeepsAndNoKeepsTheWindow)
     platform::ScopedMsgBoxResponder answer([&](const platform::MsgBoxRequest&) { return reply; });
     const int beeps = platform::BeepCount();
     Item("mnuChartExit")->trigger();
-    EXPECT_EQ(platform::BeepCount(), beeps + 3);
-    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, "Вы желаете закончить работу?");
-    EXPECT_EQ(platform::MsgBoxLog()[0].title, "Прекращение работы");
-    EXPECT_EQ(platform::MsgBoxLog()[0].buttons, platform::MsgButtons::YesNo);
+    ExpectQuitQuestion(beeps);
     EXPECT_EQ(processEnds_, 0);
     EXPECT_EQ(OpenSquares().size(), 1u);
 

@@ -263,11 +263,7 @@ TEST_F(CirChartTest, QuitAsksAfterThreeBeeps)
     platform::ScopedMsgBoxResponder answer([&](const platform::MsgBoxRequest&) { return reply; });
     const int beeps = platform::BeepCount();
     w->mnuChartExit_Click();
-    EXPECT_EQ(platform::BeepCount(), beeps + 3);
-    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, "Вы желаете закончить работу?");
-    EXPECT_EQ(platform::MsgBoxLog()[0].title, "Прекращение работы");
-    EXPECT_EQ(platform::MsgBoxLog()[0].buttons, platform::MsgButtons::YesNo);
+    ExpectQuitQuestion(beeps);
     EXPECT_EQ(processEnds_, 0);
     EXPECT_EQ(OpenWheels().size(), 1u);
     reply = platform::MsgResult::Yes;
