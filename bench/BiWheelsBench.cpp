@@ -1,9 +1,10 @@
-// One full redraw of the one-cusp-ring bi-wheels: information block, rings, sign ring, cusps,
-// both glyph rings and the lines, for the Moscow chart of 5 July 2024 14:03, progressed by 24.5
-// degrees or directed to 5 July 2054 14:03, on a surface of the window's size at load. The
-// four aspect-line groups are all drawn in orb mode, or left as a new window has them (the
-// outer bodies' exact lines to the cusps only).
+// One full redraw of each bi-wheel: information block, rings, sign ring, cusps, both glyph rings
+// and the lines, for the Moscow chart of 5 July 2024 14:03 with a transit of 10 January 2025
+// 09:30, progressed by 24.5 degrees or directed to 5 July 2054 14:03, on a surface of the
+// window's size at load. The aspect-line groups are all drawn in orb mode, or left as a new
+// window has them (the directed wheel: the outer bodies' exact lines to the cusps only).
 
+#include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChar4.h"
 #include "core/ChartState.h"
@@ -39,6 +40,14 @@ template <class Wheel> void TimeRedraw(benchmark::State& state, bool allGroupsIn
         benchmark::DoNotOptimize(wheel.Surface()->Image().constBits());
     }
 }
+
+void BM_BiWheelDrawHoroAllGroups(benchmark::State& state)
+{
+    ComputeNatal();
+    core::ComputeSecondMoment({ "2025", "1", "10", "9", "30", "55", "45", "37", "30", "3" });
+    TimeRedraw<charts::CirChar2>(state, true);
+}
+BENCHMARK(BM_BiWheelDrawHoroAllGroups)->Unit(benchmark::kMillisecond);
 
 void BM_ArcWheelDrawHoroFourOrbGroups(benchmark::State& state)
 {
