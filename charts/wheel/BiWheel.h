@@ -90,8 +90,7 @@ AspectGroupLayout BiWheelGroup(
 // name and states its menus and what its load writes.
 BiWheelDescription OneCuspRingWheel(const char* objectName);
 
-// Columns of the information block, twips.
-inline constexpr double kBlockLeft = 50;
+// The right column of the information block, as a share of the window's width.
 inline constexpr double kRightColumnPercent = 87;
 // x in twips of the right column's body glyphs for the window's outer width in twips:
 // Int(width / 100 * 87), so 9570 for the width at load, 11000.

@@ -31,6 +31,9 @@ class QToolButton;
 
 namespace charts {
 
+// Left edge of the information block, twips.
+inline constexpr double kBlockLeft = 50;
+
 enum class ToolButton { Save, SaveImg, Print, Asp, Help, Exit };
 
 // Places in twips, relative to the container.

@@ -109,8 +109,7 @@ void WheelBase::PlaceBodies(const GlyphLadder& ladder, double asc, double pie,
 
 namespace {
 
-// Information block, twips from the top-left corner.
-constexpr double kBlockLeft = 50;
+// Information block, twips from the top-left corner (from kBlockLeft across).
 constexpr double kDegreesOffset = 200;
 constexpr double kSignOffset = 700;
 constexpr double kFirstRowTop = 1000;

@@ -20,9 +20,6 @@ namespace {
 
 constexpr std::array<CuspStyle, 12> kNatalCusps = CuspRing({ 7, 1.75, kRed, 2.2, "Dsc" });
 
-// Left edge of the information block, twips.
-constexpr double kBlockLeft = 50;
-
 } // namespace
 
 void CirChart::DrawHoro()
