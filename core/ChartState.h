@@ -58,6 +58,10 @@ struct ChartState {
 
     // Ayanamsa and captions (UTF-8).
     double AyanamsaDeg = 0;
+    // The ayanamsa each body set was reduced by when it was last written (degrees, 0 in
+    // tropical reckoning): AyanamsaDeg belongs to whichever set or cusps were computed last, so
+    // a window that turns a set back into tropical longitudes reads the set's own value.
+    double NatalAyanamsaDeg = 0, SecondAyanamsaDeg = 0;
     std::string AyanamsaName;
     std::string HouseSysName;
 

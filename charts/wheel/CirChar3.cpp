@@ -29,6 +29,8 @@ void MoveNatalByArc()
     core::ChartState& s = core::Chart();
     for (int body = 1; body <= core::kBodyCount; ++body)
         s.SecondLon(body) = core::Norm360(s.NatalLon(body) + s.ProgArc);
+    // The moved set is the natal one shifted: it carries the natal ayanamsa.
+    s.SecondAyanamsaDeg = s.NatalAyanamsaDeg;
 }
 
 CirChar3::CirChar3(QWidget* parent)
