@@ -12,6 +12,7 @@
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
+#include "tables/dignity/DignityCalculators.h"
 
 void ComposeProgram()
 {
@@ -27,4 +28,6 @@ void ComposeProgram()
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
+    // The printable report runs the status and afetics computations as calculators.
+    tables::InstallDignityCalculators();
 }
