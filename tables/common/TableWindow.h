@@ -47,6 +47,8 @@ struct CellStyle {
     platform::Color foreColor = platform::kBlack;
     platform::Color backColor = platform::kWhite;
     bool transparent = false; // labels only: the client area shows through
+    bool border = false; // labels only: a single-line border round the cell
+    bool centred = false; // labels only: the text centred across the cell, at its top
 };
 
 // Which icon a table window takes at load.
@@ -61,6 +63,10 @@ struct TableDesign {
     IconSource icon = IconSource::NewChartDialog;
     // A persistent drawing surface under the cells (white, the client area's size).
     bool picture = false;
+    // The client area stands as a page on a white form that fills the window, where the window
+    // places and moves it (MoveClient), instead of filling the window itself: a page larger than
+    // the window, moved by scroll bars of the window's own.
+    bool movablePage = false;
 };
 
 class TableWindow : public QWidget {
@@ -148,6 +154,13 @@ protected:
     // main window's MDI area (or makes it a window of its own without one) with those menus shown
     // in the frame. A headless table gets neither.
     void BuildMenus(std::span<const shell::MenuRow> rows);
+
+    // The white form under a movable page (null otherwise): the window puts its own controls on
+    // it beside the page.
+    QWidget* Form() const { return form_; }
+    // Puts the page's top-left corner at this place of the form, in pixels.
+    void MoveClient(const QPoint& topLeft);
+
     void BuildMenus(std::span<const platform::MenuEntry> rows);
 
     // A failed load: a real allocation failure as the low-memory message, anything else named.
@@ -160,6 +173,7 @@ private:
 
     TableDesign design_;
     Presence presence_;
+    QWidget* form_ = nullptr;
     QWidget* client_ = nullptr;
     platform::PictureBox* surface_ = nullptr;
     std::vector<Cell> cells_;
