@@ -124,6 +124,10 @@ public:
 protected:
     TableWindow(const TableDesign& design, QWidget* parent = nullptr);
 
+    // The client area, for controls other than cells (option buttons, frames, picture buttons),
+    // placed with TwipsToPixels; they are painted into WindowImage too.
+    QWidget* Client() const { return client_; }
+
     // Builds the window's menus from a table, puts the window into the main window's MDI area
     // (or makes it a window of its own without one) with those menus shown in the frame.
     void BuildMenus(std::span<const platform::MenuEntry> rows);
