@@ -2,6 +2,7 @@
 
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
+#include "shell/CommandIds.h"
 #include "shell/NewHoro.h"
 
 #include <QLabel>
@@ -123,7 +124,7 @@ QString Column(const char* prefix, std::size_t k)
 } // namespace
 
 const AfeticsLayout kAfetLayout = {
-    .formName = "Afet",
+    .formName = shell::cmd::kAfet,
     .design = { .caption = "Афетика",
         .clientWidthTwips = 8385,
         .clientHeightTwips = 5280,
@@ -147,7 +148,7 @@ const AfeticsLayout kAfetLayout = {
 };
 
 const AfeticsLayout kAfetBrhLayout = {
-    .formName = "AfetBrh",
+    .formName = shell::cmd::kAfetBrh,
     .design = { .caption = "Афетика по Брахмагупте",
         .clientWidthTwips = 6780,
         .clientHeightTwips = 5145,
@@ -171,7 +172,7 @@ const AfeticsLayout kAfetBrhLayout = {
 };
 
 const AfeticsLayout kMedAfetLayout = {
-    .formName = "MedAfet",
+    .formName = shell::cmd::kMedAfet,
     .design = { .caption = "Медицинская афетика",
         .clientWidthTwips = 8130,
         .clientHeightTwips = 5445,

@@ -3,6 +3,7 @@
 #include "core/ChartState.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
+#include "shell/CommandIds.h"
 #include "shell/NewHoro.h"
 #include "tables/dignity/AlmutenEngine.h"
 #include "tables/dignity/DignityControls.h"
@@ -62,7 +63,7 @@ QString Array(const char* name)
 Almuten::Almuten()
     : TableWindow(kDesign)
 {
-    setObjectName(QStringLiteral("Almuten"));
+    setObjectName(QString::fromLatin1(shell::cmd::kAlmuten));
     BuildControls();
     platform::SetUpChildWindow(this, nullptr, platform::ChildBorder::Sizable);
 }

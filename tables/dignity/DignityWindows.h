@@ -14,4 +14,7 @@ void ShowAlmuten();
 // The single degree-symbol grid, shown again and brought forward.
 void ShowMagStar();
 
+// The records of the status, afetics, almuten and degree-symbol windows (start-up).
+void RegisterDignityWindows();
+
 } // namespace tables

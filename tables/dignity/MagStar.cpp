@@ -4,6 +4,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
+#include "shell/CommandIds.h"
 #include "shell/Main.h"
 #include "tables/dignity/AfeticsTables.h"
 #include "tables/dignity/DegreeSymbols.h"
@@ -76,7 +77,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, int index,
 MagStar::MagStar()
     : TableWindow(kDesign)
 {
-    setObjectName(QStringLiteral("MagStar"));
+    setObjectName(QString::fromLatin1(shell::cmd::kMagStar));
     setWindowTitle(QString::fromUtf8(kDesign.caption));
     picCopy = AddPictureButton(
         Client(), "picCopy", "", QStyle::SP_FileDialogContentsView, { 2880, 120, 300, 300 });

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
+#include "shell/CommandIds.h"
 #include "shell/Help.h"
 #include "shell/NewHoro.h"
 #include "tables/dignity/DignityControls.h"
@@ -126,7 +127,7 @@ constexpr platform::Color kBlue = platform::Rgb(0, 0, 255);
 Status::Status()
     : TableWindow(kDesign)
 {
-    setObjectName(QStringLiteral("Status"));
+    setObjectName(QString::fromLatin1(shell::cmd::kStatus));
     BuildControls();
     DrawSeparators();
     // A child window without menus of its own: the frame's menus stay while it is active.
