@@ -13,6 +13,7 @@
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
 #include "tables/dignity/DignityCalculators.h"
+#include "tables/dignity/DignityWindows.h"
 
 void ComposeProgram()
 {
@@ -28,6 +29,7 @@ void ComposeProgram()
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
+    tables::RegisterDignityWindows();
     // The printable report runs the status and afetics computations as calculators.
     tables::InstallDignityCalculators();
 }

@@ -1,13 +1,21 @@
 // The dignity computations for the Moscow chart of 5 July 2024 14:03: one status run in both
 // modes, one standard and one medical afetics run, and the house almutens by the three methods
-// with the thirds of every house.
+// with the thirds of every house; then opening the status, standard afetics and degree-symbol
+// windows (built, loaded, shown and their events handled; closing them is not timed).
 
+#include "bench/Bench.h"
 #include "core/ChartState.h"
 #include "core/Pipeline.h"
 #include "core/Stores.h"
+#include "platform/Forms.h"
+#include "tables/dignity/AfeticsWindow.h"
+#include "tables/dignity/MagStar.h"
+#include "tables/dignity/Status.h"
+
 #include "tables/dignity/AfeticsEngine.h"
 #include "tables/dignity/AlmutenEngine.h"
 #include "tables/dignity/StatusEngine.h"
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -67,5 +75,46 @@ void BM_AlmutensThreeMethods(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AlmutensThreeMethods)->Unit(benchmark::kMicrosecond);
+
+template <class Open> void TimeOpening(benchmark::State& state, Open open)
+{
+    bench::StartProgram();
+    ComputeChart();
+    for (auto _ : state) {
+        QWidget* w = open();
+        platform::Forms::Show(w);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete platform::Forms::WindowOf(w);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenStatus(benchmark::State& state)
+{
+    TimeOpening(state, [] {
+        auto* w = platform::Forms::Load<tables::Status>();
+        w->Load();
+        return w;
+    });
+}
+BENCHMARK(BM_OpenStatus)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAfet(benchmark::State& state)
+{
+    TimeOpening(state, [] {
+        auto* w = platform::Forms::Load<tables::AfeticsWindow>(tables::kAfetLayout);
+        w->Load();
+        return w;
+    });
+}
+BENCHMARK(BM_OpenAfet)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMagStar(benchmark::State& state)
+{
+    TimeOpening(state, [] { return &tables::MagStar::Instance(); });
+}
+BENCHMARK(BM_OpenMagStar)->Unit(benchmark::kMillisecond);
 
 } // namespace

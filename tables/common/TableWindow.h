@@ -144,6 +144,10 @@ public:
 protected:
     TableWindow(const TableDesign& design, Presence presence = Presence::Window);
 
+    // The client area, for controls other than cells (option buttons, frames, picture buttons),
+    // placed with TwipsToPixels; they are painted into WindowImage too.
+    QWidget* Client() const { return client_; }
+
     // A field the user may type into.
     void AddEditableField(
         const QString& array, int index, const TwipsRect& place, const CellStyle& style);

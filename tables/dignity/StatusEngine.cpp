@@ -6,6 +6,8 @@
 #include "platform/Text.h"
 
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 namespace tables {
 
@@ -89,16 +91,54 @@ const char* Weight(Nature planet, Nature group)
 constexpr int kColElement = 5, kColCross = 6, kColZone = 7, kColQuadrant = 8, kColUpperLower = 9,
               kColEastWest = 10, kColNature = 11, kColKarmic = 12;
 
-QString Text(const char* utf8)
+// The texts the steps write, made once: a cell takes a shared copy, not a new string.
+const QString& Text(const char* utf8)
 {
-    return QString::fromUtf8(utf8);
+    static const auto* texts = new std::array<std::pair<const char*, QString>, 16> {
+        { { "", QString() }, { "1", QStringLiteral("1") }, { "-1", QStringLiteral("-1") },
+            { "1.5", QStringLiteral("1.5") }, { "2", QStringLiteral("2") },
+            { "-2", QStringLiteral("-2") }, { "3", QStringLiteral("3") },
+            { "-3", QStringLiteral("-3") }, { "4", QStringLiteral("4") },
+            { "-4", QStringLiteral("-4") }, { kVerdictYang, QString::fromUtf8(kVerdictYang) },
+            { kVerdictYin, QString::fromUtf8(kVerdictYin) },
+            { kVerdictDen, QString::fromUtf8(kVerdictDen) } }
+    };
+    for (const auto& [key, text] : *texts)
+        if (key && std::strcmp(key, utf8) == 0)
+            return text;
+    static const QString none;
+    return none;
 }
 
 } // namespace
 
 double StatusEngine::Value(const QString& text)
 {
-    return platform::TextValue(text);
+    // The texts the steps write ("", "-3", "1.5", "15.5") are read here without the general
+    // reader; anything else takes it.
+    if (text.isEmpty())
+        return 0;
+    double value = 0;
+    double scale = 0;
+    qsizetype k = text.at(0) == u'-' ? 1 : 0;
+    if (k == text.size())
+        return platform::TextValue(text);
+    for (; k < text.size(); ++k) {
+        const char16_t c = text.at(k).unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (scale == 0) {
+                value = 10 * value + (c - u'0');
+            } else {
+                value += scale * (c - u'0');
+                scale /= 10;
+            }
+        } else if (c == u'.' && scale == 0) {
+            scale = 0.1;
+        } else {
+            return platform::TextValue(text);
+        }
+    }
+    return text.at(0) == u'-' ? -value : value;
 }
 
 QString StatusEngine::SumText(double value)
