@@ -1,21 +1,30 @@
 #include "bench/Bench.h"
 
-#include "charts/wheel/CirChart.h"
+#include "app/Composition.h"
 #include "core/ChartState.h"
 #include "core/Houses.h"
 #include "core/TimeScales.h"
 #include "core/theory/Planets.h"
+#include "platform/Forms.h"
 #include "shell/Main.h"
-#include "shell/ShellStores.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define VELMAR_BENCH_X86 1
+#endif
 
 namespace bench {
 
@@ -66,11 +75,13 @@ void ComputeChart(const ChartInput& input)
     core::CalcPlanets(core::Chart().T);
 }
 
-void TimeCharts(benchmark::State& state)
+void TimeCharts(benchmark::State& state, void (*before)())
 {
     const std::span<const ChartInput> inputs = ChartInputs();
     std::size_t k = 0;
     for (auto _ : state) {
+        if (before)
+            before();
         ComputeChart(inputs[k++ % inputs.size()]);
         benchmark::DoNotOptimize(core::Chart().Pluton);
         benchmark::DoNotOptimize(core::Chart().Asc);
@@ -97,10 +108,111 @@ void StartProgram()
         std::fputs("velmar_bench: no temporary folder for the application files\n", stderr);
         std::exit(1);
     }
-    core::Chart().AppPath = appFolder.path().toStdString();
-    shell::InstallShellStores();
-    charts::RegisterWheelWindows();
+    ComposeProgram();
+    shell::MainWindow().Startup(appFolder.path());
     shell::MainWindow().show();
+    Settle();
+}
+
+#ifdef VELMAR_BENCH_X86
+
+namespace {
+
+// Built for AVX alone and written in assembly, so that the compiler adds no clearing of its own
+// on the way out.
+__attribute__((target("avx"))) void WriteWideRegister()
+{
+    static const float one = 1.0f;
+    asm volatile("vbroadcastss %0, %%ymm15" : : "m"(one) : "xmm15");
+}
+
+bool HasAvx()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+}
+
+} // namespace
+
+void DirtyUpperVectorState()
+{
+    static const bool hasAvx = HasAvx();
+    if (hasAvx)
+        WriteWideRegister();
+}
+
+#else
+
+void DirtyUpperVectorState()
+{
+}
+
+#endif
+
+void Click(QAbstractButton* button)
+{
+    const QPointF middle = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(middle);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+}
+
+void Choose(QAction* item)
+{
+    item->trigger();
+}
+
+void Settle()
+{
+    // Showing a window posts its layout and activation; handling those posts the paint. Three
+    // rounds leave nothing queued (the third finds the queue empty).
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+ChildPaints::ChildPaints()
+{
+    qApp->installEventFilter(this);
+}
+
+ChildPaints::~ChildPaints()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool ChildPaints::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        for (QObject* o = watched; o; o = o->parent()) {
+            if (qobject_cast<QMdiSubWindow*>(o)) {
+                ++count_;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+QList<QWidget*> ChildWindows()
+{
+    QList<QWidget*> frames;
+    if (QMdiArea* area = platform::Forms::MdiArea())
+        for (QMdiSubWindow* frame : area->subWindowList())
+            frames.push_back(frame);
+    return frames;
+}
+
+void CloseChildWindowsExcept(const QList<QWidget*>& keep)
+{
+    for (QWidget* frame : ChildWindows())
+        if (!keep.contains(frame))
+            delete frame;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 } // namespace bench
