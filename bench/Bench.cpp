@@ -119,11 +119,23 @@ void StartProgram()
 namespace {
 
 // Built for AVX alone and written in assembly, so that the compiler adds no clearing of its own
-// on the way out.
-__attribute__((target("avx"))) void WriteWideRegister()
+// on the way out. All sixteen registers: a processor that tracks the upper halves register by
+// register would otherwise charge only the few instructions that touch the one register.
+__attribute__((target("avx"))) void WriteWideRegisters()
 {
     static const float one = 1.0f;
-    asm volatile("vbroadcastss %0, %%ymm15" : : "m"(one) : "xmm15");
+    asm volatile("vbroadcastss %0, %%ymm0\n\tvbroadcastss %0, %%ymm1\n\t"
+                 "vbroadcastss %0, %%ymm2\n\tvbroadcastss %0, %%ymm3\n\t"
+                 "vbroadcastss %0, %%ymm4\n\tvbroadcastss %0, %%ymm5\n\t"
+                 "vbroadcastss %0, %%ymm6\n\tvbroadcastss %0, %%ymm7\n\t"
+                 "vbroadcastss %0, %%ymm8\n\tvbroadcastss %0, %%ymm9\n\t"
+                 "vbroadcastss %0, %%ymm10\n\tvbroadcastss %0, %%ymm11\n\t"
+                 "vbroadcastss %0, %%ymm12\n\tvbroadcastss %0, %%ymm13\n\t"
+                 "vbroadcastss %0, %%ymm14\n\tvbroadcastss %0, %%ymm15"
+                 :
+                 : "m"(one)
+                 : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                 "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
 }
 
 bool HasAvx()
@@ -138,7 +150,7 @@ void DirtyUpperVectorState()
 {
     static const bool hasAvx = HasAvx();
     if (hasAvx)
-        WriteWideRegister();
+        WriteWideRegisters();
 }
 
 #else

@@ -41,7 +41,7 @@ void ComputeChart(const ChartInput& input);
 void TimeCharts(benchmark::State& state, void (*before)() = nullptr);
 
 // Leaves the upper halves of the wide vector registers dirty, as Qt's start-up and painting do:
-// one AVX instruction that writes a 256-bit register, and no clearing after it. Does nothing on
+// AVX instructions that write the 256-bit registers, and no clearing after them. Does nothing on
 // processors without AVX (checked at run time).
 void DirtyUpperVectorState();
 
