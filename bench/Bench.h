@@ -37,7 +37,7 @@ void SetPlaceAndMoment(const ChartInput& input);
 void ComputeChart(const ChartInput& input);
 
 // The timed loop of one chart per iteration over ChartInputs(); before, when given, runs first in
-// each iteration (inside the timing: it is one instruction).
+// each iteration (inside the timing: it is a few instructions).
 void TimeCharts(benchmark::State& state, void (*before)() = nullptr);
 
 // Leaves the upper halves of the wide vector registers dirty, as Qt's start-up and painting do:
