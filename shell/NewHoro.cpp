@@ -15,6 +15,7 @@
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
 #include "shell/Options.h"
+#include "shell/TownEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +39,6 @@ constexpr int kHelpTopic = 60;
 const char* const kWriteChartFile = "WriteChartFile";
 const char* const kOpenFile = "OpenFile";
 const char* const kTownEdit = "TownEdit";
-const char* const kTownReceiver = "2";
 constexpr int kWidthTwips = 4425;
 constexpr int kHeightTwips = 6120;
 
@@ -233,7 +233,7 @@ void NewHoro::btnOpen_Click()
 void NewHoro::btnTownEdit_Click()
 {
     // The town window writes its choice back into the window whose receiver code it is given.
-    RunCommand(QString::fromLatin1(kTownEdit), QString::fromLatin1(kTownReceiver));
+    RunCommand(QString::fromLatin1(kTownEdit), QString::fromLatin1(TownEdit::kToNewHoro));
 }
 
 void NewHoro::chkSummer_Click()

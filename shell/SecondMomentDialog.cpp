@@ -35,6 +35,10 @@
 
 namespace shell {
 
+namespace {
+const char* const kTownEdit = "TownEdit";
+} // namespace
+
 SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& description)
     : platform::Dialog(&MainWindow(), Qt::Dialog)
     , description_(description)
@@ -57,8 +61,8 @@ void SecondMomentDialog::Build()
     AddMomentFrames(this, layout, *this);
     for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
         list->setEditText(QString());
-    // The town database and its hand-off are not part of this program yet.
-    btnTownEdit->setEnabled(false);
+    BindCommand(btnTownEdit, QString::fromLatin1(kTownEdit));
+    connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
 
     auto* buttons = new QHBoxLayout();
     if (transit) {
@@ -177,6 +181,11 @@ void SecondMomentDialog::lstMin_Change()
         WriteList(lstMin, platform::NumberText(minute - 60));
         WriteList(lstHour, platform::NumberText(hour + 1));
     }
+}
+
+void SecondMomentDialog::btnTownEdit_Click()
+{
+    RunCommand(QString::fromLatin1(kTownEdit), QString::fromLatin1(description_.townReceiver));
 }
 
 void SecondMomentDialog::chkSummer_Click()

@@ -1,0 +1,314 @@
+#include "shell/StarEdit.h"
+
+#include "platform/PictureBox.h"
+#include "platform/Text.h"
+#include "shell/Commands.h"
+#include "shell/DatabaseWindows.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/Messages.h"
+#include "shell/RecordGrid.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace shell {
+
+namespace {
+const char* const kCommand = "StarEdit";
+const char* const kCaption = "База данных по звездам";
+const char* const kUnsavedTitle = "Вы можете потерять записи!";
+constexpr int kHelpTopic = 74;
+constexpr int kClientWidthTwips = 6270;
+constexpr int kClientHeightTwips = 4455;
+} // namespace
+
+StarEdit::StarEdit()
+    : QWidget(&MainWindow(),
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QString::fromLatin1(kCommand));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    tlbStar = new QToolBar(this);
+    tlbStar->setObjectName(QStringLiteral("tlbStar"));
+    layout->addWidget(tlbStar);
+
+    rows = new RecordRows({ QString(), QString(), QString() }, 1, this);
+    frStars = new RecordGrid(rows, this);
+    frStars->setObjectName(QStringLiteral("frStars"));
+    frStars->horizontalHeader()->hide();
+    frStars->setColumnWidth(kStar, 180);
+    frStars->setColumnWidth(kCoord, 110);
+    layout->addWidget(frStars, 1);
+
+    for (QLabel** label : { &lblN, &lblCurrN, &lblModif }) {
+        *label = new QLabel(this);
+        (*label)->hide();
+    }
+    lblN->setObjectName(QStringLiteral("lblN"));
+    lblN->setText(QStringLiteral("0"));
+    lblCurrN->setObjectName(QStringLiteral("lblCurrN"));
+    lblModif->setObjectName(QStringLiteral("lblModif"));
+    lblModif->setText(QStringLiteral("0"));
+
+    dlgStar.SetFilter(StarFileFilter());
+    BuildCommands();
+    QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+    file->addActions({ mnuFileNew, mnuFileOpen, mnuFileSave });
+    file->addSeparator();
+    file->addActions(
+        { mnuFileAddRec, mnuFileInsert, mnuRecDelete, mnuFileMoveUp, mnuFileMoveDown });
+    file->addSeparator();
+    file->addAction(mnuFileHelp);
+    file->addSeparator();
+    file->addAction(mnuFileExit);
+
+    connect(rows, &RecordRows::Edited, this, [this] { SetModified(true); });
+    connect(rows, &RecordRows::Reshaped, this, [this] { SetModified(true); });
+    connect(frStars, &RecordGrid::FieldEntered, this, [this](int row, int) { Field_Click(row); });
+}
+
+void StarEdit::BuildCommands()
+{
+    using S = QStyle;
+    auto item = [this](const char* name, const char* caption, const char* shortcut,
+                    std::function<void()> handler, S::StandardPixmap picture, const char* tooltip) {
+        QAction* action
+            = CommandItem(this, name, caption, std::move(handler), tlbStar, picture, tooltip);
+        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        addAction(action);
+        return action;
+    };
+    mnuFileNew = item(
+        "mnuFileNew", "&Новый", "Ctrl+N", [this] { mnuFileNew_Click(); }, S::SP_FileIcon,
+        "Новая база данных");
+    mnuFileOpen = item(
+        "mnuFileOpen", "&Открыть", "Ctrl+O", [this] { mnuFileOpen_Click(); },
+        S::SP_DialogOpenButton, "Открыть базу данных");
+    mnuFileSave = item(
+        "mnuFileSave", "&Сохранить", "Ctrl+S", [this] { mnuFileSave_Click(); },
+        S::SP_DialogSaveButton, "Сохранить базу данных");
+    tlbStar->addSeparator();
+    mnuFileAddRec = item(
+        "mnuFileAddRec", "&Добавить запись", "Ctrl+A", [this] { mnuFileAddRec_Click(); },
+        S::SP_FileDialogNewFolder, "Добавить запись в конец");
+    mnuFileInsert = item(
+        "mnuFileInsert", "Вс&тавить запись", "Ctrl+I", [this] { mnuFileInsert_Click(); },
+        S::SP_FileDialogListView, "Вставить пустую запись");
+    mnuRecDelete = item(
+        "mnuRecDelete", "&Удалить запись", "Ctrl+L", [this] { mnuRecDelete_Click(); },
+        S::SP_TrashIcon, "Удалить запись");
+    mnuFileMoveUp = item(
+        "mnuFileMoveUp", "&Переместить Вверх", "Ctrl+U", [this] { mnuFileMoveUp_Click(); },
+        S::SP_ArrowUp, "Переместить вверх");
+    mnuFileMoveDown = item(
+        "mnuFileMoveDown", "Переместить &Вниз", "Ctrl+D", [this] { mnuFileMoveDown_Click(); },
+        S::SP_ArrowDown, "Переместить вниз");
+    tlbStar->addSeparator();
+    mnuFileHelp = item(
+        "mnuFileHelp", "Сп&равка", "F1", [this] { mnuFileHelp_Click(); }, S::SP_DialogHelpButton,
+        "Справка");
+    mnuFileExit = item(
+        "mnuFileExit", "В&ыход", "Ctrl+X", [this] { mnuFileExit_Click(); }, S::SP_DialogCloseButton,
+        "Выход");
+}
+
+void StarEdit::Form_Load()
+{
+    setWindowIcon(MainWindow().windowIcon());
+    StarBase = DefaultStarFileName();
+    const QString found = LocateStarFile(StarBase);
+    if (found.isEmpty())
+        return; // no default file: the window opens empty, without a word
+    StarBase = found;
+    ReadStars(found, true);
+}
+
+bool StarEdit::ReadStars(const QString& path, bool reportIncomplete)
+{
+    const StarFileRead read = ReadStarFile(path);
+    if (!read.readable) {
+        ReportDamagedFile(path, this);
+        return false;
+    }
+    for (const StarRecord& star : read.records)
+        rows->Append({ star.name, star.longitude, star.orb });
+    SetCount();
+    // An incomplete record leaves the base marked when anything was read, as the rows then
+    // differ from the file.
+    SetModified(read.incomplete && !read.records.isEmpty());
+    if (read.incomplete && reportIncomplete)
+        ReportDamagedFile(path, this);
+    return true;
+}
+
+int StarEdit::Count() const
+{
+    return rows->Last();
+}
+
+StarRecord StarEdit::Record(int row) const
+{
+    return { rows->Text(row, kStar), rows->Text(row, kCoord), rows->Text(row, kOrbis) };
+}
+
+void StarEdit::SetRecord(int row, const StarRecord& star)
+{
+    rows->SetRow(row, { star.name, star.longitude, star.orb });
+}
+
+bool StarEdit::Modified() const
+{
+    return IsMarked(lblModif->text());
+}
+
+void StarEdit::SetModified(bool modified)
+{
+    lblModif->setText(MarkText(modified));
+}
+
+void StarEdit::SetCount()
+{
+    lblN->setText(platform::NumberText(rows->Last()));
+}
+
+int StarEdit::CurrentRow() const
+{
+    return RowNumber(lblCurrN->text(), rows->Last());
+}
+
+void StarEdit::Field_Click(int row)
+{
+    lblCurrN->setText(QString::number(row));
+}
+
+void StarEdit::mnuFileNew_Click()
+{
+    // The hidden row 0 and the change mark stay.
+    const QStringList hidden = rows->Row(0);
+    const bool modified = Modified();
+    rows->Reset({ hidden });
+    SetCount();
+    SetModified(modified);
+}
+
+void StarEdit::mnuFileOpen_Click()
+{
+    dlgStar.SetFileName(StarBase);
+    dlgStar.ShowOpen();
+    StarBase = dlgStar.FileName();
+    if (StarBase.isEmpty())
+        return;
+    const platform::WaitCursor hourglass;
+    // The rows go only once the file has been read: a file that cannot be read changes nothing.
+    const QStringList hidden = rows->Row(0);
+    const StarFileRead read = ReadStarFile(StarBase);
+    if (!read.readable) {
+        ReportDamagedFile(StarBase, this);
+        return;
+    }
+    rows->Reset({ hidden });
+    ReadStars(StarBase, true);
+}
+
+bool StarEdit::mnuFileSave_Click()
+{
+    dlgStar.SetFileName(StarBase);
+    dlgStar.ShowSave();
+    StarBase = dlgStar.FileName();
+    if (StarBase.isEmpty())
+        return false;
+    QList<StarRecord> stars;
+    stars.reserve(rows->Last());
+    for (int row = 1; row <= rows->Last(); ++row)
+        stars.append(Record(row));
+    const StarFileWrite written = WriteStarFile(StarBase, stars);
+    if (!ReportBaseWrite(StarBase, written.ok, written.lossy, written.error, this))
+        return false;
+    SetModified(false);
+    return true;
+}
+
+void StarEdit::mnuFileAddRec_Click()
+{
+    rows->Append({});
+    SetCount();
+}
+
+void StarEdit::mnuFileInsert_Click()
+{
+    if (rows->Insert(CurrentRow(), {}))
+        SetCount();
+}
+
+void StarEdit::mnuRecDelete_Click()
+{
+    if (rows->Remove(CurrentRow()))
+        SetCount();
+}
+
+void StarEdit::mnuFileMoveUp_Click()
+{
+    const int row = CurrentRow();
+    rows->Swap(row, row - 1);
+}
+
+void StarEdit::mnuFileMoveDown_Click()
+{
+    const int row = CurrentRow();
+    rows->Swap(row, row + 1);
+}
+
+void StarEdit::mnuFileHelp_Click()
+{
+    ShowHelpTopic(kHelpTopic);
+}
+
+void StarEdit::mnuFileExit_Click()
+{
+    if (Modified()) {
+        const platform::MsgResult answer
+            = platform::MsgBox(UnsavedBaseQuestion(), platform::MsgButtons::YesNo,
+                platform::MsgIcon::Question, QString::fromUtf8(kUnsavedTitle), this);
+        // A save that is cancelled or fails keeps the window and its records.
+        if (answer == platform::MsgResult::Yes && !mnuFileSave_Click())
+            return;
+    }
+    closing_ = true;
+    platform::Forms::Unload(this);
+}
+
+void StarEdit::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    mnuFileExit_Click();
+}
+
+void RegisterStarEdit()
+{
+    SetCommand(QString::fromLatin1(kCommand), [](const QString&) { StarEdit::ShowDialog(); });
+}
+
+} // namespace shell

@@ -1,0 +1,94 @@
+#pragma once
+
+// The fixed-star database window: the user's list of fixed stars (name, ecliptic longitude for
+// T = 0, orb), edited row by row and kept in a star file. It exists once, beside the main window,
+// reads the default star file when it is made and is destroyed by Exit. Records occupy rows
+// 1..N; row 0 is a hidden working row through which Insert and Delete shift while no row has
+// been clicked.
+
+#include "platform/CommonDialog.h"
+#include "platform/Forms.h"
+#include "shell/StarFile.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace shell {
+
+class RecordGrid;
+class RecordRows;
+
+class StarEdit : public QWidget, public platform::SingleInstance<StarEdit> {
+    Q_OBJECT
+public:
+    enum Field { kStar, kCoord, kOrbis };
+
+    // Reads the default file "stars.str" of the current folder, else of the application folder.
+    void Form_Load();
+
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    // True when the file was written.
+    bool mnuFileSave_Click();
+    void mnuFileAddRec_Click();
+    void mnuFileInsert_Click();
+    void mnuRecDelete_Click();
+    void mnuFileMoveUp_Click();
+    void mnuFileMoveDown_Click();
+    void mnuFileHelp_Click();
+    void mnuFileExit_Click();
+    // A click into any field of a row makes it the current row.
+    void Field_Click(int row);
+
+    // N, the number of records (lblN read as a number).
+    int Count() const;
+    StarRecord Record(int row) const;
+    void SetRecord(int row, const StarRecord& star);
+    bool Modified() const;
+
+    RecordRows* rows = nullptr;
+    RecordGrid* frStars = nullptr;
+    QToolBar* tlbStar = nullptr;
+    QLabel* lblN = nullptr;
+    QLabel* lblCurrN = nullptr;
+    QLabel* lblModif = nullptr;
+    // The path of the star file; set by Open and Save.
+    QString StarBase;
+    platform::CommonDialog dlgStar;
+
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileAddRec = nullptr;
+    QAction* mnuFileInsert = nullptr;
+    QAction* mnuRecDelete = nullptr;
+    QAction* mnuFileMoveUp = nullptr;
+    QAction* mnuFileMoveDown = nullptr;
+    QAction* mnuFileHelp = nullptr;
+    QAction* mnuFileExit = nullptr;
+
+protected:
+    // A close by the frame runs Exit.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class platform::Forms;
+    StarEdit();
+    void BuildCommands();
+    // Reads path into the rows (after any rows already there); false when it could not be read.
+    // A file that ends inside a record gives its complete records and is reported.
+    bool ReadStars(const QString& path, bool reportIncomplete);
+    void SetModified(bool modified);
+    void SetCount();
+    int CurrentRow() const;
+
+    bool closing_ = false;
+};
+
+// Registers the command "StarEdit".
+void RegisterStarEdit();
+
+} // namespace shell
