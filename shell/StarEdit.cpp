@@ -34,44 +34,22 @@ constexpr int kClientHeightTwips = 4455;
 } // namespace
 
 StarEdit::StarEdit()
-    : QWidget(&MainWindow(),
+    : RecordWindow(&MainWindow(),
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+        { kCommand, kCaption, { QString(), QString(), QString() }, 1, "lblN", "0", "lblCurrN", "" })
 {
-    setObjectName(QString::fromLatin1(kCommand));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    lblN = lblCount;
+    lblCurrN = lblCurrent;
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    tlbStar = new QToolBar(this);
-    tlbStar->setObjectName(QStringLiteral("tlbStar"));
-    layout->addWidget(tlbStar);
-
-    rows = new RecordRows({ QString(), QString(), QString() }, 1, this);
-    frStars = new RecordGrid(rows, this);
-    frStars->setObjectName(QStringLiteral("frStars"));
-    frStars->horizontalHeader()->hide();
-    frStars->setColumnWidth(kStar, 180);
-    frStars->setColumnWidth(kCoord, 110);
-    layout->addWidget(frStars, 1);
-
-    for (QLabel** label : { &lblN, &lblCurrN, &lblModif }) {
-        *label = new QLabel(this);
-        (*label)->hide();
-    }
-    lblN->setObjectName(QStringLiteral("lblN"));
-    lblN->setText(QStringLiteral("0"));
-    lblCurrN->setObjectName(QStringLiteral("lblCurrN"));
-    lblModif->setObjectName(QStringLiteral("lblModif"));
-    lblModif->setText(QStringLiteral("0"));
+    grid->setObjectName(QStringLiteral("frStars"));
+    grid->setColumnWidth(kStar, 180);
+    grid->setColumnWidth(kCoord, 110);
+    toolbar->setObjectName(QStringLiteral("tlbStar"));
 
     dlgStar.SetFilter(StarFileFilter());
     BuildCommands();
-    QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+    QMenu* file = menus->addMenu(QStringLiteral("&Файл"));
     file->addActions({ mnuFileNew, mnuFileOpen, mnuFileSave });
     file->addSeparator();
     file->addActions(
@@ -80,10 +58,6 @@ StarEdit::StarEdit()
     file->addAction(mnuFileHelp);
     file->addSeparator();
     file->addAction(mnuFileExit);
-
-    connect(rows, &RecordRows::Edited, this, [this] { SetModified(true); });
-    connect(rows, &RecordRows::Reshaped, this, [this] { SetModified(true); });
-    connect(frStars, &RecordGrid::FieldEntered, this, [this](int row, int) { Field_Click(row); });
 }
 
 void StarEdit::BuildCommands()
@@ -92,7 +66,7 @@ void StarEdit::BuildCommands()
     auto item = [this](const char* name, const char* caption, const char* shortcut,
                     std::function<void()> handler, S::StandardPixmap picture, const char* tooltip) {
         QAction* action
-            = CommandItem(this, name, caption, std::move(handler), tlbStar, picture, tooltip);
+            = CommandItem(this, name, caption, std::move(handler), toolbar, picture, tooltip);
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         addAction(action);
         return action;
@@ -106,7 +80,7 @@ void StarEdit::BuildCommands()
     mnuFileSave = item(
         "mnuFileSave", "&Сохранить", "Ctrl+S", [this] { mnuFileSave_Click(); },
         S::SP_DialogSaveButton, "Сохранить базу данных");
-    tlbStar->addSeparator();
+    toolbar->addSeparator();
     mnuFileAddRec = item(
         "mnuFileAddRec", "&Добавить запись", "Ctrl+A", [this] { mnuFileAddRec_Click(); },
         S::SP_FileDialogNewFolder, "Добавить запись в конец");
@@ -122,7 +96,7 @@ void StarEdit::BuildCommands()
     mnuFileMoveDown = item(
         "mnuFileMoveDown", "Переместить &Вниз", "Ctrl+D", [this] { mnuFileMoveDown_Click(); },
         S::SP_ArrowDown, "Переместить вниз");
-    tlbStar->addSeparator();
+    toolbar->addSeparator();
     mnuFileHelp = item(
         "mnuFileHelp", "Сп&равка", "F1", [this] { mnuFileHelp_Click(); }, S::SP_DialogHelpButton,
         "Справка");
@@ -173,31 +147,6 @@ StarRecord StarEdit::Record(int row) const
 void StarEdit::SetRecord(int row, const StarRecord& star)
 {
     rows->SetRow(row, { star.name, star.longitude, star.orb });
-}
-
-bool StarEdit::Modified() const
-{
-    return IsMarked(lblModif->text());
-}
-
-void StarEdit::SetModified(bool modified)
-{
-    lblModif->setText(MarkText(modified));
-}
-
-void StarEdit::SetCount()
-{
-    lblN->setText(platform::NumberText(rows->Last()));
-}
-
-int StarEdit::CurrentRow() const
-{
-    return RowNumber(lblCurrN->text(), rows->Last());
-}
-
-void StarEdit::Field_Click(int row)
-{
-    lblCurrN->setText(QString::number(row));
 }
 
 void StarEdit::mnuFileNew_Click()
@@ -267,14 +216,12 @@ void StarEdit::mnuRecDelete_Click()
 
 void StarEdit::mnuFileMoveUp_Click()
 {
-    const int row = CurrentRow();
-    rows->Swap(row, row - 1);
+    MoveCurrent(-1);
 }
 
 void StarEdit::mnuFileMoveDown_Click()
 {
-    const int row = CurrentRow();
-    rows->Swap(row, row + 1);
+    MoveCurrent(1);
 }
 
 void StarEdit::mnuFileHelp_Click()
@@ -292,18 +239,7 @@ void StarEdit::mnuFileExit_Click()
         if (answer == platform::MsgResult::Yes && !mnuFileSave_Click())
             return;
     }
-    closing_ = true;
-    platform::Forms::Unload(this);
-}
-
-void StarEdit::closeEvent(QCloseEvent* event)
-{
-    if (closing_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    mnuFileExit_Click();
+    EndWindow();
 }
 
 void RegisterStarEdit()

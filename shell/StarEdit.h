@@ -8,20 +8,14 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "shell/RecordWindow.h"
 #include "shell/StarFile.h"
 
-#include <QWidget>
-
 class QAction;
-class QLabel;
-class QToolBar;
 
 namespace shell {
 
-class RecordGrid;
-class RecordRows;
-
-class StarEdit : public QWidget, public platform::SingleInstance<StarEdit> {
+class StarEdit : public RecordWindow, public platform::SingleInstance<StarEdit> {
     Q_OBJECT
 public:
     enum Field { kStar, kCoord, kOrbis };
@@ -40,21 +34,14 @@ public:
     void mnuFileMoveDown_Click();
     void mnuFileHelp_Click();
     void mnuFileExit_Click();
-    // A click into any field of a row makes it the current row.
-    void Field_Click(int row);
 
     // N, the number of records (lblN read as a number).
     int Count() const;
     StarRecord Record(int row) const;
     void SetRecord(int row, const StarRecord& star);
-    bool Modified() const;
 
-    RecordRows* rows = nullptr;
-    RecordGrid* frStars = nullptr;
-    QToolBar* tlbStar = nullptr;
-    QLabel* lblN = nullptr;
-    QLabel* lblCurrN = nullptr;
-    QLabel* lblModif = nullptr;
+    QLabel* lblN = nullptr; // the count
+    QLabel* lblCurrN = nullptr; // the current row
     // The path of the star file; set by Open and Save.
     QString StarBase;
     platform::CommonDialog dlgStar;
@@ -71,8 +58,7 @@ public:
     QAction* mnuFileExit = nullptr;
 
 protected:
-    // A close by the frame runs Exit.
-    void closeEvent(QCloseEvent* event) override;
+    void FrameClose() override { mnuFileExit_Click(); }
 
 private:
     friend class platform::Forms;
@@ -81,11 +67,6 @@ private:
     // Reads path into the rows (after any rows already there); false when it could not be read.
     // A file that ends inside a record gives its complete records and is reported.
     bool ReadStars(const QString& path, bool reportIncomplete);
-    void SetModified(bool modified);
-    void SetCount();
-    int CurrentRow() const;
-
-    bool closing_ = false;
 };
 
 // Registers the command "StarEdit".

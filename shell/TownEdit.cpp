@@ -122,18 +122,21 @@ TownEdit::TownEdit()
 }
 
 TownEdit::TownEdit(bool madeByNew)
-    : madeByNew_(madeByNew)
+    : RecordWindow(nullptr, {},
+        { kCommand, kCaption,
+            { QStringLiteral("Город"), QStringLiteral("Широта"), QString(),
+                QStringLiteral("Долгота"), QString(), QStringLiteral("Пояс") },
+            0, "txtI", kZeroText, "txtCurrI", kZeroText })
+    , madeByNew_(madeByNew)
 {
-    setObjectName(QString::fromLatin1(kCommand));
-    setWindowTitle(QString::fromUtf8(kCaption));
-    setWindowIcon(MainWindow().windowIcon());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    tlbTown = new QToolBar(this);
-    tlbTown->setObjectName(QStringLiteral("tlbTown"));
-    layout->addWidget(tlbTown);
+    frTown = grid;
+    txtI = lblCount;
+    txtCurrI = lblCurrent;
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    grid->setObjectName(QStringLiteral("frTown"));
+    grid->setColumnWidth(kTownName, 150);
+    for (int field = kTownLatDeg; field <= kTownZone; ++field)
+        grid->setColumnWidth(field, 60);
 
     auto* findRow = new QHBoxLayout();
     findRow->setContentsMargins(4, 0, 4, 0);
@@ -147,61 +150,35 @@ TownEdit::TownEdit(bool madeByNew)
     btnIn->setToolTip(QStringLiteral("В карту"));
     findRow->addWidget(txtFind, 1);
     findRow->addWidget(btnIn);
-    layout->addLayout(findRow);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1, findRow);
 
-    rows = new RecordRows({ QStringLiteral("Город"), QStringLiteral("Широта"), QString(),
-                              QStringLiteral("Долгота"), QString(), QStringLiteral("Пояс") },
-        0, this);
-    frTown = new RecordGrid(rows, this);
-    frTown->setObjectName(QStringLiteral("frTown"));
-    frTown->setColumnWidth(kTownName, 150);
-    for (int field = kTownLatDeg; field <= kTownZone; ++field)
-        frTown->setColumnWidth(field, 60);
-    layout->addWidget(frTown, 1);
-
-    auto hidden = [this](auto* control, const char* name, const char* text) {
-        control->setObjectName(QString::fromLatin1(name));
-        control->setText(QString::fromLatin1(text));
-        control->hide();
-        return control;
-    };
-    txtI = hidden(new QLineEdit(this), "txtI", kZeroText);
-    txtCurrI = hidden(new QLineEdit(this), "txtCurrI", kZeroText);
-    lblOperMode = hidden(new QLabel(this), "lblOperMode", kNoReceiver);
-    lblModif = hidden(new QLabel(this), "lblModif", kZeroText);
+    lblOperMode = new QLabel(QString::fromLatin1(kNoReceiver), this);
+    lblOperMode->setObjectName(QStringLiteral("lblOperMode"));
+    lblOperMode->hide();
 
     dlgTown.SetFilter(QString::fromUtf8(kFilter));
     dlgTown.SetInitDir(AppFolder());
 
-    auto* bar = new QMenuBar(this);
-    BuildCommands(bar);
-    layout->setMenuBar(bar);
+    BuildCommands();
     EnableRowCommands(false, false);
-
-    connect(rows, &RecordRows::Edited, this, [this] { SetModified(true); });
-    connect(rows, &RecordRows::Reshaped, this, [this] { SetModified(true); });
-    connect(frTown, &RecordGrid::FieldEntered, this, [this](int row, int field) {
-        if (field == kTownName)
-            txtTown_Click(row);
-    });
     connect(btnIn, &QPushButton::clicked, this, [this] { btnIn_Click(); });
     connect(txtFind, &QLineEdit::returnPressed, this, [this] { btnFind_Click(); });
 
     if (QMdiSubWindow* frame
-        = platform::SetUpChildWindow(this, bar, platform::ChildBorder::Sizable))
+        = platform::SetUpChildWindow(this, menus, platform::ChildBorder::Sizable))
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     platform::SetOuterSize(this, kWidthTwips, kHeightTwips);
 }
 
-void TownEdit::BuildCommands(QMenuBar* bar)
+void TownEdit::BuildCommands()
 {
     using S = QStyle;
     auto item = [this](const char* name, const char* caption, void (TownEdit::*handler)(),
                     S::StandardPixmap picture = S::SP_CustomBase, const char* tooltip = nullptr) {
         return CommandItem(
             this, name, caption, [this, handler] { (this->*handler)(); },
-            tooltip ? tlbTown : nullptr, picture, tooltip);
+            tooltip ? toolbar : nullptr, picture, tooltip);
     };
     auto saving
         = [this](bool (TownEdit::*handler)()) { return [this, handler] { (this->*handler)(); }; };
@@ -210,12 +187,12 @@ void TownEdit::BuildCommands(QMenuBar* bar)
     mnuDatabaseOpen = item("mnuDatabaseOpen", "&Открыть", &TownEdit::mnuDatabaseOpen_Click,
         S::SP_DialogOpenButton, "Открыть");
     mnuDatabaseSave = CommandItem(this, "mnuDatabaseSave", "&Сохранить",
-        saving(&TownEdit::mnuDatabaseSave_Click), tlbTown, S::SP_DialogSaveButton, "Сохранить");
+        saving(&TownEdit::mnuDatabaseSave_Click), toolbar, S::SP_DialogSaveButton, "Сохранить");
     mnuDatabaseSaveAs = CommandItem(
         this, "mnuDatabaseSaveAs", "Сохранить К&ак...", saving(&TownEdit::mnuDatabaseSaveAs_Click));
     mnuDatabaseExit = item("mnuDatabaseExit", "&Закрыть", &TownEdit::mnuDatabaseExit_Click,
         S::SP_DialogCloseButton, "Выход");
-    tlbTown->addSeparator();
+    toolbar->addSeparator();
     mnuActionAdd = item("mnuActionAdd", "&Добавить запись", &TownEdit::mnuActionAdd_Click,
         S::SP_FileDialogNewFolder, "Добавить запись в конец");
     mnuActionIns = item("mnuActionIns", "&Вставить запись", &TownEdit::mnuActionIns_Click,
@@ -228,15 +205,15 @@ void TownEdit::BuildCommands(QMenuBar* bar)
         S::SP_TrashIcon, "Удалить");
     mnuActionFind = item("mnuActionFind", "&Искать", &TownEdit::btnFind_Click,
         S::SP_FileDialogContentsView, "Поиск");
-    tlbTown->addSeparator();
+    toolbar->addSeparator();
     btnHelp
         = item("btnHelp", "Справка", &TownEdit::btnHelp_Click, S::SP_DialogHelpButton, "Справка");
 
-    QMenu* base = bar->addMenu(QStringLiteral("&База данных"));
+    QMenu* base = menus->addMenu(QStringLiteral("&База данных"));
     base->addActions({ mnuDatabaseNew, mnuDatabaseOpen, mnuDatabaseSaveAs, mnuDatabaseSave });
     base->addSeparator();
     base->addAction(mnuDatabaseExit);
-    QMenu* action = bar->addMenu(QStringLiteral("&Действие"));
+    QMenu* action = menus->addMenu(QStringLiteral("&Действие"));
     action->addActions({ mnuActionAdd, mnuActionIns, mnuActionMoveUp, mnuActionMoveDown,
         mnuActionDelete, mnuActionFind });
 }
@@ -263,31 +240,6 @@ void TownEdit::SetField(int row, TownField field, const QString& text)
     rows->SetText(row, field, text);
 }
 
-bool TownEdit::Modified() const
-{
-    return IsMarked(lblModif->text());
-}
-
-void TownEdit::SetModified(bool modified)
-{
-    lblModif->setText(MarkText(modified));
-}
-
-void TownEdit::SetLast(int last)
-{
-    txtI->setText(platform::NumberText(last));
-}
-
-int TownEdit::CurrentRow() const
-{
-    return RowNumber(txtCurrI->text(), rows->Last());
-}
-
-void TownEdit::SetCurrentRow(int row)
-{
-    txtCurrI->setText(QString::number(row));
-}
-
 void TownEdit::EnableRowCommands(bool rowCommands, bool deleteCommand)
 {
     for (QAction* command : { mnuActionIns, mnuActionMoveUp, mnuActionMoveDown })
@@ -302,14 +254,14 @@ void TownEdit::TakeRows(const QList<TownRecord>& towns)
     for (const TownRecord& town : towns)
         texts.append(QStringList(town.begin(), town.end()));
     rows->Reset(std::move(texts));
-    SetLast(rows->Last());
+    SetCount();
     SetModified(false);
 }
 
 int TownEdit::AppendRow()
 {
     rows->Append({});
-    SetLast(rows->Last());
+    SetCount();
     SetModified(true);
     return rows->Last();
 }
@@ -378,8 +330,7 @@ bool TownEdit::ConfirmLeave()
 void TownEdit::Leave()
 {
     if (madeByNew_) {
-        closing_ = true;
-        platform::Forms::Unload(this);
+        EndWindow();
     } else {
         platform::Forms::Hide(this);
     }
@@ -392,19 +343,7 @@ void TownEdit::mnuDatabaseExit_Click()
             Leave();
         return;
     }
-    closing_ = true;
-    platform::Forms::Unload(this);
-}
-
-void TownEdit::closeEvent(QCloseEvent* event)
-{
-    if (!closing_ && Modified()) {
-        event->ignore();
-        if (ConfirmLeave())
-            Leave();
-        return;
-    }
-    event->accept();
+    EndWindow();
 }
 
 void TownEdit::mnuActionAdd_Click()
@@ -417,27 +356,25 @@ void TownEdit::mnuActionIns_Click()
 {
     if (!rows->Insert(CurrentRow(), {}))
         return;
-    SetLast(rows->Last());
+    SetCount();
     SetModified(true);
 }
 
 void TownEdit::mnuActionMoveUp_Click()
 {
-    const int row = CurrentRow();
-    rows->Swap(row, row - 1);
+    MoveCurrent(-1);
 }
 
 void TownEdit::mnuActionMoveDown_Click()
 {
-    const int row = CurrentRow();
-    rows->Swap(row, row + 1);
+    MoveCurrent(1);
 }
 
 void TownEdit::mnuActionDelete_Click()
 {
     if (!rows->Remove(CurrentRow()))
         return;
-    SetLast(rows->Last());
+    SetCount();
     SetModified(true);
     EnableRowCommands(true, false);
 }
@@ -466,6 +403,12 @@ void TownEdit::btnFind_Click()
 void TownEdit::btnHelp_Click()
 {
     ShowHelpTopic(kHelpTopic);
+}
+
+void TownEdit::FieldClicked(int row, int field)
+{
+    if (field == kTownName)
+        txtTown_Click(row);
 }
 
 void TownEdit::txtTown_Click(int row)

@@ -7,23 +7,16 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "shell/RecordWindow.h"
 #include "shell/TownFile.h"
 
-#include <QWidget>
-
 class QAction;
-class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
-class QToolBar;
 
 namespace shell {
 
-class RecordGrid;
-class RecordRows;
-
-class TownEdit : public QWidget {
+class TownEdit : public RecordWindow {
     Q_OBJECT
 public:
     // Receiver codes of the hand-off (lblOperMode).
@@ -63,20 +56,16 @@ public:
     int Last() const;
     QString Field(int row, TownField field) const;
     void SetField(int row, TownField field, const QString& text);
-    bool Modified() const;
     // True for a window that New made: it asks for a name at its first Save.
     bool MadeByNew() const { return madeByNew_; }
 
-    RecordRows* rows = nullptr;
-    RecordGrid* frTown = nullptr;
+    RecordGrid* frTown = nullptr; // the grid
     QLineEdit* txtFind = nullptr; // txtFind(1)
     QPushButton* btnIn = nullptr;
-    QToolBar* tlbTown = nullptr;
-    // Window state, hidden.
-    QLineEdit* txtI = nullptr;
-    QLineEdit* txtCurrI = nullptr;
+    // Window state, hidden: the last row's number, the current row, the receiver code.
+    QLabel* txtI = nullptr;
+    QLabel* txtCurrI = nullptr;
     QLabel* lblOperMode = nullptr;
-    QLabel* lblModif = nullptr;
     platform::CommonDialog dlgTown;
 
     QAction* mnuDatabaseNew = nullptr;
@@ -93,7 +82,9 @@ public:
     QAction* btnHelp = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Only a click into a town field makes its row the current one.
+    void FieldClicked(int row, int field) override;
+    void FrameClose() override { mnuDatabaseExit_Click(); }
 
 private:
     friend class platform::Forms;
@@ -101,15 +92,11 @@ private:
     explicit TownEdit(bool madeByNew);
     // Puts the window into the main window's MDI area and shows it.
     void ShowWindow();
-    void BuildCommands(QMenuBar* bar);
+    void BuildCommands();
     // Rows read from a file replace the window's rows; txtI names the last one.
     void TakeRows(const QList<TownRecord>& towns);
     // A new empty row after the last: txtI follows, the base is marked.
     int AppendRow();
-    void SetLast(int last);
-    void SetModified(bool modified);
-    int CurrentRow() const;
-    void SetCurrentRow(int row);
     // Insert, Move up, Move down and Delete follow the first click into a town field; Delete is
     // off again after each use until the next click.
     void EnableRowCommands(bool rowCommands, bool deleteCommand);
@@ -124,7 +111,6 @@ private:
 
     bool madeByNew_ = false;
     QString ownFile_; // a window of New: the file it was saved as
-    bool closing_ = false;
 };
 
 // The path of the current town file, shared by every town window; empty at start.

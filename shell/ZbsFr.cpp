@@ -44,62 +44,37 @@ QStringList Templates()
 } // namespace
 
 ZbsFr::ZbsFr()
-    : QWidget(&MainWindow(),
+    : RecordWindow(&MainWindow(),
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-            | Qt::WindowCloseButtonHint)
+            | Qt::WindowCloseButtonHint,
+        { kCommand, kCaption,
+            { QStringLiteral("Имя"), QStringLiteral("Дата (дд.мм.гггг)"), QStringLiteral("Время"),
+                QStringLiteral("Пояс"), QStringLiteral("Место"), QStringLiteral("Широта"),
+                QStringLiteral("Долгота") },
+            1, "lblMax", "", "lblCurr", "" })
 {
-    setObjectName(QString::fromLatin1(kCommand));
-    setWindowTitle(QString::fromUtf8(kCaption));
-    setWindowIcon(MainWindow().windowIcon());
+    lblMax = lblCount;
+    lblCurr = lblCurrent;
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    auto* bar = new QMenuBar(this);
-    layout->setMenuBar(bar);
-    tlbZbs = new QToolBar(this);
-    tlbZbs->setObjectName(QStringLiteral("tlbZbs"));
-    layout->addWidget(tlbZbs);
-
-    rows = new RecordRows(
-        { QStringLiteral("Имя"), QStringLiteral("Дата (дд.мм.гггг)"), QStringLiteral("Время"),
-            QStringLiteral("Пояс"), QStringLiteral("Место"), QStringLiteral("Широта"),
-            QStringLiteral("Долгота") },
-        1, this);
-    picZbs = new RecordGrid(rows, this);
-    picZbs->setObjectName(QStringLiteral("picZbs"));
+    grid->setObjectName(QStringLiteral("picZbs"));
     const int widths[kZetFieldCount] = { 140, 110, 70, 50, 120, 70, 70 };
     for (int field = 0; field < kZetFieldCount; ++field)
-        picZbs->setColumnWidth(field, widths[field]);
-    layout->addWidget(picZbs, 1);
-
-    for (QLabel** label : { &lblMax, &lblCurr, &lblModif }) {
-        *label = new QLabel(this);
-        (*label)->hide();
-    }
-    lblMax->setObjectName(QStringLiteral("lblMax"));
-    lblCurr->setObjectName(QStringLiteral("lblCurr"));
-    lblModif->setObjectName(QStringLiteral("lblModif"));
-    lblModif->setText(QStringLiteral("0"));
+        grid->setColumnWidth(field, widths[field]);
+    toolbar->setObjectName(QStringLiteral("tlbZbs"));
 
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));
-    BuildCommands(bar);
-
-    connect(rows, &RecordRows::Edited, this, [this] { SetModified(true); });
-    connect(rows, &RecordRows::Reshaped, this, [this] { SetModified(true); });
-    connect(picZbs, &RecordGrid::FieldEntered, this, [this](int row, int) { Field_Click(row); });
-    connect(picZbs, &RecordGrid::FieldDoubleClicked, this,
-        [this](int row, int) { Field_DblClick(row); });
+    BuildCommands();
+    connect(
+        grid, &RecordGrid::FieldDoubleClicked, this, [this](int row, int) { Field_DblClick(row); });
 }
 
-void ZbsFr::BuildCommands(QMenuBar* bar)
+void ZbsFr::BuildCommands()
 {
     using S = QStyle;
     auto item = [this](const char* name, const char* caption, std::function<void()> handler,
                     S::StandardPixmap picture, const char* tooltip) {
-        return CommandItem(this, name, caption, std::move(handler), tlbZbs, picture, tooltip);
+        return CommandItem(this, name, caption, std::move(handler), toolbar, picture, tooltip);
     };
     mnuBaseNew = item(
         "mnuBaseNew", "&Новая", [this] { mnuBaseNew_Click(); }, S::SP_FileIcon, "Новая");
@@ -133,15 +108,15 @@ void ZbsFr::BuildCommands(QMenuBar* bar)
         "mnuBaseClose", "&Закрыть", [this] { mnuBaseClose_Click(); }, S::SP_DialogCloseButton,
         "Закрыть");
 
-    QMenu* base = bar->addMenu(QStringLiteral("&База данных"));
+    QMenu* base = menus->addMenu(QStringLiteral("&База данных"));
     base->addActions({ mnuBaseNew, mnuBaseOpen, mnuBaseSave });
     base->addSeparator();
     base->addAction(mnuBaseClose);
-    QMenu* record = bar->addMenu(QStringLiteral("&Запись"));
+    QMenu* record = menus->addMenu(QStringLiteral("&Запись"));
     record->addAction(mnuRecToChart);
     record->addSeparator();
     record->addActions({ mnuRecAdd, mnuRecIns, mnuRecUp, mnuRecDown });
-    QMenu* help = bar->addMenu(QStringLiteral("&?"));
+    QMenu* help = menus->addMenu(QStringLiteral("&?"));
     help->addAction(mnuHelpTopic);
 }
 
@@ -163,39 +138,14 @@ void ZbsFr::SetRecord(int row, const ZetRecord& record)
     rows->SetRow(row, QStringList(record.begin(), record.end()));
 }
 
-bool ZbsFr::Modified() const
-{
-    return IsMarked(lblModif->text());
-}
-
-void ZbsFr::SetModified(bool modified)
-{
-    lblModif->setText(MarkText(modified));
-}
-
-void ZbsFr::SetCount()
-{
-    lblMax->setText(platform::NumberText(rows->Last()));
-}
-
-int ZbsFr::CurrentRow() const
-{
-    return RowNumber(lblCurr->text(), rows->Last());
-}
-
 bool ZbsFr::ConfirmLeave()
 {
     return !Modified() || ConfirmLeaveBase(this, [this] { return mnuBaseSave_Click(); });
 }
 
-void ZbsFr::Field_Click(int row)
-{
-    lblCurr->setText(QString::number(row));
-}
-
 void ZbsFr::Field_DblClick(int row)
 {
-    Field_Click(row);
+    SetCurrentRow(row);
     mnuRecToChart_Click();
 }
 
@@ -255,18 +205,7 @@ void ZbsFr::mnuBaseClose_Click()
 {
     if (!ConfirmLeave())
         return;
-    closing_ = true;
-    platform::Forms::Unload(this);
-}
-
-void ZbsFr::closeEvent(QCloseEvent* event)
-{
-    if (closing_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    mnuBaseClose_Click();
+    EndWindow();
 }
 
 void ZbsFr::mnuRecToChart_Click()
@@ -298,14 +237,12 @@ void ZbsFr::mnuRecIns_Click()
 
 void ZbsFr::mnuRecUp_Click()
 {
-    const int row = CurrentRow();
-    rows->Swap(row, row - 1);
+    MoveCurrent(-1);
 }
 
 void ZbsFr::mnuRecDown_Click()
 {
-    const int row = CurrentRow();
-    rows->Swap(row, row + 1);
+    MoveCurrent(1);
 }
 
 void ZbsFr::mnuHelpTopic_Click()

@@ -8,21 +8,14 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "shell/RecordWindow.h"
 #include "shell/ZetFile.h"
 
-#include <QWidget>
-
 class QAction;
-class QLabel;
-class QMenuBar;
-class QToolBar;
 
 namespace shell {
 
-class RecordGrid;
-class RecordRows;
-
-class ZbsFr : public QWidget, public platform::SingleInstance<ZbsFr> {
+class ZbsFr : public RecordWindow, public platform::SingleInstance<ZbsFr> {
     Q_OBJECT
 public:
     void mnuBaseNew_Click();
@@ -37,24 +30,18 @@ public:
     void mnuRecUp_Click();
     void mnuRecDown_Click();
     void mnuHelpTopic_Click();
-    // A click into any field of a row makes it the current record; a double click also sends it.
-    void Field_Click(int row);
+    // A double click into a field makes its row the current record and sends it.
     void Field_DblClick(int row);
 
     // N, the number of records.
     int Count() const;
     ZetRecord Record(int row) const;
     void SetRecord(int row, const ZetRecord& record);
-    bool Modified() const;
     // The file the window reads and writes; empty when none.
     QString FileName() const { return dlgZBS.FileName(); }
 
-    RecordRows* rows = nullptr;
-    RecordGrid* picZbs = nullptr;
-    QToolBar* tlbZbs = nullptr;
-    QLabel* lblMax = nullptr;
-    QLabel* lblCurr = nullptr;
-    QLabel* lblModif = nullptr;
+    QLabel* lblMax = nullptr; // the count
+    QLabel* lblCurr = nullptr; // the current record
     platform::CommonDialog dlgZBS;
 
     QAction* mnuBaseNew = nullptr;
@@ -69,21 +56,15 @@ public:
     QAction* mnuHelpTopic = nullptr;
 
 protected:
-    // A close by the frame is Close.
-    void closeEvent(QCloseEvent* event) override;
+    void FrameClose() override { mnuBaseClose_Click(); }
 
 private:
     friend class platform::Forms;
     ZbsFr();
-    void BuildCommands(QMenuBar* bar);
-    void SetModified(bool modified);
-    void SetCount();
-    int CurrentRow() const;
+    void BuildCommands();
     // With the base marked, asks whether to save it: false when the user stays (Cancel, or a
     // save that did not go through).
     bool ConfirmLeave();
-
-    bool closing_ = false;
 };
 
 // Registers the command "ZbsFr".

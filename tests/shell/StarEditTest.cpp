@@ -126,13 +126,13 @@ TEST_F(StarEditTest, WithNoRowClickedInsertAndDeleteShiftThroughTheHiddenRow)
     EXPECT_EQ(w.lblN->text(), " 3");
     EXPECT_EQ(w.lblModif->text(), "1");
 
-    w.Field_Click(3);
+    w.SetCurrentRow(3);
     w.mnuRecDelete_Click();
     EXPECT_EQ(Names(w), QStringList({ "", "", "A" }));
 
     // Delete with no row clicked removes record 1 and leaves its text in the hidden row.
     w.lblCurrN->clear();
-    w.Field_Click(0);
+    w.SetCurrentRow(0);
     w.mnuFileMoveUp_Click(); // nothing above record 1 that may be shown
     w.mnuRecDelete_Click();
     w.mnuRecDelete_Click();

@@ -90,7 +90,7 @@ TEST_F(ZbsFrTest, RowsAreWrittenOneALineThenTwoEmptyLines)
 {
     const QString path = AppFile("base.zbs");
     ZbsFr& w = Opened(path, Lines(1, 5));
-    w.Field_Click(3);
+    w.SetCurrentRow(3);
     w.mnuRecIns_Click();
     EXPECT_EQ(Names(w), QStringList({ "1", "2", "", "3", "4", "5" }));
     EXPECT_EQ(w.Record(3), (shell::ZetRecord { "", " . .", " : :", "+ :", "", " ° 'N", " ° 'E" }));
@@ -99,7 +99,7 @@ TEST_F(ZbsFrTest, RowsAreWrittenOneALineThenTwoEmptyLines)
 
     // With no row clicked the hidden row takes part: the template goes there, its text moves into
     // record 1.
-    w.Field_Click(0);
+    w.SetCurrentRow(0);
     w.mnuRecIns_Click();
     EXPECT_EQ(Names(w), QStringList({ "", "1", "2", "", "3", "4", "5" }));
     EXPECT_EQ(w.Record(1)[shell::kZetDate], "");
@@ -107,7 +107,7 @@ TEST_F(ZbsFrTest, RowsAreWrittenOneALineThenTwoEmptyLines)
     // Two records written by the window: two record lines and two empty lines.
     ZbsFr::Unload();
     ZbsFr& two = Opened(path, Lines(1, 2) + "\r\n\r\n\r\n");
-    two.Field_Click(2);
+    two.SetCurrentRow(2);
     two.mnuRecUp_Click();
     ASSERT_TRUE(two.mnuBaseSave_Click());
     QByteArray swapped = Lines(2, 2) + Lines(1, 1) + "\r\n\r\n";
