@@ -1,5 +1,5 @@
 // The town database with 5,000 towns: loading the file into the shared window, and a search that
-// runs over every row to the last one. The extra memory of the loaded window (resident set after
+// runs over every row to the last one. The extra memory of the loaded window (heap in use after
 // the load and a repaint, less before the window was made) is reported as the counter extra_MB.
 
 #include "bench/Bench.h"
@@ -14,20 +14,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <unistd.h>
+#include <malloc.h>
 
 namespace {
 
 constexpr int kTowns = 5000;
 
-// Resident memory of the process, bytes.
-double ResidentBytes()
+// Heap in use by the process, bytes: what the allocator handed out, mapped blocks included.
+double HeapBytes()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 // A base of kTowns towns, the last one the only "Яхрома".
@@ -59,12 +56,12 @@ void Load()
 void BM_TownBaseLoad(benchmark::State& state)
 {
     bench::StartProgram();
-    const QString& path = TownBase();
-    (void)path;
-    const double before = ResidentBytes();
+    TownBase();
+    delete shell::TownEdit::SharedIfLoaded();
+    const double before = HeapBytes();
     Load();
     QCoreApplication::processEvents();
-    const double extra = ResidentBytes() - before;
+    const double extra = HeapBytes() - before;
     for (auto _ : state) {
         Load();
         benchmark::DoNotOptimize(shell::TownEdit::Shared().Last());

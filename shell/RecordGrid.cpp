@@ -169,6 +169,7 @@ public:
         });
         field->installEventFilter(grid_);
         grid_->editor_ = field;
+        grid_->editorIndex_ = index;
         return field;
     }
 
@@ -219,7 +220,9 @@ void RecordGrid::FocusField(int row, int field, int length)
         return;
     setCurrentIndex(at);
     ScrollToRowTop(row);
-    edit(at);
+    // The field may be open already; a view that is editing opens no second one.
+    if (!(editor_ && editorIndex_ == at && state() == QAbstractItemView::EditingState))
+        edit(at);
     if (editor_) {
         editor_->setFocus();
         if (length < 0)

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
@@ -101,6 +102,7 @@ private:
 
     RecordRows* rows_;
     QPointer<QLineEdit> editor_;
+    QPersistentModelIndex editorIndex_;
 };
 
 } // namespace shell

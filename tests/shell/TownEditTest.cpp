@@ -167,15 +167,13 @@ TEST_F(TownEditTest, FindStopsAtEachTownBeginningWithTheTextThenOffersANewRow)
     w.txtFind->setText("Мос");
     platform::ScopedMsgBoxResponder messages(Answer(MsgResult::Yes));
 
-    struct Step {
-        int current;
-        const char* selected;
-    };
-    for (const Step& s : { Step { 2, "Мос" }, Step { 3, "Мос" } }) {
+    // Each hit is the field being edited, its first three letters selected.
+    for (const char* town : { "Москва", "Мостовской" }) {
         w.btnFind_Click();
-        EXPECT_EQ(w.txtCurrI->text(), QString::number(s.current));
+        EXPECT_EQ(w.txtCurrI->text(), QString::number(Towns(w).indexOf(town) + 1));
         ASSERT_NE(w.frTown->Editor(), nullptr);
-        EXPECT_EQ(w.frTown->Editor()->selectedText(), s.selected);
+        EXPECT_EQ(w.frTown->Editor()->text(), town);
+        EXPECT_EQ(w.frTown->Editor()->selectedText(), "Мос");
     }
     EXPECT_TRUE(platform::MsgBoxLog().empty());
 
