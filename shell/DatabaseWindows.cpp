@@ -1,10 +1,12 @@
 #include "shell/DatabaseWindows.h"
 
+#include "platform/MenuTable.h"
 #include "platform/Text.h"
 #include "shell/Messages.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QToolBar>
 
 #include <cmath>
@@ -71,22 +73,31 @@ bool ReportBaseWrite(
     return true;
 }
 
-QAction* CommandItem(QWidget* owner, const char* name, const char* caption,
-    std::function<void()> handler, QToolBar* toolbar, QStyle::StandardPixmap picture,
-    const char* tooltip)
+void AddToolButtons(QToolBar* toolbar, const QMenuBar* bar, std::span<const ToolButton> buttons)
 {
-    auto* item = new QAction(QString::fromUtf8(caption), owner);
-    item->setObjectName(QString::fromLatin1(name));
-    QObject::connect(
-        item, &QAction::triggered, owner, [handler = std::move(handler)] { handler(); });
-    if (toolbar) {
-        if (picture != QStyle::SP_CustomBase)
-            item->setIcon(QApplication::style()->standardIcon(picture));
-        if (tooltip)
-            item->setToolTip(QString::fromUtf8(tooltip));
+    for (const ToolButton& button : buttons) {
+        if (!button.item) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction* item = platform::MenuItem(bar, QString::fromLatin1(button.item));
+        if (!item)
+            continue;
+        if (button.picture != QStyle::SP_CustomBase)
+            item->setIcon(QApplication::style()->standardIcon(button.picture));
+        item->setToolTip(QString::fromUtf8(button.tooltip));
         toolbar->addAction(item);
     }
-    return item;
+}
+
+QAction* AddToolButton(QToolBar* toolbar, const char* name, QStyle::StandardPixmap picture,
+    const char* tooltip, std::function<void()> handler)
+{
+    QAction* button = toolbar->addAction(
+        QApplication::style()->standardIcon(picture), QString::fromUtf8(tooltip));
+    button->setObjectName(QString::fromLatin1(name));
+    QObject::connect(button, &QAction::triggered, toolbar, std::move(handler));
+    return button;
 }
 
 } // namespace shell

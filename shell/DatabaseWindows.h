@@ -10,8 +10,10 @@
 #include <QStyle>
 
 #include <functional>
+#include <span>
 
 class QAction;
+class QMenuBar;
 class QToolBar;
 class QWidget;
 
@@ -37,10 +39,18 @@ bool IsMarked(const QString& markText);
 // 0), at most one past the last row.
 int RowNumber(const QString& text, int last);
 
-// A command item: the menu shows its caption, the toolbar button (when a toolbar is given) its
-// picture and tooltip; both run the handler.
-QAction* CommandItem(QWidget* owner, const char* name, const char* caption,
-    std::function<void()> handler, QToolBar* toolbar = nullptr,
-    QStyle::StandardPixmap picture = QStyle::SP_CustomBase, const char* tooltip = nullptr);
+// A picture button of a toolbar that runs a menu item: the button is the item itself.
+struct ToolButton {
+    const char* item; // object name of the menu item; nullptr for a separator
+    QStyle::StandardPixmap picture;
+    const char* tooltip;
+};
+
+// Puts the items of the bar onto the toolbar, in the order given.
+void AddToolButtons(QToolBar* toolbar, const QMenuBar* bar, std::span<const ToolButton> buttons);
+
+// A toolbar button that no menu item stands for.
+QAction* AddToolButton(QToolBar* toolbar, const char* name, QStyle::StandardPixmap picture,
+    const char* tooltip, std::function<void()> handler);
 
 } // namespace shell

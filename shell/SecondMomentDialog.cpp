@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
@@ -37,10 +38,6 @@
 
 namespace shell {
 
-namespace {
-const char* const kTownEdit = "TownEdit";
-} // namespace
-
 SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& description)
     : platform::Dialog(&MainWindow(), Qt::Dialog)
     , description_(description)
@@ -63,7 +60,7 @@ void SecondMomentDialog::Build()
     AddMomentFrames(this, layout, *this);
     for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
         list->setEditText(QString());
-    BindCommand(btnTownEdit, QString::fromLatin1(kTownEdit));
+    BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
     connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
 
     auto* buttons = new QHBoxLayout();
@@ -187,7 +184,8 @@ void SecondMomentDialog::lstMin_Change()
 
 void SecondMomentDialog::btnTownEdit_Click()
 {
-    RunCommand(QString::fromLatin1(kTownEdit), QString::fromLatin1(description_.townReceiver));
+    RunBoundCommand(this, QString::fromLatin1(cmd::kTownEdit), false,
+        QString::fromLatin1(description_.townReceiver));
 }
 
 void SecondMomentDialog::chkSummer_Click()

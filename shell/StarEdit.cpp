@@ -1,9 +1,12 @@
 #include "shell/StarEdit.h"
 
+#include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
-#include "shell/Commands.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/DatabaseWindows.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
@@ -25,7 +28,6 @@
 namespace shell {
 
 namespace {
-const char* const kCommand = "StarEdit";
 const char* const kCaption = "База данных по звездам";
 const char* const kUnsavedTitle = "Вы можете потерять записи!";
 constexpr int kHelpTopic = 74;
@@ -37,7 +39,8 @@ StarEdit::StarEdit()
     : RecordWindow(&MainWindow(),
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
-        { kCommand, kCaption, { QString(), QString(), QString() }, 1, "lblN", "0", "lblCurrN", "" })
+        { cmd::kStarEdit, kCaption, { QString(), QString(), QString() }, 1, "lblN", "0", "lblCurrN",
+            "" })
 {
     lblN = lblCount;
     lblCurrN = lblCurrent;
@@ -49,60 +52,62 @@ StarEdit::StarEdit()
 
     dlgStar.SetFilter(StarFileFilter());
     BuildCommands();
-    QMenu* file = menus->addMenu(QStringLiteral("&Файл"));
-    file->addActions({ mnuFileNew, mnuFileOpen, mnuFileSave });
-    file->addSeparator();
-    file->addActions(
-        { mnuFileAddRec, mnuFileInsert, mnuRecDelete, mnuFileMoveUp, mnuFileMoveDown });
-    file->addSeparator();
-    file->addAction(mnuFileHelp);
-    file->addSeparator();
-    file->addAction(mnuFileExit);
 }
 
 void StarEdit::BuildCommands()
 {
-    using S = QStyle;
-    auto item = [this](const char* name, const char* caption, const char* shortcut,
-                    std::function<void()> handler, S::StandardPixmap picture, const char* tooltip) {
-        QAction* action
-            = CommandItem(this, name, caption, std::move(handler), toolbar, picture, tooltip);
-        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        addAction(action);
-        return action;
+    using platform::kSeparator;
+    const std::vector<MenuRow> rows {
+        Row({ 0, "mnuFile", "&Файл" }),
+        Row({ 1, "mnuFileNew", "&Новый", [this] { mnuFileNew_Click(); }, "Ctrl+N" }),
+        Row({ 1, "mnuFileOpen", "&Открыть", [this] { mnuFileOpen_Click(); }, "Ctrl+O" }),
+        Row({ 1, "mnuFileSave", "&Сохранить", [this] { mnuFileSave_Click(); }, "Ctrl+S" }),
+        Row({ 1, "", kSeparator }),
+        Row({ 1, "mnuFileAddRec", "&Добавить запись", [this] { mnuFileAddRec_Click(); },
+            "Ctrl+A" }),
+        Row({ 1, "mnuFileInsert", "Вс&тавить запись", [this] { mnuFileInsert_Click(); },
+            "Ctrl+I" }),
+        Row({ 1, "mnuRecDelete", "&Удалить запись", [this] { mnuRecDelete_Click(); }, "Ctrl+L" }),
+        Row({ 1, "mnuFileMoveUp", "&Переместить Вверх", [this] { mnuFileMoveUp_Click(); },
+            "Ctrl+U" }),
+        Row({ 1, "mnuFileMoveDown", "Переместить &Вниз", [this] { mnuFileMoveDown_Click(); },
+            "Ctrl+D" }),
+        Row({ 1, "", kSeparator }),
+        Row({ 1, "mnuFileHelp", "Сп&равка", [this] { mnuFileHelp_Click(); }, "F1" }),
+        Row({ 1, "", kSeparator }),
+        Row({ 1, "mnuFileExit", "В&ыход", [this] { mnuFileExit_Click(); }, "Ctrl+X" }),
     };
-    mnuFileNew = item(
-        "mnuFileNew", "&Новый", "Ctrl+N", [this] { mnuFileNew_Click(); }, S::SP_FileIcon,
-        "Новая база данных");
-    mnuFileOpen = item(
-        "mnuFileOpen", "&Открыть", "Ctrl+O", [this] { mnuFileOpen_Click(); },
-        S::SP_DialogOpenButton, "Открыть базу данных");
-    mnuFileSave = item(
-        "mnuFileSave", "&Сохранить", "Ctrl+S", [this] { mnuFileSave_Click(); },
-        S::SP_DialogSaveButton, "Сохранить базу данных");
-    toolbar->addSeparator();
-    mnuFileAddRec = item(
-        "mnuFileAddRec", "&Добавить запись", "Ctrl+A", [this] { mnuFileAddRec_Click(); },
-        S::SP_FileDialogNewFolder, "Добавить запись в конец");
-    mnuFileInsert = item(
-        "mnuFileInsert", "Вс&тавить запись", "Ctrl+I", [this] { mnuFileInsert_Click(); },
-        S::SP_FileDialogListView, "Вставить пустую запись");
-    mnuRecDelete = item(
-        "mnuRecDelete", "&Удалить запись", "Ctrl+L", [this] { mnuRecDelete_Click(); },
-        S::SP_TrashIcon, "Удалить запись");
-    mnuFileMoveUp = item(
-        "mnuFileMoveUp", "&Переместить Вверх", "Ctrl+U", [this] { mnuFileMoveUp_Click(); },
-        S::SP_ArrowUp, "Переместить вверх");
-    mnuFileMoveDown = item(
-        "mnuFileMoveDown", "Переместить &Вниз", "Ctrl+D", [this] { mnuFileMoveDown_Click(); },
-        S::SP_ArrowDown, "Переместить вниз");
-    toolbar->addSeparator();
-    mnuFileHelp = item(
-        "mnuFileHelp", "Сп&равка", "F1", [this] { mnuFileHelp_Click(); }, S::SP_DialogHelpButton,
-        "Справка");
-    mnuFileExit = item(
-        "mnuFileExit", "В&ыход", "Ctrl+X", [this] { mnuFileExit_Click(); }, S::SP_DialogCloseButton,
-        "Выход");
+    BuildCommandMenus(this, menus, rows);
+
+    using S = QStyle;
+    const ToolButton buttons[] {
+        { "mnuFileNew", S::SP_FileIcon, "Новая база данных" },
+        { "mnuFileOpen", S::SP_DialogOpenButton, "Открыть базу данных" },
+        { "mnuFileSave", S::SP_DialogSaveButton, "Сохранить базу данных" },
+        { nullptr, S::SP_CustomBase, nullptr },
+        { "mnuFileAddRec", S::SP_FileDialogNewFolder, "Добавить запись в конец" },
+        { "mnuFileInsert", S::SP_FileDialogListView, "Вставить пустую запись" },
+        { "mnuRecDelete", S::SP_TrashIcon, "Удалить запись" },
+        { "mnuFileMoveUp", S::SP_ArrowUp, "Переместить вверх" },
+        { "mnuFileMoveDown", S::SP_ArrowDown, "Переместить вниз" },
+        { nullptr, S::SP_CustomBase, nullptr },
+        { "mnuFileHelp", S::SP_DialogHelpButton, "Справка" },
+        { "mnuFileExit", S::SP_DialogCloseButton, "Выход" },
+    };
+    AddToolButtons(toolbar, menus, buttons);
+
+    auto item
+        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
+    mnuFileNew = item("mnuFileNew");
+    mnuFileOpen = item("mnuFileOpen");
+    mnuFileSave = item("mnuFileSave");
+    mnuFileAddRec = item("mnuFileAddRec");
+    mnuFileInsert = item("mnuFileInsert");
+    mnuRecDelete = item("mnuRecDelete");
+    mnuFileMoveUp = item("mnuFileMoveUp");
+    mnuFileMoveDown = item("mnuFileMoveDown");
+    mnuFileHelp = item("mnuFileHelp");
+    mnuFileExit = item("mnuFileExit");
 }
 
 void StarEdit::Form_Load()
@@ -244,7 +249,12 @@ void StarEdit::mnuFileExit_Click()
 
 void RegisterStarEdit()
 {
-    SetCommand(QString::fromLatin1(kCommand), [](const QString&) { StarEdit::ShowDialog(); });
+    RegisterForm({ .form = cmd::kStarEdit,
+        .open = [](const QString&) { StarEdit::ShowDialog(); },
+        .widthTwips = kClientWidthTwips,
+        .heightTwips = kClientHeightTwips,
+        .size = DesignSize::Client,
+        .kind = FormKind::Window });
 }
 
 } // namespace shell

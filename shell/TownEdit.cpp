@@ -4,10 +4,14 @@
 #include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
+#include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/DatabaseWindows.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Lunar.h"
 #include "shell/Lunatio.h"
@@ -38,7 +42,6 @@ namespace shell {
 
 namespace {
 
-const char* const kCommand = "TownEdit";
 const char* const kCaption = "База данных по городам";
 const char* const kFilter = "База данных по городам|*.twn";
 const char* const kNothingFound = "Нет ничего подобного. Добавить новую запись?";
@@ -123,7 +126,7 @@ TownEdit::TownEdit()
 
 TownEdit::TownEdit(bool madeByNew)
     : RecordWindow(nullptr, {},
-        { kCommand, kCaption,
+        { cmd::kTownEdit, kCaption,
             { QStringLiteral("Город"), QStringLiteral("Широта"), QString(),
                 QStringLiteral("Долгота"), QString(), QStringLiteral("Пояс") },
             0, "txtI", kZeroText, "txtCurrI", kZeroText })
@@ -134,9 +137,9 @@ TownEdit::TownEdit(bool madeByNew)
     txtCurrI = lblCurrent;
     toolbar->setObjectName(QStringLiteral("toolbar"));
     grid->setObjectName(QStringLiteral("frTown"));
-    grid->setColumnWidth(kTownName, 150);
+    grid->setColumnWidth(kTownName, 130);
     for (int field = kTownLatDeg; field <= kTownZone; ++field)
-        grid->setColumnWidth(field, 60);
+        grid->setColumnWidth(field, 50);
 
     auto* findRow = new QHBoxLayout();
     findRow->setContentsMargins(4, 0, 4, 0);
@@ -173,49 +176,61 @@ TownEdit::TownEdit(bool madeByNew)
 
 void TownEdit::BuildCommands()
 {
-    using S = QStyle;
-    auto item = [this](const char* name, const char* caption, void (TownEdit::*handler)(),
-                    S::StandardPixmap picture = S::SP_CustomBase, const char* tooltip = nullptr) {
-        return CommandItem(
-            this, name, caption, [this, handler] { (this->*handler)(); },
-            tooltip ? toolbar : nullptr, picture, tooltip);
+    std::vector<MenuRow> rows {
+        Row({ 0, "mnuDatabase", "&База данных" }),
+        Row({ 1, "mnuDatabaseNew", "&Новая", [this] { mnuDatabaseNew_Click(); } }),
+        Row({ 1, "mnuDatabaseOpen", "&Открыть", [this] { mnuDatabaseOpen_Click(); } }),
+        Row({ 1, "mnuDatabaseSaveAs", "Сохранить К&ак...", [this] { mnuDatabaseSaveAs_Click(); } }),
+        Row({ 1, "mnuDatabaseSave", "&Сохранить", [this] { mnuDatabaseSave_Click(); } }),
+        Row({ 1, "", platform::kSeparator }),
+        Row({ 1, "mnuDatabaseExit", "&Закрыть", [this] { mnuDatabaseExit_Click(); } }),
     };
-    auto saving
-        = [this](bool (TownEdit::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-    mnuDatabaseNew = item(
-        "mnuDatabaseNew", "&Новая", &TownEdit::mnuDatabaseNew_Click, S::SP_FileIcon, "Новая база");
-    mnuDatabaseOpen = item("mnuDatabaseOpen", "&Открыть", &TownEdit::mnuDatabaseOpen_Click,
-        S::SP_DialogOpenButton, "Открыть");
-    mnuDatabaseSave = CommandItem(this, "mnuDatabaseSave", "&Сохранить",
-        saving(&TownEdit::mnuDatabaseSave_Click), toolbar, S::SP_DialogSaveButton, "Сохранить");
-    mnuDatabaseSaveAs = CommandItem(
-        this, "mnuDatabaseSaveAs", "Сохранить К&ак...", saving(&TownEdit::mnuDatabaseSaveAs_Click));
-    mnuDatabaseExit = item("mnuDatabaseExit", "&Закрыть", &TownEdit::mnuDatabaseExit_Click,
-        S::SP_DialogCloseButton, "Выход");
-    toolbar->addSeparator();
-    mnuActionAdd = item("mnuActionAdd", "&Добавить запись", &TownEdit::mnuActionAdd_Click,
-        S::SP_FileDialogNewFolder, "Добавить запись в конец");
-    mnuActionIns = item("mnuActionIns", "&Вставить запись", &TownEdit::mnuActionIns_Click,
-        S::SP_FileDialogListView, "Вставить запись");
-    mnuActionMoveUp = item("mnuActionMoveUp", "&Подвинуть Вверх", &TownEdit::mnuActionMoveUp_Click,
-        S::SP_ArrowUp, "Переместить вверх");
-    mnuActionMoveDown = item("mnuActionMoveDown", "Подвинуть В&низ",
-        &TownEdit::mnuActionMoveDown_Click, S::SP_ArrowDown, "Переместить вниз");
-    mnuActionDelete = item("mnuActionDelete", "&Удалить запись", &TownEdit::mnuActionDelete_Click,
-        S::SP_TrashIcon, "Удалить");
-    mnuActionFind = item("mnuActionFind", "&Искать", &TownEdit::btnFind_Click,
-        S::SP_FileDialogContentsView, "Поиск");
-    toolbar->addSeparator();
-    btnHelp
-        = item("btnHelp", "Справка", &TownEdit::btnHelp_Click, S::SP_DialogHelpButton, "Справка");
+    Append(rows, WindowsMenuRows(kChartWindowsMenu));
+    Append(rows,
+        std::vector<MenuRow> {
+            Row({ 0, "mnuAction", "&Действие" }),
+            Row({ 1, "mnuActionAdd", "&Добавить запись", [this] { mnuActionAdd_Click(); } }),
+            Row({ 1, "mnuActionIns", "&Вставить запись", [this] { mnuActionIns_Click(); } }),
+            Row({ 1, "mnuActionMoveUp", "&Подвинуть Вверх", [this] { mnuActionMoveUp_Click(); } }),
+            Row({ 1, "mnuActionMoveDown", "Подвинуть В&низ",
+                [this] { mnuActionMoveDown_Click(); } }),
+            Row({ 1, "mnuActionDelete", "&Удалить запись", [this] { mnuActionDelete_Click(); } }),
+            Row({ 1, "mnuActionFind", "&Искать", [this] { btnFind_Click(); } }),
+        });
+    BuildCommandMenus(this, menus, rows);
 
-    QMenu* base = menus->addMenu(QStringLiteral("&База данных"));
-    base->addActions({ mnuDatabaseNew, mnuDatabaseOpen, mnuDatabaseSaveAs, mnuDatabaseSave });
-    base->addSeparator();
-    base->addAction(mnuDatabaseExit);
-    QMenu* action = menus->addMenu(QStringLiteral("&Действие"));
-    action->addActions({ mnuActionAdd, mnuActionIns, mnuActionMoveUp, mnuActionMoveDown,
-        mnuActionDelete, mnuActionFind });
+    using S = QStyle;
+    const ToolButton buttons[] {
+        { "mnuDatabaseNew", S::SP_FileIcon, "Новая база" },
+        { "mnuDatabaseOpen", S::SP_DialogOpenButton, "Открыть" },
+        { "mnuDatabaseSave", S::SP_DialogSaveButton, "Сохранить" },
+        { "mnuDatabaseExit", S::SP_DialogCloseButton, "Выход" },
+        { nullptr, S::SP_CustomBase, nullptr },
+        { "mnuActionAdd", S::SP_FileDialogNewFolder, "Добавить запись в конец" },
+        { "mnuActionIns", S::SP_FileDialogListView, "Вставить запись" },
+        { "mnuActionMoveUp", S::SP_ArrowUp, "Переместить вверх" },
+        { "mnuActionMoveDown", S::SP_ArrowDown, "Переместить вниз" },
+        { "mnuActionDelete", S::SP_TrashIcon, "Удалить" },
+        { "mnuActionFind", S::SP_FileDialogContentsView, "Поиск" },
+        { nullptr, S::SP_CustomBase, nullptr },
+    };
+    AddToolButtons(toolbar, menus, buttons);
+    btnHelp = AddToolButton(
+        toolbar, "btnHelp", S::SP_DialogHelpButton, "Справка", [this] { btnHelp_Click(); });
+
+    auto item
+        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
+    mnuDatabaseNew = item("mnuDatabaseNew");
+    mnuDatabaseOpen = item("mnuDatabaseOpen");
+    mnuDatabaseSave = item("mnuDatabaseSave");
+    mnuDatabaseSaveAs = item("mnuDatabaseSaveAs");
+    mnuDatabaseExit = item("mnuDatabaseExit");
+    mnuActionAdd = item("mnuActionAdd");
+    mnuActionIns = item("mnuActionIns");
+    mnuActionMoveUp = item("mnuActionMoveUp");
+    mnuActionMoveDown = item("mnuActionMoveDown");
+    mnuActionDelete = item("mnuActionDelete");
+    mnuActionFind = item("mnuActionFind");
 }
 
 void TownEdit::ShowWindow()
@@ -464,8 +479,12 @@ void LoadTownBase()
 
 void RegisterTownEdit()
 {
-    SetCommand(QString::fromLatin1(kCommand),
-        [](const QString& receiver) { TownEdit::ShowShared(receiver); });
+    RegisterForm({ .form = cmd::kTownEdit,
+        .open = [](const QString& receiver) { TownEdit::ShowShared(receiver); },
+        .widthTwips = kWidthTwips,
+        .heightTwips = kHeightTwips,
+        .size = DesignSize::Outer,
+        .kind = FormKind::Window });
 }
 
 } // namespace shell

@@ -1,10 +1,13 @@
 #include "shell/ZbsFr.h"
 
+#include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
-#include "shell/Commands.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/DatabaseWindows.h"
 #include "shell/Failure.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
@@ -27,7 +30,6 @@ namespace shell {
 
 namespace {
 
-const char* const kCommand = "ZbsFr";
 const char* const kCaption = "Базы данных Zet";
 const char* const kFilter = "Базы данных астропроцессора Zet|*.zbs";
 constexpr int kHelpTopic = 40;
@@ -48,7 +50,7 @@ ZbsFr::ZbsFr()
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
             | Qt::WindowCloseButtonHint,
-        { kCommand, kCaption,
+        { cmd::kZbsFr, kCaption,
             { QStringLiteral("Имя"), QStringLiteral("Дата (дд.мм.гггг)"), QStringLiteral("Время"),
                 QStringLiteral("Пояс"), QStringLiteral("Место"), QStringLiteral("Широта"),
                 QStringLiteral("Долгота") },
@@ -58,7 +60,7 @@ ZbsFr::ZbsFr()
     lblCurr = lblCurrent;
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
     grid->setObjectName(QStringLiteral("picZbs"));
-    const int widths[kZetFieldCount] = { 140, 110, 70, 50, 120, 70, 70 };
+    const int widths[kZetFieldCount] = { 110, 95, 60, 45, 95, 70, 70 };
     for (int field = 0; field < kZetFieldCount; ++field)
         grid->setColumnWidth(field, widths[field]);
     toolbar->setObjectName(QStringLiteral("tlbZbs"));
@@ -71,53 +73,56 @@ ZbsFr::ZbsFr()
 
 void ZbsFr::BuildCommands()
 {
-    using S = QStyle;
-    auto item = [this](const char* name, const char* caption, std::function<void()> handler,
-                    S::StandardPixmap picture, const char* tooltip) {
-        return CommandItem(this, name, caption, std::move(handler), toolbar, picture, tooltip);
+    using platform::kSeparator;
+    const std::vector<MenuRow> rows {
+        Row({ 0, "mnuBase", "&База данных" }),
+        Row({ 1, "mnuBaseNew", "&Новая", [this] { mnuBaseNew_Click(); } }),
+        Row({ 1, "mnuBaseOpen", "&Открыть", [this] { mnuBaseOpen_Click(); } }),
+        Row({ 1, "mnuBaseSave", "&Сохранить", [this] { mnuBaseSave_Click(); } }),
+        Row({ 1, "", kSeparator }),
+        Row({ 1, "mnuBaseClose", "&Закрыть", [this] { mnuBaseClose_Click(); } }),
+        Row({ 0, "mnuRec", "&Запись" }),
+        Row({ 1, "mnuRecToChart", "&Отправить", [this] { mnuRecToChart_Click(); } }),
+        Row({ 1, "", kSeparator }),
+        Row({ 1, "mnuRecAdd", "&Добавить", [this] { mnuRecAdd_Click(); } }),
+        Row({ 1, "mnuRecIns", "В&ставить строку", [this] { mnuRecIns_Click(); } }),
+        Row({ 1, "mnuRecUp", "Переместить &Вверх", [this] { mnuRecUp_Click(); } }),
+        Row({ 1, "mnuRecDown", "Переместить В&низ", [this] { mnuRecDown_Click(); } }),
+        Row({ 0, "mnuHelp", "&?" }),
+        Row({ 1, "mnuHelpTopic", "&База данных Zet", [this] { mnuHelpTopic_Click(); } }),
     };
-    mnuBaseNew = item(
-        "mnuBaseNew", "&Новая", [this] { mnuBaseNew_Click(); }, S::SP_FileIcon, "Новая");
-    mnuBaseOpen = item(
-        "mnuBaseOpen", "&Открыть", [this] { mnuBaseOpen_Click(); }, S::SP_DialogOpenButton,
-        "Открыть");
-    mnuBaseSave = item(
-        "mnuBaseSave", "&Сохранить", [this] { mnuBaseSave_Click(); }, S::SP_DialogSaveButton,
-        "Сохранить");
-    mnuRecToChart = item(
-        "mnuRecToChart", "&Отправить", [this] { mnuRecToChart_Click(); }, S::SP_CustomBase,
-        "В карту");
+    BuildCommandMenus(this, menus, rows);
+
+    // The buttons btnAct(0..9); button 8, "Справка", shows the help topic.
+    using S = QStyle;
+    const ToolButton buttons[] {
+        { "mnuBaseNew", S::SP_FileIcon, "Новая" },
+        { "mnuBaseOpen", S::SP_DialogOpenButton, "Открыть" },
+        { "mnuBaseSave", S::SP_DialogSaveButton, "Сохранить" },
+        { "mnuRecToChart", S::SP_CustomBase, "В карту" },
+        { "mnuRecAdd", S::SP_FileDialogNewFolder, "Добавить запись" },
+        { "mnuRecIns", S::SP_FileDialogListView, "Вставить строку" },
+        { "mnuRecUp", S::SP_ArrowUp, "Переместить вверх" },
+        { "mnuRecDown", S::SP_ArrowDown, "Переместить вниз" },
+        { "mnuHelpTopic", S::SP_DialogHelpButton, "Справка" },
+        { "mnuBaseClose", S::SP_DialogCloseButton, "Закрыть" },
+    };
+    AddToolButtons(toolbar, menus, buttons);
+
+    auto item
+        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
+    mnuBaseNew = item("mnuBaseNew");
+    mnuBaseOpen = item("mnuBaseOpen");
+    mnuBaseSave = item("mnuBaseSave");
+    mnuBaseClose = item("mnuBaseClose");
+    mnuRecToChart = item("mnuRecToChart");
+    mnuRecAdd = item("mnuRecAdd");
+    mnuRecIns = item("mnuRecIns");
+    mnuRecUp = item("mnuRecUp");
+    mnuRecDown = item("mnuRecDown");
+    mnuHelpTopic = item("mnuHelpTopic");
     // The button shows "<<" where the others show a picture.
     mnuRecToChart->setIconText(QStringLiteral("<<"));
-    mnuRecAdd = item(
-        "mnuRecAdd", "&Добавить", [this] { mnuRecAdd_Click(); }, S::SP_FileDialogNewFolder,
-        "Добавить запись");
-    mnuRecIns = item(
-        "mnuRecIns", "В&ставить строку", [this] { mnuRecIns_Click(); }, S::SP_FileDialogListView,
-        "Вставить строку");
-    mnuRecUp = item(
-        "mnuRecUp", "Переместить &Вверх", [this] { mnuRecUp_Click(); }, S::SP_ArrowUp,
-        "Переместить вверх");
-    mnuRecDown = item(
-        "mnuRecDown", "Переместить В&низ", [this] { mnuRecDown_Click(); }, S::SP_ArrowDown,
-        "Переместить вниз");
-    mnuHelpTopic = item(
-        "mnuHelpTopic", "&База данных Zet", [this] { mnuHelpTopic_Click(); },
-        S::SP_DialogHelpButton, "Справка");
-    mnuBaseClose = item(
-        "mnuBaseClose", "&Закрыть", [this] { mnuBaseClose_Click(); }, S::SP_DialogCloseButton,
-        "Закрыть");
-
-    QMenu* base = menus->addMenu(QStringLiteral("&База данных"));
-    base->addActions({ mnuBaseNew, mnuBaseOpen, mnuBaseSave });
-    base->addSeparator();
-    base->addAction(mnuBaseClose);
-    QMenu* record = menus->addMenu(QStringLiteral("&Запись"));
-    record->addAction(mnuRecToChart);
-    record->addSeparator();
-    record->addActions({ mnuRecAdd, mnuRecIns, mnuRecUp, mnuRecDown });
-    QMenu* help = menus->addMenu(QStringLiteral("&?"));
-    help->addAction(mnuHelpTopic);
 }
 
 int ZbsFr::Count() const
@@ -252,7 +257,12 @@ void ZbsFr::mnuHelpTopic_Click()
 
 void RegisterZbsFr()
 {
-    SetCommand(QString::fromLatin1(kCommand), [](const QString&) { ZbsFr::ShowDialog(); });
+    RegisterForm({ .form = cmd::kZbsFr,
+        .open = [](const QString&) { ZbsFr::ShowDialog(); },
+        .widthTwips = kClientWidthTwips,
+        .heightTwips = kClientHeightTwips,
+        .size = DesignSize::Client,
+        .kind = FormKind::Window });
 }
 
 } // namespace shell
