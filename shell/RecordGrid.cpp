@@ -3,8 +3,10 @@
 #include "platform/Fields.h"
 #include "platform/TextFile.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
@@ -249,6 +251,17 @@ void RecordGrid::mousePressEvent(QMouseEvent* event)
 
 bool RecordGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's menu shortcuts (Ctrl+A adds a record, Ctrl+X leaves) come before the field's
+    // own editing keys.
+    if (watched == editor_ && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : window()->findChildren<QAction*>()) {
+            if (item->isEnabled() && item->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     // A click into the field already open counts as going into it again.
     const QModelIndex at = currentIndex();
     if (watched == editor_ && at.isValid()) {

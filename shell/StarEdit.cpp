@@ -45,12 +45,14 @@ StarEdit::StarEdit()
     lblN = lblCount;
     lblCurrN = lblCurrent;
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
+    platform::CentreOnFirstShow(this);
     grid->setObjectName(QStringLiteral("frStars"));
     grid->setColumnWidth(kStar, 180);
     grid->setColumnWidth(kCoord, 110);
     toolbar->setObjectName(QStringLiteral("tlbStar"));
 
     dlgStar.SetFilter(StarFileFilter());
+    dlgStar.SetDefaultExt(QStringLiteral("str"));
     BuildCommands();
 }
 

@@ -160,6 +160,7 @@ TownEdit::TownEdit(bool madeByNew)
     lblOperMode->hide();
 
     dlgTown.SetFilter(QString::fromUtf8(kFilter));
+    dlgTown.SetDefaultExt(QStringLiteral("twn"));
     dlgTown.SetInitDir(AppFolder());
 
     BuildCommands();

@@ -59,6 +59,7 @@ ZbsFr::ZbsFr()
     lblMax = lblCount;
     lblCurr = lblCurrent;
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
+    platform::CentreOnFirstShow(this);
     grid->setObjectName(QStringLiteral("picZbs"));
     const int widths[kZetFieldCount] = { 110, 95, 60, 45, 95, 70, 70 };
     for (int field = 0; field < kZetFieldCount; ++field)
@@ -66,6 +67,7 @@ ZbsFr::ZbsFr()
     toolbar->setObjectName(QStringLiteral("tlbZbs"));
 
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));
+    dlgZBS.SetDefaultExt(QStringLiteral("zbs"));
     BuildCommands();
     connect(
         grid, &RecordGrid::FieldDoubleClicked, this, [this](int row, int) { Field_DblClick(row); });
