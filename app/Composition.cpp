@@ -8,7 +8,10 @@
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
+#include "shell/StarEdit.h"
 #include "shell/Synastry.h"
+#include "shell/TownEdit.h"
+#include "shell/ZbsFr.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
@@ -24,6 +27,9 @@ void ComposeProgram()
     shell::RegisterPartnerDialogs();
     shell::RegisterChorar();
     shell::RegisterMovedChartDialogs();
+    shell::RegisterTownEdit();
+    shell::RegisterStarEdit();
+    shell::RegisterZbsFr();
     tables::RegisterAspectWindows();
     // A name listed in a comparison window hands its chart to the transit dialog as partner.
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
