@@ -4,6 +4,8 @@
 #include "core/DegreeMath.h"
 #include "core/Stores.h"
 
+#include <cmath>
+
 namespace core {
 
 namespace {
@@ -61,6 +63,11 @@ double StoreAyanamsa()
 double ReduceByAyanamsa(double x, double a)
 {
     return a >= 0 ? Norm360(x - a) : Norm360(x + a);
+}
+
+double RestoreTropical(double x, double a)
+{
+    return Norm360(x + std::abs(a));
 }
 
 } // namespace core

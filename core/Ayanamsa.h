@@ -22,5 +22,7 @@ double StoreAyanamsa();
 
 // x lowered by the magnitude of a: Norm360(x - a) for a >= 0, Norm360(x + a) for a < 0.
 double ReduceByAyanamsa(double x, double a);
+// The tropical longitude of x reduced by a: Norm360(x + |a|).
+double RestoreTropical(double x, double a);
 
 } // namespace core

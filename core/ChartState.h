@@ -58,6 +58,10 @@ struct ChartState {
 
     // Ayanamsa and captions (UTF-8).
     double AyanamsaDeg = 0;
+    // The ayanamsa each set was reduced by, as its moment gave it (0 in tropical reckoning):
+    // CalcPlanets, CalcTranPlanets, the cusps of CalcHouses (0 under house code 14, whose cusps
+    // stay unreduced) and the saved natal cusps. RestoreTropical undoes the reduction.
+    double NatalSetAyanamsa = 0, SecondSetAyanamsa = 0, CuspAyanamsa = 0, CuspNatAyanamsa = 0;
     std::string AyanamsaName;
     std::string HouseSysName;
 
