@@ -2,6 +2,8 @@
 
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
+#include "maps/MapTable.h"
+#include "maps/MapWindow.h"
 #include "shell/ChartSourceDialog.h"
 #include "shell/Chorar.h"
 #include "shell/MovedChartDialog.h"
@@ -27,4 +29,6 @@ void ComposeProgram()
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
+    maps::RegisterMapWindows();
+    maps::RegisterMapTable();
 }

@@ -4,12 +4,13 @@
 #include "maps/MapDrawing.h"
 #include "maps/MapLines.h"
 #include "platform/Forms.h"
-#include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
 #include "shell/About.h"
-#include "shell/Commands.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
@@ -31,7 +32,6 @@ using platform::Rgb;
 
 const char* const kLoadCaption = "АстроКартоГрамма ";
 const char* const kFont = "Arial";
-const char* const kMapTableCommand = "frmMapTable";
 constexpr int kMapPage = 4; // " Астрокартография" of the settings
 constexpr int kHelpNatal = 71;
 constexpr int kHelpTwoSets = 10;
@@ -55,6 +55,12 @@ constexpr std::array<platform::Color, kMapBodyCount> kFixedColours { Rgb(250, 16
     Rgb(11, 126, 71), Rgb(225, 242, 45), Rgb(242, 172, 103), Rgb(124, 36, 6), Rgb(125, 132, 8),
     Rgb(0, 0, 0), Rgb(123, 16, 82), Rgb(16, 36, 123), Rgb(56, 11, 53), Rgb(62, 42, 4),
     Rgb(29, 81, 6) };
+
+// "Окна" of the map windows: cascade, one tiling, then minimise all and the icons.
+constexpr shell::WindowsMenuDesign kMapWindowsMenu { .caption = "Окна",
+    .tileHorizontal = "&Мозаика",
+    .tileVertical = nullptr,
+    .arrangeIcons = "&Выравнять иконки" };
 
 // The default frmMap of the printable report.
 class DefaultMap : public MapWindow {
@@ -103,63 +109,45 @@ void MapWindow::Build()
     connect(&pic, &platform::PictureBox::MouseMove, this,
         [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { MouseMove(x, y); });
 
-    using platform::kSeparator;
-    using platform::MenuEntry;
+    using shell::Row;
     const bool fixed = description_.fixedColours != nullptr;
-    std::vector<MenuEntry> rows {
-        { 0, "mnuMap", "&Карта" },
-        { 1, "mnuMapPrint", "&Печатать", [this] { mnuMapPrint_Click(); } },
-        { 1, "mnuMapSave", "&Сохранить образ", [this] { mnuMapSave_Click(); } },
-        { 1, "mnuMapExit", "&Закрыть", [this] { mnuMapExit_Click(); } },
-        { 0, "mnuPlanetes", fixed ? "&Планеты" : "&Настройки и отображение" },
+    std::vector<shell::MenuRow> rows {
+        Row({ 0, "mnuMap", "&Карта" }),
+        Row({ 1, "mnuMapPrint", "&Печатать", [this] { mnuMapPrint_Click(); } }),
+        Row({ 1, "mnuMapSave", "&Сохранить образ", [this] { mnuMapSave_Click(); } }),
+        Row({ 1, "mnuMapExit", "&Закрыть", [this] { mnuMapExit_Click(); } }),
+        Row({ 0, "mnuPlanetes", fixed ? "&Планеты" : "&Настройки и отображение" }),
     };
     if (!fixed)
-        rows.push_back({ 1, "mnuPlanOpt", "&Опции...", [this] { mnuPlanOpt_Click(); } });
+        rows.push_back(Row({ 1, "mnuPlanOpt", "&Опции...", [this] { mnuPlanOpt_Click(); } }));
     const int setDepth = description_.secondSet ? 2 : 1;
     auto addSet = [&](const char* const names[], int first, int marked) {
         for (int k = 0; k < kMapBodyCount; ++k) {
             const int row = first + k;
-            rows.push_back({ setDepth, names[k], kBodyCaptions[k], [this, row] { ToggleBody(row); },
-                nullptr, true, k < marked });
+            rows.push_back(Row({ setDepth, names[k], kBodyCaptions[k],
+                [this, row] { ToggleBody(row); }, nullptr, true, k < marked }));
         }
     };
     if (description_.secondSet)
-        rows.push_back({ 1, "mnuPlanNatal", "&Натальные" });
+        rows.push_back(Row({ 1, "mnuPlanNatal", "&Натальные" }));
     addSet(kNatalItems, 0, kNatalMarked);
     if (description_.secondSet) {
-        rows.push_back({ 1, "mnuPlanTransit", "&Транзитные" });
+        rows.push_back(Row({ 1, "mnuPlanTransit", "&Транзитные" }));
         addSet(kSecondItems, kMapBodyCount, kSecondMarked);
     }
     if (&description_ == &kFrmMap) {
-        rows.push_back({ 0, "mnuTable", "&Таблицы" });
-        rows.push_back({ 1, "mnuTablePlan", "&Планетные линии" });
+        rows.push_back(Row({ 0, "mnuTable", "&Таблицы" }));
+        rows.push_back({ { 1, "mnuTablePlan", "&Планетные линии" }, shell::cmd::kFrmMapTable });
     }
-    const std::vector<MenuEntry> windows {
-        { 0, "mnuWindowS", "Окна" },
-        { 1, "mnuCascade", "&Каскад", [] { platform::Cascade(platform::Forms::MdiArea()); } },
-        { 1, "mnuTile", "&Мозаика", [] { platform::TileHorz(platform::Forms::MdiArea()); } },
-        { 1, "mnuWindowStep1", kSeparator },
-        { 1, "mnuMinAll", "&Свернуть все", [] { platform::Forms::MinimizeAll(); } },
-        { 1, "mnuArrangeIcons", "&Выравнять иконки",
-            [] { platform::ArrangeIcons(platform::Forms::MdiArea()); } },
-    };
-    rows.insert(rows.end(), windows.begin(), windows.end());
-    rows.push_back({ 0, "mnuHelp", "&?" });
-    rows.push_back({ 1, "mnuHelpAbout", fixed ? "&О программе..." : "&Астрокартография",
-        [this] { mnuHelpAbout_Click(); } });
+    shell::Append(rows, shell::WindowsMenuRows(kMapWindowsMenu));
+    rows.push_back(Row({ 0, "mnuHelp", "&?" }));
+    rows.push_back(Row({ 1, "mnuHelpAbout", fixed ? "&О программе..." : "&Астрокартография",
+        [this] { mnuHelpAbout_Click(); } }));
 
-    menuBar = new QMenuBar(this);
-    platform::BuildMenus(menuBar, rows);
-    if (QMenu* list = platform::SubMenu(menuBar, QStringLiteral("mnuWindowS")))
-        platform::AttachWindowList(list);
+    menuBar = shell::BuildCommandMenus(this, rows).bar;
     for (int k = 0; k < BodyRows(); ++k) {
         const char* name = k < kMapBodyCount ? kNatalItems[k] : kSecondItems[k - kMapBodyCount];
         bodyItems.push_back(platform::MenuItem(menuBar, QString::fromLatin1(name)));
-    }
-    if (QAction* table = platform::MenuItem(menuBar, QStringLiteral("mnuTablePlan"))) {
-        shell::BindCommand(table, QString::fromLatin1(kMapTableCommand));
-        connect(table, &QAction::triggered, this,
-            [] { shell::RunCommand(QString::fromLatin1(kMapTableCommand)); });
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetUpFrame(menuBar, platform::ChildBorder::Fixed);
@@ -314,6 +302,43 @@ void UnloadDefaultFrmMap()
 {
     if (DefaultMap* map = platform::Forms::DefaultIfLoaded<DefaultMap>())
         platform::Forms::Unload(map);
+}
+
+} // namespace maps
+
+namespace maps {
+
+namespace {
+
+MapOpener OpenerOf(const QString& form)
+{
+    if (form == QLatin1String(shell::cmd::kCirChar3))
+        return MapOpener::ArcMoved;
+    if (form == QLatin1String(shell::cmd::kCirChar4))
+        return MapOpener::Directed;
+    return MapOpener::SecondMoment;
+}
+
+} // namespace
+
+void RegisterMapWindows()
+{
+    namespace cmd = shell::cmd;
+    const auto size = [](shell::FormRecord r) {
+        r.widthTwips = kMapWidthTwips;
+        r.heightTwips = kMapHeightTwips;
+        r.size = shell::DesignSize::Client;
+        return r;
+    };
+    shell::RegisterForm(
+        size({ .form = cmd::kFrmMap, .open = [](const QString&) { ShowFrmMap(); } }));
+    // The bi-wheels name themselves as the argument; the map keeps a copy of the chart state
+    // they left when the command ran.
+    shell::RegisterForm(size({ .form = cmd::kFrmTranMap,
+        .open = [](const QString& opener) { ShowFrmTranMap(OpenerOf(opener), core::Chart()); },
+        .needs = shell::ChartNeeds::SecondMoment }));
+    shell::RegisterForm(size(
+        { .form = cmd::kFrmLP, .open = [](const QString&) { ShowFrmLP(); }, .command = false }));
 }
 
 } // namespace maps

@@ -96,6 +96,9 @@ MapWindow* ShowFrmMap();
 MapWindow* ShowFrmLP();
 MapWindow* ShowFrmTranMap(MapOpener opener, const core::ChartState& openerState);
 
+// Registers the three map forms; frmLP is opened by no command.
+void RegisterMapWindows();
+
 // The hidden default frmMap of the printable report, made (and drawn) on first use; Unload
 // ends it.
 MapWindow& DefaultFrmMap();
