@@ -17,6 +17,7 @@
 #include "shell/Options.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 
 namespace maps {
@@ -29,6 +30,7 @@ const tables::TableDesign kDesign { .caption = "Таблица астрокар�
     .outerWidthTwips = 10500,
     .outerHeightTwips = 7425 };
 constexpr platform::TwipsRect kGridPlace { 120, 240, 10215, 7095 };
+constexpr int kColumnTwips = 840;
 constexpr int kMapPage = 4;
 constexpr int kHelpTopic = 78;
 const char* const kWriteFailed = "Не удалось записать файл ";
@@ -62,6 +64,8 @@ MapTable::MapTable()
     grdPlan->setObjectName(QStringLiteral("grdPlan"));
     grdPlan->setGeometry(platform::TwipsToPixels(kGridPlace));
     grdPlan->SetFixedCols(1);
+    // Narrow enough for a "-178.49" in the 8-point face, so that five bodies show at once.
+    grdPlan->horizontalHeader()->setDefaultSectionSize(platform::TwipsToPixels(kColumnTwips));
     dlgHTML.SetDefaultExt(QStringLiteral("*.htm"));
     dlgHTML.SetFilter(QStringLiteral("HTML|*.htm"));
     dlgPDF.SetDefaultExt(QStringLiteral("*.pdf"));
