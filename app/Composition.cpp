@@ -2,6 +2,8 @@
 
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
+#include "maps/MapTable.h"
+#include "maps/MapWindow.h"
 #include "shell/ChartSourceDialog.h"
 #include "shell/Chorar.h"
 #include "shell/MovedChartDialog.h"
@@ -38,4 +40,6 @@ void ComposeProgram()
     tables::RegisterDignityWindows();
     // The printable report runs the status and afetics computations as calculators.
     tables::InstallDignityCalculators();
+    maps::RegisterMapWindows();
+    maps::RegisterMapTable();
 }

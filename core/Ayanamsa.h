@@ -22,7 +22,6 @@ double StoreAyanamsa();
 
 // x lowered by the magnitude of a: Norm360(x - a) for a >= 0, Norm360(x + a) for a < 0.
 double ReduceByAyanamsa(double x, double a);
-
 // The reverse: a longitude reduced by a raised again by its magnitude, Norm360(x + |a|), so a
 // sidereal longitude becomes the tropical one it was made from.
 double RaiseByAyanamsa(double x, double a);

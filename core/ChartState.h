@@ -62,6 +62,9 @@ struct ChartState {
     // tropical reckoning): AyanamsaDeg belongs to whichever set or cusps were computed last, so
     // a window that turns a set back into tropical longitudes reads the set's own value.
     double NatalAyanamsaDeg = 0, SecondAyanamsaDeg = 0;
+    // The same for the cusps of CalcHouses (0 under house code 14, whose cusps stay unreduced)
+    // and the saved natal cusps.
+    double CuspAyanamsa = 0, CuspNatAyanamsa = 0;
     std::string AyanamsaName;
     std::string HouseSysName;
 

@@ -194,6 +194,7 @@ void CalcHouses()
             for (double* cusp : { &s.Mc, &s.Xi, &s.Xii, &s.Asc, &s.Ii, &s.Iii, &s.Ic, &s.Dsc })
                 *cusp = ReduceByAyanamsa(*cusp, a);
         }
+        s.CuspAyanamsa = sys.code != 14 ? a : 0;
         // Every system ends with cusps 5, 6, 8, 9 opposite 11, 12, 2, 3.
         s.V = Norm360(s.Xi + 180);
         s.Vi = Norm360(s.Xii + 180);

@@ -139,6 +139,7 @@ void ComputeSecondMoment(const MomentFields& fields)
     const double natalSun = s.Sun;
     for (int n = 1; n <= 12; ++n)
         s.CuspNat(n) = s.Cusp(n);
+    s.CuspNatAyanamsa = s.CuspAyanamsa;
     CalcHouses();
     try {
         CalcTranPlanets(s.T);

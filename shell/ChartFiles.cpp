@@ -134,16 +134,21 @@ QString ChartFolder()
 
 QString ChartFileNameFor(const QString& chartName)
 {
+    return SaveNameFor(chartName, QString::fromUtf8(kChartExtension));
+}
+
+QString SaveNameFor(const QString& proposed, const QString& extension)
+{
     QString name;
-    name.reserve(chartName.size());
-    for (const QChar c : chartName)
+    name.reserve(proposed.size());
+    for (const QChar c : proposed)
         name += c == u'/' || c.category() == QChar::Other_Control ? QChar(u'_') : c;
     // A leading dot would hide the file or make it a folder reference.
     while (name.startsWith(u'.'))
         name.remove(0, 1);
     if (name.trimmed().isEmpty())
         name = QString::fromUtf8(kUnnamedChart);
-    return name + QString::fromUtf8(kChartExtension);
+    return name + extension;
 }
 
 QString DosToWin(const QByteArray& dosText)

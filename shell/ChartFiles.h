@@ -34,6 +34,9 @@ QString DosToWin(const QByteArray& dosText);
 // characters made "_" and leading dots dropped, "Без имени" when nothing visible is left, and
 // ".vlm".
 QString ChartFileNameFor(const QString& chartName);
+// Any proposed save name (a caption followed by ".jpg", ".htm", ".pdf") cleaned the same way:
+// no folder separator, control character or leading dot; an empty name is "Без имени".
+QString SaveNameFor(const QString& name, const QString& extension);
 
 // The "vlm" folder of the application folder, where the chart-file dialogs open.
 QString ChartFolder();

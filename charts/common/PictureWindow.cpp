@@ -1,10 +1,12 @@
 #include "charts/common/PictureWindow.h"
 
+#include "core/ChartState.h"
 #include "platform/Bmp2Jpg.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "shell/ChartFiles.h"
 #include "shell/Messages.h"
 
 #include <QDir>
@@ -70,6 +72,18 @@ void PictureWindow::SetOuterSize(int widthTwips, int heightTwips)
 bool PictureWindow::SaveImage()
 {
     dlgSaveToImg.SetInitDir(QString());
+    return WriteImage();
+}
+
+bool PictureWindow::SaveImageAsCaption()
+{
+    dlgSaveToImg.SetInitDir(QString::fromStdString(core::Chart().AppPath));
+    dlgSaveToImg.SetFileName(shell::SaveNameFor(windowTitle(), QStringLiteral(".jpg")));
+    return WriteImage();
+}
+
+bool PictureWindow::WriteImage()
+{
     if (!dlgSaveToImg.ShowSave() || dlgSaveToImg.FileName().isEmpty())
         return false;
     QString error;

@@ -33,6 +33,9 @@ public:
     // straight into the chosen file. False when cancelled or not written; a failed write is
     // reported and leaves an existing file as it was.
     bool SaveImage();
+    // The map windows' form of the export: the dialog starts in the application folder and
+    // proposes the window caption followed by ".jpg", cleaned as a chart file's name is.
+    bool SaveImageAsCaption();
     // The printer prompt under the given title; on OK the image goes to the printer on one page.
     // False when cancelled or not printed (a missing printer is reported by the printer).
     bool PrintPicture(const QString& title);
@@ -58,6 +61,9 @@ protected:
     virtual void Form_Activate() { }
 
 private:
+    // Shows the save dialog as it is preset and encodes the image into the chosen file.
+    bool WriteImage();
+
     platform::PictureBox* surface_ = nullptr;
 };
 

@@ -83,6 +83,9 @@ void BiWheel::BuildMenus()
         Row({ 0, m.map, "&Астрокартография" }),
         command(1, m.mapMap, "&Карта мира", cmd::kFrmTranMap),
     };
+    // The two-set map rests on what this kind of chart keeps of the natal chart: it is told
+    // which window opened it.
+    rows.back().argument = [this] { return objectName(); };
     if (m.tools) {
         rows.push_back(Row({ 0, "mnuTools", "&Инструменты" }));
         rows.push_back(command(1, "mnuTownEdit", "База данных по &Городам", cmd::kTownEdit));

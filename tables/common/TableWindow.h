@@ -167,6 +167,9 @@ protected:
 
     void BuildMenus(std::span<const platform::MenuEntry> rows);
 
+    // The client area, for a window that places a control of its own kind there (a grid).
+    QWidget* Client() const { return client_; }
+
     // A failed load: a real allocation failure as the low-memory message, anything else named.
     void ReportLoadFailure(std::exception_ptr failure);
 

@@ -1,5 +1,6 @@
 #include "core/Pipeline.h"
 #include "common/Fixture.h"
+#include "core/Ayanamsa.h"
 #include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
@@ -102,6 +103,43 @@ TEST_F(PipelineTest, FailedSecondSetKeepsTheNatalSun)
     far.year = "6000";
     EXPECT_THROW(ComputeSecondMoment(far), CalcError);
     EXPECT_EQ(Chart().Sun, sun);
+}
+
+} // namespace
+
+namespace {
+
+// Each set and each cusp set keeps the ayanamsa it was lowered by, so that a reader can make it
+// tropical again: a sidereal chart then gives the tropical chart's longitudes, the second set by
+// its own moment's ayanamsa, the saved natal cusps by the natal one; house code 14 keeps its
+// cusps unreduced and says so.
+TEST_F(PipelineTest, EachSetKeepsTheAyanamsaItWasReducedBy)
+{
+    for (const char* code : { "1", "14" }) {
+        DesignStores().houseCode = code;
+        DesignStores().ayanamsa = AyanamsaChoice::Tropical;
+        ComputeNatal(kMoscow);
+        ComputeSecondMoment(kSydney);
+        ChartState tropical = Chart();
+
+        DesignStores().ayanamsa = AyanamsaChoice::Lahiri;
+        ComputeNatal(kMoscow);
+        ComputeSecondMoment(kSydney);
+        ChartState& s = Chart();
+        ASSERT_GT(s.NatalAyanamsaDeg, 23);
+        ASSERT_GT(s.SecondAyanamsaDeg, s.NatalAyanamsaDeg); // seven years later
+        for (int body = 1; body <= kBodyCount; ++body) {
+            EXPECT_NEAR(RaiseByAyanamsa(s.NatalLon(body), s.NatalAyanamsaDeg),
+                tropical.NatalLon(body), 1e-9)
+                << code << " natal " << body;
+            EXPECT_NEAR(RaiseByAyanamsa(s.SecondLon(body), s.SecondAyanamsaDeg),
+                tropical.SecondLon(body), 1e-9)
+                << code << " second " << body;
+        }
+        EXPECT_NEAR(RaiseByAyanamsa(s.Mc, s.CuspAyanamsa), tropical.Mc, 1e-9) << code;
+        EXPECT_NEAR(RaiseByAyanamsa(s.McNat, s.CuspNatAyanamsa), tropical.McNat, 1e-9) << code;
+        EXPECT_EQ(s.CuspAyanamsa == 0, std::string(code) == "14") << code;
+    }
 }
 
 } // namespace

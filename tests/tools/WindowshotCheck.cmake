@@ -29,7 +29,11 @@ set(captions
     "CirChar2|Разворот"
     "CirChar3|Прогрессия"
     "CirChar4|Прогрессия"
-    "Status|Ядро и статус ")
+    "Status|Ядро и статус "
+
+    "frmMap|АстроКартоГрамма "
+    "frmTranMap|АстроКартоГрамма "
+    "frmLP|АстроКартоГрамма ")
 
 execute_process(COMMAND ${WINDOWSHOT} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR listed STREQUAL "")

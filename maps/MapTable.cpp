@@ -1,0 +1,179 @@
+#include "maps/MapTable.h"
+
+#include "core/ChartState.h"
+#include "maps/MapLines.h"
+#include "maps/MapTableExport.h"
+#include "maps/MapTableFill.h"
+#include "platform/FlexGrid.h"
+#include "platform/Forms.h"
+#include "platform/TextFile.h"
+#include "shell/ChartFiles.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
+#include "shell/FormRegistry.h"
+#include "shell/Help.h"
+#include "shell/Messages.h"
+#include "shell/NewHoro.h"
+#include "shell/Options.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+
+namespace maps {
+
+namespace {
+
+const tables::TableDesign kDesign { .caption = "Таблица астрокартограммы",
+    .clientWidthTwips = 10500,
+    .clientHeightTwips = 7425,
+    .outerWidthTwips = 10500,
+    .outerHeightTwips = 7425 };
+constexpr platform::TwipsRect kGridPlace { 120, 240, 10215, 7095 };
+constexpr int kColumnTwips = 840;
+constexpr int kMapPage = 4;
+constexpr int kHelpTopic = 78;
+const char* const kWriteFailed = "Не удалось записать файл ";
+
+// "Окна": the map windows' items, which act here as they do there.
+constexpr shell::WindowsMenuDesign kTableWindowsMenu {
+    .tileHorizontal = "&Мозаика",
+    .tileVertical = nullptr,
+    .arrangeIcons = "&Выравнять иконки",
+    .separatorBeforeMinimize = false,
+};
+
+QString AppFolder()
+{
+    return QString::fromStdString(core::Chart().AppPath);
+}
+
+void PresetSave(platform::CommonDialog& dialog, const QString& caption, const char* extension)
+{
+    dialog.SetInitDir(AppFolder());
+    dialog.SetFileName(shell::SaveNameFor(caption, QString::fromLatin1(extension)));
+}
+
+} // namespace
+
+MapTable::MapTable()
+    : TableWindow(kDesign)
+{
+    setObjectName(QString::fromLatin1(shell::cmd::kFrmMapTable));
+    grdPlan = new platform::FlexGrid(4, kTableCols, Client());
+    grdPlan->setObjectName(QStringLiteral("grdPlan"));
+    grdPlan->setGeometry(platform::TwipsToPixels(kGridPlace));
+    grdPlan->SetFixedCols(1);
+    // Narrow enough for a "-178.49" in the 8-point face, so that five bodies show at once.
+    grdPlan->horizontalHeader()->setDefaultSectionSize(platform::TwipsToPixels(kColumnTwips));
+    dlgHTML.SetDefaultExt(QStringLiteral("*.htm"));
+    dlgHTML.SetFilter(QStringLiteral("HTML|*.htm"));
+    dlgPDF.SetDefaultExt(QStringLiteral("*.pdf"));
+    dlgPDF.SetFilter(QStringLiteral("PDF|*.pdf"));
+
+    using shell::Row;
+    std::vector<shell::MenuRow> rows {
+        Row({ 0, "mnuTable", "&Таблица" }),
+        Row({ 1, "mnuSaveHtml", "&Сохранить в HTML", [this] { mnuSaveHtml_Click(); } }),
+        Row({ 1, "mnuSavePdf", "С&охранить в PDF", [this] { mnuSavePdf_Click(); } }),
+        Row({ 1, "mnuTableClose", "&Закрыть", [this] { mnuTableClose_Click(); } }),
+        Row({ 0, "mnuMap", "&Карта" }),
+        { { 1, "mnuMapView", "&Показать" }, shell::cmd::kFrmMap, true },
+        Row({ 0, "mnuSettings", "&Настройки" }),
+        Row({ 1, "mnuSetOptions", "&Опции", [this] { mnuSetOptions_Click(); } }),
+    };
+    shell::Append(rows, shell::WindowsMenuRows(kTableWindowsMenu));
+    rows.push_back(Row({ 0, "mnuHelp", "&?" }));
+    rows.push_back(Row({ 1, "mnuHelpTable", "&Таблица", [this] { mnuHelpTable_Click(); } }));
+    BuildMenus(rows);
+}
+
+void MapTable::Form_Load()
+{
+    const platform::WaitCursor busy;
+    ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
+    ApplyOuterSize();
+    core::ChartState& s = core::Chart();
+    const shell::Options& options = shell::Options::Instance();
+    TableSource source;
+    source.eps = s.Eps;
+    source.g = GreenwichAngle(s.Eps, TropicalMc(s), s.GeoLon);
+    source.points = NatalPoints(s);
+    source.north = options.MapLatFrom();
+    source.south = options.MapLatTo();
+    source.step = options.MapLatStep();
+    FillMapTable(*grdPlan, source);
+}
+
+bool MapTable::mnuSaveHtml_Click()
+{
+    PresetSave(dlgHTML, windowTitle(), ".htm");
+    if (!dlgHTML.ShowSave() || dlgHTML.FileName().isEmpty())
+        return false;
+    const platform::WaitCursor busy;
+    const QString path = dlgHTML.FileName();
+    const platform::TextWriteResult result = platform::WriteTextContent(
+        path, MapTableHtml(windowTitle(), *grdPlan), platform::CodePage::Cp1251);
+    if (!result.ok) {
+        shell::ReportWriteFailure(QString::fromUtf8(kWriteFailed) + QDir::toNativeSeparators(path)
+                + QStringLiteral(": ") + result.error,
+            this);
+        return false;
+    }
+    if (result.lossy)
+        shell::WarnLossyWrite(path, this);
+    return true;
+}
+
+bool MapTable::mnuSavePdf_Click()
+{
+    PresetSave(dlgPDF, windowTitle(), ".pdf");
+    if (!dlgPDF.ShowSave() || dlgPDF.FileName().isEmpty())
+        return false;
+    const platform::WaitCursor busy;
+    const QString path = dlgPDF.FileName();
+    if (!WriteMapTablePdf(pdfBox1, path, windowTitle(), *grdPlan)) {
+        shell::ReportWriteFailure(QString::fromUtf8(kWriteFailed) + QDir::toNativeSeparators(path)
+                + QStringLiteral(": ") + pdfBox1.LastError(),
+            this);
+        return false;
+    }
+    return true;
+}
+
+void MapTable::mnuTableClose_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void MapTable::mnuSetOptions_Click()
+{
+    shell::Options& options = shell::Options::Instance();
+    options.SetPage(kMapPage);
+    options.show();
+    options.raise();
+    options.activateWindow();
+}
+
+void MapTable::mnuHelpTable_Click()
+{
+    shell::ShowHelpTopic(kHelpTopic);
+}
+
+MapTable* ShowMapTable()
+{
+    MapTable* table = platform::Forms::Load<MapTable>();
+    table->Form_Load();
+    platform::Forms::Show(table);
+    return table;
+}
+
+void RegisterMapTable()
+{
+    shell::RegisterForm({ .form = shell::cmd::kFrmMapTable,
+        .open = [](const QString&) { ShowMapTable(); },
+        .widthTwips = kDesign.outerWidthTwips,
+        .heightTwips = kDesign.outerHeightTwips });
+}
+
+} // namespace maps
