@@ -12,6 +12,7 @@
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
+#include "tables/points/EphemerisWindows.h"
 
 void ComposeProgram()
 {
@@ -23,6 +24,7 @@ void ComposeProgram()
     shell::RegisterChorar();
     shell::RegisterMovedChartDialogs();
     tables::RegisterAspectWindows();
+    tables::RegisterEphemerisWindows();
     // A name listed in a comparison window hands its chart to the transit dialog as partner.
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();

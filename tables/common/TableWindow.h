@@ -31,6 +31,9 @@ namespace tables {
 
 using platform::TwipsRect;
 
+// Title of the printer prompt of the table windows.
+inline constexpr const char* kPrintTableTitle = "Печать таблицы";
+
 // A single-line text field, or a label (transparent unless given a back colour of its own).
 enum class CellKind { Field, Label };
 
@@ -106,6 +109,7 @@ public:
     // Load rules: the icon of the design's source and the caption "design caption" & " " &
     // chart name; then the outer size of the design.
     void ApplyCaptionAndIcon(const QString& chartName);
+    void ApplyIcon();
     void ApplyOuterSize();
     static QString Caption(const char* designCaption, const QString& chartName);
 
@@ -135,6 +139,9 @@ protected:
     QWidget* Form() const { return form_; }
     // Puts the page's top-left corner at this place of the form, in pixels.
     void MoveClient(const QPoint& topLeft);
+
+    // Runs each time the window becomes the active child of the main window.
+    virtual void Form_Activate() { }
 
     // Builds the window's menus from a table, puts the window into the main window's MDI area
     // (or makes it a window of its own without one) with those menus shown in the frame.
