@@ -7,17 +7,23 @@
 // included, into an image, which the printable report does with windows it never shows.
 //
 // A cell keeps its text as the program wrote it (glyph letters stay letters); only the control
-// shows the painted form, so reading a cell back gives what was written.
+// shows the painted form, so reading a cell back gives what was written. A cell the user may type
+// into remembers what was typed until the program writes it again.
+//
+// A table is shown as a child window of the main window, or kept headless: a calculator that the
+// printable report fills and paints without ever showing it, with no menus.
 
 #include "platform/Colors.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
+#include "shell/CommandMenus.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
 #include <map>
 #include <span>
 #include <utility>
@@ -70,6 +76,8 @@ class TableWindow : public QWidget {
     Q_OBJECT
 
 public:
+    enum class Presence { Window, Headless };
+
     struct Cell {
         QString array;
         int index = 0;
@@ -129,10 +137,16 @@ public:
     bool PrintTable();
     bool PrintTable(PrintPlacement placement);
 
+    Presence GetPresence() const { return presence_; }
+
+    // Whether the user typed into the cell since the program last wrote it, and what it holds.
+    bool Typed(const QString& array, int index) const;
+    QString CellText(const QString& array, int index) const;
+
     QMenuBar* menuBar = nullptr;
 
 protected:
-    TableWindow(const TableDesign& design, QWidget* parent = nullptr);
+    TableWindow(const TableDesign& design, Presence presence = Presence::Window);
 
     // The white form under a movable page (null otherwise): the window puts its own controls on
     // it beside the page.
@@ -143,9 +157,20 @@ protected:
     // Runs each time the window becomes the active child of the main window.
     virtual void Form_Activate() { }
 
-    // Builds the window's menus from a table, puts the window into the main window's MDI area
-    // (or makes it a window of its own without one) with those menus shown in the frame.
+    // A field the user may type into.
+    void AddEditableField(
+        const QString& array, int index, const TwipsRect& place, const CellStyle& style);
+    // Writes a cell; what the user typed there is forgotten.
+    void Write(const QString& array, int index, const QString& text);
+
+    // Builds the window's menus from a table (shell::BuildCommandMenus), puts the window into the
+    // main window's MDI area (or makes it a window of its own without one) with those menus shown
+    // in the frame. A headless table gets neither.
+    void BuildMenus(std::span<const shell::MenuRow> rows);
     void BuildMenus(std::span<const platform::MenuEntry> rows);
+
+    // A failed load: a real allocation failure as the low-memory message, anything else named.
+    void ReportLoadFailure(std::exception_ptr failure);
 
 private:
     Cell& Find(const QString& array, int index);
@@ -153,11 +178,13 @@ private:
     void Show(const Cell& cell);
 
     TableDesign design_;
+    Presence presence_;
     QWidget* form_ = nullptr;
     QWidget* client_ = nullptr;
     platform::PictureBox* surface_ = nullptr;
     std::vector<Cell> cells_;
     std::map<std::pair<QString, int>, std::size_t> byName_;
+    std::map<std::pair<QString, int>, QString> typed_;
 };
 
 } // namespace tables

@@ -7,6 +7,8 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
@@ -20,12 +22,22 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <cstring>
 
 namespace tables {
 
 namespace {
 
 constexpr int kHelpTopic = 76;
+
+// "&Окна": cascade, the windows one above the other, minimise all, line up the icons.
+constexpr shell::WindowsMenuDesign kWindowsMenu { .menuName = "mnuWin",
+    .tileHorizontal = "&Мозаика",
+    .tileVertical = nullptr,
+    .arrangeIcons = "&Выровнять иконки",
+    .separatorBeforeMinimize = false };
+const char* const kCascadeItem = "mnuWindowCascade";
+const char* const kTileItem = "mnuWindowTileHorizontal";
 const char* const kWriteFailed = "Не удалось записать файл ";
 
 // What the two kinds of window differ in besides their table.
@@ -37,10 +49,11 @@ struct EphemerDesign {
     CmRect scrTop; // the vertical scroll bar, cm on the window's form
 };
 
-constexpr EphemerDesign kLongitudeDesign = { "Ephemer", "Электронные эфемериды",
+constexpr EphemerDesign kLongitudeDesign = { shell::cmd::kEphemer, "Электронные эфемериды",
     IconSource::NewChartDialog, "Файлы HTML|*.htm", { 0.185, 0.529, 0.556, 14.288 } };
-constexpr EphemerDesign kLatitudeDesign = { "EphBeta", "Электронные эфемериды (Деклинации)",
-    IconSource::MainWindow, "HTML-файлы|*.htm", { 0, 0.635, 0.556, 15.769 } };
+constexpr EphemerDesign kLatitudeDesign
+    = { shell::cmd::kEphBeta, "Электронные эфемериды (Деклинации)", IconSource::MainWindow,
+          "HTML-файлы|*.htm", { 0, 0.635, 0.556, 15.769 } };
 
 const EphemerDesign& DesignOf(EphemerisKind kind)
 {
@@ -110,24 +123,34 @@ Ephemer::Ephemer(EphemerisTable table)
     BuildScrollBars();
     PlacePage(kPageLeft, kPageTop);
 
-    const std::vector<platform::MenuEntry> rows = {
-        { 0, "mnuEphemer", "&Эфемериды" },
-        { 1, "mnuEphemerNew", "&Новые", [this] { mnuEphemerNew_Click(); } },
-        { 1, "mnuEphemerSave", "&Сохранить", [this] { mnuEphemerSave_Click(); } },
-        { 1, "mnuEphemerAddToFile", "&Добавить в файл", [this] { mnuEphemerAddToFile_Click(); } },
-        { 1, "mnuEphPrint", "&Печать", [this] { mnuEphPrint_Click(); } },
-        { 1, "mnuEphemerSep1", platform::kSeparator },
-        { 1, "mnuEphemerClose", "З&акрыть", [this] { mnuEphemerClose_Click(); } },
-        { 1, "mnuEphemerSep2", platform::kSeparator },
-        { 1, "mnuEphemerExit", "В&ыход", [this] { mnuEphemerExit_Click(); } },
-        { 0, "mnuWin", "&Окна" },
-        { 1, "mnuWinCascade", "&Каскад", [this] { mnuWinCascade_Click(); }, nullptr, true },
-        { 1, "mnuWinTile", "&Мозаика", [this] { mnuWinTile_Click(); }, nullptr, true },
-        { 1, "mnuWinMinAll", "&Свернуть все", [this] { mnuWinMinAll_Click(); } },
-        { 1, "mnuWinArrangeIcons", "&Выровнять иконки", [this] { mnuWinArrangeIcons_Click(); } },
-        { 0, "mnuHelp", "&?" },
-        { 1, "mnuHelpTable", "&Эфемериды", [this] { mnuHelpTable_Click(); } },
+    std::vector<shell::MenuRow> rows = {
+        shell::Row({ 0, "mnuEphemer", "&Эфемериды" }),
+        { { 1, "mnuEphemerNew", "&Новые" }, shell::cmd::kNewEph },
+        shell::Row({ 1, "mnuEphemerSave", "&Сохранить", [this] { mnuEphemerSave_Click(); } }),
+        shell::Row({ 1, "mnuEphemerAddToFile", "&Добавить в файл",
+            [this] { mnuEphemerAddToFile_Click(); } }),
+        shell::Row({ 1, "mnuEphPrint", "&Печать", [this] { mnuEphPrint_Click(); } }),
+        shell::Row({ 1, "", platform::kSeparator }),
+        shell::Row({ 1, "mnuEphemerClose", "З&акрыть", [this] { mnuEphemerClose_Click(); } }),
+        shell::Row({ 1, "", platform::kSeparator }),
+        shell::Row({ 1, "mnuEphemerExit", "В&ыход", [this] { mnuEphemerExit_Click(); } }),
     };
+    // "&Каскад" and "&Мозаика" carry a check mark that follows the arrangement chosen last.
+    std::vector<shell::MenuRow> windows = shell::WindowsMenuRows(kWindowsMenu);
+    for (shell::MenuRow& item : windows) {
+        const bool cascade = std::strcmp(item.row.name, kCascadeItem) == 0;
+        if (!cascade && std::strcmp(item.row.name, kTileItem) != 0)
+            continue;
+        item.row.checkable = true;
+        item.row.handler = [this, arrange = item.row.handler, cascade] {
+            arrange();
+            MarkArrangement(cascade);
+        };
+    }
+    shell::Append(rows, windows);
+    shell::Append(rows,
+        std::vector<shell::MenuRow> { shell::Row({ 0, "mnuHelp", "&?" }),
+            shell::Row({ 1, "mnuHelpTable", "&Эфемериды", [this] { mnuHelpTable_Click(); } }) });
     BuildMenus(rows);
     platform::Forms::WindowOf(this)->setWindowState(Qt::WindowMaximized);
 }
@@ -202,11 +225,6 @@ void Ephemer::Form_Activate()
     shell::MainWindow().SetPanel(1, windowTitle());
 }
 
-void Ephemer::mnuEphemerNew_Click()
-{
-    NewEph::ShowDialog();
-}
-
 void Ephemer::mnuEphemerSave_Click()
 {
     if (!dlgEphemer.ShowSave() || dlgEphemer.FileName().isEmpty())
@@ -253,28 +271,10 @@ void Ephemer::mnuEphemerExit_Click()
     shell::MainWindow().mnuExit_Click();
 }
 
-void Ephemer::mnuWinCascade_Click()
+void Ephemer::MarkArrangement(bool cascade)
 {
-    platform::Cascade(shell::MainWindow().Mdi());
-    platform::MenuItem(menuBar, QStringLiteral("mnuWinCascade"))->setChecked(true);
-    platform::MenuItem(menuBar, QStringLiteral("mnuWinTile"))->setChecked(false);
-}
-
-void Ephemer::mnuWinTile_Click()
-{
-    platform::TileHorz(shell::MainWindow().Mdi());
-    platform::MenuItem(menuBar, QStringLiteral("mnuWinCascade"))->setChecked(false);
-    platform::MenuItem(menuBar, QStringLiteral("mnuWinTile"))->setChecked(true);
-}
-
-void Ephemer::mnuWinMinAll_Click()
-{
-    platform::Forms::MinimizeAll();
-}
-
-void Ephemer::mnuWinArrangeIcons_Click()
-{
-    platform::ArrangeIcons(shell::MainWindow().Mdi());
+    platform::MenuItem(menuBar, QString::fromLatin1(kCascadeItem))->setChecked(cascade);
+    platform::MenuItem(menuBar, QString::fromLatin1(kTileItem))->setChecked(!cascade);
 }
 
 void Ephemer::mnuHelpTable_Click()

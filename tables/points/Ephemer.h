@@ -31,16 +31,11 @@ public:
     EphemerisKind Kind() const { return table_.kind; }
 
     // Menu handlers.
-    void mnuEphemerNew_Click();
     void mnuEphemerSave_Click();
     void mnuEphemerAddToFile_Click();
     void mnuEphPrint_Click();
     void mnuEphemerClose_Click();
     void mnuEphemerExit_Click();
-    void mnuWinCascade_Click();
-    void mnuWinTile_Click();
-    void mnuWinMinAll_Click();
-    void mnuWinArrangeIcons_Click();
     void mnuHelpTable_Click();
     void scrTop_Change();
     void scrLeft_Change();
@@ -60,6 +55,8 @@ private:
     void BuildCells();
     void BuildScrollBars();
     void PlacePage(double leftCm, double topCm);
+    // The check mark at "&Каскад" (cascade) or at "&Мозаика".
+    void MarkArrangement(bool cascade);
 
     EphemerisTable table_;
     double pageLeft_ = 0; // cm on the window's form

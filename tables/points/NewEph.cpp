@@ -4,6 +4,7 @@
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
+#include "shell/CommandIds.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -84,7 +85,7 @@ NewEph::NewEph()
     : platform::Dialog(&shell::MainWindow(),
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("NewEph"));
+    setObjectName(QString::fromLatin1(shell::cmd::kNewEph));
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowIcon(shell::MainWindow().windowIcon());
     setAutoFillBackground(true);

@@ -10,11 +10,13 @@
 #include "core/Pipeline.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "shell/Main.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
@@ -251,6 +254,21 @@ TEST_F(EphemerisWindowsTest, ActivationWritesTheTitleIntoTheStatusBar)
     shell::MainWindow().Mdi()->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(first)));
     EXPECT_EQ(shell::MainWindow().Panel(1), QStringLiteral("Эфемериды  3- 1960  [Долготы]"));
+}
+
+TEST_F(EphemerisWindowsTest, CascadeAndTileCarryTheCheckMarkOfTheLastArrangement)
+{
+    Ephemer* window = OpenOne(EphemerisKind::Longitudes, 5, 1970);
+    OpenOne(EphemerisKind::Latitudes, 5, 1970);
+    QAction* cascade = platform::MenuItem(window->menuBar, QStringLiteral("mnuWindowCascade"));
+    QAction* tile = platform::MenuItem(window->menuBar, QStringLiteral("mnuWindowTileHorizontal"));
+    ASSERT_TRUE(cascade && tile);
+    EXPECT_FALSE(cascade->isChecked() || tile->isChecked());
+    for (QAction* chosen : { tile, cascade, cascade }) {
+        chosen->trigger();
+        EXPECT_EQ(cascade->isChecked(), chosen == cascade);
+        EXPECT_EQ(tile->isChecked(), chosen == tile);
+    }
 }
 
 TEST_F(EphemerisWindowsTest, PrintingAsksFirstAndPrintsOnePage)
