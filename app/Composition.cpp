@@ -19,6 +19,7 @@
 #include "tables/aspects/MultSel.h"
 #include "tables/dignity/DignityCalculators.h"
 #include "tables/dignity/DignityWindows.h"
+#include "tables/points/EphemerisWindows.h"
 
 void ComposeProgram()
 {
@@ -33,6 +34,7 @@ void ComposeProgram()
     shell::RegisterStarEdit();
     shell::RegisterZbsFr();
     tables::RegisterAspectWindows();
+    tables::RegisterEphemerisWindows();
     // A name listed in a comparison window hands its chart to the transit dialog as partner.
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();

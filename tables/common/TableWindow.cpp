@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -20,7 +21,6 @@ namespace tables {
 
 namespace {
 
-const char* const kPrintTitle = "Печать таблицы";
 const char* const kLowMemory = "Черезвычайно мало памяти!";
 // Where printing puts the window: left edge -50 twips, top edge 0 of the main window's client
 // area.
@@ -72,6 +72,12 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
         layout->addWidget(form_);
     else
         layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (QMdiArea* area = platform::Forms::MdiArea()) {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+            if (window && window->widget() == this)
+                Form_Activate();
+        });
+    }
 }
 
 void TableWindow::MoveClient(const QPoint& topLeft)
@@ -221,10 +227,15 @@ QString TableWindow::Caption(const char* designCaption, const QString& chartName
 
 void TableWindow::ApplyCaptionAndIcon(const QString& chartName)
 {
+    ApplyIcon();
+    setWindowTitle(Caption(design_.caption, chartName));
+}
+
+void TableWindow::ApplyIcon()
+{
     setWindowIcon(design_.icon == IconSource::NewChartDialog
             ? shell::NewHoro::Instance().windowIcon()
             : shell::MainWindow().windowIcon());
-    setWindowTitle(Caption(design_.caption, chartName));
 }
 
 void TableWindow::ApplyOuterSize()
@@ -302,7 +313,7 @@ bool TableWindow::PrintTable(PrintPlacement placement)
         window->setWindowState(remembered & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->move(placement.keepLeft ? window->x() : platform::TwipsToPixels(kPrintLeftTwips), 0);
     const bool printed = platform::Printer::AskAndPrintImage(
-        WindowImage(), QString::fromUtf8(kPrintTitle), windowTitle());
+        WindowImage(), QString::fromUtf8(kPrintTableTitle), windowTitle());
     if (placement.normalState)
         window->setWindowState(remembered);
     return printed;

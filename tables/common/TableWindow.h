@@ -37,6 +37,9 @@ namespace tables {
 
 using platform::TwipsRect;
 
+// Title of the printer prompt of the table windows.
+inline constexpr const char* kPrintTableTitle = "Печать таблицы";
+
 // A single-line text field, or a label (transparent unless given a back colour of its own).
 enum class CellKind { Field, Label };
 
@@ -114,6 +117,7 @@ public:
     // Load rules: the icon of the design's source and the caption "design caption" & " " &
     // chart name; then the outer size of the design.
     void ApplyCaptionAndIcon(const QString& chartName);
+    void ApplyIcon();
     void ApplyOuterSize();
     static QString Caption(const char* designCaption, const QString& chartName);
 
@@ -148,6 +152,9 @@ protected:
     // placed with TwipsToPixels; they are painted into WindowImage too.
     QWidget* Client() const { return client_; }
 
+    // Runs each time the window becomes the active child of the main window.
+    virtual void Form_Activate() { }
+
     // A field the user may type into.
     void AddEditableField(
         const QString& array, int index, const TwipsRect& place, const CellStyle& style);
@@ -158,17 +165,13 @@ protected:
     // main window's MDI area (or makes it a window of its own without one) with those menus shown
     // in the frame. A headless table gets neither.
     void BuildMenus(std::span<const shell::MenuRow> rows);
+    void BuildMenus(std::span<const platform::MenuEntry> rows);
 
     // The white form under a movable page (null otherwise): the window puts its own controls on
     // it beside the page.
     QWidget* Form() const { return form_; }
     // Puts the page's top-left corner at this place of the form, in pixels.
     void MoveClient(const QPoint& topLeft);
-
-    void BuildMenus(std::span<const platform::MenuEntry> rows);
-
-    // The client area, for a window that places a control of its own kind there (a grid).
-    QWidget* Client() const { return client_; }
 
     // A failed load: a real allocation failure as the low-memory message, anything else named.
     void ReportLoadFailure(std::exception_ptr failure);

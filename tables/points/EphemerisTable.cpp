@@ -61,7 +61,6 @@ constexpr std::array<Member, kEphemerisColumns - 1> kLatitudes { &core::ChartSta
 const char* const kTitleStart = "Эфемериды ";
 const char* const kLongitudeSuffix = "  [Долготы]";
 const char* const kLatitudeSuffix = "  [Деклинации]";
-const char* const kYearOutOfRange = "Год вне допустимого диапазона: эфемериды не построены.";
 
 // Puts back the chart state it found, however the build ends.
 class KeepChartState {
@@ -166,7 +165,7 @@ EphemerisTable BuildEphemerisTable(
     if (days > 0) {
         // A month with days has a whole month number; the year must be a whole number too.
         if (!(std::fabs(year) <= std::numeric_limits<int>::max()) || year != std::floor(year))
-            throw core::CalcError(kYearOutOfRange);
+            throw core::CalcError(kEphemerisYearOutOfRange);
         const std::span<const Member> values
             = kind == EphemerisKind::Longitudes ? kLongitudes : kLatitudes;
         const KeepChartState keep;

@@ -53,6 +53,10 @@ inline constexpr double kEphemerisPageHeight = 28.0;
 inline const QString kEphemerisTextFont = QStringLiteral("MS Sans Serif");
 inline constexpr double kEphemerisFontSize = 8.25;
 
+// The running year of a period must stay a whole number the program can count with.
+inline constexpr const char* kEphemerisYearOutOfRange
+    = "Год вне допустимого диапазона: эфемериды не построены.";
+
 struct EphemerisTable {
     EphemerisKind kind = EphemerisKind::Longitudes;
     QString title; // also the window caption

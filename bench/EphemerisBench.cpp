@@ -1,0 +1,65 @@
+// Monthly ephemerides: one 31-day longitude window (the table of 31 days at 0h UT, its 513 cells
+// and the maximised window in the main window), and a year of twelve through the period
+// dialog's OK. The windows are closed between iterations, outside the timing.
+
+#include "core/ChartState.h"
+#include "core/Stores.h"
+#include "platform/Forms.h"
+#include "tables/points/Ephemer.h"
+#include "tables/points/NewEph.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void CloseEphemerisWindows()
+{
+    for (QWidget* w : platform::Forms::Loaded())
+        if (qobject_cast<tables::Ephemer*>(w))
+            delete platform::Forms::WindowOf(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_EphemerisWindow(benchmark::State& state)
+{
+    core::ResetChart();
+    core::ResetDesignStores();
+    tables::NewEph& period = tables::NewEph::Instance();
+    period.lblCurrMonth->setText(QStringLiteral(" 1"));
+    period.lblCurrYear->setText(QStringLiteral(" 1950"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tables::ShowEphemer());
+        state.PauseTiming();
+        CloseEphemerisWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EphemerisWindow)->Unit(benchmark::kMillisecond);
+
+void BM_EphemerisYear(benchmark::State& state)
+{
+    core::ResetChart();
+    core::ResetDesignStores();
+    tables::NewEph& period = tables::NewEph::Instance();
+    period.txtYear->setText(QStringLiteral("1950"));
+    period.lstMonth->setEditText(QStringLiteral("1"));
+    period.txtEndYear->setText(QStringLiteral("1950"));
+    period.lstEndMonth->setEditText(QStringLiteral("12"));
+    period.optLambda->setChecked(true);
+    period.optBeta->setChecked(false);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(period.btnOK_Click());
+        state.PauseTiming();
+        CloseEphemerisWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EphemerisYear)->Unit(benchmark::kMillisecond);
+
+} // namespace

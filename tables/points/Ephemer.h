@@ -1,0 +1,71 @@
+#pragma once
+
+// The monthly ephemeris window: the table of one month on a 21 x 28 cm page that two scroll bars
+// move, maximised in the main window, printed on one page and written as HTML. The longitude
+// window (form Ephemer) and the latitude window (form EphBeta) are this one window with the
+// design of their kind; each opening makes a new window and builds its table at once, for the
+// month and year that the period dialog's two labels hold.
+
+#include "platform/CommonDialog.h"
+#include "tables/common/TableWindow.h"
+#include "tables/points/EphemerisTable.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace platform {
+class Forms;
+}
+
+namespace tables {
+
+class Ephemer : public TableWindow {
+    Q_OBJECT
+
+public:
+    // Builds the table of the period dialog's month for the kind; a date beyond the planetary
+    // theory raises core::CalcError before any window exists.
+    static Ephemer* Create(EphemerisKind kind);
+
+    const EphemerisTable& Table() const { return table_; }
+    EphemerisKind Kind() const { return table_.kind; }
+
+    // Menu handlers.
+    void mnuEphemerSave_Click();
+    void mnuEphemerAddToFile_Click();
+    void mnuEphPrint_Click();
+    void mnuEphemerClose_Click();
+    void mnuEphemerExit_Click();
+    void mnuHelpTable_Click();
+    void scrTop_Change();
+    void scrLeft_Change();
+
+    QLabel* lblEphemer = nullptr;
+    QLabel* lblN = nullptr;
+    QScrollBar* scrTop = nullptr;
+    QScrollBar* scrLeft = nullptr;
+    platform::CommonDialog dlgEphemer;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    friend class platform::Forms;
+    explicit Ephemer(EphemerisTable table);
+    void BuildCells();
+    void BuildScrollBars();
+    void PlacePage(double leftCm, double topCm);
+    // The check mark at "&Каскад" (cascade) or at "&Мозаика".
+    void MarkArrangement(bool cascade);
+
+    EphemerisTable table_;
+    double pageLeft_ = 0; // cm on the window's form
+    double pageTop_ = 0;
+};
+
+// Open a new window of their kind for the month in the period dialog's labels and show it
+// maximised.
+Ephemer* ShowEphemer();
+Ephemer* ShowEphBeta();
+
+} // namespace tables

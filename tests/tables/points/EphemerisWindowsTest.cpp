@@ -1,0 +1,345 @@
+// The period dialog and the ephemeris windows: which windows OK opens and in what order, the
+// checks and failures of OK, Cancel, the window's page, scrolling, activation, printing and the
+// two HTML commands as the user reaches them.
+
+#include "common/Fixture.h"
+#include "tables/points/Ephemer.h"
+#include "tables/points/NewEph.h"
+
+#include "core/ChartState.h"
+#include "core/Pipeline.h"
+#include "platform/CommonDialog.h"
+#include "platform/Forms.h"
+#include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "platform/TextFile.h"
+#include "shell/Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tables::Ephemer;
+using tables::EphemerisKind;
+using tables::NewEph;
+
+class EphemerisWindowsTest : public VelmarTest {
+protected:
+    void SetUp() override
+    {
+        VelmarTest::SetUp();
+        saved_ = QLocale();
+        QLocale::setDefault(QLocale::c());
+        shell::MainWindow();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(saved_);
+        VelmarTest::TearDown();
+    }
+
+    struct Period {
+        const char *year, *month, *endYear, *endMonth;
+        bool lambda, beta;
+    };
+    static NewEph& Enter(const Period& p)
+    {
+        NewEph& dialog = NewEph::Instance();
+        dialog.txtYear->setText(QString::fromLatin1(p.year));
+        dialog.lstMonth->setEditText(QString::fromLatin1(p.month));
+        dialog.txtEndYear->setText(QString::fromLatin1(p.endYear));
+        dialog.lstEndMonth->setEditText(QString::fromLatin1(p.endMonth));
+        dialog.optLambda->setChecked(p.lambda);
+        dialog.optBeta->setChecked(p.beta);
+        return dialog;
+    }
+    // The ephemeris windows in the order they were opened.
+    static std::vector<Ephemer*> Windows()
+    {
+        std::vector<Ephemer*> windows;
+        for (QWidget* w : platform::Forms::Loaded())
+            if (auto* e = qobject_cast<Ephemer*>(w))
+                windows.push_back(e);
+        return windows;
+    }
+    static Ephemer* OpenOne(EphemerisKind kind, int month, int year)
+    {
+        NewEph& dialog = NewEph::Instance();
+        dialog.lblCurrMonth->setText(QStringLiteral(" %1").arg(month));
+        dialog.lblCurrYear->setText(QStringLiteral(" %1").arg(year));
+        return kind == EphemerisKind::Longitudes ? tables::ShowEphemer() : tables::ShowEphBeta();
+    }
+
+    QLocale saved_;
+};
+
+TEST_F(EphemerisWindowsTest, OkOpensAWindowPerMonthAndKindInOrder)
+{
+    struct Case {
+        const char* name;
+        Period period;
+        std::vector<const char*> titles; // "month-year kind", L or B
+        std::vector<int> days;
+    };
+    const Case cases[] = {
+        { "design values", { "1950", "1", "1950", "2", true, false },
+            { " 1- 1950 L", " 2- 1950 L" }, { 31, 28 } },
+        { "both kinds over a new year", { "1999", "11", "2000", "2", true, true },
+            { " 11- 1999 L", " 11- 1999 B", " 12- 1999 L", " 12- 1999 B", " 1- 2000 L",
+                " 1- 2000 B", " 2- 2000 L", " 2- 2000 B" },
+            { 30, 30, 31, 31, 31, 31, 29, 29 } },
+        { "equal months", { "2100", "2", "2100", "2", true, true }, { " 2- 2100 L", " 2- 2100 B" },
+            { 28, 28 } },
+        { "neither kind", { "1950", "1", "1950", "5", false, false }, {}, {} },
+        { "past a 16-bit year", { "32767", "12", "32768", "1", true, false },
+            { " 12- 32767 L", " 1- 32768 L" }, { 31, 31 } },
+    };
+    for (const Case& c : cases) {
+        ResetProcessState();
+        shell::MainWindow();
+        NewEph& dialog = Enter(c.period);
+        NewEph::ShowDialog();
+        ASSERT_TRUE(dialog.btnOK_Click()) << c.name;
+        EXPECT_FALSE(dialog.isVisible()) << c.name;
+        EXPECT_TRUE(platform::MsgBoxLog().empty()) << c.name;
+        const std::vector<Ephemer*> windows = Windows();
+        ASSERT_EQ(windows.size(), c.titles.size()) << c.name;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const QString title = QString::fromLatin1(c.titles[i]);
+            const bool lambda = title.endsWith(u'L');
+            const QString expected = QStringLiteral("Эфемериды ") + title.chopped(2)
+                + (lambda ? QStringLiteral("  [Долготы]") : QStringLiteral("  [Деклинации]"));
+            EXPECT_EQ(windows[i]->windowTitle(), expected) << c.name << " " << i;
+            EXPECT_EQ(windows[i]->objectName(), lambda ? "Ephemer" : "EphBeta") << c.name;
+            EXPECT_EQ(windows[i]->Table().Days(), c.days[i]) << c.name << " " << i;
+            EXPECT_EQ(windows[i]->lblN->text(), QStringLiteral(" %1").arg(c.days[i])) << c.name;
+        }
+        // OK writes its caption, then each window's activation its own title.
+        EXPECT_EQ(shell::MainWindow().Panel(1),
+            windows.empty() ? QStringLiteral("Создать эфемериды") : windows.back()->windowTitle())
+            << c.name;
+    }
+}
+
+TEST_F(EphemerisWindowsTest, AnEndBeforeTheStartIsRefused)
+{
+    NewEph& dialog = Enter({ "1950", "5", "1950", "4", true, true });
+    NewEph::ShowDialog();
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    EXPECT_FALSE(dialog.btnOK_Click());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    const platform::MsgBoxRequest& asked = platform::MsgBoxLog()[0];
+    EXPECT_EQ(asked.prompt, QStringLiteral("Конечная дата должна быть больше начальной!"));
+    EXPECT_EQ(asked.title, QStringLiteral("Неверная дата"));
+    EXPECT_EQ(asked.icon, platform::MsgIcon::Critical);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.lstMonth->currentText(), QStringLiteral("5"));
+}
+
+// The theory gives up in August 5509: July's two windows stay, the failure is shown, the dialog
+// stays open, and the chart that was there before is still there.
+TEST_F(EphemerisWindowsTest, ADateBeyondTheTheoryStopsTheRestAndKeepsWhatWasBuilt)
+{
+    core::ComputeNatal({ "1984", "7", "15", "10", "30", "55", "45", "37", "30", "3" });
+    const core::ChartState natal = core::Chart();
+    NewEph& dialog = Enter({ "5509", "7", "5509", "9", true, true });
+    NewEph::ShowDialog();
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    EXPECT_FALSE(dialog.btnOK_Click());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QStringLiteral("теории")));
+    ASSERT_EQ(Windows().size(), 2u);
+    EXPECT_EQ(Windows()[1]->windowTitle(), QStringLiteral("Эфемериды  7- 5509  [Деклинации]"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(core::Chart() == natal);
+}
+
+TEST_F(EphemerisWindowsTest, OkLeavesTheChartStateAsItWas)
+{
+    core::ComputeNatal({ "1984", "7", "15", "10", "30", "55", "45", "37", "30", "3" });
+    const core::ChartState natal = core::Chart();
+    ASSERT_TRUE(Enter({ "1999", "11", "2000", "2", true, true }).btnOK_Click());
+    EXPECT_TRUE(core::Chart() == natal);
+}
+
+TEST_F(EphemerisWindowsTest, CancelForgetsWhatWasEnteredAndOkKeepsIt)
+{
+    Enter({ "2001", "3", "2002", "4", false, true });
+    NewEph::ShowDialog();
+    NewEph::Instance().btnCancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(NewEph::Loaded());
+    NewEph& fresh = NewEph::Instance();
+    EXPECT_EQ(fresh.txtYear->text(), QStringLiteral("1950"));
+    EXPECT_EQ(fresh.lstMonth->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(fresh.txtEndYear->text(), QStringLiteral("1950"));
+    EXPECT_EQ(fresh.lstEndMonth->currentText(), QStringLiteral("2"));
+    EXPECT_TRUE(fresh.optLambda->isChecked());
+    EXPECT_FALSE(fresh.optBeta->isChecked());
+    EXPECT_EQ(fresh.lstMonth->count(), 12);
+    EXPECT_EQ(fresh.lstMonth->itemText(0), QStringLiteral(" 1"));
+    EXPECT_EQ(fresh.lstEndMonth->itemText(11), QStringLiteral(" 12"));
+
+    Enter({ "2001", "3", "2001", "3", false, true });
+    ASSERT_TRUE(fresh.btnOK_Click());
+    NewEph::ShowDialog();
+    EXPECT_EQ(&NewEph::Instance(), &fresh);
+    EXPECT_EQ(fresh.txtYear->text(), QStringLiteral("2001"));
+    EXPECT_TRUE(fresh.optBeta->isChecked());
+}
+
+TEST_F(EphemerisWindowsTest, TheWindowShowsItsPageMaximisedAndScrollsItByCentimetres)
+{
+    Ephemer* window = OpenOne(EphemerisKind::Longitudes, 1, 1950);
+    EXPECT_TRUE(platform::Forms::WindowOf(window)->isMaximized());
+    EXPECT_EQ(window->lblEphemer->text(), window->windowTitle());
+    EXPECT_FALSE(window->lblN->isVisibleTo(window));
+    EXPECT_EQ(window->CountOf(QStringLiteral("lblVaksya")), 32);
+    EXPECT_EQ(window->Text(QStringLiteral("lblST"), 1), QStringLiteral("6.6717"));
+    EXPECT_EQ(window->Text(QStringLiteral("lblVaksya"), 0), QStringLiteral("}"));
+    // Cells of one column abut on the screen.
+    for (int r = 1; r <= 31; ++r) {
+        const QRect above = window->CellOf(QStringLiteral("lblDate"), r - 1).control->geometry();
+        const QRect here = window->CellOf(QStringLiteral("lblDate"), r).control->geometry();
+        EXPECT_EQ(here.top(), above.bottom() + 1) << r;
+    }
+
+    QWidget* page = window->CellOf(QStringLiteral("lblDate"), 0).control->parentWidget();
+    const QPoint start = page->pos();
+    EXPECT_NEAR(start.x(), 0.556 / 2.54 * 96, 1);
+    EXPECT_NEAR(start.y(), 0.529 / 2.54 * 96, 1);
+    struct Step {
+        int top, left;
+        double xCm, yCm;
+    };
+    for (const Step& s : { Step { 3, 0, 0.556, 0.529 - 3 }, Step { 3, 2, 0.635 - 2 + 0.43, -2.471 },
+             Step { 20, 10, 0.635 - 10 + 0.43, 0.529 - 20 } }) {
+        window->scrTop->setValue(s.top);
+        window->scrLeft->setValue(s.left);
+        EXPECT_NEAR(page->x(), s.xCm / 2.54 * 96, 1) << s.top << "/" << s.left;
+        EXPECT_NEAR(page->y(), s.yCm / 2.54 * 96, 1) << s.top << "/" << s.left;
+    }
+    EXPECT_EQ(window->scrTop->maximum(), 20);
+    EXPECT_EQ(window->scrLeft->maximum(), 10);
+
+    // The latitude window's vertical bar stands a little lower, so its page goes from there.
+    Ephemer* beta = OpenOne(EphemerisKind::Latitudes, 1, 1950);
+    beta->scrTop->setValue(1);
+    QWidget* betaPage = beta->CellOf(QStringLiteral("lblDate"), 0).control->parentWidget();
+    EXPECT_NEAR(betaPage->y(), (0.635 - 1) / 2.54 * 96, 1);
+}
+
+TEST_F(EphemerisWindowsTest, ActivationWritesTheTitleIntoTheStatusBar)
+{
+    Ephemer* first = OpenOne(EphemerisKind::Longitudes, 3, 1960);
+    Ephemer* second = OpenOne(EphemerisKind::Latitudes, 4, 1960);
+    EXPECT_EQ(shell::MainWindow().Panel(1), second->windowTitle());
+    shell::MainWindow().Mdi()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(first)));
+    EXPECT_EQ(shell::MainWindow().Panel(1), QStringLiteral("Эфемериды  3- 1960  [Долготы]"));
+}
+
+TEST_F(EphemerisWindowsTest, CascadeAndTileCarryTheCheckMarkOfTheLastArrangement)
+{
+    Ephemer* window = OpenOne(EphemerisKind::Longitudes, 5, 1970);
+    OpenOne(EphemerisKind::Latitudes, 5, 1970);
+    QAction* cascade = platform::MenuItem(window->menuBar, QStringLiteral("mnuWindowCascade"));
+    QAction* tile = platform::MenuItem(window->menuBar, QStringLiteral("mnuWindowTileHorizontal"));
+    ASSERT_TRUE(cascade && tile);
+    EXPECT_FALSE(cascade->isChecked() || tile->isChecked());
+    for (QAction* chosen : { tile, cascade, cascade }) {
+        chosen->trigger();
+        EXPECT_EQ(cascade->isChecked(), chosen == cascade);
+        EXPECT_EQ(tile->isChecked(), chosen == tile);
+    }
+}
+
+TEST_F(EphemerisWindowsTest, PrintingAsksFirstAndPrintsOnePage)
+{
+    WorkFolders folders;
+    const QString pdf = folders.out.filePath(QStringLiteral("page.pdf"));
+    platform::Printer::SetOutputPdfForTests(pdf);
+    Ephemer* window = OpenOne(EphemerisKind::Latitudes, 2, 1950);
+    for (const platform::MsgResult answer :
+        { platform::MsgResult::Cancel, platform::MsgResult::OK }) {
+        const platform::ScopedMsgBoxResponder answers(
+            [answer](const platform::MsgBoxRequest&) { return answer; });
+        window->mnuEphPrint_Click();
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+        const platform::MsgBoxRequest& asked = platform::MsgBoxLog()[0];
+        EXPECT_EQ(asked.prompt, QStringLiteral("Пожалуйста, подготовьте принтер!"));
+        EXPECT_EQ(asked.title, QStringLiteral("Печать таблицы"));
+        EXPECT_EQ(asked.buttons, platform::MsgButtons::OKCancel);
+        EXPECT_EQ(asked.icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(PdfPageCount(pdf), answer == platform::MsgResult::OK ? 1 : 0);
+    }
+}
+
+TEST_F(EphemerisWindowsTest, SaveAndAddGoThroughTheWindowsDialog)
+{
+    WorkFolders folders;
+    const QString path = folders.out.filePath(QStringLiteral("months.htm"));
+    Ephemer* january = OpenOne(EphemerisKind::Longitudes, 1, 1950);
+    Ephemer* february = OpenOne(EphemerisKind::Latitudes, 2, 1950);
+    std::vector<platform::DialogRequest> asked;
+    QString answer;
+    const platform::ScopedDialogResponder choose([&](const platform::DialogRequest& r) {
+        asked.push_back(r);
+        return platform::DialogAnswer { !answer.isEmpty(), answer, 0 };
+    });
+    const platform::ScopedMsgBoxResponder messages(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+
+    january->mnuEphemerSave_Click();
+    EXPECT_FALSE(QFile::exists(path));
+    answer = path;
+    january->mnuEphemerSave_Click();
+    february->mnuEphemerAddToFile_Click();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].kind, platform::DialogRequest::Kind::Save);
+    EXPECT_EQ(asked[0].filter, QStringLiteral("Файлы HTML|*.htm"));
+    EXPECT_EQ(asked[2].filter, QStringLiteral("HTML-файлы|*.htm"));
+    EXPECT_EQ(asked[0].initDir, appDir_.path());
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
+    const QString text
+        = platform::DecodeText(platform::ReadFileBytes(path).bytes, platform::CodePage::Cp1251);
+    EXPECT_TRUE(text.contains(QStringLiteral("<H2>Эфемериды  2- 1950  [Деклинации]</H2>\r\n")));
+    EXPECT_EQ(text.count(QStringLiteral("<HTML>")), 1);
+
+    // Adding to a file that is not there says so and writes nothing.
+    answer = folders.out.filePath(QStringLiteral("none.htm"));
+    february->mnuEphemerAddToFile_Click();
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
+        QStringLiteral("Файл ") + answer
+            + QStringLiteral(" поврежден или имеет неправильный формат."));
+    EXPECT_EQ(platform::MsgBoxLog()[0].title, QStringLiteral("Ошибка чтения файла"));
+    EXPECT_FALSE(QFile::exists(answer));
+
+    // A file that cannot be written is named in the message.
+    platform::ClearMsgBoxLog();
+    answer = path + QStringLiteral("/inside.htm");
+    january->mnuEphemerSave_Click();
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith(
+        QStringLiteral("Не удалось записать файл ") + answer));
+}
+
+} // namespace
