@@ -12,6 +12,7 @@
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
+#include "tables/points/PointWindows.h"
 
 void ComposeProgram()
 {
@@ -27,4 +28,5 @@ void ComposeProgram()
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
+    tables::RegisterPointWindows();
 }

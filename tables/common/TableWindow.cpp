@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
+#include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -11,8 +12,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 
 namespace tables {
@@ -20,6 +25,7 @@ namespace tables {
 namespace {
 
 const char* const kPrintTitle = "Печать таблицы";
+const char* const kPrintTip = "Печать";
 // Where printing puts the window: left edge -50 twips, top edge 0 of the main window's client
 // area.
 constexpr int kPrintLeftTwips = -50;
@@ -208,12 +214,93 @@ void TableWindow::ApplyOuterSize()
     platform::SetOuterSize(this, design_.outerWidthTwips, design_.outerHeightTwips);
 }
 
-void TableWindow::BuildMenus(std::span<const platform::MenuEntry> rows)
+void TableWindow::BuildMenus(
+    std::span<const platform::MenuEntry> rows, platform::ChildBorder border)
 {
     menuBar = new QMenuBar(this);
     platform::BuildMenus(menuBar, rows);
     layout()->setMenuBar(menuBar);
-    platform::SetUpChildWindow(this, menuBar, platform::ChildBorder::Sizable);
+    platform::SetUpChildWindow(this, menuBar, border);
+}
+
+void TableWindow::SetUpFrame(platform::ChildBorder border)
+{
+    platform::SetUpChildWindow(this, nullptr, border);
+}
+
+namespace {
+
+// A printer in 16 x 16 pixels: paper on top, the body, the output tray.
+QPixmap PrinterPicture()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 7, 5);
+    painter.setBrush(QColor(160, 160, 160));
+    painter.drawRect(1, 6, 13, 6);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 7, 4);
+    painter.setPen(QColor(0, 160, 0));
+    painter.drawPoint(12, 8);
+    return picture;
+}
+
+// A picture that runs a handler when clicked with the left button.
+class ClickablePicture : public QLabel {
+public:
+    ClickablePicture(QWidget* parent, std::function<void()> click)
+        : QLabel(parent)
+        , click_(std::move(click))
+    {
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            click_();
+    }
+
+private:
+    std::function<void()> click_;
+};
+
+} // namespace
+
+QLabel* TableWindow::AddPrintImage(const TwipsRect& place)
+{
+    imgPrint = new ClickablePicture(client_, [this] { imgPrint_Click(); });
+    imgPrint->setObjectName(QStringLiteral("imgPrint"));
+    imgPrint->setPixmap(PrinterPicture());
+    imgPrint->setToolTip(QString::fromUtf8(kPrintTip));
+    imgPrint->setGeometry(platform::TwipsToPixels(place));
+    return imgPrint;
+}
+
+bool TableWindow::imgPrint_Click()
+{
+    imgPrint->hide();
+    bool printed = false;
+    if (platform::MsgBox(platform::Printer::PreparePrinterPrompt(), platform::MsgButtons::OKCancel,
+            platform::MsgIcon::None, QString::fromUtf8(kPrintTitle))
+        == platform::MsgResult::OK) {
+        platform::Forms::WindowOf(this)->move(0, 0);
+        printed = platform::Printer::PrintImage(WindowImage(), windowTitle());
+    }
+    imgPrint->show();
+    return printed;
+}
+
+void TableWindow::AddGlyphLabels(
+    const QString& array, std::span<const GlyphLabel> labels, const CellStyle& style)
+{
+    for (const GlyphLabel& label : labels) {
+        AddLabel(array, label.index, label.place, style);
+        SetText(array, label.index, QString::fromUtf8(label.glyph));
+    }
 }
 
 QImage TableWindow::WindowImage()

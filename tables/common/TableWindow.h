@@ -10,6 +10,7 @@
 // shows the painted form, so reading a cell back gives what was written.
 
 #include "platform/Colors.h"
+#include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 
@@ -92,6 +93,8 @@ public:
     // "array(index)=text", one per cell, in the order the cells were added.
     QStringList CellTexts() const;
 
+    // The client area, parent of the cells and of any other control a window places in twips.
+    QWidget* Client() const { return client_; }
     // The drawing surface under the cells; null when the design has none.
     platform::PictureBox* Surface() const { return surface_; }
     // The client area as the design gives it, in pixels.
@@ -119,14 +122,37 @@ public:
     bool PrintTable();
     bool PrintTable(PrintPlacement placement);
 
+    // The printer picture "imgPrint" (16 x 16 pixels, tooltip "Печать"), placed in twips; a click
+    // runs imgPrint_Click.
+    QLabel* AddPrintImage(const TwipsRect& place);
+    // The printer picture hidden so that it does not show on paper, the printer prompt, on OK the
+    // window at the top left corner of the main window's client area printed; the picture shown
+    // again whatever the answer. True when printed.
+    bool imgPrint_Click();
+
+    // Glyph labels from a table: one label of the array per row, each with its index, glyph
+    // letters and place, in the given style.
+    struct GlyphLabel {
+        int index;
+        const char* glyph;
+        TwipsRect place;
+    };
+    void AddGlyphLabels(
+        const QString& array, std::span<const GlyphLabel> labels, const CellStyle& style);
+
     QMenuBar* menuBar = nullptr;
+    QLabel* imgPrint = nullptr;
 
 protected:
     TableWindow(const TableDesign& design, QWidget* parent = nullptr);
 
     // Builds the window's menus from a table, puts the window into the main window's MDI area
     // (or makes it a window of its own without one) with those menus shown in the frame.
-    void BuildMenus(std::span<const platform::MenuEntry> rows);
+    void BuildMenus(std::span<const platform::MenuEntry> rows,
+        platform::ChildBorder border = platform::ChildBorder::Sizable);
+    // A window without menus of its own: put into the main window's MDI area with this border
+    // (or made a window of its own without one).
+    void SetUpFrame(platform::ChildBorder border);
 
 private:
     Cell& Find(const QString& array, int index);
