@@ -22,6 +22,7 @@
 #include "ChartArgs.h"
 
 #include "app/Composition.h"
+#include "charts/common/NatalHub.h"
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
@@ -41,6 +42,13 @@
 #include "tables/aspects/CusAsp.h"
 #include "tables/aspects/MultSel.h"
 #include "tables/aspects/TransAsp.h"
+#include "tables/points/Equator.h"
+#include "tables/points/LivPoint.h"
+#include "tables/points/MidPoints.h"
+#include "tables/points/Parsy.h"
+#include "tables/points/TocTab.h"
+#include "tables/points/frmCosmos.h"
+#include "tables/points/frmHelio.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -95,6 +103,19 @@ const std::vector<WindowEntry>& Windows()
         { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
         { "CirChar3", [] { charts::ShowCirChar3(); }, DesignSize::Outer },
         { "CirChar4", [] { charts::ShowCirChar4(); }, DesignSize::Outer },
+        { "Parsy", [] { tables::ShowParsy(); }, DesignSize::Outer },
+        { "MidPoints", [] { tables::ShowMidPoints(); }, DesignSize::Outer },
+        { "Equator", [] { tables::ShowEquator(); }, DesignSize::Outer },
+        { "LivPoint", [] { platform::Forms::Show(platform::Forms::Load<tables::LivPoint>()); },
+            DesignSize::Outer },
+        { "TocTab", [] { tables::ShowTocTab(); }, DesignSize::Outer },
+        { "frmHelio",
+            [] {
+                tables::ShowFrmHelio(
+                    charts::NatalHub::HelioTableCaption(shell::NewHoro::Instance().Fields().name));
+            },
+            DesignSize::Client },
+        { "frmCosmos", [] { tables::ShowFrmCosmos(); }, DesignSize::Client },
     };
     return windows;
 }
