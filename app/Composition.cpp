@@ -12,6 +12,7 @@
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
+#include "tables/dignity/DignityCalculators.h"
 #include "tables/points/PointWindows.h"
 
 void ComposeProgram()
@@ -29,4 +30,6 @@ void ComposeProgram()
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
     tables::RegisterPointWindows();
+    // The printable report runs the status and afetics computations as calculators.
+    tables::InstallDignityCalculators();
 }

@@ -112,6 +112,9 @@ struct ChartState {
     // Heliocentric latitude: Mercury .. Chiron and Vaksya.
     static bool HasHelLat(int body);
     double& HelLat(int body);
+
+    // Member by member, so a caller can tell that a computation put back what it found.
+    bool operator==(const ChartState&) const = default;
 };
 
 // The process-wide instance.

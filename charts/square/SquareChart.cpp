@@ -1,5 +1,8 @@
 #include "charts/square/SquareChart.h"
 
+#include "shell/CommandIds.h"
+#include "shell/FormRegistry.h"
+
 #include "core/VectorState.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
@@ -121,7 +124,7 @@ void SquareChart::mnuReport_Click()
 {
     const QString picture = SaveReportPicture();
     if (!picture.isEmpty())
-        RunHubCommand(QString::fromLatin1(kBlankCommand), false, picture);
+        RunHubCommand(QString::fromLatin1(shell::cmd::kFrmBlank), false, picture);
 }
 
 namespace {
@@ -159,9 +162,25 @@ void ShowfrmRasiS1()
 
 void RegisterSquareWindows()
 {
-    shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kEuropean, ShowfrmEuro1);
-    shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kNorthIndian, ShowfrmRasi1);
-    shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kSouthIndian, ShowfrmRasiS1);
+    namespace cmd = shell::cmd;
+    const struct {
+        const char* form;
+        void (*show)();
+        int code;
+    } natal[] = {
+        { cmd::kFrmEuro1, ShowfrmEuro1, shell::kEuropean },
+        { cmd::kFrmRasi1, ShowfrmRasi1, shell::kNorthIndian },
+        { cmd::kFrmRasiS1, ShowfrmRasiS1, shell::kSouthIndian },
+    };
+    for (const auto& w : natal)
+        shell::RegisterForm({ .form = w.form,
+            .open = [show = w.show](const QString&) { show(); },
+            .widthTwips = kSquareClientWidth,
+            .heightTwips = kSquareClientHeight,
+            .size = shell::DesignSize::Client,
+            .command = false,
+            .chartKind = shell::ChartKind::Natal,
+            .pictureCode = w.code });
 }
 
 } // namespace charts

@@ -5,6 +5,7 @@
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 
@@ -25,7 +26,7 @@ namespace tables {
 namespace {
 
 const char* const kPrintTitle = "Печать таблицы";
-const char* const kPrintTip = "Печать";
+const char* const kLowMemory = "Черезвычайно мало памяти!";
 // Where printing puts the window: left edge -50 twips, top edge 0 of the main window's client
 // area.
 constexpr int kPrintLeftTwips = -50;
@@ -37,32 +38,50 @@ QString CellName(const QString& array, int index)
 
 } // namespace
 
-TableWindow::TableWindow(const TableDesign& design, QWidget* parent)
-    : QWidget(parent)
-    , design_(design)
+TableWindow::TableWindow(const TableDesign& design, Presence presence)
+    : design_(design)
+    , presence_(presence)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    auto white = [](QWidget* widget) {
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
+        widget->setPalette(palette);
+    };
+    QWidget* holder = this;
+    if (design.movablePage) {
+        form_ = new QWidget(this);
+        form_->setObjectName(QStringLiteral("form"));
+        white(form_);
+        holder = form_;
+    }
     if (design.picture) {
-        surface_ = new platform::PictureBox(this);
+        surface_ = new platform::PictureBox(holder);
         surface_->setObjectName(QStringLiteral("surface"));
         client_ = surface_;
     } else {
-        client_ = new QWidget(this);
+        client_ = new QWidget(holder);
         client_->setObjectName(QStringLiteral("client"));
-        client_->setAutoFillBackground(true);
-        QPalette palette = client_->palette();
-        palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
-        client_->setPalette(palette);
+        white(client_);
     }
     client_->setFixedSize(ClientSize());
     if (surface_) {
         surface_->SetImageSize(ClientSize().width(), ClientSize().height());
         surface_->Cls();
     }
-    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (form_)
+        layout->addWidget(form_);
+    else
+        layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TableWindow::MoveClient(const QPoint& topLeft)
+{
+    client_->move(topLeft);
 }
 
 TableWindow::~TableWindow() = default;
@@ -126,6 +145,10 @@ void TableWindow::Show(const Cell& cell)
     palette.setColor(QPalette::Window, back);
     label->setPalette(palette);
     label->setAutoFillBackground(!cell.style.transparent);
+    if (cell.style.border)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (cell.style.centred)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setText(shown);
 }
 
@@ -214,21 +237,33 @@ void TableWindow::ApplyOuterSize()
     platform::SetOuterSize(this, design_.outerWidthTwips, design_.outerHeightTwips);
 }
 
-void TableWindow::BuildMenus(
-    std::span<const platform::MenuEntry> rows, platform::ChildBorder border)
+void TableWindow::BuildMenus(std::span<const shell::MenuRow> rows, platform::ChildBorder border)
 {
-    menuBar = new QMenuBar(this);
-    platform::BuildMenus(menuBar, rows);
+    if (presence_ == Presence::Headless)
+        return;
+    menuBar = shell::BuildCommandMenus(this, rows).bar;
     layout()->setMenuBar(menuBar);
     platform::SetUpChildWindow(this, menuBar, border);
 }
 
+void TableWindow::BuildMenus(
+    std::span<const platform::MenuEntry> rows, platform::ChildBorder border)
+{
+    std::vector<shell::MenuRow> bound;
+    shell::Append(bound, std::vector<platform::MenuEntry>(rows.begin(), rows.end()));
+    BuildMenus(bound, border);
+}
+
 void TableWindow::SetUpFrame(platform::ChildBorder border)
 {
+    if (presence_ == Presence::Headless)
+        return;
     platform::SetUpChildWindow(this, nullptr, border);
 }
 
 namespace {
+
+const char* const kPrintTip = "Печать";
 
 // A printer in 16 x 16 pixels: paper on top, the body, the output tray.
 QPixmap PrinterPicture()
@@ -294,13 +329,36 @@ bool TableWindow::imgPrint_Click()
     return printed;
 }
 
-void TableWindow::AddGlyphLabels(
-    const QString& array, std::span<const GlyphLabel> labels, const CellStyle& style)
+void TableWindow::AddEditableField(
+    const QString& array, int index, const TwipsRect& place, const CellStyle& style)
 {
-    for (const GlyphLabel& label : labels) {
-        AddLabel(array, label.index, label.place, style);
-        SetText(array, label.index, QString::fromUtf8(label.glyph));
-    }
+    QLineEdit* field = AddField(array, index, place, style);
+    field->setReadOnly(false);
+    connect(field, &QLineEdit::textEdited, this, [this, array, index](const QString& text) {
+        typed_[{ array, index }] = text;
+    });
+}
+
+void TableWindow::Write(const QString& array, int index, const QString& text)
+{
+    typed_.erase({ array, index });
+    SetText(array, index, text);
+}
+
+bool TableWindow::Typed(const QString& array, int index) const
+{
+    return typed_.count({ array, index }) != 0;
+}
+
+QString TableWindow::CellText(const QString& array, int index) const
+{
+    const auto it = typed_.find({ array, index });
+    return it != typed_.end() ? it->second : Text(array, index);
+}
+
+void TableWindow::ReportLoadFailure(std::exception_ptr failure)
+{
+    shell::ReportFailure(this, failure, QString::fromUtf8(kLowMemory));
 }
 
 QImage TableWindow::WindowImage()

@@ -7,18 +7,24 @@
 // included, into an image, which the printable report does with windows it never shows.
 //
 // A cell keeps its text as the program wrote it (glyph letters stay letters); only the control
-// shows the painted form, so reading a cell back gives what was written.
+// shows the painted form, so reading a cell back gives what was written. A cell the user may type
+// into remembers what was typed until the program writes it again.
+//
+// A table is shown as a child window of the main window, or kept headless: a calculator that the
+// printable report fills and paints without ever showing it, with no menus.
 
 #include "platform/Colors.h"
 #include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
+#include "shell/CommandMenus.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
 #include <map>
 #include <span>
 #include <utility>
@@ -42,6 +48,8 @@ struct CellStyle {
     platform::Color foreColor = platform::kBlack;
     platform::Color backColor = platform::kWhite;
     bool transparent = false; // labels only: the client area shows through
+    bool border = false; // labels only: a single-line border round the cell
+    bool centred = false; // labels only: the text centred across the cell, at its top
 };
 
 // Which icon a table window takes at load.
@@ -56,12 +64,18 @@ struct TableDesign {
     IconSource icon = IconSource::NewChartDialog;
     // A persistent drawing surface under the cells (white, the client area's size).
     bool picture = false;
+    // The client area stands as a page on a white form that fills the window, where the window
+    // places and moves it (MoveClient), instead of filling the window itself: a page larger than
+    // the window, moved by scroll bars of the window's own.
+    bool movablePage = false;
 };
 
 class TableWindow : public QWidget {
     Q_OBJECT
 
 public:
+    enum class Presence { Window, Headless };
+
     struct Cell {
         QString array;
         int index = 0;
@@ -125,34 +139,49 @@ public:
     // The printer picture "imgPrint" (16 x 16 pixels, tooltip "Печать"), placed in twips; a click
     // runs imgPrint_Click.
     QLabel* AddPrintImage(const TwipsRect& place);
-    // The printer picture hidden so that it does not show on paper, the printer prompt, on OK the
-    // window at the top left corner of the main window's client area printed; the picture shown
-    // again whatever the answer. True when printed.
+    // The printer picture hidden so that it does not show on paper, the printer prompt without an
+    // icon, on OK the window moved to the top left corner of the main window's client area and
+    // printed; the picture shown again whatever the answer. True when printed.
     bool imgPrint_Click();
 
-    // Glyph labels from a table: one label of the array per row, each with its index, glyph
-    // letters and place, in the given style.
-    struct GlyphLabel {
-        int index;
-        const char* glyph;
-        TwipsRect place;
-    };
-    void AddGlyphLabels(
-        const QString& array, std::span<const GlyphLabel> labels, const CellStyle& style);
+    Presence GetPresence() const { return presence_; }
+
+    // Whether the user typed into the cell since the program last wrote it, and what it holds.
+    bool Typed(const QString& array, int index) const;
+    QString CellText(const QString& array, int index) const;
 
     QMenuBar* menuBar = nullptr;
     QLabel* imgPrint = nullptr;
 
 protected:
-    TableWindow(const TableDesign& design, QWidget* parent = nullptr);
+    TableWindow(const TableDesign& design, Presence presence = Presence::Window);
 
-    // Builds the window's menus from a table, puts the window into the main window's MDI area
-    // (or makes it a window of its own without one) with those menus shown in the frame.
-    void BuildMenus(std::span<const platform::MenuEntry> rows,
+    // A field the user may type into.
+    void AddEditableField(
+        const QString& array, int index, const TwipsRect& place, const CellStyle& style);
+    // Writes a cell; what the user typed there is forgotten.
+    void Write(const QString& array, int index, const QString& text);
+
+    // Builds the window's menus from a table (shell::BuildCommandMenus), puts the window into the
+    // main window's MDI area (or makes it a window of its own without one) with those menus shown
+    // in the frame. A headless table gets neither.
+    void BuildMenus(std::span<const shell::MenuRow> rows,
         platform::ChildBorder border = platform::ChildBorder::Sizable);
     // A window without menus of its own: put into the main window's MDI area with this border
-    // (or made a window of its own without one).
+    // (or made a window of its own without one). A headless table stays where it is.
     void SetUpFrame(platform::ChildBorder border);
+
+    // The white form under a movable page (null otherwise): the window puts its own controls on
+    // it beside the page.
+    QWidget* Form() const { return form_; }
+    // Puts the page's top-left corner at this place of the form, in pixels.
+    void MoveClient(const QPoint& topLeft);
+
+    void BuildMenus(std::span<const platform::MenuEntry> rows,
+        platform::ChildBorder border = platform::ChildBorder::Sizable);
+
+    // A failed load: a real allocation failure as the low-memory message, anything else named.
+    void ReportLoadFailure(std::exception_ptr failure);
 
 private:
     Cell& Find(const QString& array, int index);
@@ -160,10 +189,13 @@ private:
     void Show(const Cell& cell);
 
     TableDesign design_;
+    Presence presence_;
+    QWidget* form_ = nullptr;
     QWidget* client_ = nullptr;
     platform::PictureBox* surface_ = nullptr;
     std::vector<Cell> cells_;
     std::map<std::pair<QString, int>, std::size_t> byName_;
+    std::map<std::pair<QString, int>, QString> typed_;
 };
 
 } // namespace tables
