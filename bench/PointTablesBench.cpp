@@ -1,5 +1,6 @@
 // The point tables for the Moscow chart of 5 July 2024 14:03: opening each table window (build,
-// fill, frame, unload), one equatorial sky map drawn on an open map window.
+// fill, frame, unload), one fill of the star list from the shipped star file (read once per
+// fill), one equatorial sky map drawn on an open map window.
 
 #include "core/Pipeline.h"
 #include "core/Stores.h"
@@ -9,6 +10,7 @@
 #include "tables/points/LivPoint.h"
 #include "tables/points/MidPoints.h"
 #include "tables/points/Parsy.h"
+#include "tables/points/StarList.h"
 #include "tables/points/TocTab.h"
 #include "tables/points/frmCosmos.h"
 #include "tables/points/frmHelio.h"
@@ -16,6 +18,9 @@
 #include "bench/Bench.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QLabel>
 
 namespace {
 
@@ -72,6 +77,44 @@ void BM_FrmHelioOpen(benchmark::State& state)
     TimeOpening<tables::frmHelio>(state);
 }
 BENCHMARK(BM_FrmHelioOpen)->Unit(benchmark::kMillisecond);
+
+// The star list reads "stars.str" from the current folder: the shipped one.
+class ShippedStarsFolder {
+public:
+    ShippedStarsFolder()
+        : previous_(QDir::currentPath())
+    {
+        QDir::setCurrent(QStringLiteral(VELMAR_SOURCE_DIR "/resources"));
+    }
+    ~ShippedStarsFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+void BM_StarListOpen(benchmark::State& state)
+{
+    const ShippedStarsFolder folder;
+    TimeOpening<tables::StarList>(state);
+}
+BENCHMARK(BM_StarListOpen)->Unit(benchmark::kMillisecond);
+
+void BM_StarListFill(benchmark::State& state)
+{
+    const ShippedStarsFolder folder;
+    ComputeMoscow();
+    auto* list = platform::Forms::Load<tables::StarList>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int n = 0; n < tables::StarList::kPoints; ++n)
+            list->SetText(QStringLiteral("lblStar"), n, QString());
+        state.ResumeTiming();
+        list->GetStarList();
+        benchmark::DoNotOptimize(list->Text(QStringLiteral("lblStar"), 0));
+    }
+    platform::Forms::Unload(list);
+}
+BENCHMARK(BM_StarListFill)->Unit(benchmark::kMillisecond);
 
 void BM_DrawEquat(benchmark::State& state)
 {

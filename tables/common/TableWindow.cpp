@@ -187,7 +187,15 @@ void TableWindow::SetText(const QString& array, int index, const QString& text)
 {
     Cell& cell = Find(array, index);
     cell.text = text;
-    Show(cell);
+    // The font and colours do not depend on the text: only the text is shown anew (a table of
+    // hundreds of cells refills in a fraction of the time a full restyling takes).
+    const QString shown = platform::DisplayText(cell.style.fontName, cell.text);
+    if (auto* field = qobject_cast<QLineEdit*>(cell.control)) {
+        field->setText(shown);
+        field->setCursorPosition(0);
+    } else {
+        static_cast<QLabel*>(cell.control)->setText(shown);
+    }
 }
 
 void TableWindow::SetFace(const QString& array, int index, const QString& fontName)

@@ -7,8 +7,9 @@
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Main.h"
-#include "tables/points/Equator.h"
 #include "tables/points/PointBodies.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tables {
 
@@ -90,22 +92,24 @@ frmCosmos::frmCosmos()
     pic.SetBackColor(platform::kBlack);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const platform::MenuEntry rows[] = {
-        { 0, "mnuChart", "&Карта" },
-        { 1, "mnuChartEquator", "&Экваториальная", [this] { mnuChartEquator_Click(); }, nullptr,
-            true, true },
-        { 1, "mnuChartMoon", "&Лунная", [this] { mnuChartMoon_Click(); }, nullptr, true },
-        { 1, "mnuChartGalaxis", "&Галактическая", [this] { mnuChartGalaxis_Click(); }, nullptr,
-            true },
-        { 1, "", platform::kSeparator },
-        { 1, "mnuChartTable", "&Таблица координат", [this] { mnuChartTable_Click(); } },
-        { 1, "", platform::kSeparator },
-        { 1, "mnuSaveImage", "Сохранить &образ карты", [this] { mnuSaveImage_Click(); } },
-        { 1, "", platform::kSeparator },
-        { 1, "mnuChartExit", "&Закрыть", [this] { mnuChartExit_Click(); } },
+    std::vector<shell::MenuRow> rows = {
+        shell::Row({ 0, "mnuChart", "&Карта" }),
+        shell::Row({ 1, "mnuChartEquator", "&Экваториальная", [this] { mnuChartEquator_Click(); },
+            nullptr, true, true }),
+        shell::Row(
+            { 1, "mnuChartMoon", "&Лунная", [this] { mnuChartMoon_Click(); }, nullptr, true }),
+        shell::Row({ 1, "mnuChartGalaxis", "&Галактическая", [this] { mnuChartGalaxis_Click(); },
+            nullptr, true }),
+        shell::Row({ 1, "", platform::kSeparator }),
+        { { 1, "mnuChartTable", "&Таблица координат" }, shell::cmd::kEquator, true },
+        shell::Row({ 1, "", platform::kSeparator }),
+        shell::Row(
+            { 1, "mnuSaveImage", "Сохранить &образ карты", [this] { mnuSaveImage_Click(); } }),
+        shell::Row({ 1, "", platform::kSeparator }),
+        shell::Row({ 1, "mnuChartExit", "&Закрыть", [this] { mnuChartExit_Click(); } }),
     };
-    mnuBar = new QMenuBar(this);
-    platform::BuildMenus(mnuBar, rows);
+    shell::Append(rows, shell::WindowsMenuRows(shell::kGridWindowsMenuTileFirst));
+    mnuBar = shell::BuildCommandMenus(this, rows).bar;
     mnuChartEquator = platform::MenuItem(mnuBar, QStringLiteral("mnuChartEquator"));
     mnuChartMoon = platform::MenuItem(mnuBar, QStringLiteral("mnuChartMoon"));
     mnuChartGalaxis = platform::MenuItem(mnuBar, QStringLiteral("mnuChartGalaxis"));
@@ -138,11 +142,6 @@ void frmCosmos::mnuChartGalaxis_Click()
 {
     Check(CoordSystem::Galactic);
     DrawGalaxy();
-}
-
-void frmCosmos::mnuChartTable_Click()
-{
-    ShowEquator();
 }
 
 void frmCosmos::mnuSaveImage_Click()

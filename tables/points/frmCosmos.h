@@ -29,11 +29,11 @@ public:
     // Where a body's glyph stands (its top left corner, map units) on a map.
     static QPointF GlyphPoint(CoordSystem system, int body);
 
-    // "&Карта": the check mark on the map's item alone, the map drawn.
+    // "&Карта": the check mark on the map's item alone, the map drawn. Its item "&Таблица
+    // координат" runs the coordinate table's command.
     void mnuChartEquator_Click();
     void mnuChartMoon_Click();
     void mnuChartGalaxis_Click();
-    void mnuChartTable_Click(); // a new coordinate table
     void mnuSaveImage_Click(); // the picture as a JPEG file
     void mnuChartExit_Click();
 

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Text.h"
+#include "shell/CommandMenus.h"
 #include "tables/points/PointBodies.h"
 
 #include <array>
@@ -54,6 +55,14 @@ constexpr int kPlanHeight = 345;
 constexpr int kRowGap = 50;
 constexpr int kValueBelow = 40;
 
+// "&Окна": the vertical tiling first, then the horizontal one, cascade, no separator.
+constexpr shell::WindowsMenuDesign kWindowsMenu { .menuName = "mnuWindow",
+    .tileVertical = "&Мозаика вертикальная",
+    .arrangeIcons = "&Выровнять иконки",
+    .cascadeFirst = false,
+    .verticalFirst = true,
+    .separatorBeforeMinimize = false };
+
 } // namespace
 
 frmHelio::frmHelio()
@@ -90,7 +99,7 @@ frmHelio::frmHelio()
         else
             SetText(QString::fromLatin1(kBeta), k, platform::Format0_000(s.HelLat(row.body)));
     }
-    SetUpFrame(platform::ChildBorder::Fixed);
+    BuildMenus(shell::WindowsMenuRows(kWindowsMenu), platform::ChildBorder::Fixed);
 }
 
 void ShowFrmHelio(const QString& caption)

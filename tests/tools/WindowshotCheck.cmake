@@ -28,7 +28,8 @@ set(captions
     "TransAsp|Таблица аспектов \\(разворот\\) "
     "CirChar2|Разворот"
     "CirChar3|Прогрессия"
-    "CirChar4|Прогрессия")
+    "CirChar4|Прогрессия"
+    "frmCosmos|Космическая карта \\(экваториальная система координат\\) \\[\\]")
 
 execute_process(COMMAND ${WINDOWSHOT} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR listed STREQUAL "")
