@@ -20,6 +20,7 @@
 #include "tables/dignity/DignityCalculators.h"
 #include "tables/dignity/DignityWindows.h"
 #include "tables/points/EphemerisWindows.h"
+#include "tables/points/PointWindows.h"
 
 void ComposeProgram()
 {
@@ -40,6 +41,7 @@ void ComposeProgram()
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
     tables::RegisterDignityWindows();
+    tables::RegisterPointWindows();
     // The printable report runs the status and afetics computations as calculators.
     tables::InstallDignityCalculators();
     maps::RegisterMapWindows();

@@ -62,6 +62,29 @@ std::string FormatFixed(double value, int minIntegerDigits, int decimals, char p
     return negative ? "-" + digits : digits;
 }
 
+std::string FormatUpTo(double value, int maxDecimals, char point)
+{
+    std::string text = FormatFixed(value, 1, maxDecimals, point);
+    if (maxDecimals > 0) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == point)
+            text.pop_back();
+    }
+    // -0.0004 has digits only beyond the kept decimals: no minus before the zero it shows.
+    return text == "-0" ? "0" : text;
+}
+
+std::string FormatStandard(double value, char point, const std::string& group)
+{
+    std::string text = FormatFixed(value, 1, 2, point);
+    const std::size_t digitsStart = text.front() == '-' ? 1 : 0;
+    const std::size_t pointAt = text.size() - 3;
+    for (std::size_t at = pointAt; at > digitsStart + 3; at -= 3)
+        text.insert(at - 3, group);
+    return text;
+}
+
 std::string FormatFixed2(double value, char point)
 {
     return FormatFixed(value, 1, 2, point);

@@ -23,4 +23,12 @@ std::string Format00(double value);
 // "0.0": at least one integer digit, one decimal (12.34 → 12.3).
 std::string Format0_0(double value, char point = '.');
 
+// "0.###": at least one integer digit and at most `maxDecimals` decimals, trailing zeros and a
+// bare point dropped (0.8 → 0.8, -0.8004 → -0.8, 2 → 2).
+std::string FormatUpTo(double value, int maxDecimals, char point = '.');
+
+// "Standard": the integer digits grouped by three with `group`, exactly two decimals
+// (1234.567 → 1,234.57 with ',' as group; 0.98527 → 0.99).
+std::string FormatStandard(double value, char point = '.', const std::string& group = ",");
+
 } // namespace core

@@ -261,6 +261,11 @@ bool Printer::PrintImage(const QImage& image, const QString& jobName)
     return printer.EndDoc();
 }
 
+QString Printer::PreparePrinterPrompt()
+{
+    return QString::fromUtf8(kPreparePrinterPrompt);
+}
+
 bool Printer::AskAndPrintImage(const QImage& image, const QString& title, const QString& jobName)
 {
     if (MsgBox(QString::fromUtf8(kPreparePrinterPrompt), MsgButtons::OKCancel, MsgIcon::Information,

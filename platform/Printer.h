@@ -85,6 +85,8 @@ public:
     // when cancelled or not printed.
     static bool AskAndPrintImage(
         const QImage& image, const QString& title, const QString& jobName = {});
+    // The prompt of that question, for a window that asks it its own way.
+    static QString PreparePrinterPrompt();
 
     // Test hooks: send every job to this PDF file instead of a printer (empty: the printer), and
     // behave as on a machine without any printer.

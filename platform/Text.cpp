@@ -75,4 +75,45 @@ QString Format0_0(double value)
     return FormatFixed(value, 1, 1);
 }
 
+namespace {
+
+// The core writes '.' (and ',' between digit groups); the locale's separators replace them here,
+// since either may be longer than one character.
+QString LocalSeparators(const std::string& text)
+{
+    const QLocale locale;
+    QString shown;
+    for (char c : text) {
+        if (c == '.')
+            shown += locale.decimalPoint();
+        else if (c == ',')
+            shown += locale.groupSeparator();
+        else
+            shown += QLatin1Char(c);
+    }
+    return shown;
+}
+
+} // namespace
+
+QString FormatUpTo3(double value)
+{
+    return LocalSeparators(core::FormatUpTo(value, 3));
+}
+
+QString Format0_000(double value)
+{
+    return FormatFixed(value, 1, 3);
+}
+
+QString FormatFixedNamed(double value)
+{
+    return FormatFixed(value, 1, 2);
+}
+
+QString FormatStandard(double value)
+{
+    return LocalSeparators(core::FormatStandard(value));
+}
+
 } // namespace platform

@@ -27,5 +27,13 @@ QString FormatFixed(double value, int minIntegerDigits, int decimals);
 QString FormatFixed2(double value);
 QString Format00(double value);
 QString Format0_0(double value);
+// "0.###": at most three decimals, trailing zeros dropped ("-0,8").
+QString FormatUpTo3(double value);
+// "##0.000": at least one integer digit, three decimals.
+QString Format0_000(double value);
+// "Fixed": at least one integer digit, two decimals, no grouping (the same text as "##0.00").
+QString FormatFixedNamed(double value);
+// "Standard": the locale's digit grouping, two decimals ("1 234,50" on a Russian system).
+QString FormatStandard(double value);
 
 } // namespace platform

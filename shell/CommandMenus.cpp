@@ -135,8 +135,11 @@ std::vector<MenuRow> WindowsMenuRows(const WindowsMenuDesign& design)
     };
     if (design.cascadeFirst)
         cascade();
+    if (design.verticalFirst)
+        add("mnuWindowTileVertical", design.tileVertical, sideBySide);
     add("mnuWindowTileHorizontal", design.tileHorizontal, stacked);
-    add("mnuWindowTileVertical", design.tileVertical, sideBySide);
+    if (!design.verticalFirst)
+        add("mnuWindowTileVertical", design.tileVertical, sideBySide);
     if (!design.cascadeFirst)
         cascade();
     if (design.separatorBeforeMinimize)

@@ -84,6 +84,7 @@ struct WindowsMenuDesign {
     const char* minimizeAll = "&Свернуть все";
     const char* arrangeIcons = "В&ыровнять иконки";
     bool cascadeFirst = true; // false: the two tilings, then cascade
+    bool verticalFirst = false; // the vertical tiling's item before the horizontal one's
     bool separatorBeforeMinimize = true;
     // The design's "horizontal" item puts the windows side by side and "vertical" one above the
     // other (the usual meaning is the other way round).

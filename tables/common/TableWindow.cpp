@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
+#include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
@@ -13,8 +14,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 
 namespace tables {
@@ -188,7 +193,15 @@ void TableWindow::SetText(const QString& array, int index, const QString& text)
 {
     Cell& cell = Find(array, index);
     cell.text = text;
-    Show(cell);
+    // The font and colours do not depend on the text: only the text is shown anew (a table of
+    // hundreds of cells refills in a fraction of the time a full restyling takes).
+    const QString shown = platform::DisplayText(cell.style.fontName, cell.text);
+    if (auto* field = qobject_cast<QLineEdit*>(cell.control)) {
+        field->setText(shown);
+        field->setCursorPosition(0);
+    } else {
+        static_cast<QLabel*>(cell.control)->setText(shown);
+    }
 }
 
 void TableWindow::SetFace(const QString& array, int index, const QString& fontName)
@@ -243,20 +256,96 @@ void TableWindow::ApplyOuterSize()
     platform::SetOuterSize(this, design_.outerWidthTwips, design_.outerHeightTwips);
 }
 
-void TableWindow::BuildMenus(std::span<const shell::MenuRow> rows)
+void TableWindow::BuildMenus(std::span<const shell::MenuRow> rows, platform::ChildBorder border)
 {
     if (presence_ == Presence::Headless)
         return;
     menuBar = shell::BuildCommandMenus(this, rows).bar;
     layout()->setMenuBar(menuBar);
-    platform::SetUpChildWindow(this, menuBar, platform::ChildBorder::Sizable);
+    platform::SetUpChildWindow(this, menuBar, border);
 }
 
-void TableWindow::BuildMenus(std::span<const platform::MenuEntry> rows)
+void TableWindow::BuildMenus(
+    std::span<const platform::MenuEntry> rows, platform::ChildBorder border)
 {
     std::vector<shell::MenuRow> bound;
     shell::Append(bound, std::vector<platform::MenuEntry>(rows.begin(), rows.end()));
-    BuildMenus(bound);
+    BuildMenus(bound, border);
+}
+
+void TableWindow::SetUpFrame(platform::ChildBorder border)
+{
+    if (presence_ == Presence::Headless)
+        return;
+    platform::SetUpChildWindow(this, nullptr, border);
+}
+
+namespace {
+
+const char* const kPrintTip = "Печать";
+
+// A printer in 16 x 16 pixels: paper on top, the body, the output tray.
+QPixmap PrinterPicture()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 7, 5);
+    painter.setBrush(QColor(160, 160, 160));
+    painter.drawRect(1, 6, 13, 6);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 7, 4);
+    painter.setPen(QColor(0, 160, 0));
+    painter.drawPoint(12, 8);
+    return picture;
+}
+
+// A picture that runs a handler when clicked with the left button.
+class ClickablePicture : public QLabel {
+public:
+    ClickablePicture(QWidget* parent, std::function<void()> click)
+        : QLabel(parent)
+        , click_(std::move(click))
+    {
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            click_();
+    }
+
+private:
+    std::function<void()> click_;
+};
+
+} // namespace
+
+QLabel* TableWindow::AddPrintImage(const TwipsRect& place)
+{
+    imgPrint = new ClickablePicture(client_, [this] { imgPrint_Click(); });
+    imgPrint->setObjectName(QStringLiteral("imgPrint"));
+    imgPrint->setPixmap(PrinterPicture());
+    imgPrint->setToolTip(QString::fromUtf8(kPrintTip));
+    imgPrint->setGeometry(platform::TwipsToPixels(place));
+    return imgPrint;
+}
+
+bool TableWindow::imgPrint_Click()
+{
+    imgPrint->hide();
+    bool printed = false;
+    if (platform::MsgBox(platform::Printer::PreparePrinterPrompt(), platform::MsgButtons::OKCancel,
+            platform::MsgIcon::None, QString::fromUtf8(kPrintTitle))
+        == platform::MsgResult::OK) {
+        platform::Forms::WindowOf(this)->move(0, 0);
+        printed = platform::Printer::PrintImage(WindowImage(), windowTitle());
+    }
+    imgPrint->show();
+    return printed;
 }
 
 void TableWindow::AddEditableField(

@@ -14,6 +14,7 @@
 // printable report fills and paints without ever showing it, with no menus.
 
 #include "platform/Colors.h"
+#include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "shell/CommandMenus.h"
@@ -109,6 +110,8 @@ public:
     // "array(index)=text", one per cell, in the order the cells were added.
     QStringList CellTexts() const;
 
+    // The client area, parent of the cells and of any other control a window places in twips.
+    QWidget* Client() const { return client_; }
     // The drawing surface under the cells; null when the design has none.
     platform::PictureBox* Surface() const { return surface_; }
     // The client area as the design gives it, in pixels.
@@ -137,6 +140,14 @@ public:
     bool PrintTable();
     bool PrintTable(PrintPlacement placement);
 
+    // The printer picture "imgPrint" (16 x 16 pixels, tooltip "Печать"), placed in twips; a click
+    // runs imgPrint_Click.
+    QLabel* AddPrintImage(const TwipsRect& place);
+    // The printer picture hidden so that it does not show on paper, the printer prompt without an
+    // icon, on OK the window moved to the top left corner of the main window's client area and
+    // printed; the picture shown again whatever the answer. True when printed.
+    bool imgPrint_Click();
+
     Presence GetPresence() const { return presence_; }
 
     // Whether the user typed into the cell since the program last wrote it, and what it holds.
@@ -144,13 +155,10 @@ public:
     QString CellText(const QString& array, int index) const;
 
     QMenuBar* menuBar = nullptr;
+    QLabel* imgPrint = nullptr;
 
 protected:
     TableWindow(const TableDesign& design, Presence presence = Presence::Window);
-
-    // The client area, for controls other than cells (option buttons, frames, picture buttons),
-    // placed with TwipsToPixels; they are painted into WindowImage too.
-    QWidget* Client() const { return client_; }
 
     // Runs each time the window becomes the active child of the main window.
     virtual void Form_Activate() { }
@@ -164,14 +172,20 @@ protected:
     // Builds the window's menus from a table (shell::BuildCommandMenus), puts the window into the
     // main window's MDI area (or makes it a window of its own without one) with those menus shown
     // in the frame. A headless table gets neither.
-    void BuildMenus(std::span<const shell::MenuRow> rows);
-    void BuildMenus(std::span<const platform::MenuEntry> rows);
+    void BuildMenus(std::span<const shell::MenuRow> rows,
+        platform::ChildBorder border = platform::ChildBorder::Sizable);
+    // A window without menus of its own: put into the main window's MDI area with this border
+    // (or made a window of its own without one). A headless table stays where it is.
+    void SetUpFrame(platform::ChildBorder border);
 
     // The white form under a movable page (null otherwise): the window puts its own controls on
     // it beside the page.
     QWidget* Form() const { return form_; }
     // Puts the page's top-left corner at this place of the form, in pixels.
     void MoveClient(const QPoint& topLeft);
+
+    void BuildMenus(std::span<const platform::MenuEntry> rows,
+        platform::ChildBorder border = platform::ChildBorder::Sizable);
 
     // A failed load: a real allocation failure as the low-memory message, anything else named.
     void ReportLoadFailure(std::exception_ptr failure);

@@ -244,6 +244,20 @@ TEST(NumberTextTest, FixedFormatsRoundHalfAwayFromZero)
         { Format0_0(0.04), "0.0" },
         { Format0_0(180), "180.0" },
         { Format0_0(12.34, ','), "12,3" },
+        // "0.###"
+        { FormatUpTo(0.8, 3, ','), "0,8" },
+        { FormatUpTo(-0.8000000000001, 3), "-0.8" },
+        { FormatUpTo(1.23456, 3), "1.235" },
+        { FormatUpTo(2, 3), "2" },
+        { FormatUpTo(-0.0004, 3), "0" },
+        { FormatUpTo(179.9996, 3), "180" },
+        // "Standard"
+        { FormatStandard(0.98527), "0.99" },
+        { FormatStandard(-0.5, ','), "-0,50" },
+        { FormatStandard(1234.567), "1,234.57" },
+        { FormatStandard(-1234567.891, ',', " "), "-1 234 567,89" },
+        { FormatStandard(999.999), "1,000.00" },
+        { FormatStandard(-123.4), "-123.40" },
         // other patterns of the same family
         { FormatFixed(2.5, 1, 4), "2.5000" },
         { FormatFixed(7.25, 2, 1), "07.3" },

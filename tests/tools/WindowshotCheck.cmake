@@ -30,10 +30,10 @@ set(captions
     "CirChar3|Прогрессия"
     "CirChar4|Прогрессия"
     "Status|Ядро и статус "
-
     "frmMap|АстроКартоГрамма "
     "frmTranMap|АстроКартоГрамма "
-    "frmLP|АстроКартоГрамма ")
+    "frmLP|АстроКартоГрамма "
+    "frmCosmos|Космическая карта \\(экваториальная система координат\\) \\[\\]")
 
 execute_process(COMMAND ${WINDOWSHOT} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR listed STREQUAL "")

@@ -2,9 +2,10 @@
 # Checks the #include "..." lines of every source folder against the layers of the program:
 #   core <- platform <- shell <- charts/*, tables/*, maps <- app
 # A folder may include its own headers and those of the layers below it; a window folder also
-# those of the common folder of its kind (charts/common, tables/common; the map windows are
-# picture windows too, so maps may use charts/common, and its table of lines is a table window,
-# so tables/common as well); app, tests and bench
+# those of the common folder of its kind (charts/common, tables/common; the map windows and the
+# sky map among the point tables are picture windows too, so maps and tables/points may use
+# charts/common, and the map table is a table window, so maps may use tables/common as well);
+# app, tests and bench
 # anything. Prints each include that breaks the rule and exits 1 when there is one.
 # Usage: check-layers.sh SOURCE_ROOT
 set -euo pipefail
@@ -18,6 +19,7 @@ allowed() {
     platform) echo "core platform" ;;
     shell) echo "core platform shell" ;;
     charts/*) echo "core platform shell charts/common $1" ;;
+    tables/points) echo "core platform shell tables/common charts/common $1" ;;
     tables/*) echo "core platform shell tables/common $1" ;;
     maps) echo "core platform shell charts/common tables/common maps" ;;
     *) echo "*" ;;

@@ -1,0 +1,18 @@
+#include "tables/points/PointBodies.h"
+
+#include "platform/Text.h"
+#include "shell/NewHoro.h"
+
+namespace tables {
+
+QString CutNumberText(double value, int length)
+{
+    return platform::NumberText(value).left(length);
+}
+
+QString ChartName()
+{
+    return shell::NewHoro::Instance().Fields().name;
+}
+
+} // namespace tables

@@ -1,0 +1,224 @@
+#include "tables/points/StarList.h"
+
+#include "core/DegreeMath.h"
+#include "core/Lookups.h"
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/Text.h"
+#include "shell/Messages.h"
+#include "tables/points/PointBodies.h"
+
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace tables {
+
+namespace {
+
+const TableDesign kDesign = {
+    .caption = "Неподвижные звезды",
+    .clientWidthTwips = 8140,
+    .clientHeightTwips = 5145,
+    .outerWidthTwips = 8260,
+    .outerHeightTwips = 5565,
+    .icon = IconSource::MainWindow,
+};
+
+const char* const kBrowseCaption = "Выбрать базу данных...";
+const char* const kStarFilter = "Базы данных по звездам|*.str";
+const char* const kResult = "lblStar";
+
+// The result label of each point (index 0..28) and its place; bodies first, then the cusps.
+struct Point {
+    int body; // 1..17, or 0 for a cusp
+    int cusp; // 1..12 for a cusp
+    int left, top;
+};
+constexpr std::array<Point, StarList::kPoints> kPointPlaces = { {
+    { kSun, 0, 795, 500 },
+    { kMoon, 0, 795, 720 },
+    { kMercury, 0, 795, 960 },
+    { kVenus, 0, 795, 1200 },
+    { kMars, 0, 810, 1420 },
+    { kJupiter, 0, 810, 1700 },
+    { kSaturn, 0, 810, 1940 },
+    { kUranus, 0, 810, 2180 },
+    { kNeptune, 0, 4980, 440 },
+    { kPluto, 0, 4965, 700 },
+    { kProserpina, 0, 4965, 940 },
+    { kChiron, 0, 4965, 1160 },
+    { kLilith, 0, 4965, 1380 },
+    { kSelena, 0, 4980, 1600 },
+    { kRahu, 0, 4980, 1880 },
+    { kKetu, 0, 4980, 2100 },
+    { kVaksya, 0, 4980, 2360 },
+    { 0, 1, 840, 3620 },
+    { 0, 2, 840, 3880 },
+    { 0, 3, 840, 4120 },
+    { 0, 4, 4980, 2760 },
+    { 0, 5, 4995, 3020 },
+    { 0, 6, 4995, 3280 },
+    { 0, 7, 4995, 3540 },
+    { 0, 8, 5010, 3780 },
+    { 0, 9, 5010, 4020 },
+    { 0, 10, 825, 2920 },
+    { 0, 11, 825, 3160 },
+    { 0, 12, 840, 3380 },
+} };
+
+// The markers beside the results: glyphs of the bodies, captions of the cusps.
+struct Marker {
+    const char* text;
+    bool glyph;
+    int left, top;
+};
+constexpr std::array<Marker, StarList::kPoints> kMarkers = { {
+    { "A", true, 480, 405 },
+    { "B", true, 480, 645 },
+    { "C", true, 480, 885 },
+    { "D", true, 480, 1125 },
+    { "E", true, 480, 1365 },
+    { "F", true, 480, 1605 },
+    { "G", true, 480, 1845 },
+    { "H", true, 480, 2085 },
+    { "I", true, 4680, 360 },
+    { "J", true, 4680, 600 },
+    { "K", true, 4680, 840 },
+    { "L", true, 4680, 1085 },
+    { "M", true, 4680, 1325 },
+    { "N", true, 4680, 1565 },
+    { "O", true, 4680, 1805 },
+    { "P", true, 4680, 2045 },
+    { "}", true, 4680, 2325 },
+    { "Mc", false, 480, 2880 },
+    { "XI", false, 480, 3120 },
+    { "XII", false, 480, 3360 },
+    { "Asc", false, 480, 3600 },
+    { "II", false, 480, 3840 },
+    { "III", false, 480, 4080 },
+    { "Ic", false, 4650, 2800 },
+    { "V", false, 4650, 3040 },
+    { "VI", false, 4650, 3280 },
+    { "Dsc", false, 4650, 3520 },
+    { "VIII", false, 4650, 3760 },
+    { "IX", false, 4650, 4000 },
+} };
+
+constexpr int kResultWidth = 3300;
+constexpr int kResultHeight = 240;
+
+double PointLongitude(const Point& point)
+{
+    core::ChartState& s = core::Chart();
+    return point.body != 0 ? s.NatalLon(point.body) : s.Cusp(point.cusp);
+}
+
+} // namespace
+
+Star StarOf(const shell::StarRecord& record)
+{
+    return { record.name, platform::TextValue(record.longitude), platform::TextValue(record.orb) };
+}
+
+std::optional<double> StarDistance(double x, const Star& star, double t)
+{
+    const double p = core::PrecessStar(star.longitude, t);
+    double d = x - p;
+    if (d > 180)
+        d -= 360;
+    else if (d < -180)
+        d += 360;
+    if (std::fabs(d) < star.orb)
+        return d;
+    return std::nullopt;
+}
+
+StarList::StarList()
+    : TableWindow(kDesign)
+{
+    setObjectName(QStringLiteral("StarList"));
+    btnBrowse = new QPushButton(QString::fromUtf8(kBrowseCaption), Client());
+    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    btnBrowse->setGeometry(platform::TwipsToPixels(TwipsRect { 480, 40, 2190, 320 }));
+    connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowse_Click(); });
+    dlgStars.SetFileName(shell::DefaultStarFileName());
+    dlgStars.SetFilter(QString::fromUtf8(kStarFilter));
+
+    const CellStyle plain { .transparent = true };
+    const CellStyle glyph { .fontName = platform::kGlyphFont, .fontSize = 12, .transparent = true };
+    for (int k = 0; k < kPoints; ++k) {
+        const Marker& m = kMarkers[static_cast<std::size_t>(k)];
+        AddLabel(
+            QStringLiteral("lblMarker"), k, { m.left, m.top, 480, 330 }, m.glyph ? glyph : plain);
+        SetText(QStringLiteral("lblMarker"), k, QString::fromLatin1(m.text));
+    }
+    for (int n = 0; n < kPoints; ++n) {
+        const Point& p = kPointPlaces[static_cast<std::size_t>(n)];
+        AddLabel(
+            QString::fromLatin1(kResult), n, { p.left, p.top, kResultWidth, kResultHeight }, plain);
+    }
+
+    ApplyCaptionAndIcon(ChartName());
+    SetUpFrame(platform::ChildBorder::Fixed);
+    ApplyOuterSize();
+    GetStarList();
+}
+
+bool StarList::Fill()
+{
+    const QString named = dlgStars.FileName();
+    const QString path = shell::LocateStarFile(named);
+    const shell::StarFileRead read = shell::ReadStarFile(path.isEmpty() ? named : path);
+    stars_.clear();
+    for (const shell::StarRecord& record : read.records)
+        stars_.append(StarOf(record));
+    if (read.ok()) {
+        for (int n = 0; n < kPoints; ++n)
+            GetStarName(PointLongitude(kPointPlaces[static_cast<std::size_t>(n)]), n);
+        return true;
+    }
+    // A file that ends inside a record fails while the first point is tested, after the
+    // complete records.
+    if (read.readable)
+        GetStarName(PointLongitude(kPointPlaces[0]), 0);
+    shell::ReportDamagedFile(path.isEmpty() ? named : path, this);
+    return false;
+}
+
+void StarList::GetStarList()
+{
+    if (!Fill())
+        btnBrowse_Click();
+}
+
+void StarList::GetStarName(double x, int n)
+{
+    const double t = core::Chart().T;
+    QString text = Text(QString::fromLatin1(kResult), n);
+    for (const Star& star : stars_) {
+        if (const std::optional<double> d = StarDistance(x, star, t))
+            text += QLatin1Char(' ') + star.name + QLatin1Char(' ') + platform::FormatUpTo3(*d);
+    }
+    SetText(QString::fromLatin1(kResult), n, text);
+}
+
+void StarList::btnBrowse_Click()
+{
+    // Each failed file offers the dialog again, until a file reads or the user cancels.
+    while (dlgStars.ShowOpen()) {
+        for (int n = 0; n < kPoints; ++n)
+            SetText(QString::fromLatin1(kResult), n, QString());
+        if (Fill())
+            return;
+    }
+}
+
+void ShowStarList()
+{
+    platform::Forms::Show(platform::Forms::Load<StarList>());
+}
+
+} // namespace tables

@@ -1,0 +1,65 @@
+#pragma once
+
+// The fixed stars of a star file in conjunction with the seventeen bodies and twelve cusps of the
+// natal chart, each with its distance from the point. The file's longitudes are those of T = 0
+// (1900 January 0.5) and are carried to the chart moment by the precession of the catalogue.
+// The file is read once per fill; a file that cannot be read or ends inside a record is reported
+// and the browse dialog offers another, the rows filled so far staying. A new window per request.
+
+#include "platform/CommonDialog.h"
+#include "shell/StarFile.h"
+#include "tables/common/TableWindow.h"
+
+#include <QList>
+
+#include <optional>
+
+class QPushButton;
+
+namespace tables {
+
+// A star of the file as the list tests it: name, longitude at T = 0 and orb (degrees), the
+// numbers read as the leading number of their texts.
+struct Star {
+    QString name;
+    double longitude = 0;
+    double orb = 0;
+};
+Star StarOf(const shell::StarRecord& record);
+
+// The distance of the point x from the star at T (Julian centuries), x - p brought into
+// -180..180, p the star's precessed longitude; no value when the star is not in conjunction
+// (|d| < orb, so an orb of 0 or below lists nothing).
+std::optional<double> StarDistance(double x, const Star& star, double t);
+
+class StarList : public TableWindow {
+    Q_OBJECT
+
+public:
+    StarList();
+
+    static constexpr int kPoints = 29;
+
+    // Fills the 29 result labels from the star file dlgStars names.
+    void GetStarList();
+    // Appends to lblStar(n) every star of the file read last in conjunction with x (degrees): a
+    // blank, the name, a blank and the distance in the format "0.###".
+    void GetStarName(double x, int n);
+    // The browse action: the open dialog; on a chosen file the list cleared and filled again.
+    void btnBrowse_Click();
+
+    QPushButton* btnBrowse = nullptr;
+    platform::CommonDialog dlgStars;
+
+private:
+    // Reads the file; false (reported, the Sun's row filled from the complete records of a file
+    // that ends inside one) when it cannot be used.
+    bool Fill();
+
+    QList<Star> stars_;
+};
+
+// A new star list of the current natal chart, shown.
+void ShowStarList();
+
+} // namespace tables

@@ -1,0 +1,123 @@
+#include "PointFixture.h"
+
+#include "platform/PictureBox.h"
+#include "tables/points/PointBodies.h"
+#include "tables/points/frmCosmos.h"
+
+#include "platform/CommonDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <vector>
+
+using namespace tables;
+
+namespace {
+
+class SkyMapTest : public PointTest { };
+
+// Where the map printed a text: the recorded Print operations, by text.
+std::vector<QPointF> PrintedAt(const platform::PictureBox& pic, const QString& text)
+{
+    std::vector<QPointF> at;
+    for (const platform::DrawOp& op : pic.Recording()) {
+        if (op.kind == platform::DrawOp::Kind::Print && op.text == text)
+            at.emplace_back(op.x1, op.y1);
+    }
+    return at;
+}
+
+TEST_F(SkyMapTest, EquatorialMapPlacesGlyphsAndGrid)
+{
+    core::ChartState& s = core::Chart();
+    s.Eps = 23.44;
+    s.Sun = 0;
+    s.Moon = 200;
+    platform::PictureBox::RecordNewSurfaces(true);
+    frmCosmos* map = Open<frmCosmos>();
+    platform::PictureBox::RecordNewSurfaces(false);
+    const platform::PictureBox& pic = *map->Surface();
+    const QString caption
+        = QStringLiteral("Космическая карта (экваториальная система координат) [Анна]");
+    EXPECT_EQ(map->windowTitle(), caption);
+    EXPECT_EQ(PrintedAt(pic, caption), std::vector<QPointF> { QPointF(5, 85) });
+    // The Sun at 0 stands with its top left corner at (-2, 3), partly beyond the left edge.
+    EXPECT_EQ(PrintedAt(pic, QStringLiteral("A")), std::vector<QPointF> { QPointF(-2, 3) });
+    const std::vector<QPointF> moon = PrintedAt(pic, QStringLiteral("B"));
+    ASSERT_EQ(moon.size(), 1u);
+    EXPECT_NEAR(moon[0].x(), 198.465 - 2, 1e-3);
+    EXPECT_NEAR(moon[0].y(), -7.81943 + 3, 1e-4);
+    // Numbers print as number text and a blank; the meridian 360's label stands beyond the edge.
+    EXPECT_EQ(PrintedAt(pic, QStringLiteral("-60 ")), std::vector<QPointF> { QPointF(0, -62) });
+    EXPECT_EQ(PrintedAt(pic, QStringLiteral(" 360 ")), std::vector<QPointF> { QPointF(362, 89) });
+    // Rahu, Ketu, Lilith and Selena are not drawn.
+    for (const char* glyph : { "M", "N", "O", "P" })
+        EXPECT_TRUE(PrintedAt(pic, QString::fromLatin1(glyph)).empty()) << glyph;
+}
+
+// The glyphs stand where they stand whatever the reckoning; the lunar and galactic maps shift
+// them by their node, not the curve.
+TEST_F(SkyMapTest, GlyphPointsAreTheSameInEveryReckoning)
+{
+    std::vector<QPointF> points[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        ComputeMoscow(pass == 0 ? core::AyanamsaChoice::Tropical : core::AyanamsaChoice::Lahiri);
+        for (CoordSystem system :
+            { CoordSystem::Equatorial, CoordSystem::Lunar, CoordSystem::Galactic })
+            for (int body : { kSun, kMoon, kMars, kVaksya })
+                points[pass].push_back(frmCosmos::GlyphPoint(system, body));
+    }
+    ASSERT_EQ(points[0].size(), points[1].size());
+    for (std::size_t k = 0; k < points[0].size(); ++k) {
+        EXPECT_NEAR(points[0][k].x(), points[1][k].x(), 1e-9) << k;
+        EXPECT_NEAR(points[0][k].y(), points[1][k].y(), 1e-9) << k;
+    }
+}
+
+TEST_F(SkyMapTest, MapsRedrawFromTheChartOfTheMoment)
+{
+    core::ChartState& s = core::Chart();
+    s.Eps = 23.44;
+    s.Rahu = 45;
+    frmCosmos* map = Open<frmCosmos>();
+    shell::NewHoro::Instance().txtName->setText(QStringLiteral("Борис"));
+    map->DrawGalaxy();
+    EXPECT_EQ(map->windowTitle(),
+        QStringLiteral("Космическая карта (галактическая система координат) [Борис]"));
+    EXPECT_NEAR(frmCosmos::GlyphPoint(CoordSystem::Lunar, kSun).x(), 315 - 2, 1e-9);
+    EXPECT_NEAR(frmCosmos::GlyphPoint(CoordSystem::Galactic, kSun).x(), 92.5 - 2, 1e-9);
+}
+
+TEST_F(SkyMapTest, MenuSwitchesMapsAndSavesTheImage)
+{
+    WorkFolders folders;
+    ASSERT_TRUE(folders.Valid());
+    frmCosmos* map = Open<frmCosmos>();
+    map->mnuChartMoon->trigger();
+    EXPECT_TRUE(map->mnuChartMoon->isChecked());
+    EXPECT_FALSE(map->mnuChartEquator->isChecked());
+    EXPECT_TRUE(map->windowTitle().contains(QStringLiteral("лунная")));
+    map->mnuChartMoon->trigger(); // again: the same map, still checked
+    EXPECT_TRUE(map->mnuChartMoon->isChecked());
+
+    const QString jpeg = folders.out.filePath(QStringLiteral("sky.jpg"));
+    for (const bool accept : { false, true }) {
+        platform::ScopedDialogResponder answer([&](const platform::DialogRequest& r) {
+            EXPECT_EQ(r.filter, QStringLiteral("JPEG|*.jpg"));
+            EXPECT_TRUE(r.initDir.isEmpty());
+            return platform::DialogAnswer { accept, jpeg };
+        });
+        map->mnuSaveImage_Click();
+        EXPECT_EQ(QFileInfo::exists(jpeg), accept);
+    }
+    QImageReader reader(jpeg);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), map->Surface()->Image().size());
+    EXPECT_TRUE(QDir(folders.work.path()).entryList(QDir::Files).isEmpty())
+        << "no temporary picture left behind";
+}
+
+} // namespace

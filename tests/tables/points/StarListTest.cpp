@@ -1,0 +1,172 @@
+#include "PointFixture.h"
+
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+#include "shell/StarFile.h"
+#include "tables/points/PointBodies.h"
+#include "tables/points/StarList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+using namespace tables;
+
+namespace {
+
+class StarListTest : public PointTest {
+protected:
+    void SetUp() override
+    {
+        PointTest::SetUp();
+        ASSERT_TRUE(folders_.Valid());
+    }
+    // A star file in the current folder, written as the star database writes it.
+    void WriteStars(const QString& name, const QList<shell::StarRecord>& records)
+    {
+        ASSERT_TRUE(shell::WriteStarFile(QDir::current().filePath(name), records).ok);
+    }
+    static void WriteRaw(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    StarList* OpenList()
+    {
+        StarList* list = Open<StarList>();
+        return list;
+    }
+    static QString Row(const StarList& list, int n)
+    {
+        return list.Text(QStringLiteral("lblStar"), n);
+    }
+
+    WorkFolders folders_; // the current folder is a fresh one
+};
+
+TEST_F(StarListTest, DistancesAcrossTheStartOfAries)
+{
+    const Star star { QStringLiteral("Звезда"), 359.5, 1 };
+    const struct {
+        double x, t;
+        std::optional<double> d;
+    } cases[] = {
+        { 0.3, 0, 0.8 },
+        { 358.7, 0, -0.8 },
+        { 0.5, 0, std::nullopt }, // exactly one orb away
+        { 358.5, 0, std::nullopt },
+        { 2.0, 1, std::nullopt }, // a century of precession puts the star at 0.888888888889
+        { 1.3, 1, 0.411111111111 },
+        { 1.3, 0.72, 0.8 },
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> d = StarDistance(c.x, star, c.t);
+        ASSERT_EQ(d.has_value(), c.d.has_value()) << c.x << " at T " << c.t;
+        if (d) {
+            EXPECT_NEAR(*d, *c.d, 1e-9) << c.x << " at T " << c.t;
+        }
+    }
+    EXPECT_FALSE(StarDistance(359.5, { QStringLiteral("Без орбиса"), 359.5, 0 }, 0).has_value());
+}
+
+TEST_F(StarListTest, ListsEachPointsStarsInFileOrder)
+{
+    core::ChartState& s = core::Chart();
+    s.Sun = 0.3;
+    s.Moon = 358.7;
+    s.Asc = 100;
+    WriteStars(QStringLiteral("stars.str"),
+        { { QStringLiteral("Альфа"), QStringLiteral("359.5"), QStringLiteral("1") },
+            { QStringLiteral("Бета"), QStringLiteral("100,5"), QStringLiteral("2") },
+            { QStringLiteral("Гамма"), QStringLiteral("0"), QStringLiteral("1") } });
+    Russian();
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    StarList* list = OpenList();
+    EXPECT_EQ(Row(*list, 0), QStringLiteral(" Альфа 0,8 Гамма 0,3"));
+    EXPECT_EQ(Row(*list, 1), QStringLiteral(" Альфа -0,8")) << "Гамма is 1.3 away";
+    EXPECT_EQ(Row(*list, 17), QStringLiteral(" Бета 0")) << "100,5 reads as 100";
+    EXPECT_TRUE(platform::DialogLog().empty());
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Неподвижные звезды Анна"));
+}
+
+// A file that ends inside a record: the Sun's row keeps the complete records' stars, nothing
+// else is filled, the fault is reported and then the dialog offers another file.
+TEST_F(StarListTest, DamagedFileIsReportedBeforeTheDialog)
+{
+    core::Chart().Sun = 10;
+    core::Chart().Moon = 10;
+    WriteRaw(QDir::current().filePath(QStringLiteral("stars.str")),
+        QByteArray("A\r\n10.2\r\n1\r\nB\r\n10.4\r\n"));
+    std::vector<QString> order;
+    platform::ScopedMsgBoxResponder msg([&](const platform::MsgBoxRequest& r) {
+        order.push_back(r.prompt);
+        return platform::MsgResult::OK;
+    });
+    platform::ScopedDialogResponder dialog([&](const platform::DialogRequest& r) {
+        order.push_back(QStringLiteral("dialog ") + r.filter);
+        return platform::DialogAnswer {};
+    });
+    StarList* list = OpenList();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0],
+        QStringLiteral("Файл ") + QDir::current().filePath(QStringLiteral("stars.str"))
+            + QStringLiteral(" поврежден или имеет неправильный формат."));
+    EXPECT_EQ(platform::MsgBoxLog()[0].title, QStringLiteral("Ошибка чтения файла"));
+    EXPECT_EQ(order[1], QStringLiteral("dialog Базы данных по звездам|*.str"));
+    EXPECT_EQ(Row(*list, 0), QStringLiteral(" A -0.2"));
+    EXPECT_EQ(Row(*list, 1), QString());
+}
+
+// No "stars.str" in the current folder: the application folder's is read; where neither has one,
+// the fault is reported and a file chosen in the dialog fills every row once.
+TEST_F(StarListTest, FileFromTheApplicationFolderOrTheDialog)
+{
+    core::Chart().Sun = 50;
+    core::Chart().Mc = 50;
+    WriteRaw(AppFile(QStringLiteral("stars.str")), QByteArray("App\r\n50.1\r\n1\r\n"));
+    {
+        platform::ScopedDialogResponder dialog(
+            [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+        StarList* list = OpenList();
+        EXPECT_EQ(Row(*list, 0), QStringLiteral(" App -0.1"));
+        EXPECT_TRUE(platform::DialogLog().empty());
+    }
+    QFile::remove(AppFile(QStringLiteral("stars.str")));
+    const QString chosen = folders_.out.filePath(QStringLiteral("my.str"));
+    WriteRaw(chosen, QByteArray("Mine\r\n49.5\r\n1\r\n"));
+    platform::ScopedMsgBoxResponder msg(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    platform::ScopedDialogResponder dialog([&](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, chosen };
+    });
+    StarList* list = OpenList();
+    EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::DialogLog().size(), 1u);
+    EXPECT_EQ(Row(*list, 0), QStringLiteral(" Mine 0.5"));
+    EXPECT_EQ(Row(*list, 26), QStringLiteral(" Mine 0.5")) << "MC";
+}
+
+// The shipped file reads whole, and a well-known star stands where the 1900 tables put it.
+TEST_F(StarListTest, ShippedCatalogue)
+{
+    const shell::StarFileRead read
+        = shell::ReadStarFile(QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars.str"));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.records.size(), 3 + 108);
+    // Regulus: 29°49.8′ Leo at the equinox of J2000 (149.8294°), carried back a century of
+    // general precession (1°23′48″) and its proper motion, stands at 148.439° for 1900.
+    const auto regulus = std::find_if(read.records.begin(), read.records.end(),
+        [](const shell::StarRecord& r) { return r.name == QStringLiteral("Регул"); });
+    ASSERT_NE(regulus, read.records.end());
+    EXPECT_NEAR(StarOf(*regulus).longitude, 148.439, 0.01);
+    for (const shell::StarRecord& r : read.records.mid(0, 3))
+        EXPECT_EQ(StarOf(r).orb, 0) << "the header records list nothing";
+}
+
+} // namespace
