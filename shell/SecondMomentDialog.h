@@ -61,7 +61,8 @@ public:
     virtual void Form_Activate() { }
 
     // Field handlers of the return dialogs: each runs on every change of its field, also when
-    // the program writes it.
+    // the program writes it. A field beyond any number is left for OK; any other failure is
+    // reported and leaves every field as it was.
     void lstGr_Change();
     void lstHour_Change();
     void lstMin_Change();
@@ -103,6 +104,8 @@ protected:
 
 private:
     void Build();
+    // Runs a field handler so that no failure leaves it for the event loop.
+    void GuardHandler(const std::function<void()>& handler);
 
     const MomentDialogDescription description_;
     bool handlersOn_ = false;

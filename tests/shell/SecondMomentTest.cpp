@@ -227,6 +227,15 @@ TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
                 { &SecondMomentDialog::lstGr, "4", " 5", " 21", "0" } } },
         { "minute 75", "5", "10", "0", "0",
             { { &SecondMomentDialog::lstMin, "75", "5", " 11", " 15" } } },
+        // Whole hours carry at once, as many as there are.
+        { "minute 125", "5", "0", "0", "0",
+            { { &SecondMomentDialog::lstMin, "125", "5", " 2", " 5" } } },
+        { "minute 185", "5", "0", "0", "0",
+            { { &SecondMomentDialog::lstMin, "185", "5", " 3", " 5" } } },
+        { "ten million minutes", "5", "0", "0", "0",
+            { { &SecondMomentDialog::lstMin, "10000000", "5", " 166666", " 40" } } },
+        { "half hour carried over a full hour", "5", "10", "40", "0",
+            { { &SecondMomentDialog::lstHour, "10.5", "5", " 11", " 10" } } },
         { "half-hour zone", "5", "10", "10", "0",
             { { &SecondMomentDialog::lstGr, "5.5", " 5", " 15", " 40" } } },
     };
@@ -249,6 +258,41 @@ TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
     d.lstMin->setEditText("61");
     EXPECT_EQ(d.lstHour->currentText(), " 11");
     EXPECT_EQ(d.lstMin->currentText(), " 1");
+}
+
+TEST_F(SecondMomentTest, FieldValuesNoDateCanHoldAreReportedAndChangeNothing)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::Solar& d = shell::Solar::Instance();
+    struct Case {
+        const char* name;
+        QComboBox* SecondMomentDialog::*list;
+        const char* hour;
+        const char* typed;
+        const char* message;
+    };
+    // 1e30 minutes carried hour by hour once overflowed the stack; an infinite hour from
+    // 1e308 + 1e308 once ended the program from the zone handler.
+    const Case cases[] = {
+        { "minutes beyond a date", &SecondMomentDialog::lstMin, "7", "1e30", "дата" },
+        { "hour plus zone beyond a number", &SecondMomentDialog::lstGr, "1e308", "1e308", "Число" },
+    };
+    for (const Case& c : cases) {
+        platform::ClearMsgBoxLog();
+        d.WriteList(d.lstGr, "0");
+        d.WriteList(d.lstDay, "5");
+        d.WriteList(d.lstMin, "0");
+        d.WriteList(d.lstHour, c.hour);
+        (d.*c.list)->setEditText(QString::fromLatin1(c.typed)); // typed, through the signal
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.name;
+        EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical) << c.name;
+        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(d.lstDay->currentText(), "5") << c.name;
+        EXPECT_EQ(d.lstHour->currentText(), c.hour) << c.name;
+        EXPECT_EQ((d.*c.list)->currentText(), c.typed) << c.name;
+    }
 }
 
 TEST_F(SecondMomentTest, ReturnDialogsLoadGreenwichAndTheNatalLongitude)
