@@ -52,13 +52,18 @@ void BiWheel::BuildMenus()
     const BiWheelMenus& m = description_.menus;
     std::vector<std::pair<const char*, const char*>> bound; // item name, command id
     // An item that opens a window of another folder: enabled while its command is registered.
-    auto command = [this, &bound](int depth, const char* name, const char* caption,
-                       const char* id) -> platform::MenuEntry {
+    // A table or map of the second set opens from the window's own chart.
+    auto command = [this, &bound](int depth, const char* name, const char* caption, const char* id,
+                       bool secondSet = false) -> platform::MenuEntry {
         bound.emplace_back(name, id);
-        return { depth, name, caption, [this, id] {
+        return { depth, name, caption, [this, id, secondSet] {
                     try {
                         platform::WaitCursor wait;
-                        shell::RunCommand(QString::fromLatin1(id));
+                        const auto run = [id] { shell::RunCommand(QString::fromLatin1(id)); };
+                        if (secondSet)
+                            OpenFromLoadedChart(run);
+                        else
+                            run();
                     } catch (...) {
                         shell::ReportPipelineFailure(this, std::current_exception());
                     }
@@ -86,9 +91,9 @@ void BiWheel::BuildMenus()
         { 1, "", kSeparator },
         { 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } },
         { 0, m.tables, "&Таблицы" },
-        command(1, m.tablesTransAsp, "&Аспекты разворота", "TransAsp"),
+        command(1, m.tablesTransAsp, "&Аспекты разворота", "TransAsp", true),
         { 0, m.map, "&Астрокартография" },
-        command(1, m.mapMap, "&Карта мира", "frmTranMap"),
+        command(1, m.mapMap, "&Карта мира", "frmTranMap", true),
     };
     if (m.tools) {
         rows.push_back({ 0, "mnuTools", "&Инструменты" });
@@ -143,6 +148,7 @@ void BiWheel::Form_Load()
     CheckGlyphSize(kLoadGlyphSize);
     if (description_.loadSecondSet)
         description_.loadSecondSet();
+    KeepLoadedChart();
     DrawHoro();
 }
 

@@ -73,6 +73,7 @@ void CirChart::Form_Load()
     CheckGlyphSize(kLoadGlyphSize);
     SetOuterSize(kWidthTwips, kHeightTwips);
     Surface()->SetScaleMode(platform::Scaling::Twips);
+    KeepLoadedChart();
     DrawHoro();
 }
 
@@ -85,7 +86,7 @@ void CirChart::Form_Activate()
 
 void CirChart::SetSize()
 {
-    DrawHoro();
+    DrawLoadedChart();
 }
 
 void CirChart::SaveChartRecord()

@@ -172,8 +172,11 @@ protected:
     // Takes a glyph size and moves the check mark to its item, without drawing.
     void CheckGlyphSize(int points);
 
-    // Redraws, reporting a failure of the drawing (an orb beyond any number) instead of letting
-    // it leave the handler.
+    // Draws the whole picture again from the chart the window loaded (LoadedChart); the live
+    // chart state is as it was afterwards. A failure goes on to the caller.
+    void DrawLoadedChart();
+    // DrawLoadedChart, reporting a failure of the drawing (an orb beyond any number) instead of
+    // letting it leave the handler.
     void Redraw();
 
     // The glyph-size submenu as menu rows ("8", "9" checked, "11", "12", "13"), the submenu at
