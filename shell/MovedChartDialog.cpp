@@ -4,6 +4,7 @@
 #include "core/Pipeline.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
@@ -126,10 +127,12 @@ void MovedChartDialog::Compute()
 
 bool MovedChartDialog::btnOK_Click()
 {
+    const ChartStateCopy before;
     try {
         platform::WaitCursor wait;
         Compute();
     } catch (...) {
+        before.Restore();
         ReportPipelineFailure(this, std::current_exception());
         return false;
     }

@@ -5,6 +5,7 @@
 #include "core/Returns.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
@@ -242,7 +243,7 @@ bool SecondMomentDialog::CalcSecondMoment(
     const QString& title, const std::function<void()>& afterSecondSet)
 {
     core::ChartState& s = core::Chart();
-    const double sun = s.Sun, moon = s.Moon, moonLat = s.MoonLat, rahu = s.Rahu;
+    const ChartStateCopy before;
     try {
         platform::WaitCursor wait;
         const ChartFields fields = Fields();
@@ -260,10 +261,7 @@ bool SecondMomentDialog::CalcSecondMoment(
         MainWindow().SetPanel(2, PlaceAndMomentText(fields));
         ShowChart2();
     } catch (...) {
-        s.Sun = sun;
-        s.Moon = moon;
-        s.MoonLat = moonLat;
-        s.Rahu = rahu;
+        before.Restore();
         ReportPipelineFailure(this, std::current_exception());
         return false;
     }

@@ -44,7 +44,7 @@ public:
     // saved into AscNat .. XiiNat, the houses and the second body set of the moment with the
     // natal Sun (and Moon, Rahu) kept, then afterSecondSet, chart mode "2", the natal cusps shown,
     // the status panels (title & suffix; place and moment) and the kind-2 window. A failure is
-    // reported, leaves the dialog open and the natal bodies as they were; returns whether it
+    // reported, leaves the dialog open and the whole chart state as it was; returns whether it
     // went through. The dialog destroys itself on success.
     bool CalcSecondMoment(const QString& title, const std::function<void()>& afterSecondSet = {});
 

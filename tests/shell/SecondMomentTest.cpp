@@ -90,6 +90,26 @@ TEST_F(SecondMomentTest, TransitPolarRuleChoosesTheHouseSystem)
     }
 }
 
+// Opening the transit dialog once chose Placidus through the polar rule on its design latitude.
+TEST_F(SecondMomentTest, OpeningTheTransitDialogKeepsTheHouseSystem)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::Options& options = shell::Options::Instance();
+    options.SetHome(3);
+    NewHoro::Instance().RecalcNatal();
+    const std::string natalSystem = core::Chart().HouseSysName;
+    shell::Transit::ShowDialog();
+    shell::Transit::Instance().btnCancel_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(options.txtHome->text(), "3");
+    shell::Transit::ShowDialog();
+    ASSERT_TRUE(shell::Transit::Instance().btnOK_Click());
+    EXPECT_EQ(options.txtHome->text(), "3");
+    EXPECT_EQ(core::Chart().HouseSysName, natalSystem);
+    EXPECT_EQ(platform::MsgBoxLog().size(), 0u);
+}
+
 TEST_F(SecondMomentTest, TransitLoadsMoscowNowAndTakesTheChartName)
 {
     shell::RegisterSecondMomentDialogs();
@@ -194,6 +214,37 @@ TEST_F(SecondMomentTest, FailedOkIsReportedAndKeepsDialogAndNatalChart)
     ASSERT_EQ(platform::MsgBoxLog().size(), 4u);
     EXPECT_FALSE(platform::MsgBoxLog()[0].prompt.isEmpty());
     EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+}
+
+// A transit for the year 6000 fails in the planets after its houses were written; the next good
+// transit once saved those houses as the natal ring.
+TEST_F(SecondMomentTest, AnOkThatFailsLateLeavesTheWholeChartStateAsItWas)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const core::ChartState before = core::Chart();
+    const QString panel1 = shell::MainWindow().Panel(1);
+    shell::Transit& t = shell::Transit::Instance();
+    Set(t, { {}, "6000", "01", "10", "09", "30", "55", "45", "37", "30", "3", "Москва" });
+    ASSERT_FALSE(t.btnOK_Click());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    const core::ChartState& s = core::Chart();
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(core::Chart().Cusp(n), const_cast<core::ChartState&>(before).Cusp(n)) << n;
+    const std::pair<const char*, double core::ChartState::*> members[]
+        = { { "JD", &core::ChartState::JD }, { "T", &core::ChartState::T },
+              { "SidTime", &core::ChartState::SidTime }, { "Eps", &core::ChartState::Eps },
+              { "RAMC", &core::ChartState::RAMC }, { "UT", &core::ChartState::UT },
+              { "AscNat", &core::ChartState::AscNat }, { "GeoLat", &core::ChartState::GeoLat },
+              { "Sun", &core::ChartState::Sun } };
+    for (const auto& [name, member] : members)
+        EXPECT_EQ(s.*member, before.*member) << name;
+    EXPECT_EQ(shell::MainWindow().Panel(1), panel1);
+
+    // The next good transit keeps the natal ring.
+    Set(t, { {}, "2025", "01", "10", "09", "30", "55", "45", "37", "30", "3", "Москва" });
+    ASSERT_TRUE(t.btnOK_Click());
+    EXPECT_EQ(core::Chart().AscNat, before.Asc);
 }
 
 TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
