@@ -187,7 +187,9 @@ protected:
     void SetLocalToolbarItem(QAction* item) { localToolbarItem_ = item; }
 
     // Drawing blocks, in the surface's current scale.
-    void SetWheelScale(); // user scale (-3, 2)-(3, -2), TwoPi, Pie
+    // User scale (-3, 2)-(3, -2) fitted on the surface's tighter side with equal units across
+    // and down (the wheel stays round), TwoPi, Pie.
+    void SetWheelScale();
     int DrawRings(); // the three dotted rings; returns the number of points
     void DrawSignRing(double asc, double pie);
     void DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
