@@ -474,7 +474,7 @@ TEST_F(CirChar4Test, PanelMenusAndToolStrip)
     page.write("<html><body>index</body></html>");
     page.close();
     w->ToolButtonOf(charts::ToolButton::Help)->click();
-    EXPECT_EQ(platform::HelpViewer::Instance().windowTitle(), AppFile("help/index.htm"));
+    EXPECT_EQ(platform::HelpViewer::Instance().windowTitle(), "Справка");
 
     // The local strip: the item shows and hides it, the strip's close button clears the tick.
     QAction* local = w->ItemNamed("mnuOptionLocalToolbar");
