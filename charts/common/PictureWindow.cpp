@@ -73,19 +73,13 @@ void PictureWindow::SetOuterSize(int widthTwips, int heightTwips)
     platform::SetOuterSize(this, widthTwips, heightTwips);
 }
 
-QImage PictureWindow::CurrentPicture() const
-{
-    const QImage& image = surface_->Image();
-    return image.copy(QRect(QPoint(0, 0), surface_->ImageSize().boundedTo(image.size())));
-}
-
 bool PictureWindow::SaveImage()
 {
     dlgSaveToImg.SetInitDir(QString());
     if (!dlgSaveToImg.ShowSave() || dlgSaveToImg.FileName().isEmpty())
         return false;
     QString error;
-    if (!platform::EncodeJpeg(CurrentPicture(), dlgSaveToImg.FileName(), &error)) {
+    if (!platform::EncodeJpeg(surface_->Image(), dlgSaveToImg.FileName(), &error)) {
         shell::ReportWriteFailure(error, this);
         return false;
     }
@@ -94,7 +88,7 @@ bool PictureWindow::SaveImage()
 
 bool PictureWindow::PrintPicture(const QString& title)
 {
-    return platform::Printer::AskAndPrintImage(CurrentPicture(), title, windowTitle());
+    return platform::Printer::AskAndPrintImage(surface_->Image(), title, windowTitle());
 }
 
 QString PictureWindow::SaveReportPicture()

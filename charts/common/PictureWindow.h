@@ -10,7 +10,6 @@
 #include "platform/CommonDialog.h"
 #include "platform/Mdi.h"
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -56,11 +55,6 @@ public:
     // chart state, applied around every later drawing and around opening a table or map of the
     // window's second set, so that a chart computed since by another window is not drawn here.
     const ChartSnapshot& LoadedChart() const { return loadedChart_; }
-    // The picture at the window's current size. The surface keeps the image of the largest size
-    // it had (a window once maximised keeps the maximised image); export and print take what the
-    // window shows now.
-    QImage CurrentPicture() const;
-
     // Opens a table or map of the window's second set with the window's own chart live.
     void OpenFromLoadedChart(const std::function<void()>& open) const;
 
