@@ -234,11 +234,15 @@ bool TableWindow::PrintTable(PrintPlacement placement)
 {
     QWidget* window = platform::Forms::WindowOf(this);
     const Qt::WindowStates remembered = window->windowState();
+    const QPoint rememberedPlace = window->pos();
     if (placement.normalState && (remembered & (Qt::WindowMinimized | Qt::WindowMaximized)))
         window->setWindowState(remembered & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->move(placement.keepLeft ? window->x() : platform::TwipsToPixels(kPrintLeftTwips), 0);
     const bool printed = platform::Printer::AskAndPrintImage(
         WindowImage(), QString::fromUtf8(kPrintTitle), windowTitle());
+    // The window goes back where it stood, printed or not: left where printing put it, it ended
+    // partly off the main window's area.
+    window->move(rememberedPlace);
     if (placement.normalState)
         window->setWindowState(remembered);
     return printed;
