@@ -45,11 +45,14 @@ private:
     double sun_, moon_, moonLat_, rahu_;
 };
 
+const char* const kDateOverflow = "Переполнение: дата вне допустимого диапазона.";
+constexpr double kLargestWholeField = 2147483647.0;
+
 int WholeField(double v)
 {
     // The smallest whole number is left out too: a January or February date steps a year back.
-    if (!(v > -2147483648.0 && v <= 2147483647.0))
-        throw CalcError("Переполнение: дата вне допустимого диапазона.");
+    if (!(v > -kLargestWholeField - 1 && v <= kLargestWholeField))
+        throw CalcError(kDateOverflow);
     return static_cast<int>(v);
 }
 
@@ -103,6 +106,18 @@ double MomentJD(double year, double month, double day, double hour, double minut
     if (!std::isfinite(s.JD))
         throw CalcError("Момент вне допустимого диапазона.");
     return s.JD;
+}
+
+ClockTime CarryMinutes(double hour, double minute)
+{
+    if (!(minute >= 60))
+        return { hour, minute };
+    // Below this bound the count of whole hours and the rest are exact in a double.
+    constexpr double kMostMinutes = kLargestWholeField * 24 * 60;
+    const double hours = std::floor(minute / 60);
+    if (!(minute < kMostMinutes) || !std::isfinite(hour + hours))
+        throw CalcError(kDateOverflow);
+    return { hour + hours, minute - 60 * hours };
 }
 
 double SolarReturnJD(double target, double birthJD, double birthYear, double targetYear)

@@ -15,6 +15,16 @@ double ReturnTarget(double natalLon, double ayanamsa);
 // JulDay. Writes UT (the fraction) and JD. Date fields beyond a whole number raise CalcError.
 double MomentJD(double year, double month, double day, double hour, double minute, double zone);
 
+// The minute field's carry of the return dialogs: whole hours of a minute count of 60 or more go
+// to the hour at once, the rest stays (125 minutes at hour 0 give hour 2, minute 5); a minute
+// below 60 is left as it is. A minute count beyond what a date can hold (more minutes than the
+// largest whole day field has) raises CalcError and carries nothing.
+struct ClockTime {
+    double hour;
+    double minute;
+};
+ClockTime CarryMinutes(double hour, double minute);
+
 // Solar return: the minute at which the true Sun reaches target (tropical degrees) in the year
 // (targetYear - birth year) mean tropical years after the birth moment birthJD.
 double SolarReturnJD(double target, double birthJD, double birthYear, double targetYear);

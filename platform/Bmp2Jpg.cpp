@@ -1,5 +1,7 @@
 #include "platform/Bmp2Jpg.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
@@ -54,7 +56,7 @@ bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error, int
                 .arg(Native(jpgPath), writer.errorString()));
         return false;
     }
-    if (!file.commit()) {
+    if (!CommitSaveFile(file)) {
         SetError(error,
             QString::fromUtf8("Не удалось записать файл «%1»: %2")
                 .arg(Native(jpgPath), file.errorString()));

@@ -76,6 +76,12 @@ HelpViewer::HelpViewer()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(brwWebBrowser);
+    // The caption names the page shown, followed links included: its title, or the help's own
+    // caption for a page without one; never the file's path.
+    connect(brwWebBrowser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = brwWebBrowser->documentTitle().trimmed();
+        setWindowTitle(title.isEmpty() ? QString::fromUtf8(kHelpTitle) : title);
+    });
     resize(800, 600);
     CentreOnFirstShow(this);
 }
@@ -99,7 +105,6 @@ bool HelpViewer::ShowPage(const QString& path)
                    .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    setWindowTitle(path);
     brwWebBrowser->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     show();
     raise();

@@ -1,6 +1,7 @@
 #include "platform/PdfBox.h"
 
 #include "platform/Glyphs.h"
+#include "platform/TextFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -124,7 +125,7 @@ bool PdfBox::EndDoc()
         return false;
     }
     const QByteArray& bytes = buffer_->data();
-    if (file_->write(bytes) != bytes.size() || !file_->commit()) {
+    if (file_->write(bytes) != bytes.size() || !CommitSaveFile(*file_)) {
         const QString reason = file_->errorString();
         file_.reset();
         Fail(QString::fromUtf8("Не удалось записать файл «%1»: %2")

@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/Glyphs.h"
+#include "platform/TextFile.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -179,7 +180,7 @@ bool PictureBox::SavePicture(const QString& path)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 void PictureBox::SetPicture(const QImage& picture)

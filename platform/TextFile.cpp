@@ -170,6 +170,15 @@ QString OneLine(const QString& text)
     return result;
 }
 
+bool CommitSaveFile(QSaveFile& file)
+{
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 TextWriteResult WriteTextFile(const QString& path, const QStringList& lines, CodePage codePage)
 {
     QString text;
@@ -219,7 +228,8 @@ TextWriteResult WriteFileBytes(const QString& path, const QByteArray& bytes)
     // when everything has been written; it never falls back to writing the target directly.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+        || !CommitSaveFile(file)) {
         result.error = Reason(file);
         return result;
     }

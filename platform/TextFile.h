@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
 class QWidget;
 
 namespace platform {
@@ -46,6 +47,13 @@ struct TextWriteResult {
 // one blank, one at either end is dropped. These files hold one value a line, so no value may
 // carry a break into them.
 QString OneLine(const QString& text);
+
+// Finishes a save: flushes what the device still buffers and checks it before renaming the
+// temporary file over the target. QSaveFile::commit alone does not see a flush that fails (a full
+// disk under a small write), and would replace the old file with an empty one. On failure the
+// temporary file is discarded and the old file stays byte for byte; the reason is the file's
+// errorString().
+bool CommitSaveFile(QSaveFile& file);
 
 // Writes every line, made one line (OneLine), followed by CR LF.
 TextWriteResult WriteTextFile(

@@ -2,6 +2,7 @@
 
 #include "core/Pipeline.h"
 #include "platform/Forms.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
@@ -69,6 +70,7 @@ Chorar::Chorar()
 
 bool Chorar::btnOK_Click()
 {
+    const ChartStateCopy before;
     try {
         core::ComputeHorary(lstYear->text().toStdString(), lstMonth->currentText().toStdString(),
             lstDay->currentText().toStdString(), Random());
@@ -81,6 +83,7 @@ bool Chorar::btnOK_Click()
                 + lstYear->text());
         ShowNatalChart();
     } catch (...) {
+        before.Restore();
         ReportPipelineFailure(this, std::current_exception());
         return false;
     }

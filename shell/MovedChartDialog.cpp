@@ -4,6 +4,7 @@
 #include "core/Pipeline.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
@@ -128,10 +129,12 @@ void MovedChartDialog::Compute()
 
 bool MovedChartDialog::btnOK_Click()
 {
+    const ChartStateCopy before;
     try {
         platform::WaitCursor wait;
         Compute();
     } catch (...) {
+        before.Restore();
         ReportPipelineFailure(this, std::current_exception());
         return false;
     }

@@ -8,6 +8,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
@@ -183,6 +184,7 @@ bool NewHoro::btnOK_Click()
 {
     platform::WaitCursor wait;
     const bool shown = isVisible();
+    const ChartStateCopy before;
     try {
         ComputeNatal();
         // A picture code that is not a number is reported while the dialog is still open.
@@ -194,6 +196,7 @@ bool NewHoro::btnOK_Click()
         ShowNatalChart();
         return true;
     } catch (...) {
+        before.Restore();
         // A chart window that fails to open leaves the dialog where the user can mend the input.
         if (shown)
             show();

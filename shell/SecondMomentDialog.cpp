@@ -5,6 +5,7 @@
 #include "core/Returns.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
@@ -131,55 +132,67 @@ void SecondMomentDialog::WriteFoundMoment()
     WriteList(lstMin, platform::NumberText(s.CalMin));
 }
 
+void SecondMomentDialog::GuardHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::overflow_error&) {
+        // A field beyond any number is left for OK to report, with the chart it would build.
+    } catch (...) {
+        ReportPipelineFailure(this, std::current_exception());
+    }
+}
+
+// Each handler works out every text it writes before it writes the first, so that a failure
+// leaves all fields as they were.
+
 void SecondMomentDialog::lstGr_Change()
 {
-    double hour = 0, day = 0;
-    try {
-        hour = Value(lstHour->currentText()) + Value(lstGr->currentText());
-        day = Value(lstDay->currentText());
-    } catch (const std::overflow_error&) {
-        return; // a field beyond any number is reported when the chart is built
-    }
-    if (hour >= 24) {
-        hour = hour - 24;
-        day = day + 1;
-    } else if (hour < 0) {
-        hour = hour + 24;
-        day = day - 1;
-    }
-    WriteList(lstHour, platform::NumberText(hour));
-    WriteList(lstDay, platform::NumberText(day));
+    GuardHandler([this] {
+        double hour = Value(lstHour->currentText()) + Value(lstGr->currentText());
+        double day = Value(lstDay->currentText());
+        if (hour >= 24) {
+            hour = hour - 24;
+            day = day + 1;
+        } else if (hour < 0) {
+            hour = hour + 24;
+            day = day - 1;
+        }
+        const QString hourText = platform::NumberText(hour);
+        const QString dayText = platform::NumberText(day);
+        WriteList(lstHour, hourText);
+        WriteList(lstDay, dayText);
+    });
 }
 
 void SecondMomentDialog::lstHour_Change()
 {
-    double hour = 0, minute = 0;
-    try {
-        hour = Value(lstHour->currentText());
-        minute = Value(lstMin->currentText());
-    } catch (const std::overflow_error&) {
-        return;
-    }
-    // A half-hour zone added to the hour becomes thirty minutes.
-    if (hour - std::floor(hour) == 0.5) {
-        WriteList(lstHour, platform::NumberText(std::floor(hour)));
-        WriteList(lstMin, platform::NumberText(minute + 30));
-    }
+    GuardHandler([this] {
+        const double hour = Value(lstHour->currentText());
+        const double minute = Value(lstMin->currentText());
+        // A half-hour zone added to the hour becomes thirty minutes.
+        if (hour - std::floor(hour) == 0.5) {
+            const QString hourText = platform::NumberText(std::floor(hour));
+            const QString minuteText = platform::NumberText(minute + 30);
+            WriteList(lstHour, hourText);
+            WriteList(lstMin, minuteText);
+        }
+    });
 }
 
 void SecondMomentDialog::lstMin_Change()
 {
-    double hour = 0, minute = 0;
-    try {
-        hour = Value(lstHour->currentText());
-        minute = Value(lstMin->currentText());
-    } catch (const std::overflow_error&) {
-        return;
-    }
-    if (minute >= 60) {
-        WriteList(lstMin, platform::NumberText(minute - 60));
-        WriteList(lstHour, platform::NumberText(hour + 1));
-    }
+    GuardHandler([this] {
+        const double hour = Value(lstHour->currentText());
+        const double minute = Value(lstMin->currentText());
+        if (minute < 60)
+            return;
+        const core::ClockTime carried = core::CarryMinutes(hour, minute);
+        const QString minuteText = platform::NumberText(carried.minute);
+        const QString hourText = platform::NumberText(carried.hour);
+        WriteList(lstMin, minuteText);
+        WriteList(lstHour, hourText);
+    });
 }
 
 void SecondMomentDialog::btnTownEdit_Click()
@@ -190,16 +203,13 @@ void SecondMomentDialog::btnTownEdit_Click()
 
 void SecondMomentDialog::chkSummer_Click()
 {
-    double zone = 0;
-    try {
-        zone = Value(lstGr->currentText());
-    } catch (const std::overflow_error&) {
-        return; // a zone beyond any number is left for OK to report
-    }
-    if (chkSummer->checkState() == Qt::Checked)
-        WriteList(lstGr, platform::NumberText(zone + 1));
-    else if (chkSummer->checkState() == Qt::Unchecked)
-        WriteList(lstGr, platform::NumberText(zone - 1));
+    GuardHandler([this] {
+        const double zone = Value(lstGr->currentText());
+        if (chkSummer->checkState() == Qt::Checked)
+            WriteList(lstGr, platform::NumberText(zone + 1));
+        else if (chkSummer->checkState() == Qt::Unchecked)
+            WriteList(lstGr, platform::NumberText(zone - 1));
+    });
 }
 
 void SecondMomentDialog::SetGreenwich()
@@ -242,7 +252,7 @@ bool SecondMomentDialog::CalcSecondMoment(
     const QString& title, const std::function<void()>& afterSecondSet)
 {
     core::ChartState& s = core::Chart();
-    const double sun = s.Sun, moon = s.Moon, moonLat = s.MoonLat, rahu = s.Rahu;
+    const ChartStateCopy before;
     try {
         platform::WaitCursor wait;
         const ChartFields fields = Fields();
@@ -260,10 +270,7 @@ bool SecondMomentDialog::CalcSecondMoment(
         MainWindow().SetPanel(2, PlaceAndMomentText(fields));
         ShowChart2();
     } catch (...) {
-        s.Sun = sun;
-        s.Moon = moon;
-        s.MoonLat = moonLat;
-        s.Rahu = rahu;
+        before.Restore();
         ReportPipelineFailure(this, std::current_exception());
         return false;
     }

@@ -46,7 +46,7 @@ public:
     // saved into AscNat .. XiiNat, the houses and the second body set of the moment with the
     // natal Sun (and Moon, Rahu) kept, then afterSecondSet, chart mode "2", the natal cusps shown,
     // the status panels (title & suffix; place and moment) and the kind-2 window. A failure is
-    // reported, leaves the dialog open and the natal bodies as they were; returns whether it
+    // reported, leaves the dialog open and the whole chart state as it was; returns whether it
     // went through. The dialog destroys itself on success.
     bool CalcSecondMoment(const QString& title, const std::function<void()>& afterSecondSet = {});
 
@@ -65,7 +65,8 @@ public:
     virtual void Form_Activate() { }
 
     // Field handlers of the return dialogs: each runs on every change of its field, also when
-    // the program writes it.
+    // the program writes it. A field beyond any number is left for OK; any other failure is
+    // reported and leaves every field as it was.
     void lstGr_Change();
     void lstHour_Change();
     void lstMin_Change();
@@ -107,6 +108,8 @@ protected:
 
 private:
     void Build();
+    // Runs a field handler so that no failure leaves it for the event loop.
+    void GuardHandler(const std::function<void()>& handler);
 
     const MomentDialogDescription description_;
     bool handlersOn_ = false;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <stdexcept>
 
@@ -22,7 +23,12 @@ void Transit::Form_Load()
 {
     SetFieldsFromClock();
     WriteList(lstGr, QStringLiteral("3"));
-    lstLatDeg->setText(QStringLiteral("55"));
+    {
+        // The polar rule answers a latitude the user or another window gives, never the design
+        // text: opening the dialog must not choose the house system.
+        const QSignalBlocker quiet(lstLatDeg);
+        lstLatDeg->setText(QStringLiteral("55"));
+    }
     lstLatMin->setText(QStringLiteral("45"));
     lstLonDeg->setText(QStringLiteral("37"));
     lstLonMin->setText(QStringLiteral("30"));

@@ -58,6 +58,12 @@ PictureWindow::PictureWindow(QWidget* parent)
 
 PictureWindow::~PictureWindow() = default;
 
+void PictureWindow::OpenFromLoadedChart(const std::function<void()>& open) const
+{
+    const auto copy = loadedChart_.Apply();
+    open();
+}
+
 QMdiSubWindow* PictureWindow::SetUpFrame(QMenuBar* menus, platform::ChildBorder border)
 {
     layout()->setMenuBar(menus);

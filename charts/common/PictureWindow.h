@@ -6,11 +6,14 @@
 // for the printable report. All of them take the image as it stands; none changes it, and none
 // writes a fixed file into the current or the application folder.
 
+#include "charts/common/ChartSnapshot.h"
 #include "platform/CommonDialog.h"
 #include "platform/Mdi.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QMdiSubWindow;
 class QMenuBar;
@@ -51,6 +54,13 @@ public:
     // "Сохранить образ карты": default extension "*.jpg", filter "JPEG|*.jpg".
     platform::CommonDialog dlgSaveToImg;
 
+    // The chart as the window loaded it: taken by the window's load once its chart is in the
+    // chart state, applied around every later drawing and around opening a table or map of the
+    // window's second set, so that a chart computed since by another window is not drawn here.
+    const ChartSnapshot& LoadedChart() const { return loadedChart_; }
+    // Opens a table or map of the window's second set with the window's own chart live.
+    void OpenFromLoadedChart(const std::function<void()>& open) const;
+
 protected:
     explicit PictureWindow(QWidget* parent = nullptr);
 
@@ -60,11 +70,15 @@ protected:
     // The window became the active MDI child.
     virtual void Form_Activate() { }
 
+    // Keeps the live chart state (and the status panels) as the window's own chart.
+    void KeepLoadedChart() { loadedChart_.Take(); }
+
 private:
     // Shows the save dialog as it is preset and encodes the image into the chosen file.
     bool WriteImage();
 
     platform::PictureBox* surface_ = nullptr;
+    ChartSnapshot loadedChart_;
 };
 
 // The folder of the hand-off pictures: private to the process and removed with it.

@@ -73,6 +73,7 @@ void SquareChart::Form_Load()
     // The frame keeps its earlier title when the form's becomes empty: an unnamed chart gives an
     // empty title, not the design one.
     platform::Forms::WindowOf(this)->setWindowTitle(windowTitle());
+    KeepLoadedChart();
     DrawHoro();
 }
 

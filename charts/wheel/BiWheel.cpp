@@ -51,10 +51,20 @@ void BiWheel::BuildMenus()
     const BiWheelMenus& m = description_.menus;
     namespace cmd = shell::cmd;
     // An item that opens a window of another folder: enabled while its command is registered,
-    // run under the hourglass.
-    auto command
-        = [](int depth, const char* name, const char* caption, const char* id) -> shell::MenuRow {
-        return { { depth, name, caption }, id, true };
+    // run under the hourglass. A table or map of the second set opens from the window's own
+    // chart, with the argument given.
+    auto command = [this](int depth, const char* name, const char* caption, const char* id,
+                       bool secondSet = false,
+                       std::function<QString()> argument = {}) -> shell::MenuRow {
+        shell::MenuRow row { { depth, name, caption }, id, true };
+        if (secondSet)
+            row.row.handler = [this, id, argument] {
+                OpenFromLoadedChart([this, id, &argument] {
+                    shell::RunBoundCommand(
+                        this, QString::fromLatin1(id), false, argument ? argument() : QString());
+                });
+            };
+        return row;
     };
     auto options = [] {
         shell::Options& o = shell::Options::Instance();
@@ -79,13 +89,12 @@ void BiWheel::BuildMenus()
         Row({ 1, "", kSeparator }),
         Row({ 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } }),
         Row({ 0, m.tables, "&Таблицы" }),
-        command(1, m.tablesTransAsp, "&Аспекты разворота", cmd::kTransAsp),
+        command(1, m.tablesTransAsp, "&Аспекты разворота", cmd::kTransAsp, true),
         Row({ 0, m.map, "&Астрокартография" }),
-        command(1, m.mapMap, "&Карта мира", cmd::kFrmTranMap),
+        // The two-set map rests on what this kind of chart keeps of the natal chart: it is
+        // told which window opened it.
+        command(1, m.mapMap, "&Карта мира", cmd::kFrmTranMap, true, [this] { return objectName(); }),
     };
-    // The two-set map rests on what this kind of chart keeps of the natal chart: it is told
-    // which window opened it.
-    rows.back().argument = [this] { return objectName(); };
     if (m.tools) {
         rows.push_back(Row({ 0, "mnuTools", "&Инструменты" }));
         rows.push_back(command(1, "mnuTownEdit", "База данных по &Городам", cmd::kTownEdit));
@@ -135,6 +144,7 @@ void BiWheel::Form_Load()
     CheckGlyphSize(kLoadGlyphSize);
     if (description_.loadSecondSet)
         description_.loadSecondSet();
+    KeepLoadedChart();
     DrawHoro();
 }
 

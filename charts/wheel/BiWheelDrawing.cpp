@@ -60,7 +60,7 @@ void BiWheel::DrawHoro()
 
 void BiWheel::SetSize()
 {
-    DrawHoro();
+    DrawLoadedChart();
 }
 
 int BiWheel::DrawRings()

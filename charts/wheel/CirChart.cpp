@@ -76,6 +76,7 @@ void CirChart::Form_Load()
     CheckGlyphSize(kLoadGlyphSize);
     SetOuterSize(kWidthTwips, kHeightTwips);
     Surface()->SetScaleMode(platform::Scaling::Twips);
+    KeepLoadedChart();
     DrawHoro();
 }
 
@@ -88,7 +89,7 @@ void CirChart::Form_Activate()
 
 void CirChart::SetSize()
 {
-    DrawHoro();
+    DrawLoadedChart();
 }
 
 void CirChart::SaveChartRecord()

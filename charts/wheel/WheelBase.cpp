@@ -264,10 +264,16 @@ GroupChoice WheelBase::Choice(std::size_t group) const
     return GroupChoice::None;
 }
 
+void WheelBase::DrawLoadedChart()
+{
+    const auto copy = LoadedChart().Apply();
+    DrawHoro();
+}
+
 void WheelBase::Redraw()
 {
     try {
-        DrawHoro();
+        DrawLoadedChart();
     } catch (...) {
         shell::ReportPipelineFailure(this, std::current_exception());
     }

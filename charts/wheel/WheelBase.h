@@ -172,8 +172,11 @@ protected:
     // Takes a glyph size and moves the check mark to its item, without drawing.
     void CheckGlyphSize(int points);
 
-    // Redraws, reporting a failure of the drawing (an orb beyond any number) instead of letting
-    // it leave the handler.
+    // Draws the whole picture again from the chart the window loaded (LoadedChart); the live
+    // chart state is as it was afterwards. A failure goes on to the caller.
+    void DrawLoadedChart();
+    // DrawLoadedChart, reporting a failure of the drawing (an orb beyond any number) instead of
+    // letting it leave the handler.
     void Redraw();
 
     // The glyph-size submenu as menu rows ("8", "9" checked, "11", "12", "13"), the submenu at
@@ -184,7 +187,9 @@ protected:
     void SetLocalToolbarItem(QAction* item) { localToolbarItem_ = item; }
 
     // Drawing blocks, in the surface's current scale.
-    void SetWheelScale(); // user scale (-3, 2)-(3, -2), TwoPi, Pie
+    // User scale (-3, 2)-(3, -2) fitted on the surface's tighter side with equal units across
+    // and down (the wheel stays round), TwoPi, Pie.
+    void SetWheelScale();
     int DrawRings(); // the three dotted rings; returns the number of points
     void DrawSignRing(double asc, double pie);
     void DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,

@@ -10,13 +10,29 @@
 #include "platform/Text.h"
 #include "shell/Main.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace charts {
 
 void WheelBase::SetWheelScale()
 {
-    surface_->Scale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
+    // The design range (-3, 2)-(3, -2) fits the surface on its tighter side; the other side gets
+    // more units, centred, so that a unit has the same length across and down and the wheel stays
+    // round on a window made taller or wider than 3 : 2.
+    const QSize size = surface_->ImageSize();
+    double halfWidth = (kScaleRight - kScaleLeft) / 2;
+    double halfHeight = (kScaleTop - kScaleBottom) / 2;
+    if (size.width() > 0 && size.height() > 0) {
+        const double unitsPerPixel
+            = std::max(2 * halfWidth / size.width(), 2 * halfHeight / size.height());
+        halfWidth = unitsPerPixel * size.width() / 2;
+        halfHeight = unitsPerPixel * size.height() / 2;
+    }
+    const double centreX = (kScaleLeft + kScaleRight) / 2;
+    const double centreY = (kScaleTop + kScaleBottom) / 2;
+    surface_->Scale(
+        centreX - halfWidth, centreY + halfHeight, centreX + halfWidth, centreY - halfHeight);
     TwoPi = 8 * std::atan(1.0);
     Pie = TwoPi / 2;
 }

@@ -110,20 +110,32 @@ void CosAsp::Load()
     for (int r = 1; r < kGridBodies; ++r)
         for (int c = 0; c < r; ++c)
             SetFace(kAsp, r * kGridBodies + c, platform::kGlyphFont);
-    NatalGrid grid;
-    FillNatalPositions(grid);
-    for (int k = 0; k < kGridBodies; ++k) {
-        SetText(kZnak, k, grid.sign[static_cast<std::size_t>(k)]);
-        SetText(kDeg, k, grid.degree[static_cast<std::size_t>(k)]);
+    ApplyOuterSize();
+    try {
+        NatalGrid grid;
+        FillNatalPositions(grid);
+        for (int k = 0; k < kGridBodies; ++k) {
+            SetText(kZnak, k, grid.sign[static_cast<std::size_t>(k)]);
+            SetText(kDeg, k, grid.degree[static_cast<std::size_t>(k)]);
+        }
+    } catch (...) {
+        ReportLoadFailure(std::current_exception());
+        return;
     }
     GetNatalAsp();
-    ApplyOuterSize();
 }
 
 void CosAsp::ShowAspects(AspectMode mode)
 {
     NatalGrid grid;
-    FillNatalAspects(mode, grid);
+    try {
+        FillNatalAspects(mode, grid);
+    } catch (...) {
+        // An orb beyond any number, typed or read from an orb file: named; the window stays
+        // with the cells it has.
+        ReportLoadFailure(std::current_exception());
+        return;
+    }
     for (int i = 0; i < kSquareCells; ++i) {
         if (i % (kGridBodies + 1) != 0) // the diagonal is never written
             SetText(kAsp, i, grid.cells[static_cast<std::size_t>(i)]);

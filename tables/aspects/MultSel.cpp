@@ -65,8 +65,10 @@ void CompareWindow::SetPartnerHandOff(PartnerHandOff handOff)
     HandOff() = std::move(handOff);
 }
 
+// A window of its own owned by the main window, so the window manager keeps it above the main
+// window instead of letting it drop behind while it is open.
 CompareWindow::CompareWindow(const CompareDescription& description)
-    : QWidget(nullptr, Qt::Window)
+    : QWidget(&shell::MainWindow(), Qt::Window)
     , list_(description)
 {
     setObjectName(QString::fromLatin1(description.formName));

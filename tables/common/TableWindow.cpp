@@ -339,7 +339,7 @@ bool TableWindow::imgPrint_Click()
     imgPrint->hide();
     bool printed = false;
     if (platform::MsgBox(platform::Printer::PreparePrinterPrompt(), platform::MsgButtons::OKCancel,
-            platform::MsgIcon::None, QString::fromUtf8(kPrintTitle))
+            platform::MsgIcon::None, QString::fromUtf8(kPrintTableTitle))
         == platform::MsgResult::OK) {
         platform::Forms::WindowOf(this)->move(0, 0);
         printed = platform::Printer::PrintImage(WindowImage(), windowTitle());
@@ -398,11 +398,15 @@ bool TableWindow::PrintTable(PrintPlacement placement)
 {
     QWidget* window = platform::Forms::WindowOf(this);
     const Qt::WindowStates remembered = window->windowState();
+    const QPoint rememberedPlace = window->pos();
     if (placement.normalState && (remembered & (Qt::WindowMinimized | Qt::WindowMaximized)))
         window->setWindowState(remembered & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->move(placement.keepLeft ? window->x() : platform::TwipsToPixels(kPrintLeftTwips), 0);
     const bool printed = platform::Printer::AskAndPrintImage(
         WindowImage(), QString::fromUtf8(kPrintTableTitle), windowTitle());
+    // The window goes back where it stood, printed or not: left where printing put it, it ended
+    // partly off the main window's area.
+    window->move(rememberedPlace);
     if (placement.normalState)
         window->setWindowState(remembered);
     return printed;

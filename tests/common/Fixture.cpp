@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 void ResetProcessState()
@@ -90,4 +92,23 @@ void ExpectQuitQuestion(int beepsBefore)
     EXPECT_EQ(platform::MsgBoxLog()[0].prompt, "Вы желаете закончить работу?");
     EXPECT_EQ(platform::MsgBoxLog()[0].title, "Прекращение работы");
     EXPECT_EQ(platform::MsgBoxLog()[0].buttons, platform::MsgButtons::YesNo);
+}
+
+ScopedFullDisk::ScopedFullDisk()
+{
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previousLimit_ = limit.rlim_cur;
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFullDisk::~ScopedFullDisk()
+{
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = previousLimit_;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler_);
 }

@@ -49,3 +49,19 @@ qsizetype PdfPageCount(const QString& pdfPath);
 // The quit question as the chart windows ask it, the only message box since the log was cleared:
 // three beeps since beepsBefore, then "Вы желаете закончить работу?" with Yes and No.
 void ExpectQuitQuestion(int beepsBefore);
+
+// A disk that fills up while the guard lives: the process may create files but the kernel refuses
+// every byte written to one (the file-size limit set to zero, its signal ignored). Writes the
+// program buffers succeed and fail only when flushed, as on a full disk. Keep the guarded part to
+// the call under test: the test's own output to a file would fail too.
+class ScopedFullDisk {
+public:
+    ScopedFullDisk();
+    ~ScopedFullDisk();
+    ScopedFullDisk(const ScopedFullDisk&) = delete;
+    ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+
+private:
+    unsigned long long previousLimit_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};

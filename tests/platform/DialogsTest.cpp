@@ -140,7 +140,7 @@ protected:
         WriteText(helpFile,
             "# context=page\n10=help/index.htm\n\n 60 = help/newhoro.htm\n72=help/missing.htm\n");
         WriteText(dir.filePath(QStringLiteral("help/index.htm")),
-            "<html><body><h1>Содержание</h1></body></html>");
+            "<html><head><title>Оглавление</title></head><body><h1>Содержание</h1></body></html>");
         WriteText(dir.filePath(QStringLiteral("help/newhoro.htm")),
             "<html><body>Новая карта</body></html>");
         dlgHelp.SetInitDir(dir.path());
@@ -160,7 +160,7 @@ TEST_F(HelpTest, ContextNumberOpensItsMappedPageInTheViewer)
     ASSERT_TRUE(dlgHelp.ShowHelp());
     HelpViewer& viewer = HelpViewer::Instance();
     const QString page = dir.filePath(QStringLiteral("help/newhoro.htm"));
-    EXPECT_EQ(viewer.windowTitle(), page);
+    EXPECT_EQ(viewer.windowTitle(), "Справка"); // the page has no title of its own
     EXPECT_EQ(viewer.brwWebBrowser->source().toLocalFile(), page);
     EXPECT_TRUE(viewer.brwWebBrowser->toPlainText().contains(QStringLiteral("Новая карта")));
     EXPECT_TRUE(viewer.isVisible());
@@ -209,12 +209,12 @@ TEST_F(HelpTest, OtherHelpCommandsShowNothing)
     ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
     const QString page = dir.filePath(QStringLiteral("help/index.htm"));
     ASSERT_TRUE(HelpViewer::Instance().ShowPage(page));
-    EXPECT_EQ(HelpViewer::Instance().windowTitle(), page);
+    EXPECT_EQ(HelpViewer::Instance().windowTitle(), "Оглавление");
 
     dlgHelp.SetHelpCommand(3);
     dlgHelp.SetHelpContext(60);
     EXPECT_FALSE(dlgHelp.ShowHelp());
-    EXPECT_EQ(HelpViewer::Instance().windowTitle(), page);
+    EXPECT_EQ(HelpViewer::Instance().windowTitle(), "Оглавление");
     EXPECT_TRUE(MsgBoxLog().empty());
 }
 

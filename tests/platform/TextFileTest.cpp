@@ -1,5 +1,8 @@
 #include "platform/TextFile.h"
 
+#include "common/Fixture.h"
+#include "platform/PictureBox.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <unistd.h>
 
 using namespace platform;
@@ -168,6 +172,38 @@ TEST(TextFileTest, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(replaced.ok) << replaced.error.toStdString();
     EXPECT_EQ(ReadBytes(lockedName), QByteArray("new\r\n"));
     EXPECT_EQ(QDir(lockedFolder).entryList(QDir::Files), QStringList({ "base.twn" }));
+}
+
+// A full disk fails only when the buffered bytes are flushed: every writer must see that before
+// the old file is replaced.
+TEST(TextFileTest, AFullDiskIsReportedAndKeepsTheOldFileByteForByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.vlm");
+    const QByteArray old("old\r\n");
+    struct Writer {
+        const char* name;
+        std::function<bool()> write;
+    };
+    PictureBox picture;
+    picture.resize(8, 8);
+    picture.Cls();
+    const Writer writers[] = {
+        { "lines", [&] { return WriteTextFile(path, { "new" }).ok; } },
+        { "content", [&] { return WriteTextContent(path, "new").ok; } },
+        { "picture", [&] { return picture.SavePicture(path); } },
+    };
+    for (const Writer& w : writers) {
+        WriteBytes(path, old);
+        bool written = true;
+        {
+            const ScopedFullDisk full;
+            written = w.write();
+        }
+        EXPECT_FALSE(written) << w.name;
+        EXPECT_EQ(ReadBytes(path), old) << w.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("old.vlm")) << w.name;
+    }
 }
 
 } // namespace

@@ -157,6 +157,26 @@ TEST_F(ChartFilesTest, FailedSaveIsReported)
     EXPECT_EQ(ReadBytes(AppFile("plain")), "x");
 }
 
+TEST_F(ChartFilesTest, SaveOnAFullDiskIsReportedAndKeepsTheOldFile)
+{
+    const QString path = AppFile("old.vlm");
+    WriteBytes(path, "old chart\r\n");
+    platform::ScopedMsgBoxResponder messages(Ok);
+    platform::ScopedDialogResponder dialogs(Choose(path));
+    NewHoro::Instance().SetFields(Stored());
+    bool saved = true;
+    {
+        const ScopedFullDisk full;
+        saved = shell::WriteChartFile();
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith("Не удалось записать файл " + path))
+        << platform::MsgBoxLog()[0].prompt.toStdString();
+    EXPECT_EQ(ReadBytes(path), "old chart\r\n");
+    EXPECT_EQ(QDir(appDir_.path()).entryList({ "old.vlm*" }, QDir::Files), QStringList("old.vlm"));
+}
+
 TEST_F(ChartFilesTest, CharactersOutsideCp1251AreWrittenAsQuestionMarksWithAWarning)
 {
     const QString path = AppFile("zoe.vlm");

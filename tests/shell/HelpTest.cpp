@@ -35,16 +35,17 @@ TEST_F(ShellTest, HelpTopicAndHtmlHelpOpenThePagesOfTheApplicationFolder)
 
     shell::ShowHelpTopic(60);
     platform::HelpViewer& viewer = platform::HelpViewer::Instance();
-    EXPECT_EQ(QDir::cleanPath(viewer.windowTitle()), QDir::cleanPath(AppFile("help/topic60.htm")));
+    // The caption is the page's title, not its path.
+    EXPECT_EQ(viewer.windowTitle(), "Новый гороскоп");
     EXPECT_TRUE(viewer.brwWebBrowser->toPlainText().contains("Новый гороскоп"));
 
     shell::ShowHtmlHelp("index.htm");
-    EXPECT_EQ(viewer.windowTitle(), AppFile("help/index.htm"));
+    EXPECT_EQ(viewer.windowTitle(), "Велмар 3.0 — справка");
 
     // A page the folder lacks is reported, not shown empty.
     shell::ShowHelpTopic(75);
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
-    EXPECT_EQ(viewer.windowTitle(), AppFile("help/index.htm"));
+    EXPECT_EQ(viewer.windowTitle(), "Велмар 3.0 — справка");
 }
 
 } // namespace

@@ -111,6 +111,30 @@ TEST_F(ShellTest, FailedSaveIsReportedAndKeepsTheWindow)
     EXPECT_TRUE(o.isVisible());
 }
 
+TEST_F(ShellTest, SaveOnAFullDiskIsReportedAndKeepsTheOldFileAndTheWindow)
+{
+    const QString path = AppFile("velmar.cfg");
+    const QByteArray old = "17\r\n3\r\n5\r\n";
+    WriteBytes(path, old);
+    Options& o = Options::Instance();
+    o.sldGreen->setValue(200);
+    o.show();
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    bool saved = true;
+    {
+        const ScopedFullDisk full;
+        saved = o.btnSave_Click();
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_TRUE(o.isVisible());
+}
+
 TEST_F(ShellTest, MapLatitudeOutsideRangeIsReset)
 {
     Options& o = Options::Instance();

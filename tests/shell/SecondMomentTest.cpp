@@ -90,6 +90,26 @@ TEST_F(SecondMomentTest, TransitPolarRuleChoosesTheHouseSystem)
     }
 }
 
+// Opening the transit dialog once chose Placidus through the polar rule on its design latitude.
+TEST_F(SecondMomentTest, OpeningTheTransitDialogKeepsTheHouseSystem)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::Options& options = shell::Options::Instance();
+    options.SetHome(3);
+    NewHoro::Instance().RecalcNatal();
+    const std::string natalSystem = core::Chart().HouseSysName;
+    shell::Transit::ShowDialog();
+    shell::Transit::Instance().btnCancel_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(options.txtHome->text(), "3");
+    shell::Transit::ShowDialog();
+    ASSERT_TRUE(shell::Transit::Instance().btnOK_Click());
+    EXPECT_EQ(options.txtHome->text(), "3");
+    EXPECT_EQ(core::Chart().HouseSysName, natalSystem);
+    EXPECT_EQ(platform::MsgBoxLog().size(), 0u);
+}
+
 TEST_F(SecondMomentTest, TransitLoadsMoscowNowAndTakesTheChartName)
 {
     shell::RegisterSecondMomentDialogs();
@@ -196,6 +216,37 @@ TEST_F(SecondMomentTest, FailedOkIsReportedAndKeepsDialogAndNatalChart)
     EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
 }
 
+// A transit for the year 6000 fails in the planets after its houses were written; the next good
+// transit once saved those houses as the natal ring.
+TEST_F(SecondMomentTest, AnOkThatFailsLateLeavesTheWholeChartStateAsItWas)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const core::ChartState before = core::Chart();
+    const QString panel1 = shell::MainWindow().Panel(1);
+    shell::Transit& t = shell::Transit::Instance();
+    Set(t, { {}, "6000", "01", "10", "09", "30", "55", "45", "37", "30", "3", "Москва" });
+    ASSERT_FALSE(t.btnOK_Click());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    const core::ChartState& s = core::Chart();
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(core::Chart().Cusp(n), const_cast<core::ChartState&>(before).Cusp(n)) << n;
+    const std::pair<const char*, double core::ChartState::*> members[]
+        = { { "JD", &core::ChartState::JD }, { "T", &core::ChartState::T },
+              { "SidTime", &core::ChartState::SidTime }, { "Eps", &core::ChartState::Eps },
+              { "RAMC", &core::ChartState::RAMC }, { "UT", &core::ChartState::UT },
+              { "AscNat", &core::ChartState::AscNat }, { "GeoLat", &core::ChartState::GeoLat },
+              { "Sun", &core::ChartState::Sun } };
+    for (const auto& [name, member] : members)
+        EXPECT_EQ(s.*member, before.*member) << name;
+    EXPECT_EQ(shell::MainWindow().Panel(1), panel1);
+
+    // The next good transit keeps the natal ring.
+    Set(t, { {}, "2025", "01", "10", "09", "30", "55", "45", "37", "30", "3", "Москва" });
+    ASSERT_TRUE(t.btnOK_Click());
+    EXPECT_EQ(core::Chart().AscNat, before.Asc);
+}
+
 TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
 {
     shell::Lunar& d = shell::Lunar::Instance();
@@ -227,6 +278,15 @@ TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
                 { &SecondMomentDialog::lstGr, "4", " 5", " 21", "0" } } },
         { "minute 75", "5", "10", "0", "0",
             { { &SecondMomentDialog::lstMin, "75", "5", " 11", " 15" } } },
+        // Whole hours carry at once, as many as there are.
+        { "minute 125", "5", "0", "0", "0",
+            { { &SecondMomentDialog::lstMin, "125", "5", " 2", " 5" } } },
+        { "minute 185", "5", "0", "0", "0",
+            { { &SecondMomentDialog::lstMin, "185", "5", " 3", " 5" } } },
+        { "ten million minutes", "5", "0", "0", "0",
+            { { &SecondMomentDialog::lstMin, "10000000", "5", " 166666", " 40" } } },
+        { "half hour carried over a full hour", "5", "10", "40", "0",
+            { { &SecondMomentDialog::lstHour, "10.5", "5", " 11", " 10" } } },
         { "half-hour zone", "5", "10", "10", "0",
             { { &SecondMomentDialog::lstGr, "5.5", " 5", " 15", " 40" } } },
     };
@@ -249,6 +309,41 @@ TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
     d.lstMin->setEditText("61");
     EXPECT_EQ(d.lstHour->currentText(), " 11");
     EXPECT_EQ(d.lstMin->currentText(), " 1");
+}
+
+TEST_F(SecondMomentTest, FieldValuesNoDateCanHoldAreReportedAndChangeNothing)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::Solar& d = shell::Solar::Instance();
+    struct Case {
+        const char* name;
+        QComboBox* SecondMomentDialog::*list;
+        const char* hour;
+        const char* typed;
+        const char* message;
+    };
+    // 1e30 minutes carried hour by hour once overflowed the stack; an infinite hour from
+    // 1e308 + 1e308 once ended the program from the zone handler.
+    const Case cases[] = {
+        { "minutes beyond a date", &SecondMomentDialog::lstMin, "7", "1e30", "дата" },
+        { "hour plus zone beyond a number", &SecondMomentDialog::lstGr, "1e308", "1e308", "Число" },
+    };
+    for (const Case& c : cases) {
+        platform::ClearMsgBoxLog();
+        d.WriteList(d.lstGr, "0");
+        d.WriteList(d.lstDay, "5");
+        d.WriteList(d.lstMin, "0");
+        d.WriteList(d.lstHour, c.hour);
+        (d.*c.list)->setEditText(QString::fromLatin1(c.typed)); // typed, through the signal
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.name;
+        EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical) << c.name;
+        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(d.lstDay->currentText(), "5") << c.name;
+        EXPECT_EQ(d.lstHour->currentText(), c.hour) << c.name;
+        EXPECT_EQ((d.*c.list)->currentText(), c.typed) << c.name;
+    }
 }
 
 TEST_F(SecondMomentTest, ReturnDialogsLoadGreenwichAndTheNatalLongitude)

@@ -61,6 +61,26 @@ void CrowdAtTen()
     }
 }
 
+// A bi-wheel made taller once redrew as a tall ellipse: a unit is as long across as down, the
+// design range fits the tighter side and the wheel sits in the middle.
+TEST_F(BiWheelTest, TheWheelStaysRoundOnAnySurface)
+{
+    CirChar2* wheel = Wheel();
+    const QSize sizes[] = { { 900, 600 }, { 900, 1200 }, { 1500, 600 }, { 600, 600 } };
+    for (const QSize& size : sizes) {
+        wheel->Surface()->SetImageSize(size.width(), size.height());
+        wheel->DrawHoro();
+        const platform::PictureBox& pic = *wheel->Surface();
+        const double across = pic.ToPixelX(1) - pic.ToPixelX(0);
+        const double down = pic.ToPixelY(0) - pic.ToPixelY(1);
+        EXPECT_NEAR(across, down, 1e-9) << size.width() << "x" << size.height();
+        EXPECT_NEAR(across, std::min(size.width() / 6.0, size.height() / 4.0), 1e-9)
+            << size.width() << "x" << size.height();
+        EXPECT_NEAR(pic.ToPixelX(0), size.width() / 2.0, 1e-9);
+        EXPECT_NEAR(pic.ToPixelY(0), size.height() / 2.0, 1e-9);
+    }
+}
+
 TEST_F(BiWheelTest, GroupsWalkTheirPairsInOrder)
 {
     CrowdAtTen();

@@ -2,10 +2,17 @@
 
 #include "WheelFixture.h"
 
+#include "charts/wheel/CirChar2.h"
 #include "core/Lookups.h"
 #include "platform/Glyphs.h"
+#include "shell/Commands.h"
+#include "shell/SecondMomentDialog.h"
+#include "shell/Solar.h"
+#include "shell/Transit.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -139,6 +146,81 @@ TEST(BodyTablesTest, EveryBodyGlyphPaintsASymbolAndEveryBodyHasAName)
     }
     EXPECT_STREQ(core::kBodyNames[0], "Солнце");
     EXPECT_STREQ(core::kBodyNames[16], "Вакшья");
+}
+
+// The texts a recording prints, in order.
+QStringList PrintedTexts(const std::vector<DrawOp>& rec)
+{
+    QStringList texts;
+    for (const DrawOp& op : rec) {
+        if (op.kind == DrawOp::Kind::Print)
+            texts << op.text;
+    }
+    return texts;
+}
+
+charts::CirChar2* LastBiWheel()
+{
+    charts::CirChar2* last = nullptr;
+    for (QWidget* w : platform::Forms::Loaded()) {
+        if (auto* c = qobject_cast<charts::CirChar2*>(w))
+            last = c;
+    }
+    return last;
+}
+
+void SetMoment(shell::SecondMomentDialog& d, const char* year, const char* month)
+{
+    d.lstYear->setText(QString::fromLatin1(year));
+    d.WriteList(d.lstMonth, QString::fromLatin1(month));
+    d.WriteList(d.lstDay, QStringLiteral("5"));
+    d.WriteList(d.lstHour, QStringLiteral("12"));
+    d.WriteList(d.lstMin, QStringLiteral("0"));
+}
+
+// A solar window redrawn after a transit was opened once drew the transit under its own caption,
+// and its «Аспекты разворота» listed the transit: each window draws and opens its second-set
+// tables from the chart it loaded, and the live chart stays the one computed last.
+TEST_F(WheelTest, AWindowRedrawsAndOpensItsSecondSetTablesFromItsOwnChart)
+{
+    shell::RegisterSecondMomentDialogs();
+    platform::PictureBox::RecordNewSurfaces(true);
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    record.SetFields(
+        { "Иванов", "1980", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" });
+    ASSERT_TRUE(record.btnOK_Click());
+    SetMoment(shell::Solar::Instance(), "2024", "7");
+    ASSERT_TRUE(shell::Solar::Instance().btnOK_Click());
+    charts::CirChar2* solar = LastBiWheel();
+    ASSERT_NE(solar, nullptr);
+    const QStringList atLoad = PrintedTexts(solar->Surface()->Recording());
+    const core::ChartState solarState = core::Chart();
+    SetMoment(shell::Transit::Instance(), "2031", "2");
+    ASSERT_TRUE(shell::Transit::Instance().btnOK_Click());
+    platform::PictureBox::RecordNewSurfaces(false);
+    ASSERT_NE(LastBiWheel(), solar);
+    const core::ChartState transitState = core::Chart();
+    const QString transitTitle = shell::MainWindow().Panel(1);
+    ASSERT_NE(transitState.SunT, solarState.SunT);
+    ASSERT_NE(transitState.Asc, solarState.Asc);
+
+    solar->Surface()->ClearRecording();
+    solar->SetGlyphSize(11);
+    EXPECT_EQ(PrintedTexts(solar->Surface()->Recording()), atLoad);
+    EXPECT_TRUE(atLoad.join(u'|').contains(QStringLiteral("(Соляр)")));
+    EXPECT_EQ(core::Chart().SunT, transitState.SunT);
+    EXPECT_EQ(core::Chart().Asc, transitState.Asc);
+    EXPECT_EQ(shell::MainWindow().Panel(1), transitTitle);
+
+    double seenSunT = 0, seenAsc = 0;
+    shell::SetCommand(QStringLiteral("TransAsp"), [&](const QString&) {
+        seenSunT = core::Chart().SunT;
+        seenAsc = core::Chart().Asc;
+    });
+    solar->ItemNamed("mnuTabTocTab")->trigger();
+    EXPECT_EQ(seenSunT, solarState.SunT);
+    EXPECT_EQ(seenAsc, solarState.Asc);
+    EXPECT_EQ(core::Chart().SunT, transitState.SunT);
 }
 
 } // namespace

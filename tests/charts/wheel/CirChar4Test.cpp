@@ -196,12 +196,16 @@ TEST_F(CirChar4Test, DirectionFromTheNatalWheelOpensTheDirectedWheel)
     }
     EXPECT_EQ(w->chkTranCusNatPl, nullptr);
 
-    // Redraws read the live state: a later second set and status text show, the caption stays.
+    // Redraws read the window's own chart: a later second set and status text do not show.
+    const QString ownTitle = shell::MainWindow().Panel(1);
     shell::MainWindow().SetPanel(1, "Петров (Транзит)");
     core::Chart().SunT = 359.99;
+    w->Surface()->ClearRecording();
     w->ItemNamed("mnuSetFont9")->trigger();
-    EXPECT_TRUE(Printed(w->Surface()->Recording(), "Петров (Транзит)", 50, 50));
-    EXPECT_TRUE(Printed(w->Surface()->Recording(), "29°59'", 9770, 1050));
+    EXPECT_FALSE(Printed(w->Surface()->Recording(), "Петров (Транзит)", 50, 50));
+    EXPECT_TRUE(Printed(w->Surface()->Recording(), ownTitle, 50, 50));
+    EXPECT_FALSE(Printed(w->Surface()->Recording(), "29°59'", 9770, 1050));
+    EXPECT_EQ(core::Chart().SunT, 359.99);
     EXPECT_EQ(w->windowTitle(), "Иванов(Суточная дирекция)");
 }
 
@@ -470,7 +474,7 @@ TEST_F(CirChar4Test, PanelMenusAndToolStrip)
     page.write("<html><body>index</body></html>");
     page.close();
     w->ToolButtonOf(charts::ToolButton::Help)->click();
-    EXPECT_EQ(platform::HelpViewer::Instance().windowTitle(), AppFile("help/index.htm"));
+    EXPECT_EQ(platform::HelpViewer::Instance().windowTitle(), "Справка");
 
     // The local strip: the item shows and hides it, the strip's close button clears the tick.
     QAction* local = w->ItemNamed("mnuOptionLocalToolbar");

@@ -69,6 +69,13 @@ TEST_F(HoraryWheelTest, HoraryWheelDrawsTheWholeSignHousesAndThenHoldsTheRecord)
         EXPECT_EQ(WheelPrints(rec, QString::fromLatin1(label)).size(), 1u) << label;
     EXPECT_EQ(core::Chart().Asc, recordAsc);
     EXPECT_EQ(shell::NewHoro::Instance().Fields(), Moscow());
+
+    // Redrawn after its activation put the record's chart back, it still draws the horary.
+    horary->Form_Activate();
+    horary->Surface()->ClearRecording();
+    horary->SetGlyphSize(11);
+    EXPECT_EQ(WheelPrints(horary->Surface()->Recording(), QStringLiteral("Asc 270.00")).size(), 1u);
+    EXPECT_EQ(core::Chart().Asc, recordAsc);
 }
 
 TEST_F(HoraryWheelTest, CombinationItemsOpenTheirDialogs)

@@ -147,6 +147,30 @@ TEST_F(AspEditTest, CancelledDialogsChangeNothing)
     EXPECT_TRUE(QDir(appDir_.path()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(AspEditTest, SaveOnAFullDiskIsReportedAndKeepsTheOldFile)
+{
+    const QString path = Path("old.orb");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old orbs\r\n");
+    }
+    AspEdit& e = AspEdit::Instance();
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    bool saved = true;
+    {
+        const ScopedFullDisk full;
+        saved = e.SaveFile(path);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old orbs\r\n");
+}
+
 TEST_F(AspEditTest, ClosingTheFrameKeepsTheEdits)
 {
     AspEdit::ShowEditor();

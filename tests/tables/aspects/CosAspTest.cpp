@@ -80,6 +80,27 @@ TEST_F(CosAspTest, ModesRewriteTheGlyphsOnly)
         grid->Text(u"txtDeg"_s, 1), "17°02'23''"); // positions keep the load's values (floored)
 }
 
+TEST_F(CosAspTest, AnOrbBeyondANumberIsReportedAndTheWindowStays)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const QString huge = u"1e400"_s;
+    tables::AspEdit::Instance().SetOrbText(0, huge);
+    CosAsp* grid = Shown(); // opening
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(grid->Text(u"txtDeg"_s, 0), "10°00'00''");
+    // Refilling in orb mode, and the report's hidden calculator (exact mode reads no orb).
+    grid->mnuTabOrb_Click();
+    grid->mnuTabTocAsp_Click();
+    platform::Forms::DefaultInstance<CosAsp>();
+    EXPECT_EQ(platform::MsgBoxLog().size(), 3u);
+    tables::AspEdit::Instance().SetOrbText(0, QString(400, u'9'));
+    grid->mnuTabOrb_Click();
+    EXPECT_EQ(platform::MsgBoxLog().size(), 4u);
+    EXPECT_TRUE(platform::Forms::IsLoaded(grid));
+}
+
 // The report's calculator: hidden, filled as a shown grid is, cells at their design places, and
 // a surface in twips whose painting is saved.
 TEST_F(CosAspTest, DefaultInstanceLoadsHiddenAndFilled)

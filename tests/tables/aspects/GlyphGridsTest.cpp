@@ -218,7 +218,7 @@ TEST_F(GlyphGridsTest, CusAspPrintKeepsTheLeftEdge)
             [](const platform::MsgBoxRequest&) { return platform::MsgResult::Cancel; });
         EXPECT_FALSE(grid->mnuTabPrint_Click());
     }
-    EXPECT_EQ(frame->pos(), QPoint(40, 0));
+    EXPECT_EQ(frame->pos(), QPoint(40, 30)); // back where it stood
     EXPECT_FALSE(QFile::exists(pdf));
     {
         platform::ScopedMsgBoxResponder answer(

@@ -200,6 +200,9 @@ TEST_F(MultSelTest, OneInstanceUntilClosedAndHelpTopicTen)
 {
     tables::ShowMultSel();
     MultSel* first = platform::Forms::DefaultIfLoaded<MultSel>();
+    // A window of its own that the main window owns: kept above it.
+    EXPECT_TRUE(first->isWindow());
+    EXPECT_EQ(first->parentWidget(), &shell::MainWindow());
     {
         auto answer = Choose({ ChartFile("boris.vlm", kBoris) });
         first->mnuRecAddVlm_Click();

@@ -1,0 +1,40 @@
+#include "charts/common/ChartSnapshot.h"
+
+#include "shell/Main.h"
+
+namespace charts {
+
+void ChartSnapshot::Take()
+{
+    state_ = core::Chart();
+    const shell::Main& main = shell::MainWindow();
+    panel1_ = main.Panel(1);
+    panel2_ = main.Panel(2);
+    taken_ = true;
+}
+
+ChartSnapshot::Scope::Scope(const ChartSnapshot& snapshot)
+    : active_(snapshot.taken_)
+{
+    if (!active_)
+        return;
+    shell::Main& main = shell::MainWindow();
+    live_ = core::Chart();
+    panel1_ = main.Panel(1);
+    panel2_ = main.Panel(2);
+    core::Chart() = snapshot.state_;
+    main.SetPanel(1, snapshot.panel1_);
+    main.SetPanel(2, snapshot.panel2_);
+}
+
+ChartSnapshot::Scope::~Scope()
+{
+    if (!active_)
+        return;
+    core::Chart() = live_;
+    shell::Main& main = shell::MainWindow();
+    main.SetPanel(1, panel1_);
+    main.SetPanel(2, panel2_);
+}
+
+} // namespace charts
