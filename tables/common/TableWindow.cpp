@@ -210,9 +210,12 @@ void TableWindow::ApplyOuterSize()
 
 void TableWindow::BuildMenus(std::span<const platform::MenuEntry> rows)
 {
-    menuBar = new QMenuBar(this);
-    platform::BuildMenus(menuBar, rows);
-    layout()->setMenuBar(menuBar);
+    // A window without menus shows the frame's own while it is active.
+    if (!rows.empty()) {
+        menuBar = new QMenuBar(this);
+        platform::BuildMenus(menuBar, rows);
+        layout()->setMenuBar(menuBar);
+    }
     platform::SetUpChildWindow(this, menuBar, platform::ChildBorder::Sizable);
 }
 

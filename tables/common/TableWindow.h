@@ -125,7 +125,8 @@ protected:
     TableWindow(const TableDesign& design, QWidget* parent = nullptr);
 
     // Builds the window's menus from a table, puts the window into the main window's MDI area
-    // (or makes it a window of its own without one) with those menus shown in the frame.
+    // (or makes it a window of its own without one) with those menus shown in the frame; a window
+    // without rows has no menu bar and the frame shows its own menus.
     void BuildMenus(std::span<const platform::MenuEntry> rows);
 
 private:

@@ -3,7 +3,8 @@
 #   core <- platform <- shell <- charts/*, tables/*, maps <- app
 # A folder may include its own headers and those of the layers below it; a window folder also
 # those of the common folder of its kind (charts/common, tables/common; the map windows are
-# picture windows too, so maps may use charts/common); app, tests and bench
+# picture windows too, so maps may use charts/common; the square charts' lunar-mansion table is a
+# table window, so charts/square may use tables/common); app, tests and bench
 # anything. Prints each include that breaks the rule and exits 1 when there is one.
 # Usage: check-layers.sh SOURCE_ROOT
 set -euo pipefail
@@ -16,6 +17,8 @@ allowed() {
     core) echo "core" ;;
     platform) echo "core platform" ;;
     shell) echo "core platform shell" ;;
+    # The lunar-mansion table of the square charts' folder is a table window.
+    charts/square) echo "core platform shell charts/common tables/common $1" ;;
     charts/*) echo "core platform shell charts/common $1" ;;
     tables/*) echo "core platform shell tables/common $1" ;;
     maps) echo "core platform shell charts/common maps" ;;
