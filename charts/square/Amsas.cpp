@@ -35,7 +35,8 @@ constexpr platform::TwipsRect kHelpPlace = { 1080, 600, 495, 380 };
 } // namespace
 
 Amsas::Amsas()
-    : platform::Dialog(&shell::MainWindow(), Qt::Dialog | Qt::WindowCloseButtonHint)
+    : platform::Dialog(&shell::MainWindow(),
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Amsas"));
     setWindowTitle(QStringLiteral("Гармоники"));

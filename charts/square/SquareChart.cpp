@@ -1,6 +1,9 @@
 #include "charts/square/SquareChart.h"
 
+#include "charts/square/Amsas.h"
 #include "charts/square/LinearDrawing.h"
+#include "charts/square/Naksatras.h"
+#include "charts/square/Tema.h"
 #include "core/DerivedCharts.h"
 #include "core/VectorState.h"
 #include "platform/Colors.h"
@@ -8,6 +11,7 @@
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "shell/Commands.h"
 #include "shell/Main.h"
 
 #include <QLayout>
@@ -321,6 +325,9 @@ void RegisterSquareWindows()
     };
     for (const auto& w : windows)
         shell::RegisterChartWindow(w.kind, w.code, w.show);
+    shell::SetCommand(QStringLiteral("Amsas"), [](const QString&) { Amsas::ShowDialog(); });
+    shell::SetCommand(QStringLiteral("Tema"), [](const QString&) { Tema::ShowDialog(); });
+    shell::SetCommand(QStringLiteral("Naksatras"), [](const QString&) { ShowNaksatras(); });
 }
 
 } // namespace charts

@@ -39,7 +39,8 @@ QString BodyLetter(int body)
 } // namespace
 
 Tema::Tema()
-    : platform::Dialog(&shell::MainWindow(), Qt::Dialog | Qt::WindowCloseButtonHint)
+    : platform::Dialog(&shell::MainWindow(),
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Tema"));
     setWindowTitle(QStringLiteral("Тема планеты"));
