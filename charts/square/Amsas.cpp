@@ -36,7 +36,7 @@ constexpr platform::TwipsRect kHelpPlace = { 1080, 600, 495, 380 };
 
 Amsas::Amsas()
     : platform::Dialog(&shell::MainWindow(),
-          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Amsas"));
     setWindowTitle(QStringLiteral("Гармоники"));

@@ -79,6 +79,7 @@ public:
 
 private:
     void BuildMenus();
+    void BuildSecondChartMenus();
 
     const SquareWindow& window_;
 };

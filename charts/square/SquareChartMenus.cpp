@@ -11,12 +11,17 @@
 
 #include <QAction>
 
+#include <string_view>
 #include <vector>
 
 namespace charts {
 
 void SquareChart::BuildMenus()
 {
+    if (window_.list) {
+        BuildSecondChartMenus();
+        return;
+    }
     using platform::kSeparator;
     const HubItem separator = { { 1, "", kSeparator } };
     std::vector<HubItem> rows
@@ -71,6 +76,36 @@ void SquareChart::BuildMenus()
     // Present, without an action in these windows.
     for (const char* name : { "mnuOptionAsp", "mnuFontSize", "mnuOptionLocalToolbar" })
         Item(name)->setEnabled(false);
+}
+
+// The second-chart windows have a narrower bar: the chart file (save only where the design has
+// it), the second set's aspect table, the settings, the windows with the two tilings swapped,
+// and help as a title without items.
+void SquareChart::BuildSecondChartMenus()
+{
+    using platform::kSeparator;
+    const HubItem separator = { { 1, "", kSeparator } };
+    std::vector<HubItem> rows
+        = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { CloseChart(); });
+    if (!window_.saveItem)
+        std::erase_if(rows,
+            [](const HubItem& r) { return std::string_view(r.row.name) == "mnuChartSaveAs"; });
+    Append(rows,
+        std::vector<HubItem> {
+            separator,
+            { { 1, "mnuPrint", "Пе&чать", [this] { mnuPrint_Click(); } } },
+            separator,
+            { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
+
+            { { 0, "mnuTab", "&Таблицы" } },
+            { { 1, "mnuTabTransAsp", "&Аспекты разворота" }, "TransAsp", true },
+
+            { { 0, "mnuOptionS", "&Настройки" } },
+            { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
+        });
+    Append(rows, WindowsMenuRows(true));
+    rows.push_back({ { 0, "mnuHelp", "&?", [] { HelpContents(); } } });
+    BuildHubMenus(rows);
 }
 
 } // namespace charts

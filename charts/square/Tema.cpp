@@ -40,7 +40,7 @@ QString BodyLetter(int body)
 
 Tema::Tema()
     : platform::Dialog(&shell::MainWindow(),
-          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Tema"));
     setWindowTitle(QStringLiteral("Тема планеты"));

@@ -9,10 +9,14 @@
 #include "core/Pipeline.h"
 #include "platform/Colors.h"
 #include "platform/Glyphs.h"
+#include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "shell/Commands.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenuBar>
 
 #include <functional>
 #include <vector>
@@ -221,4 +225,46 @@ TEST_F(SecondSquareTest, PrintAsksFirstAndSendsOnePageWithoutAFile)
     EXPECT_TRUE(QDir(folders.work.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(appDir_.path()).entryList({ QStringLiteral("*.bmp") }, QDir::Files).isEmpty());
     platform::Printer::SetOutputPdfForTests({});
+}
+
+TEST_F(SecondSquareTest, NarrowMenusWithTheSaveItemWhereTheDesignHasIt)
+{
+    const struct {
+        std::function<void()> show;
+        bool save;
+    } windows[] = { { charts::ShowfrmRasi2, false }, { charts::ShowfrmRasi3, false },
+        { charts::ShowfrmRasi4, true }, { charts::ShowfrmRasiS2, false },
+        { charts::ShowfrmRasiS3, true }, { charts::ShowfrmRasiS4, true },
+        { charts::ShowfrmEuro2, false }, { charts::ShowfrmEuro3, true },
+        { charts::ShowfrmEuro4, true } };
+    QStringList ran;
+    shell::SetCommand(QStringLiteral("TransAsp"), [&](const QString&) { ran << "TransAsp"; });
+    shell::SetCommand(
+        QStringLiteral("WriteChartFile"), [&](const QString&) { ran << "WriteChartFile"; });
+    for (const auto& w : windows) {
+        w.show();
+        SquareChart* chart = OpenSquares().back();
+        SCOPED_TRACE(chart->objectName().toStdString());
+        QStringList menus;
+        for (QAction* a : chart->menuBar->actions())
+            menus << a->text();
+        EXPECT_EQ(menus, QStringList({ "&Гороскоп", "&Таблицы", "&Настройки", "&Окна", "&?" }));
+        QAction* save = platform::MenuItem(chart->menuBar, QStringLiteral("mnuChartSaveAs"));
+        EXPECT_EQ(save != nullptr, w.save);
+        if (save)
+            save->trigger();
+        platform::MenuItem(chart->menuBar, QStringLiteral("mnuTabTransAsp"))->trigger();
+    }
+    EXPECT_EQ(ran.count("TransAsp"), 9);
+    EXPECT_EQ(ran.count("WriteChartFile"), 5);
+
+    // Help is the title itself.
+    SquareChart* chart = OpenSquares().back();
+    QAction* help = platform::MenuItem(chart->menuBar, QStringLiteral("mnuHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->menu(), nullptr);
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    help->trigger();
+    EXPECT_EQ(shell::MainWindow().dlgHelp.HelpContext(), 10);
 }
