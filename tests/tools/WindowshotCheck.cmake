@@ -11,7 +11,8 @@ file(MAKE_DIRECTORY ${OUT})
 
 # window, caption, width and height in pixels (twips / 15: the wheel's outer size, the
 # heliocentric scheme's picture, the squares' client area, the grids' outer sizes), and further
-# arguments. The chart has no name, so the squares' caption is empty: "()"; the bi-wheel's caption
+# arguments (the dialogs' and the mansion table's own sizes too). The chart has no name, so the
+# squares' caption is empty: "()"; the bi-wheel's caption
 # is status panel 1, empty here (no dialog wrote it), so the frame keeps the design caption.
 set(windows
     "CirChart|Натальный гороскоп|733|500"
@@ -24,7 +25,20 @@ set(windows
     "TransAsp|Таблица аспектов \\(разворот\\) |640|454"
     "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5"
     "CirChar3|Прогрессия|733|500|arc=24.5"
-    "CirChar4|Прогрессия|733|500|direction=2054-07-05,14:03")
+    "CirChar4|Прогрессия|733|500|direction=2054-07-05,14:03"
+    "frmLin1|()|622|333"
+    "frmEuro2|()|622|517|second=2025-01-10,09:30,3,55.75,37.5"
+    "frmRasi2|()|622|517|second=2025-01-10,09:30,3,55.75,37.5"
+    "frmRasiS2|()|622|517|second=2025-01-10,09:30,3,55.75,37.5"
+    "frmEuro3|()|622|517|arc=24.5"
+    "frmRasi3|()|622|517|arc=24.5"
+    "frmRasiS3|()|622|395|arc=24.5"
+    "frmEuro4|()|622|517|direction=2054-07-05,14:03"
+    "frmRasi4|()|622|517|direction=2054-07-05,14:03"
+    "frmRasiS4|()|622|395|direction=2054-07-05,14:03"
+    "Naksatras|Накшатры |258|413"
+    "Amsas|Гармоники|176|67"
+    "Tema|Тема планеты|163|73")
 foreach(entry ${windows})
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 window)
@@ -43,9 +57,10 @@ foreach(entry ${windows})
     if(NOT rc EQUAL 0)
         fail("${window}: exit ${rc}: ${err}")
     endif()
-    if(NOT out MATCHES "^${caption}\n[A-Za-z]+\\(")
+    # A drawing operation, or for a window without a picture its first control.
+    if(NOT out MATCHES "^${caption}\n[A-Za-z][A-Za-z0-9]*[(=]")
         string(SUBSTRING "${out}" 0 200 head)
-        fail("${window}: caption line and drawing expected, got\n${head}")
+        fail("${window}: caption line and drawing or controls expected, got\n${head}")
     endif()
     if(NOT EXISTS ${png})
         fail("${window}: no ${png}")

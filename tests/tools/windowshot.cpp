@@ -22,7 +22,10 @@
 #include "ChartArgs.h"
 
 #include "app/Composition.h"
+#include "charts/square/Amsas.h"
+#include "charts/square/Naksatras.h"
 #include "charts/square/SquareChart.h"
+#include "charts/square/Tema.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChar4.h"
@@ -87,6 +90,19 @@ const std::vector<WindowEntry>& Windows()
         { "frmEuro1", [] { charts::ShowfrmEuro1(); }, DesignSize::Client },
         { "frmRasi1", [] { charts::ShowfrmRasi1(); }, DesignSize::Client },
         { "frmRasiS1", [] { charts::ShowfrmRasiS1(); }, DesignSize::Client },
+        { "frmLin1", [] { charts::ShowfrmLin1(); }, DesignSize::Client },
+        { "frmEuro2", [] { charts::ShowfrmEuro2(); }, DesignSize::Client },
+        { "frmEuro3", [] { charts::ShowfrmEuro3(); }, DesignSize::Client },
+        { "frmEuro4", [] { charts::ShowfrmEuro4(); }, DesignSize::Client },
+        { "frmRasi2", [] { charts::ShowfrmRasi2(); }, DesignSize::Client },
+        { "frmRasi3", [] { charts::ShowfrmRasi3(); }, DesignSize::Client },
+        { "frmRasi4", [] { charts::ShowfrmRasi4(); }, DesignSize::Client },
+        { "frmRasiS2", [] { charts::ShowfrmRasiS2(); }, DesignSize::Client },
+        { "frmRasiS3", [] { charts::ShowfrmRasiS3(); }, DesignSize::Client },
+        { "frmRasiS4", [] { charts::ShowfrmRasiS4(); }, DesignSize::Client },
+        { "Naksatras", [] { charts::ShowNaksatras(); }, DesignSize::Outer },
+        { "Amsas", [] { charts::Amsas::ShowDialog(); }, DesignSize::Client },
+        { "Tema", [] { charts::Tema::ShowDialog(); }, DesignSize::Client },
         { "CosAsp", [] { tables::ShowCosAsp(); }, DesignSize::Outer },
         { "CusAsp", [] { tables::ShowCusAsp(); }, DesignSize::Outer },
         { "TransAsp", [] { tables::ShowTransAsp(); }, DesignSize::Outer },
