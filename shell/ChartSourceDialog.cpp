@@ -2,8 +2,10 @@
 
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Composit.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -96,8 +98,12 @@ void ChartSourceDialog::Finish()
 
 void RegisterPartnerDialogs()
 {
-    SetCommand(QStringLiteral("Synastry"), [](const QString&) { Synastry::ShowDialog(); });
-    SetCommand(QStringLiteral("Composit"), [](const QString&) { Composit::ShowDialog(); });
+    RegisterForm({ .form = cmd::kSynastry,
+        .open = [](const QString&) { Synastry::ShowDialog(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kComposit,
+        .open = [](const QString&) { Composit::ShowDialog(); },
+        .kind = FormKind::Dialog });
 }
 
 } // namespace shell

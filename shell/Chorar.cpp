@@ -2,9 +2,11 @@
 
 #include "core/Pipeline.h"
 #include "platform/Forms.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
@@ -98,7 +100,9 @@ void Chorar::btnHelp_Click()
 
 void RegisterChorar()
 {
-    SetCommand(QStringLiteral("Chorar"), [](const QString&) { Chorar::ShowDialog(); });
+    RegisterForm({ .form = cmd::kChorar,
+        .open = [](const QString&) { Chorar::ShowDialog(); },
+        .kind = FormKind::Dialog });
 }
 
 } // namespace shell

@@ -8,6 +8,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "shell/About.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
@@ -37,8 +39,6 @@ QPointer<Main> gMain;
 std::function<void()> gProcessEnd = [] { QCoreApplication::exit(0); };
 
 constexpr int kContentsTopic = 10;
-const char* const kOpenFile = "OpenFile";
-const char* const kAspEdit = "AspEdit";
 constexpr int kScreenMarginTwips = 500;
 
 } // namespace
@@ -85,44 +85,41 @@ Main::Main()
 
 void Main::BuildMenus()
 {
-    QMenuBar* bar = menuBar();
-    // An item that opens a window of another folder runs its command and stays disabled while
-    // no window has registered it.
-    auto command = [this](QMenu* menu, const char* caption, const char* id) {
-        QAction* a = menu->addAction(
-            QString::fromUtf8(caption), this, [id] { RunCommand(QString::fromLatin1(id)); });
-        BindCommand(a, QString::fromLatin1(id));
-        return a;
+    using platform::kSeparator;
+    auto row = [](platform::MenuEntry entry) { return Row(std::move(entry)); };
+    // Items that open a window of another folder run its command and stay disabled while no
+    // window has registered it.
+    const MenuRow rows[] = {
+        row({ 0, "mnuChart", "&Карта" }),
+        row({ 1, "mnuChartNew", "&Новая", [this] { mnuChartNew_Click(); } }),
+        { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile },
+        row({ 1, "", kSeparator }),
+        { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, cmd::kChorar },
+        row({ 1, "", kSeparator }),
+        row({ 1, "mnuExit", "В&ыход", [this] { mnuExit_Click(); } }),
+        row({ 0, "mnuTools", "&Инструменты" }),
+        { { 1, "mnuEphemer", "&Эфемериды" }, cmd::kNewEph },
+        row({ 1, "", kSeparator }),
+        { { 1, "mnuTownEdit", "&Базы данных по городам" }, cmd::kTownEdit },
+        { { 1, "mnuStarEdit", "Базы данных по &звездам" }, cmd::kStarEdit },
+        { { 1, "mnuAspEdit", "Редактор &аспектов" }, cmd::kAspEdit },
+        row({ 0, "mnuSetting", "&Настройки" }),
+        row({ 1, "mnuOptions", "&Опции", [this] { mnuOptions_Click(); } }),
+        row({ 1, "", kSeparator }),
+        // The toolbar follows the mark however it changes.
+        row({ 1, "mnuSettingToolbar", "&Панель инструментов",
+            [this] { mnuSettingToolbar->setChecked(!mnuSettingToolbar->isChecked()); }, nullptr,
+            true, true }),
+        row({ 0, "mnuHelp", "&?" }),
+        row({ 1, "mnuHelpContents", "&Содержание", [this] { mnuHelpContents_Click(); } }),
+        row({ 1, "", kSeparator }),
+        row({ 1, "mnuAbout", "&О программе", [this] { mnuAbout_Click(); } }),
     };
-    QMenu* mnuChart = bar->addMenu(QStringLiteral("&Карта"));
-    mnuChart->addAction(QStringLiteral("&Новая"), this, [this] { mnuChartNew_Click(); });
-    mnuChartOpen = command(mnuChart, "&Открыть", kOpenFile);
-    mnuChart->addSeparator();
-    command(mnuChart, "&Хорар неизвестного момента", "Chorar");
-    mnuChart->addSeparator();
-    mnuChart->addAction(QStringLiteral("В&ыход"), this, [this] { mnuExit_Click(); });
-
-    QMenu* mnuTools = bar->addMenu(QStringLiteral("&Инструменты"));
-    command(mnuTools, "&Эфемериды", "NewEph");
-    mnuTools->addSeparator();
-    command(mnuTools, "&Базы данных по городам", "TownEdit");
-    command(mnuTools, "Базы данных по &звездам", "StarEdit");
-    command(mnuTools, "Редактор &аспектов", kAspEdit);
-
-    QMenu* mnuSetting = bar->addMenu(QStringLiteral("&Настройки"));
-    mnuSetting->addAction(QStringLiteral("&Опции"), this, [this] { mnuOptions_Click(); });
-    mnuSetting->addSeparator();
-    mnuSettingToolbar = mnuSetting->addAction(QStringLiteral("&Панель инструментов"));
-    mnuSettingToolbar->setCheckable(true);
-    mnuSettingToolbar->setChecked(true);
-    // The menu toggles the check mark itself; the toolbar follows the mark however it changes.
+    QMenuBar* bar = menuBar();
+    BuildCommandMenus(this, bar, rows);
+    mnuChartOpen = platform::MenuItem(bar, QStringLiteral("mnuChartOpen"));
+    mnuSettingToolbar = platform::MenuItem(bar, QStringLiteral("mnuSettingToolbar"));
     connect(mnuSettingToolbar, &QAction::toggled, this, [this](bool on) { ApplyToolbar(on); });
-
-    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&?"));
-    mnuHelp->addAction(QStringLiteral("&Содержание"), this, [this] { mnuHelpContents_Click(); });
-    mnuHelp->addSeparator();
-    mnuHelp->addAction(QStringLiteral("&О программе"), this, [this] { mnuAbout_Click(); });
-    platform::FollowItemStates(bar);
     platform::Forms::SetFrameMenus(bar->actions());
 }
 
@@ -138,18 +135,18 @@ void Main::BuildToolbar()
         return a;
     };
     auto command = [&](QStyle::StandardPixmap icon, const char* text, const char* id) {
-        QAction* a = add(icon, text, [id] { RunCommand(QString::fromLatin1(id)); });
-        BindCommand(a, QString::fromLatin1(id));
+        QAction* a = tlbMain->addAction(st->standardIcon(icon), QString::fromUtf8(text));
+        BindAction(this, a, id);
         return a;
     };
     add(QStyle::SP_FileIcon, "Новый гороскоп", [this] { mnuChartNew_Click(); });
-    command(QStyle::SP_DialogOpenButton, "Открыть гороскоп", kOpenFile)
+    command(QStyle::SP_DialogOpenButton, "Открыть гороскоп", cmd::kOpenFile)
         ->setObjectName(QStringLiteral("tlbOpen"));
     tlbMain->addSeparator();
     add(QStyle::SP_FileDialogDetailedView, "Опции", [this] { mnuOptions_Click(); });
-    command(QStyle::SP_DirHomeIcon, "База данных по городам", "TownEdit");
-    command(QStyle::SP_FileDialogContentsView, "База данных аспектов", kAspEdit);
-    command(QStyle::SP_DriveNetIcon, "База данных по звездам", "StarEdit");
+    command(QStyle::SP_DirHomeIcon, "База данных по городам", cmd::kTownEdit);
+    command(QStyle::SP_FileDialogContentsView, "База данных аспектов", cmd::kAspEdit);
+    command(QStyle::SP_DriveNetIcon, "База данных по звездам", cmd::kStarEdit);
     tlbMain->addSeparator();
     add(QStyle::SP_DialogCloseButton, "Выход", [this] { mnuExit_Click(); });
 }
@@ -217,7 +214,7 @@ void Main::mnuChartNew_Click()
 
 void Main::mnuChartOpen_Click()
 {
-    RunCommand(QString::fromLatin1(kOpenFile));
+    RunCommand(QString::fromLatin1(cmd::kOpenFile));
 }
 
 void Main::mnuExit_Click()
@@ -242,7 +239,7 @@ void Main::closeEvent(QCloseEvent* event)
 
 void Main::mnuAspEdit_Click()
 {
-    RunCommand(QString::fromLatin1(kAspEdit));
+    RunCommand(QString::fromLatin1(cmd::kAspEdit));
 }
 
 void Main::mnuOptions_Click()

@@ -4,9 +4,11 @@
 #include "core/Pipeline.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
@@ -167,9 +169,15 @@ void ShowSutDir()
 
 void RegisterMovedChartDialogs()
 {
-    SetCommand(QStringLiteral("Progress"), [](const QString&) { ShowProgress(); });
-    SetCommand(QStringLiteral("Prefect"), [](const QString&) { ShowPrefect(); });
-    SetCommand(QStringLiteral("SutDir"), [](const QString&) { ShowSutDir(); });
+    RegisterForm({ .form = cmd::kProgress,
+        .open = [](const QString&) { ShowProgress(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kPrefect,
+        .open = [](const QString&) { ShowPrefect(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kSutDir,
+        .open = [](const QString&) { ShowSutDir(); },
+        .kind = FormKind::Dialog });
 }
 
 } // namespace shell

@@ -2,7 +2,9 @@
 
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 
@@ -63,8 +65,16 @@ void ShowOpenFile()
 
 void RegisterShellCommands()
 {
-    SetCommand(QStringLiteral("OpenFile"), [](const QString&) { ShowOpenFile(); });
-    SetCommand(QStringLiteral("WriteChartFile"), [](const QString&) { WriteChartFile(); });
+    RegisterForm({ .form = cmd::kOpenFile,
+        .open = [](const QString&) { ShowOpenFile(); },
+        .kind = FormKind::Dialog });
+    SetCommand(QString::fromLatin1(cmd::kWriteChartFile), [](const QString&) { WriteChartFile(); });
+    RegisterForm({ .form = cmd::kNewHoro,
+        .open = [](const QString&) { MainWindow().mnuChartNew_Click(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kOptions,
+        .open = [](const QString&) { MainWindow().mnuOptions_Click(); },
+        .kind = FormKind::Dialog });
 }
 
 } // namespace shell

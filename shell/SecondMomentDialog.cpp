@@ -5,9 +5,11 @@
 #include "core/Returns.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
+#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Lunar.h"
 #include "shell/Lunatio.h"
@@ -281,10 +283,18 @@ void SecondMomentDialog::changeEvent(QEvent* event)
 
 void RegisterSecondMomentDialogs()
 {
-    SetCommand(QStringLiteral("Transit"), [](const QString&) { Transit::ShowDialog(); });
-    SetCommand(QStringLiteral("Solar"), [](const QString&) { Solar::ShowDialog(); });
-    SetCommand(QStringLiteral("Lunar"), [](const QString&) { Lunar::ShowDialog(); });
-    SetCommand(QStringLiteral("Lunatio"), [](const QString&) { Lunatio::ShowDialog(); });
+    RegisterForm({ .form = cmd::kTransit,
+        .open = [](const QString&) { Transit::ShowDialog(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kSolar,
+        .open = [](const QString&) { Solar::ShowDialog(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kLunar,
+        .open = [](const QString&) { Lunar::ShowDialog(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kLunatio,
+        .open = [](const QString&) { Lunatio::ShowDialog(); },
+        .kind = FormKind::Dialog });
 }
 
 } // namespace shell

@@ -1,11 +1,12 @@
 #include "charts/common/NatalHub.h"
 
-#include "charts/common/WindowsMenu.h"
 #include "core/ChartState.h"
 #include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr int kHelpContents = 10;
 
 const char* const kAfetMenu = "mnuTabAfet";
-const char* const kAfet = "Afet";
-const char* const kAfetBrh = "AfetBrh";
-const char* const kMedAfet = "MedAfet";
+namespace cmd = shell::cmd;
 
 QComboBox* FieldList(QWidget* parent)
 {
@@ -131,124 +130,77 @@ QString NatalHub::HelioTableCaption(const QString& chartName)
 
 bool NatalHub::RunHubCommand(const QString& id, bool hourglass, const QString& argument)
 {
-    QString given = argument;
-    if (id == QLatin1String(kHelioTableCommand))
-        given = HelioTableCaption(shell::NewHoro::Instance().txtName->text());
-    try {
-        std::unique_ptr<platform::WaitCursor> wait;
-        if (hourglass)
-            wait = std::make_unique<platform::WaitCursor>();
-        return shell::RunCommand(id, given);
-    } catch (...) {
-        shell::ReportPipelineFailure(window_, std::current_exception());
-        return true;
-    }
+    return shell::RunBoundCommand(window_, id, hourglass, argument);
 }
 
-void NatalHub::Append(std::vector<HubItem>& rows, const std::vector<platform::MenuEntry>& more)
-{
-    for (const platform::MenuEntry& row : more)
-        rows.push_back({ row });
-}
-
-void NatalHub::Append(std::vector<HubItem>& rows, const std::vector<HubItem>& more)
-{
-    rows.insert(rows.end(), more.begin(), more.end());
-}
-
-std::vector<HubItem> NatalHub::ChartFileRows(
+std::vector<shell::MenuRow> NatalHub::ChartFileRows(
     std::function<void()> savePicture, std::function<void()> close)
 {
     return {
         { { 0, "mnuChart", "&Гороскоп" } },
         { { 1, "mnuChartNew", "&Новый", [] { NewChart(); } } },
-        { { 1, "mnuChartOpen", "&Открыть" }, "OpenFile" },
-        { { 1, "mnuChartSaveAs", "&Сохранить" }, "WriteChartFile" },
+        { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile },
+        { { 1, "mnuChartSaveAs", "&Сохранить" }, cmd::kWriteChartFile },
         { { 1, "mnuSavePic", "Сохранить о&браз карты", std::move(savePicture) } },
         { { 1, "mnuChartClose", "&Закрыть", std::move(close) } },
     };
 }
 
-std::vector<HubItem> NatalHub::DerivedChartRows()
+std::vector<shell::MenuRow> NatalHub::DerivedChartRows()
 {
-    const HubItem separator = { { 1, "", platform::kSeparator } };
+    const shell::MenuRow separator = { { 1, "", platform::kSeparator } };
     return {
         separator,
-        { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, "Chorar" },
+        { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, cmd::kChorar },
         separator,
-        { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, "CirHelio" },
-        { { 1, "mnuChartCosmos", "З&вездная карта" }, "frmCosmos" },
+        { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, cmd::kCirHelio },
+        { { 1, "mnuChartCosmos", "З&вездная карта" }, cmd::kFrmCosmos },
         separator,
-        { { 1, "mnuChartAmsas", "&Амсы (гармоники)" }, "Amsas" },
-        { { 1, "mnuChartTema", "Т&ематическая карта" }, "Tema" },
+        { { 1, "mnuChartAmsas", "&Амсы (гармоники)" }, cmd::kAmsas },
+        { { 1, "mnuChartTema", "Т&ематическая карта" }, cmd::kTema },
         separator,
-        { { 1, "mnuChartTransit", "&Транзит" }, "Transit" },
-        { { 1, "mnuChartSolar", "Со&ляр" }, "Solar" },
-        { { 1, "mnuChartLunar", "Л&унар" }, "Lunar" },
-        { { 1, "mnuChartLunatio", "Луна&ция" }, "Lunatio" },
+        { { 1, "mnuChartTransit", "&Транзит" }, cmd::kTransit },
+        { { 1, "mnuChartSolar", "Со&ляр" }, cmd::kSolar },
+        { { 1, "mnuChartLunar", "Л&унар" }, cmd::kLunar },
+        { { 1, "mnuChartLunatio", "Луна&ция" }, cmd::kLunatio },
         separator,
-        { { 1, "mnuCharProgress", "П&рогрессия" }, "Progress" },
-        { { 1, "mnuChartPrefect", "&Префекция" }, "Prefect" },
-        { { 1, "mnuChartSutDir", "&Дирекция" }, "SutDir" },
+        { { 1, "mnuCharProgress", "П&рогрессия" }, cmd::kProgress },
+        { { 1, "mnuChartPrefect", "&Префекция" }, cmd::kPrefect },
+        { { 1, "mnuChartSutDir", "&Дирекция" }, cmd::kSutDir },
         separator,
     };
 }
 
-std::vector<HubItem> NatalHub::NatalTableRows()
+std::vector<shell::MenuRow> NatalHub::NatalTableRows()
 {
     const bool wait = true;
     return {
         { { 0, "mnuTab", "&Таблицы" } },
-        { { 1, "mnuTabTocTab", "&Эклиптические координаты планет" }, "TocTab", wait },
-        { { 1, "mnuTabHelio", "&Гелиоцентрические координаты планет" }, kHelioTableCommand },
-        { { 1, "mnuTabAsp", "Ас&пекты натала" }, "CosAsp", wait },
-        { { 1, "mnuTabCusasp", "Аспе&кты к куспидам" }, "CusAsp", wait },
-        { { 1, "mnuTabYadro", "&Ядро и статус космограммы" }, "Status", wait },
+        { { 1, "mnuTabTocTab", "&Эклиптические координаты планет" }, cmd::kTocTab, wait },
+        { { 1, "mnuTabHelio", "&Гелиоцентрические координаты планет" }, cmd::kFrmHelio, false,
+            [] { return HelioTableCaption(shell::NewHoro::Instance().txtName->text()); } },
+        { { 1, "mnuTabAsp", "Ас&пекты натала" }, cmd::kCosAsp, wait },
+        { { 1, "mnuTabCusasp", "Аспе&кты к куспидам" }, cmd::kCusAsp, wait },
+        { { 1, "mnuTabYadro", "&Ядро и статус космограммы" }, cmd::kStatus, wait },
         { { 1, "mnuTabAfet", "&Афетика" } },
-        { { 2, "mnuTabAfetNormal", "&Стандартная" }, "Afet", wait },
-        { { 2, "mnuTabAfetBrh", "&По Брахмагупте" }, "AfetBrh", wait },
-        { { 2, "mnuTabAfetMed", "&Медицинская" }, "MedAfet", wait },
-        { { 1, "mnuTabAlmuten", "А&льмутены домов" }, "Almuten", wait },
-        { { 1, "mnuTabMidpoint", "&Мидпойнты" }, "MidPoints", wait },
-        { { 1, "mnuTabParsy", "&Парсы" }, "Parsy", wait },
-        { { 1, "mnuTabStarlist", "Неподвижные &звезды" }, "StarList", wait },
-        { { 1, "mnuTabNaks", "&Накшатры" }, "Naksatras", wait },
-        { { 1, "mnuTabEquat", "&Системы координат" }, "Equator", wait },
+        { { 2, "mnuTabAfetNormal", "&Стандартная" }, cmd::kAfet, wait },
+        { { 2, "mnuTabAfetBrh", "&По Брахмагупте" }, cmd::kAfetBrh, wait },
+        { { 2, "mnuTabAfetMed", "&Медицинская" }, cmd::kMedAfet, wait },
+        { { 1, "mnuTabAlmuten", "А&льмутены домов" }, cmd::kAlmuten, wait },
+        { { 1, "mnuTabMidpoint", "&Мидпойнты" }, cmd::kMidPoints, wait },
+        { { 1, "mnuTabParsy", "&Парсы" }, cmd::kParsy, wait },
+        { { 1, "mnuTabStarlist", "Неподвижные &звезды" }, cmd::kStarList, wait },
+        { { 1, "mnuTabNaks", "&Накшатры" }, cmd::kNaksatras, wait },
+        { { 1, "mnuTabEquat", "&Системы координат" }, cmd::kEquator, wait },
     };
 }
 
-void NatalHub::BuildHubMenus(std::span<const HubItem> rows)
+void NatalHub::BuildHubMenus(std::span<const shell::MenuRow> rows)
 {
-    std::vector<platform::MenuEntry> plain;
-    plain.reserve(rows.size());
-    for (const HubItem& item : rows) {
-        platform::MenuEntry row = item.row;
-        const bool hourglass = item.hourglass;
-        if (item.command && !row.handler) {
-            const QString id = QString::fromLatin1(item.command);
-            row.handler = [this, id, hourglass] { RunHubCommand(id, hourglass); };
-        } else if (hourglass && row.handler) {
-            row.handler = [handler = row.handler] {
-                platform::WaitCursor wait;
-                handler();
-            };
-        }
-        plain.push_back(std::move(row));
-    }
-    menuBar = new QMenuBar(window_);
-    platform::BuildMenus(menuBar, plain);
-    for (const HubItem& item : rows) {
-        if (!item.command)
-            continue;
-        QAction* action = platform::MenuItem(menuBar, QString::fromLatin1(item.row.name));
-        const QString id = QString::fromLatin1(item.command);
-        shell::BindCommand(action, id);
-        commandItems[id] = action;
-    }
+    shell::CommandMenuBar made = shell::BuildCommandMenus(window_, rows);
+    menuBar = made.bar;
+    commandItems = std::move(made.commandItems);
     mnuTabAfet = platform::SubMenu(menuBar, QString::fromLatin1(kAfetMenu));
-    AttachWindowsList(menuBar);
-    platform::FollowItemStates(menuBar);
-    platform::SetChildMenuBar(window_, menuBar);
 }
 
 QAction* NatalHub::Item(const char* name) const
@@ -264,9 +216,9 @@ void NatalHub::ApplyAfetikaMode()
     // The mode only allows a table: one that is not part of the program stays disabled. The
     // submenu follows its items (FollowItemStates): open while one of them is, never in mode 0.
     const std::pair<const char*, bool> tables[] = {
-        { kAfet, items->normal },
-        { kAfetBrh, items->brahmagupta },
-        { kMedAfet, items->medical },
+        { cmd::kAfet, items->normal },
+        { cmd::kAfetBrh, items->brahmagupta },
+        { cmd::kMedAfet, items->medical },
     };
     for (const auto& [id, allowed] : tables) {
         const auto it = commandItems.find(QString::fromLatin1(id));

@@ -11,7 +11,7 @@
 // A window derives from its picture base and from the hub, builds its table and calls
 // BuildHubMenus in its constructor, LoadFields at load and ActivateChart at activation.
 
-#include "platform/MenuTable.h"
+#include "shell/CommandMenus.h"
 #include "shell/NewHoro.h"
 
 #include <QString>
@@ -29,17 +29,6 @@ class QWidget;
 
 namespace charts {
 
-// One row of a natal window's menu table: the menu row itself (name, caption, handler, shortcut,
-// check mark, visibility) and, for an item that opens a window of another folder, the command id
-// it is bound to. An item with a command and no handler runs the command, with the argument the
-// hub hands it; a handler takes over the running (it adds its own argument). The hourglass is
-// shown while the item runs.
-struct HubItem {
-    platform::MenuEntry row;
-    const char* command = nullptr;
-    bool hourglass = false;
-};
-
 // Which afetics items a mode enables: the submenu and its three tables. No value: the mode
 // leaves the items as they are.
 struct AfetikaItems {
@@ -50,10 +39,6 @@ struct AfetikaItems {
     bool operator==(const AfetikaItems&) const = default;
 };
 std::optional<AfetikaItems> AfetikaEnableStates(int mode);
-
-// Command ids the hub gives an argument of its own.
-inline constexpr const char* kHelioTableCommand = "frmHelio"; // the table's caption
-inline constexpr const char* kBlankCommand = "frmBlank"; // the chart picture's path (the window)
 
 class NatalHub : public shell::ChartFieldControls {
 public:
@@ -71,8 +56,8 @@ public:
     // reported and the window stays usable.
     void ActivateChart();
 
-    // Runs a command with the argument the hub gives it, under the hourglass when asked; a
-    // failure of the opened window is reported. False when no window is registered for it.
+    // Runs a command under the hourglass when asked; a failure of the opened window is reported.
+    // False when no window is registered for it.
     bool RunHubCommand(const QString& id, bool hourglass, const QString& argument = {});
 
     // The afetics rule: the submenu "mnuTabAfet" and the items of "Afet", "AfetBrh" and "MedAfet"
@@ -106,20 +91,16 @@ public:
     std::map<QString, QAction*> commandItems;
 
 protected:
-    // Builds the menu bar from the table, binds the command items, attaches the list of open
-    // windows to "&Окна" and declares the bar as the window's menus.
-    void BuildHubMenus(std::span<const HubItem> rows);
-    // Rows of a plain menu table (the "&Окна" menu, a glyph-size submenu) as hub rows.
-    static void Append(std::vector<HubItem>& rows, const std::vector<platform::MenuEntry>& more);
-    static void Append(std::vector<HubItem>& rows, const std::vector<HubItem>& more);
+    // Builds the menu bar from the table (shell::BuildCommandMenus) and keeps its bound items.
+    void BuildHubMenus(std::span<const shell::MenuRow> rows);
     // The head of every natal window's "&Гороскоп" menu: new, open, save, save the picture, close.
-    static std::vector<HubItem> ChartFileRows(
+    static std::vector<shell::MenuRow> ChartFileRows(
         std::function<void()> savePicture, std::function<void()> close);
     // The rows every natal window's "&Гороскоп" menu has from the horary chart to the direction,
     // each group opened by a separator, and the separator after them.
-    static std::vector<HubItem> DerivedChartRows();
+    static std::vector<shell::MenuRow> DerivedChartRows();
     // The "&Таблицы" menu of every natal window.
-    static std::vector<HubItem> NatalTableRows();
+    static std::vector<shell::MenuRow> NatalTableRows();
 
 private:
     void BuildFieldFrame();

@@ -25,7 +25,6 @@ constexpr int kLastListed = 40;
 const char* const kTitleOpen = " (Гармоника ";
 
 // Twips of the design.
-constexpr platform::TwipsRect kClient = { 0, 0, 2640, 1005 };
 constexpr platform::TwipsRect kLabelPlace = { 120, 0, 1335, 255 };
 constexpr platform::TwipsRect kNumberPlace = { 120, 240, 1455, 315 };
 constexpr platform::TwipsRect kOkPlace = { 1680, 240, 855, 380 };
@@ -47,7 +46,7 @@ Amsas::Amsas()
     setPalette(white);
     // Closing through the frame is "Отмена": the next opening starts from "9".
     SetUnloadOnClose();
-    setFixedSize(platform::TwipsToPixels(kClient).size());
+    setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
 
     Label1 = new QLabel(QStringLiteral("Коэффициент"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -20,6 +20,10 @@ class Amsas : public platform::Dialog, public platform::SingleInstance<Amsas> {
 public:
     Amsas();
 
+    // The design's client area, twips.
+    static constexpr int kClientWidth = 2640;
+    static constexpr int kClientHeight = 1005;
+
     // The range check: a text whose leading number is below 2 or above 60 becomes "9" at once.
     void txtAmsa_Change();
     // The harmonic chart of the number, the status title "name (Гармоника N)" and a new natal

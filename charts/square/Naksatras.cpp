@@ -20,8 +20,8 @@ const tables::TableDesign kDesign = {
     .caption = "Накшатры",
     .clientWidthTwips = 3750,
     .clientHeightTwips = 5790,
-    .outerWidthTwips = 3870,
-    .outerHeightTwips = 6195,
+    .outerWidthTwips = Naksatras::kOuterWidth,
+    .outerHeightTwips = Naksatras::kOuterHeight,
     .icon = tables::IconSource::MainWindow,
 };
 
@@ -83,7 +83,7 @@ Naksatras::Naksatras()
             QString::fromLatin1(core::kBodyGlyphs[static_cast<std::size_t>(body - 1)]));
         AddLabel(MansionLabel(body), 0, { kMansionLeft, y, kMansionWidth, kRowHeight });
     }
-    BuildMenus({});
+    BuildMenus(std::span<const shell::MenuRow> {});
 }
 
 void Naksatras::Form_Load()

@@ -24,6 +24,10 @@ class Naksatras : public tables::TableWindow {
 public:
     Naksatras();
 
+    // The size set at load, frame included, twips.
+    static constexpr int kOuterWidth = 3870;
+    static constexpr int kOuterHeight = 6195;
+
     // Load: icon, caption "Накшатры " and the chart name, size, title, ayanamsa and the mansions.
     void Form_Load();
 

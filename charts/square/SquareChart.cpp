@@ -11,7 +11,8 @@
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
-#include "shell/Commands.h"
+#include "shell/CommandIds.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
 
 #include <QLayout>
@@ -227,7 +228,7 @@ void SquareChart::mnuReport_Click()
 {
     const QString picture = SaveReportPicture();
     if (!picture.isEmpty())
-        RunHubCommand(QString::fromLatin1(kBlankCommand), false, picture);
+        RunHubCommand(QString::fromLatin1(shell::cmd::kFrmBlank), false, picture);
 }
 
 namespace {
@@ -303,31 +304,67 @@ void ShowfrmRasiS4()
 
 void RegisterSquareWindows()
 {
+    namespace cmd = shell::cmd;
     using shell::ChartKind;
     const struct {
-        ChartKind kind;
-        int code;
+        const SquareWindow& window;
         void (*show)();
     } windows[] = {
-        { ChartKind::Natal, shell::kLinear, ShowfrmLin1 },
-        { ChartKind::Natal, shell::kEuropean, ShowfrmEuro1 },
-        { ChartKind::Natal, shell::kNorthIndian, ShowfrmRasi1 },
-        { ChartKind::Natal, shell::kSouthIndian, ShowfrmRasiS1 },
-        { ChartKind::Second, shell::kEuropean, ShowfrmEuro2 },
-        { ChartKind::Second, shell::kNorthIndian, ShowfrmRasi2 },
-        { ChartKind::Second, shell::kSouthIndian, ShowfrmRasiS2 },
-        { ChartKind::ArcMoved, shell::kEuropean, ShowfrmEuro3 },
-        { ChartKind::ArcMoved, shell::kNorthIndian, ShowfrmRasi3 },
-        { ChartKind::ArcMoved, shell::kSouthIndian, ShowfrmRasiS3 },
-        { ChartKind::Directed, shell::kEuropean, ShowfrmEuro4 },
-        { ChartKind::Directed, shell::kNorthIndian, ShowfrmRasi4 },
-        { ChartKind::Directed, shell::kSouthIndian, ShowfrmRasiS4 },
+        { FrmLin1(), ShowfrmLin1 },
+        { FrmEuro1(), ShowfrmEuro1 },
+        { FrmRasi1(), ShowfrmRasi1 },
+        { FrmRasiS1(), ShowfrmRasiS1 },
+        { FrmEuro2(), ShowfrmEuro2 },
+        { FrmRasi2(), ShowfrmRasi2 },
+        { FrmRasiS2(), ShowfrmRasiS2 },
+        { FrmEuro3(), ShowfrmEuro3 },
+        { FrmRasi3(), ShowfrmRasi3 },
+        { FrmRasiS3(), ShowfrmRasiS3 },
+        { FrmEuro4(), ShowfrmEuro4 },
+        { FrmRasi4(), ShowfrmRasi4 },
+        { FrmRasiS4(), ShowfrmRasiS4 },
+    };
+    const auto needs = [](ChartKind kind) {
+        switch (kind) {
+        case ChartKind::Second:
+            return shell::ChartNeeds::SecondMoment;
+        case ChartKind::ArcMoved:
+            return shell::ChartNeeds::Arc;
+        case ChartKind::Directed:
+            return shell::ChartNeeds::Direction;
+        case ChartKind::Natal:
+            break;
+        }
+        return shell::ChartNeeds::Natal;
     };
     for (const auto& w : windows)
-        shell::RegisterChartWindow(w.kind, w.code, w.show);
-    shell::SetCommand(QStringLiteral("Amsas"), [](const QString&) { Amsas::ShowDialog(); });
-    shell::SetCommand(QStringLiteral("Tema"), [](const QString&) { Tema::ShowDialog(); });
-    shell::SetCommand(QStringLiteral("Naksatras"), [](const QString&) { ShowNaksatras(); });
+        shell::RegisterForm({ .form = w.window.formName,
+            .open = [show = w.show](const QString&) { show(); },
+            .widthTwips = w.window.clientWidth,
+            .heightTwips = w.window.clientHeight,
+            .size = shell::DesignSize::Client,
+            .needs = needs(w.window.kind),
+            .command = false,
+            .chartKind = w.window.kind,
+            .pictureCode = w.window.pictureCode });
+
+    shell::RegisterForm({ .form = cmd::kAmsas,
+        .open = [](const QString&) { Amsas::ShowDialog(); },
+        .widthTwips = Amsas::kClientWidth,
+        .heightTwips = Amsas::kClientHeight,
+        .size = shell::DesignSize::Client,
+        .kind = shell::FormKind::Dialog });
+    shell::RegisterForm({ .form = cmd::kTema,
+        .open = [](const QString&) { Tema::ShowDialog(); },
+        .widthTwips = Tema::kClientWidth,
+        .heightTwips = Tema::kClientHeight,
+        .size = shell::DesignSize::Client,
+        .kind = shell::FormKind::Dialog });
+    shell::RegisterForm({ .form = cmd::kNaksatras,
+        .open = [](const QString&) { ShowNaksatras(); },
+        .widthTwips = Naksatras::kOuterWidth,
+        .heightTwips = Naksatras::kOuterHeight,
+        .size = shell::DesignSize::Outer });
 }
 
 } // namespace charts

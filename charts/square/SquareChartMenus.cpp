@@ -5,9 +5,9 @@
 
 #include "charts/square/SquareChart.h"
 
-#include "charts/common/WindowsMenu.h"
 #include "platform/MenuTable.h"
 #include "shell/About.h"
+#include "shell/CommandIds.h"
 
 #include <QAction>
 
@@ -23,30 +23,31 @@ void SquareChart::BuildMenus()
         return;
     }
     using platform::kSeparator;
-    const HubItem separator = { { 1, "", kSeparator } };
-    std::vector<HubItem> rows
+    const shell::MenuRow separator = { { 1, "", kSeparator } };
+    std::vector<shell::MenuRow> rows
         = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { CloseChart(); });
-    Append(rows, DerivedChartRows());
-    Append(rows,
-        std::vector<HubItem> {
+    shell::Append(rows, DerivedChartRows());
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
             { { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } } },
             separator,
             { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
 
             { { 0, "mnuSyn", "&Совмещения" } },
-            { { 1, "mnuSynSynastry", "&Синастрия" }, "Synastry" },
-            { { 1, "mnuSynComposit", "&Композит" }, "Composit" },
-            { { 1, "mnuSynKama", "Кама-&мультивыбор" }, "MultSel" },
-            { { 1, "mnuSynArtha", "&Артха-мультивыбор" }, "MultSel2" },
+            { { 1, "mnuSynSynastry", "&Синастрия" }, shell::cmd::kSynastry },
+            { { 1, "mnuSynComposit", "&Композит" }, shell::cmd::kComposit },
+            { { 1, "mnuSynKama", "Кама-&мультивыбор" }, shell::cmd::kMultSel },
+            { { 1, "mnuSynArtha", "&Артха-мультивыбор" }, shell::cmd::kMultSel2 },
         });
-    Append(rows, NatalTableRows());
-    Append(rows,
-        std::vector<HubItem> {
+    shell::Append(rows, NatalTableRows());
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
             { { 0, "mnuTools", "&Инструменты" } },
-            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, "TownEdit" },
+            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit },
             separator,
-            { { 1, "mnuEphemer", "&Эфемериды" }, "NewEph" },
-            { { 1, "mnuReport", "&Создать отчет", [this] { mnuReport_Click(); } }, kBlankCommand },
+            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph },
+            { { 1, "mnuReport", "&Создать отчет", [this] { mnuReport_Click(); } },
+                shell::cmd::kFrmBlank },
 
             { { 0, "mnuOptionS", "&Настройки" } },
             { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
@@ -63,11 +64,11 @@ void SquareChart::BuildMenus()
             { { 1, "mnuOptionToolbar", "Основная &панель инструментов", [] { ToggleMainToolbar(); },
                 nullptr, true, true } },
         });
-    Append(rows, WindowsMenuRows());
+    shell::Append(rows, shell::WindowsMenuRows());
     rows.push_back({ { 0, "mnuHelp", "&?" } });
     rows.push_back({ { 1, "mnuHelpTopics", "&Содержание", [] { HelpContents(); } } });
     rows.push_back(separator);
-    rows.push_back({ { 1, "mnuHelpMagStar", "&Звезда магов" }, "MagStar" });
+    rows.push_back({ { 1, "mnuHelpMagStar", "&Звезда магов" }, shell::cmd::kMagStar });
     rows.push_back(separator);
     rows.push_back({ { 1, "mnuHelpAbout", "&О программе…", [this] { shell::ShowAbout(this); } } });
 
@@ -84,26 +85,27 @@ void SquareChart::BuildMenus()
 void SquareChart::BuildSecondChartMenus()
 {
     using platform::kSeparator;
-    const HubItem separator = { { 1, "", kSeparator } };
-    std::vector<HubItem> rows
+    const shell::MenuRow separator = { { 1, "", kSeparator } };
+    std::vector<shell::MenuRow> rows
         = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { CloseChart(); });
     if (!window_.saveItem)
-        std::erase_if(rows,
-            [](const HubItem& r) { return std::string_view(r.row.name) == "mnuChartSaveAs"; });
-    Append(rows,
-        std::vector<HubItem> {
+        std::erase_if(rows, [](const shell::MenuRow& r) {
+            return r.command && std::string_view(r.command) == shell::cmd::kWriteChartFile;
+        });
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
             separator,
             { { 1, "mnuPrint", "Пе&чать", [this] { mnuPrint_Click(); } } },
             separator,
             { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
 
             { { 0, "mnuTab", "&Таблицы" } },
-            { { 1, "mnuTabTransAsp", "&Аспекты разворота" }, "TransAsp", true },
+            { { 1, "mnuTabTransAsp", "&Аспекты разворота" }, shell::cmd::kTransAsp, true },
 
             { { 0, "mnuOptionS", "&Настройки" } },
             { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
         });
-    Append(rows, WindowsMenuRows(true));
+    shell::Append(rows, shell::WindowsMenuRows(shell::kChartWindowsMenuSwapped));
     rows.push_back({ { 0, "mnuHelp", "&?", [] { HelpContents(); } } });
     BuildHubMenus(rows);
 }

@@ -25,7 +25,6 @@ const char* const kChartMode = "1";
 constexpr double kListFontSize = 8.25;
 
 // Twips of the design.
-constexpr platform::TwipsRect kClient = { 0, 0, 2445, 1095 };
 constexpr platform::TwipsRect kListPlace = { 240, 240, 735, 340 };
 constexpr platform::TwipsRect kOkPlace = { 1320, 240, 975, 340 };
 constexpr platform::TwipsRect kCancelPlace = { 240, 720, 975, 340 };
@@ -50,7 +49,7 @@ Tema::Tema()
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     SetUnloadOnClose();
-    setFixedSize(platform::TwipsToPixels(kClient).size());
+    setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
 
     lstPlan = new QComboBox(this);
     lstPlan->setObjectName(QStringLiteral("lstPlan"));

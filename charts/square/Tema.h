@@ -21,6 +21,10 @@ class Tema : public platform::Dialog, public platform::SingleInstance<Tema> {
 public:
     Tema();
 
+    // The design's client area, twips.
+    static constexpr int kClientWidth = 2445;
+    static constexpr int kClientHeight = 1095;
+
     // The body's glyph letter as the list holds it ("A" .. "P", "}"), whether picked or typed as
     // a letter or as its painted symbol; any other text as it stands.
     QString PlanText() const;

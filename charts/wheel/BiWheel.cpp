@@ -3,13 +3,12 @@
 
 #include "charts/wheel/BiWheel.h"
 
-#include "charts/common/WindowsMenu.h"
-
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
-#include "shell/Commands.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -50,19 +49,12 @@ BiWheel::BiWheel(const BiWheelDescription& description, QWidget* parent)
 void BiWheel::BuildMenus()
 {
     const BiWheelMenus& m = description_.menus;
-    std::vector<std::pair<const char*, const char*>> bound; // item name, command id
-    // An item that opens a window of another folder: enabled while its command is registered.
-    auto command = [this, &bound](int depth, const char* name, const char* caption,
-                       const char* id) -> platform::MenuEntry {
-        bound.emplace_back(name, id);
-        return { depth, name, caption, [this, id] {
-                    try {
-                        platform::WaitCursor wait;
-                        shell::RunCommand(QString::fromLatin1(id));
-                    } catch (...) {
-                        shell::ReportPipelineFailure(this, std::current_exception());
-                    }
-                } };
+    namespace cmd = shell::cmd;
+    // An item that opens a window of another folder: enabled while its command is registered,
+    // run under the hourglass.
+    auto command
+        = [](int depth, const char* name, const char* caption, const char* id) -> shell::MenuRow {
+        return { { depth, name, caption }, id, true };
     };
     auto options = [] {
         shell::Options& o = shell::Options::Instance();
@@ -72,59 +64,56 @@ void BiWheel::BuildMenus()
         o.activateWindow();
     };
     using platform::kSeparator;
-    std::vector<platform::MenuEntry> rows = {
-        { 0, "mnuChart", "&Гороскоп" },
-        { 1, "mnuChartNew", "&Новый", [] { shell::MainWindow().mnuChartNew_Click(); } },
-        command(1, "mnuChartOpen", "&Открыть", "OpenFile"),
-        m.saveAsPicture ? platform::MenuEntry { 1, "mnuChartSaveAs", "&Сохранить",
-            [this] { mnuChartSaveAs_Click(); } }
-                        : command(1, "mnuChartSaveAs", "&Сохранить", "WriteChartFile"),
-        { 1, m.saveImg, m.saveImgCaption, [this] { mnuSaveImg_Click(); } },
-        { 1, "mnuChartClose", "&Закрыть", [this] { mnuChartClose_Click(); } },
-        { 1, "", kSeparator },
-        { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } },
-        { 1, "", kSeparator },
-        { 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } },
-        { 0, m.tables, "&Таблицы" },
-        command(1, m.tablesTransAsp, "&Аспекты разворота", "TransAsp"),
-        { 0, m.map, "&Астрокартография" },
-        command(1, m.mapMap, "&Карта мира", "frmTranMap"),
+    using shell::Row;
+    std::vector<shell::MenuRow> rows = {
+        Row({ 0, "mnuChart", "&Гороскоп" }),
+        Row({ 1, "mnuChartNew", "&Новый", [] { shell::MainWindow().mnuChartNew_Click(); } }),
+        command(1, "mnuChartOpen", "&Открыть", cmd::kOpenFile),
+        m.saveAsPicture
+            ? Row({ 1, "mnuChartSaveAs", "&Сохранить", [this] { mnuChartSaveAs_Click(); } })
+            : command(1, "mnuChartSaveAs", "&Сохранить", cmd::kWriteChartFile),
+        Row({ 1, m.saveImg, m.saveImgCaption, [this] { mnuSaveImg_Click(); } }),
+        Row({ 1, "mnuChartClose", "&Закрыть", [this] { mnuChartClose_Click(); } }),
+        Row({ 1, "", kSeparator }),
+        Row({ 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } }),
+        Row({ 1, "", kSeparator }),
+        Row({ 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } }),
+        Row({ 0, m.tables, "&Таблицы" }),
+        command(1, m.tablesTransAsp, "&Аспекты разворота", cmd::kTransAsp),
+        Row({ 0, m.map, "&Астрокартография" }),
+        command(1, m.mapMap, "&Карта мира", cmd::kFrmTranMap),
     };
     if (m.tools) {
-        rows.push_back({ 0, "mnuTools", "&Инструменты" });
-        rows.push_back(command(1, "mnuTownEdit", "База данных по &Городам", "TownEdit"));
-        rows.push_back(command(1, "mnuStarEdit", "База данных по &Звездам", "StarEdit"));
+        rows.push_back(Row({ 0, "mnuTools", "&Инструменты" }));
+        rows.push_back(command(1, "mnuTownEdit", "База данных по &Городам", cmd::kTownEdit));
+        rows.push_back(command(1, "mnuStarEdit", "База данных по &Звездам", cmd::kStarEdit));
     }
-    rows.push_back({ 0, "mnuOptionS", "&Настройки" });
-    rows.push_back({ 1, "mnuOptionOpt", "&Опции", options });
-    rows.push_back({ 1, m.aspectPanel, "&Аспекты", [this] { ShowAspectPanel(); } });
-    rows.push_back(command(1, m.aspEdit, "&Редактор аспектов", "AspEdit"));
-    for (platform::MenuEntry& e : GlyphSizeRows(1, "Размер &значков планет"))
-        rows.push_back(std::move(e));
-    rows.push_back({ 1, "", kSeparator });
-    rows.push_back({ 1, "mnuOptionToolbar", "&Панель инструментов",
-        [this] { mnuOptionToolbar_Click(); }, nullptr, true });
-    rows.push_back({ 1, m.localToolbar, "&Местная панель инструментов",
-        [this] { mnuOptionLocalToolbar_Click(); }, nullptr, true, true });
-    for (platform::MenuEntry& e : WindowsMenuRows(m.tilingsSwapped))
-        rows.push_back(std::move(e));
+    rows.push_back(Row({ 0, "mnuOptionS", "&Настройки" }));
+    rows.push_back(Row({ 1, "mnuOptionOpt", "&Опции", options }));
+    rows.push_back(Row({ 1, m.aspectPanel, "&Аспекты", [this] { ShowAspectPanel(); } }));
+    rows.push_back(command(1, m.aspEdit, "&Редактор аспектов", cmd::kAspEdit));
+    shell::Append(rows, GlyphSizeRows(1, "Размер &значков планет"));
+    rows.push_back(Row({ 1, "", kSeparator }));
+    rows.push_back(Row({ 1, "mnuOptionToolbar", "&Панель инструментов",
+        [this] { mnuOptionToolbar_Click(); }, nullptr, true }));
+    rows.push_back(Row({ 1, m.localToolbar, "&Местная панель инструментов",
+        [this] { mnuOptionLocalToolbar_Click(); }, nullptr, true, true }));
+    shell::Append(rows,
+        shell::WindowsMenuRows(
+            m.tilingsSwapped ? shell::kChartWindowsMenuSwapped : shell::kChartWindowsMenu));
     const std::function<void()> help = [this] { mnuHelpHelp_Click(); };
     if (m.helpIndexItem) {
-        rows.push_back({ 0, "mnuHelp", "&?" });
-        rows.push_back({ 1, "mnuHelpHelp", "&Индекс", help });
+        rows.push_back(Row({ 0, "mnuHelp", "&?" }));
+        rows.push_back(Row({ 1, "mnuHelpHelp", "&Индекс", help }));
     } else {
-        rows.push_back({ 0, "mnuHelp", "&?", help });
+        rows.push_back(Row({ 0, "mnuHelp", "&?", help }));
     }
 
-    menuBar = new QMenuBar(this);
-    platform::BuildMenus(menuBar, rows);
+    menuBar = shell::BuildCommandMenus(this, rows).bar;
     AdoptGlyphSizeItems(menuBar);
-    for (const auto& [name, id] : bound)
-        shell::BindCommand(ItemNamed(name), QString::fromLatin1(id));
     mnuOptionToolbar = ItemNamed("mnuOptionToolbar");
     mnuOptionLocalToolbar = ItemNamed(m.localToolbar);
     SetLocalToolbarItem(mnuOptionLocalToolbar);
-    AttachWindowsList(menuBar);
 }
 
 QAction* BiWheel::ItemNamed(const char* name) const

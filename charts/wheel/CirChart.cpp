@@ -1,8 +1,11 @@
 #include "charts/wheel/CirChart.h"
+
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChar4.h"
 #include "charts/wheel/CirHelio.h"
+#include "shell/CommandIds.h"
+#include "shell/FormRegistry.h"
 
 #include "core/ChartState.h"
 #include "platform/Forms.h"
@@ -22,7 +25,6 @@ namespace {
 const char* const kDesignCaption = "Натальный гороскоп";
 constexpr int kLoadGlyphSize = 9;
 // The command of the tool strip's save button.
-const char* const kWriteChartFile = "WriteChartFile";
 
 WheelDescription NatalDescription()
 {
@@ -62,7 +64,8 @@ CirChart::CirChart(QWidget* parent)
     setObjectName(QStringLiteral("CirChart"));
     setWindowTitle(QString::fromUtf8(kDesignCaption));
     BuildMenus();
-    shell::BindCommand(ToolButtonOf(ToolButton::Save), QString::fromLatin1(kWriteChartFile));
+    shell::BindCommand(
+        ToolButtonOf(ToolButton::Save), QString::fromLatin1(shell::cmd::kWriteChartFile));
 }
 
 void CirChart::Form_Load()
@@ -90,7 +93,7 @@ void CirChart::SetSize()
 
 void CirChart::SaveChartRecord()
 {
-    RunHubCommand(QString::fromLatin1(kWriteChartFile), false);
+    RunHubCommand(QString::fromLatin1(shell::cmd::kWriteChartFile), false);
 }
 
 void CirChart::ShowToolHelp()
@@ -122,7 +125,7 @@ void CirChart::mnuBlankCreate_Click()
 {
     const QString picture = SaveReportPicture();
     if (!picture.isEmpty())
-        RunHubCommand(QString::fromLatin1(kBlankCommand), false, picture);
+        RunHubCommand(QString::fromLatin1(shell::cmd::kFrmBlank), false, picture);
 }
 
 void CirChart::mnuOptionLocalToolbar_Click()
@@ -143,11 +146,48 @@ void ShowCirChart()
 
 void RegisterWheelWindows()
 {
-    shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, ShowCirChart);
-    shell::SetCommand(QStringLiteral("CirHelio"), [](const QString&) { ShowCirHelio(); });
-    shell::RegisterChartWindow(shell::ChartKind::Second, shell::kWheel, ShowCirChar2);
-    shell::RegisterChartWindow(shell::ChartKind::ArcMoved, shell::kWheel, ShowCirChar3);
-    shell::RegisterChartWindow(shell::ChartKind::Directed, shell::kWheel, ShowCirChar4);
+    using shell::ChartKind;
+    using shell::ChartNeeds;
+    using shell::RegisterForm;
+    namespace cmd = shell::cmd;
+    const int w = CirChart::kWidthTwips;
+    const int h = CirChart::kHeightTwips;
+    RegisterForm({ .form = cmd::kCirChart,
+        .open = [](const QString&) { ShowCirChart(); },
+        .widthTwips = w,
+        .heightTwips = h,
+        .command = false,
+        .chartKind = ChartKind::Natal,
+        .pictureCode = shell::kWheel });
+    RegisterForm({ .form = cmd::kCirHelio,
+        .open = [](const QString&) { ShowCirHelio(); },
+        .widthTwips = 8010,
+        .heightTwips = 7425,
+        .size = shell::DesignSize::Client });
+    RegisterForm({ .form = cmd::kCirChar2,
+        .open = [](const QString&) { ShowCirChar2(); },
+        .widthTwips = w,
+        .heightTwips = h,
+        .needs = ChartNeeds::SecondMoment,
+        .command = false,
+        .chartKind = ChartKind::Second,
+        .pictureCode = shell::kWheel });
+    RegisterForm({ .form = cmd::kCirChar3,
+        .open = [](const QString&) { ShowCirChar3(); },
+        .widthTwips = w,
+        .heightTwips = h,
+        .needs = ChartNeeds::Arc,
+        .command = false,
+        .chartKind = ChartKind::ArcMoved,
+        .pictureCode = shell::kWheel });
+    RegisterForm({ .form = cmd::kCirChar4,
+        .open = [](const QString&) { ShowCirChar4(); },
+        .widthTwips = w,
+        .heightTwips = h,
+        .needs = ChartNeeds::Direction,
+        .command = false,
+        .chartKind = ChartKind::Directed,
+        .pictureCode = shell::kWheel });
 }
 
 } // namespace charts

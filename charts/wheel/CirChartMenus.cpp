@@ -3,8 +3,8 @@
 
 #include "charts/wheel/CirChart.h"
 
-#include "charts/common/WindowsMenu.h"
 #include "shell/About.h"
+#include "shell/CommandIds.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -14,65 +14,65 @@ namespace charts {
 void CirChart::BuildMenus()
 {
     using platform::kSeparator;
-    std::vector<HubItem> rows
+    std::vector<shell::MenuRow> rows
         = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { mnuChartClose_Click(); });
-    Append(rows, DerivedChartRows());
-    Append(rows,
-        std::vector<HubItem> {
+    shell::Append(rows, DerivedChartRows());
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
             { { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } } },
             { { 1, "", kSeparator } },
             { { 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } } },
         });
-    Append(rows, NatalTableRows());
-    Append(rows,
-        std::vector<HubItem> {
+    shell::Append(rows, NatalTableRows());
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
             { { 0, "mnuMap", "&Астрокартография" } },
-            { { 1, "mnuMapMap", "&Карта мира" }, "frmMap", true },
-            { { 1, "mnuMapTable", "&Таблица астрокартограммы" }, "frmMapTable" },
+            { { 1, "mnuMapMap", "&Карта мира" }, shell::cmd::kFrmMap, true },
+            { { 1, "mnuMapTable", "&Таблица астрокартограммы" }, shell::cmd::kFrmMapTable },
 
             { { 0, "mnuSyn", "&Совмещения" } },
-            { { 1, "mnuSynSynastry", "&Синастрии" }, "Synastry" },
-            { { 1, "mnuSynComposit", "К&омпозит" }, "Composit" },
+            { { 1, "mnuSynSynastry", "&Синастрии" }, shell::cmd::kSynastry },
+            { { 1, "mnuSynComposit", "К&омпозит" }, shell::cmd::kComposit },
             { { .depth = 1,
                   .name = "mnuSynKama",
                   .caption = "&Кама-Мультивыбор",
                   .visible = false },
-                "MultSel" },
+                shell::cmd::kMultSel },
             { { .depth = 1,
                   .name = "mnuSynArtha",
                   .caption = "&Артха-Мультивыбор",
                   .visible = false },
-                "MultSel2" },
+                shell::cmd::kMultSel2 },
 
             { { 0, "mnuTools", "&Инструменты" } },
             { { 1, "mnuBlank", "&Бланк для печати" } },
             { { 2, "mnuBlankCreate", "&Создать", [this] { mnuBlankCreate_Click(); } },
-                kBlankCommand },
-            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, "TownEdit" },
-            { { 1, "mnuStarEdit", "База данных по &Звездам" }, "StarEdit" },
+                shell::cmd::kFrmBlank },
+            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit },
+            { { 1, "mnuStarEdit", "База данных по &Звездам" }, shell::cmd::kStarEdit },
             { { 1, "", kSeparator } },
-            { { 1, "mnuEphemer", "&Эфемериды" }, "NewEph" },
+            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph },
 
             { { 0, "mnuOptionS", "&Настройки" } },
             { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(true); } } },
             { { 1, "mnuOptionAsp", "&Аспекты", [this] { ShowAspectPanel(); } } },
         });
-    Append(rows, GlyphSizeRows(1, "Размер &Значков планет"));
-    Append(rows,
-        std::vector<HubItem> {
+    shell::Append(rows, GlyphSizeRows(1, "Размер &Значков планет"));
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
             { { 1, "", kSeparator } },
             { { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов",
                 [this] { mnuOptionLocalToolbar_Click(); }, nullptr, true, true } },
             { { 1, "mnuOptionToolbar", "Основная &панель инструментов", [] { ToggleMainToolbar(); },
                 nullptr, true, true } },
         });
-    Append(rows, WindowsMenuRows());
-    Append(rows,
-        std::vector<HubItem> {
+    shell::Append(rows, shell::WindowsMenuRows());
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
             { { 0, "mnuHelp", "&?" } },
             { { 1, "mnuHelpTopics", "&Содержание", [this] { mnuHelpTopics_Click(); } } },
             { { 1, "", kSeparator } },
-            { { 1, "mnuHelpMagStar", "&Звезда магов" }, "MagStar" },
+            { { 1, "mnuHelpMagStar", "&Звезда магов" }, shell::cmd::kMagStar },
             { { 1, "", kSeparator } },
             { { 1, "mnuHelpAbout", "&О программе…", [this] { shell::ShowAbout(this); } } },
         });

@@ -5,7 +5,9 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
+#include "shell/CommandMenus.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 
@@ -122,16 +124,17 @@ CirHelio::CirHelio()
     defaultFontName_ = pic.FontName();
     defaultFontSize_ = pic.FontSize();
 
-    mnuBar = new QMenuBar(this);
-    mnuFile = mnuBar->addMenu(QStringLiteral("&Файл"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSaveToImage = mnuFile->addAction(
-        QStringLiteral("&Сохранить образ карты"), this, [this] { mnuSaveToImage_Click(); });
-    mnuSaveToImage->setObjectName(QStringLiteral("mnuSaveToImage"));
-    mnuFile->addSeparator();
-    mnuFileExit
-        = mnuFile->addAction(QStringLiteral("&Закрыть"), this, [this] { mnuFileExit_Click(); });
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    const shell::MenuRow rows[] = {
+        shell::Row({ 0, "mnuFile", "&Файл" }),
+        shell::Row(
+            { 1, "mnuSaveToImage", "&Сохранить образ карты", [this] { mnuSaveToImage_Click(); } }),
+        shell::Row({ 1, "", platform::kSeparator }),
+        shell::Row({ 1, "mnuFileExit", "&Закрыть", [this] { mnuFileExit_Click(); } }),
+    };
+    mnuBar = shell::BuildCommandMenus(this, rows).bar;
+    mnuFile = platform::SubMenu(mnuBar, QStringLiteral("mnuFile"));
+    mnuSaveToImage = platform::MenuItem(mnuBar, QStringLiteral("mnuSaveToImage"));
+    mnuFileExit = platform::MenuItem(mnuBar, QStringLiteral("mnuFileExit"));
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetUpFrame(mnuBar, platform::ChildBorder::Fixed);

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
@@ -35,7 +36,6 @@ constexpr platform::Color kTitleBarColor = 0x80000002u;
 constexpr platform::Color kHighlightTextColor = 0x8000000Eu;
 
 const char* const kPanelMime = "application/x-velmar-wheel-panel";
-const char* const kAspEdit = "AspEdit";
 constexpr std::array<int, 5> kGlyphSizes = { 8, 9, 11, 12, 13 };
 constexpr int kDesignGlyphSize = 9;
 const QString kGroupCaptionStyle
@@ -206,7 +206,7 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     connect(btnAspOk, &QPushButton::clicked, this, [this] { btnAspOk_Click(); });
     connect(btnAspCancel, &QPushButton::clicked, this, [this] { btnAspCancel_Click(); });
     connect(btnOrb, &QPushButton::clicked, this, [this] { btnOrb_Click(); });
-    shell::BindCommand(btnOrb, QString::fromLatin1(kAspEdit));
+    shell::BindCommand(btnOrb, QString::fromLatin1(shell::cmd::kAspEdit));
     connect(btnAspHelp, &QPushButton::clicked, this,
         [topic = description_.panelHelpTopic] { shell::ShowHelpTopic(topic); });
 }
@@ -316,7 +316,7 @@ void WheelBase::btnAspCancel_Click()
 
 void WheelBase::btnOrb_Click()
 {
-    shell::RunCommand(QString::fromLatin1(kAspEdit));
+    shell::RunCommand(QString::fromLatin1(shell::cmd::kAspEdit));
 }
 
 void WheelBase::btnCloseTools_Click()

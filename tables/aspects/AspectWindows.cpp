@@ -1,6 +1,7 @@
 #include "tables/aspects/AspectWindows.h"
 
-#include "shell/Commands.h"
+#include "shell/CommandIds.h"
+#include "shell/FormRegistry.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/CosAsp.h"
 #include "tables/aspects/CusAsp.h"
@@ -11,12 +12,31 @@ namespace tables {
 
 void RegisterAspectWindows()
 {
-    shell::SetCommand(QStringLiteral("AspEdit"), [](const QString&) { AspEdit::ShowEditor(); });
-    shell::SetCommand(QStringLiteral("CosAsp"), [](const QString&) { ShowCosAsp(); });
-    shell::SetCommand(QStringLiteral("CusAsp"), [](const QString&) { ShowCusAsp(); });
-    shell::SetCommand(QStringLiteral("TransAsp"), [](const QString&) { ShowTransAsp(); });
-    shell::SetCommand(QStringLiteral("MultSel"), [](const QString&) { ShowMultSel(); });
-    shell::SetCommand(QStringLiteral("MultSel2"), [](const QString&) { ShowMultSel2(); });
+    using shell::FormKind;
+    using shell::RegisterForm;
+    namespace cmd = shell::cmd;
+    RegisterForm({ .form = cmd::kAspEdit,
+        .open = [](const QString&) { AspEdit::ShowEditor(); },
+        .kind = FormKind::Dialog });
+    RegisterForm({ .form = cmd::kCosAsp,
+        .open = [](const QString&) { ShowCosAsp(); },
+        .widthTwips = 9900,
+        .heightTwips = 6495 });
+    RegisterForm({ .form = cmd::kCusAsp,
+        .open = [](const QString&) { ShowCusAsp(); },
+        .widthTwips = 5820,
+        .heightTwips = 6990 });
+    RegisterForm({ .form = cmd::kTransAsp,
+        .open = [](const QString&) { ShowTransAsp(); },
+        .widthTwips = 9600,
+        .heightTwips = 6810,
+        .needs = shell::ChartNeeds::SecondMoment });
+    RegisterForm({ .form = cmd::kMultSel,
+        .open = [](const QString&) { ShowMultSel(); },
+        .size = shell::DesignSize::Client });
+    RegisterForm({ .form = cmd::kMultSel2,
+        .open = [](const QString&) { ShowMultSel2(); },
+        .size = shell::DesignSize::Client });
 }
 
 } // namespace tables

@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "shell/CommandMenus.h"
 #include "shell/NewHoro.h"
 #include "tables/aspects/AspEdit.h"
 
@@ -60,18 +61,19 @@ CosAsp::CosAsp(Presence presence)
 {
     setObjectName(QStringLiteral("CosAsp"));
     BuildControls();
-    std::vector<platform::MenuEntry> rows = {
-        { 0, "mnuTable", kMenuTable },
-        { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
-        { 1, "", platform::kSeparator },
-        { 1, "mnuTabOrb", "&Аспекты в орбисе", [this] { mnuTabOrb_Click(); } },
-        { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
-        { 1, "", platform::kSeparator },
-        { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
-    };
-    const std::vector<platform::MenuEntry> windows = WindowMenuRows(WindowOrder::TileFirst);
-    rows.insert(rows.end(), windows.begin(), windows.end());
-    BuildGridMenus(rows);
+    std::vector<shell::MenuRow> rows;
+    shell::Append(rows,
+        std::vector<platform::MenuEntry> {
+            { 0, "mnuTable", kMenuTable },
+            { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
+            { 1, "", platform::kSeparator },
+            { 1, "mnuTabOrb", "&Аспекты в орбисе", [this] { mnuTabOrb_Click(); } },
+            { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
+            { 1, "", platform::kSeparator },
+            { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
+        });
+    shell::Append(rows, shell::WindowsMenuRows(shell::kGridWindowsMenuTileFirst));
+    BuildMenus(rows);
     Load();
 }
 

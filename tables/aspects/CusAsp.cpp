@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
+#include "shell/CommandMenus.h"
 #include "shell/Failure.h"
 #include "shell/NewHoro.h"
 #include "tables/aspects/AspEdit.h"
@@ -72,17 +73,21 @@ CusAsp::CusAsp()
 {
     setObjectName(QStringLiteral("CusAsp"));
     BuildControls();
-    const std::vector<platform::MenuEntry> rows = {
-        { 0, "mnuTable", kMenuTable },
-        { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
-        { 1, "mnuTableStep2", platform::kSeparator },
-        { 1, "mnuTableZnaki", kItemGlyphs, [this] { mnuTableZnaki_Click(); } },
-        { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
-        { 1, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); } },
-        { 1, "mnuTabStep1", platform::kSeparator },
-        { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
-    };
-    BuildGridMenus(rows);
+    // The open windows are listed below the table menu's own items.
+    shell::MenuRow table = shell::Row({ 0, "mnuTable", kMenuTable });
+    table.windowList = true;
+    std::vector<shell::MenuRow> rows = { table };
+    shell::Append(rows,
+        std::vector<platform::MenuEntry> {
+            { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
+            { 1, "mnuTableStep2", platform::kSeparator },
+            { 1, "mnuTableZnaki", kItemGlyphs, [this] { mnuTableZnaki_Click(); } },
+            { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
+            { 1, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); } },
+            { 1, "mnuTabStep1", platform::kSeparator },
+            { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
+        });
+    BuildMenus(rows);
     // A sizable frame without a maximise box.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(this)))
         frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);

@@ -6,6 +6,7 @@
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
+#include "shell/CommandMenus.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -132,23 +133,24 @@ CompareWindow::CompareWindow(const CompareDescription& description)
 
 void CompareWindow::BuildMenus(QWidget* client)
 {
-    auto* bar = new QMenuBar(this);
-    const platform::MenuEntry rows[] = {
-        { 0, "mnuRec", "&Запись" },
-        { 1, "mnuRecCompare", "&Сравнить", [this] { mnuRecCompare_Click(); }, "Ctrl+C" },
-        { 1, "mnuRecAutoCompare", "&Автосравнение", [this] { mnuRecAutoCompare_Click(); },
-            "Ctrl+A" },
-        { 1, "mnuRecStep1", platform::kSeparator },
-        { 1, "mnuRecAdd", "&Добавить" },
-        { 2, "mnuRecAddVlm", "Из &Vlm-файла", [this] { mnuRecAddVlm_Click(); } },
-        { 2, "mnuRecAddAst", "Из &Ast-файла", [this] { mnuRecAddAst_Click(); } },
-        { 1, "mnuRecClear", "&Очистить", [this] { mnuRecClear_Click(); }, "Ctrl+L" },
-        { 1, "mnuRecStep2", platform::kSeparator },
-        { 1, "mnuRecHelp", "С&правка", [this] { mnuRecHelp_Click(); }, "Ctrl+H" },
-        { 1, "mnuRecStep3", platform::kSeparator },
-        { 1, "mnuRecClose", "&Закрыть", [this] { mnuRecClose_Click(); }, "Ctrl+Z" },
-    };
-    platform::BuildMenus(bar, rows);
+    std::vector<shell::MenuRow> rows;
+    shell::Append(rows,
+        std::vector<platform::MenuEntry> {
+            { 0, "mnuRec", "&Запись" },
+            { 1, "mnuRecCompare", "&Сравнить", [this] { mnuRecCompare_Click(); }, "Ctrl+C" },
+            { 1, "mnuRecAutoCompare", "&Автосравнение", [this] { mnuRecAutoCompare_Click(); },
+                "Ctrl+A" },
+            { 1, "mnuRecStep1", platform::kSeparator },
+            { 1, "mnuRecAdd", "&Добавить" },
+            { 2, "mnuRecAddVlm", "Из &Vlm-файла", [this] { mnuRecAddVlm_Click(); } },
+            { 2, "mnuRecAddAst", "Из &Ast-файла", [this] { mnuRecAddAst_Click(); } },
+            { 1, "mnuRecClear", "&Очистить", [this] { mnuRecClear_Click(); }, "Ctrl+L" },
+            { 1, "mnuRecStep2", platform::kSeparator },
+            { 1, "mnuRecHelp", "С&правка", [this] { mnuRecHelp_Click(); }, "Ctrl+H" },
+            { 1, "mnuRecStep3", platform::kSeparator },
+            { 1, "mnuRecClose", "&Закрыть", [this] { mnuRecClose_Click(); }, "Ctrl+Z" },
+        });
+    QMenuBar* bar = shell::BuildCommandMenus(this, rows, shell::MenuAdoption::None).bar;
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
     auto item
         = [bar](const char* name) { return platform::MenuItem(bar, QString::fromLatin1(name)); };

@@ -6,6 +6,7 @@
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
 #include "platform/Text.h"
+#include "shell/CommandMenus.h"
 #include "shell/NewHoro.h"
 #include "tables/aspects/AspEdit.h"
 
@@ -63,19 +64,20 @@ TransAsp::TransAsp()
 {
     setObjectName(QStringLiteral("TransAsp"));
     BuildControls();
-    std::vector<platform::MenuEntry> rows = {
-        { 0, "mnuTable", kMenuTable },
-        { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
-        { 1, "", platform::kSeparator },
-        { 1, "mnuTabZnaki", kItemGlyphs, [this] { mnuTabZnaki_Click(); } },
-        { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
-        { 1, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); } },
-        { 1, "", platform::kSeparator },
-        { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
-    };
-    const std::vector<platform::MenuEntry> windows = WindowMenuRows(WindowOrder::CascadeFirst);
-    rows.insert(rows.end(), windows.begin(), windows.end());
-    BuildGridMenus(rows);
+    std::vector<shell::MenuRow> rows;
+    shell::Append(rows,
+        std::vector<platform::MenuEntry> {
+            { 0, "mnuTable", kMenuTable },
+            { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
+            { 1, "", platform::kSeparator },
+            { 1, "mnuTabZnaki", kItemGlyphs, [this] { mnuTabZnaki_Click(); } },
+            { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
+            { 1, "mnuTabNumbers", kItemNumbers, [this] { mnuTabNumbers_Click(); } },
+            { 1, "", platform::kSeparator },
+            { 1, "mnuTabPrint", kItemPrint, [this] { mnuTabPrint_Click(); }, "Ctrl+P" },
+        });
+    shell::Append(rows, shell::WindowsMenuRows(shell::kGridWindowsMenu));
+    BuildMenus(rows);
     states_ = std::make_unique<GlyphStates>(
         kStatus, [this](const QString& text) { SetText(kStatusLabel, 0, text); },
         platform::MenuItem(this, QStringLiteral("mnuTabZnaki")),

@@ -4,6 +4,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
 #include "platform/Printer.h"
+#include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 
@@ -20,6 +21,7 @@ namespace tables {
 namespace {
 
 const char* const kPrintTitle = "Печать таблицы";
+const char* const kLowMemory = "Черезвычайно мало памяти!";
 // Where printing puts the window: left edge -50 twips, top edge 0 of the main window's client
 // area.
 constexpr int kPrintLeftTwips = -50;
@@ -31,9 +33,9 @@ QString CellName(const QString& array, int index)
 
 } // namespace
 
-TableWindow::TableWindow(const TableDesign& design, QWidget* parent)
-    : QWidget(parent)
-    , design_(design)
+TableWindow::TableWindow(const TableDesign& design, Presence presence)
+    : design_(design)
+    , presence_(presence)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
     auto* layout = new QVBoxLayout(this);
@@ -208,15 +210,55 @@ void TableWindow::ApplyOuterSize()
     platform::SetOuterSize(this, design_.outerWidthTwips, design_.outerHeightTwips);
 }
 
-void TableWindow::BuildMenus(std::span<const platform::MenuEntry> rows)
+void TableWindow::BuildMenus(std::span<const shell::MenuRow> rows)
 {
+    if (presence_ == Presence::Headless)
+        return;
     // A window without menus shows the frame's own while it is active.
     if (!rows.empty()) {
-        menuBar = new QMenuBar(this);
-        platform::BuildMenus(menuBar, rows);
+        menuBar = shell::BuildCommandMenus(this, rows).bar;
         layout()->setMenuBar(menuBar);
     }
     platform::SetUpChildWindow(this, menuBar, platform::ChildBorder::Sizable);
+}
+
+void TableWindow::BuildMenus(std::span<const platform::MenuEntry> rows)
+{
+    std::vector<shell::MenuRow> bound;
+    shell::Append(bound, std::vector<platform::MenuEntry>(rows.begin(), rows.end()));
+    BuildMenus(bound);
+}
+
+void TableWindow::AddEditableField(
+    const QString& array, int index, const TwipsRect& place, const CellStyle& style)
+{
+    QLineEdit* field = AddField(array, index, place, style);
+    field->setReadOnly(false);
+    connect(field, &QLineEdit::textEdited, this, [this, array, index](const QString& text) {
+        typed_[{ array, index }] = text;
+    });
+}
+
+void TableWindow::Write(const QString& array, int index, const QString& text)
+{
+    typed_.erase({ array, index });
+    SetText(array, index, text);
+}
+
+bool TableWindow::Typed(const QString& array, int index) const
+{
+    return typed_.count({ array, index }) != 0;
+}
+
+QString TableWindow::CellText(const QString& array, int index) const
+{
+    const auto it = typed_.find({ array, index });
+    return it != typed_.end() ? it->second : Text(array, index);
+}
+
+void TableWindow::ReportLoadFailure(std::exception_ptr failure)
+{
+    shell::ReportFailure(this, failure, QString::fromUtf8(kLowMemory));
 }
 
 QImage TableWindow::WindowImage()

@@ -7,17 +7,23 @@
 // included, into an image, which the printable report does with windows it never shows.
 //
 // A cell keeps its text as the program wrote it (glyph letters stay letters); only the control
-// shows the painted form, so reading a cell back gives what was written.
+// shows the painted form, so reading a cell back gives what was written. A cell the user may type
+// into remembers what was typed until the program writes it again.
+//
+// A table is shown as a child window of the main window, or kept headless: a calculator that the
+// printable report fills and paints without ever showing it, with no menus.
 
 #include "platform/Colors.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
+#include "shell/CommandMenus.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
 #include <map>
 #include <span>
 #include <utility>
@@ -61,6 +67,8 @@ class TableWindow : public QWidget {
     Q_OBJECT
 
 public:
+    enum class Presence { Window, Headless };
+
     struct Cell {
         QString array;
         int index = 0;
@@ -119,15 +127,32 @@ public:
     bool PrintTable();
     bool PrintTable(PrintPlacement placement);
 
+    Presence GetPresence() const { return presence_; }
+
+    // Whether the user typed into the cell since the program last wrote it, and what it holds.
+    bool Typed(const QString& array, int index) const;
+    QString CellText(const QString& array, int index) const;
+
     QMenuBar* menuBar = nullptr;
 
 protected:
-    TableWindow(const TableDesign& design, QWidget* parent = nullptr);
+    TableWindow(const TableDesign& design, Presence presence = Presence::Window);
 
-    // Builds the window's menus from a table, puts the window into the main window's MDI area
-    // (or makes it a window of its own without one) with those menus shown in the frame; a window
-    // without rows has no menu bar and the frame shows its own menus.
+    // A field the user may type into.
+    void AddEditableField(
+        const QString& array, int index, const TwipsRect& place, const CellStyle& style);
+    // Writes a cell; what the user typed there is forgotten.
+    void Write(const QString& array, int index, const QString& text);
+
+    // Builds the window's menus from a table (shell::BuildCommandMenus), puts the window into the
+    // main window's MDI area (or makes it a window of its own without one) with those menus shown
+    // in the frame; a window without rows has no menu bar and the frame shows its own menus. A
+    // headless table gets neither.
+    void BuildMenus(std::span<const shell::MenuRow> rows);
     void BuildMenus(std::span<const platform::MenuEntry> rows);
+
+    // A failed load: a real allocation failure as the low-memory message, anything else named.
+    void ReportLoadFailure(std::exception_ptr failure);
 
 private:
     Cell& Find(const QString& array, int index);
@@ -135,10 +160,12 @@ private:
     void Show(const Cell& cell);
 
     TableDesign design_;
+    Presence presence_;
     QWidget* client_ = nullptr;
     platform::PictureBox* surface_ = nullptr;
     std::vector<Cell> cells_;
     std::map<std::pair<QString, int>, std::size_t> byName_;
+    std::map<std::pair<QString, int>, QString> typed_;
 };
 
 } // namespace tables

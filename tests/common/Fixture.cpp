@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ void ResetProcessState()
     core::SetStores(nullptr);
     shell::ClearCommands();
     shell::ClearChartWindowsForTests();
+    shell::ClearFormsForTests();
     platform::ClearMsgBoxLog();
     platform::ClearDialogLog();
 

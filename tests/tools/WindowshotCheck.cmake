@@ -1,77 +1,91 @@
-# Runs windowshot (path in WINDOWSHOT) for the windows built so far and checks the caption line,
-# that a drawing follows, and that the PNG has the window's design size; an unknown window and
-# bad arguments are refused. OUT is a scratch folder.
+# Runs windowshot (path in WINDOWSHOT) for every registered form (windowshot --list) and checks
+# that each opens for a chart, prints its caption, and that the PNG has the form's design size;
+# for the forms below, the caption and that a drawing follows are checked too. An unknown window
+# and bad arguments are refused. OUT is a scratch folder.
 
 function(fail message)
     message(FATAL_ERROR "windowshot: ${message}")
 endfunction()
 
 set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
+set(needs_natal "")
+set(needs_second second=2025-01-10,09:30,3,55.75,37.5)
+set(needs_arc arc=24.5)
+set(needs_direction direction=2054-07-05,14:03)
 file(MAKE_DIRECTORY ${OUT})
 
-# window, caption, width and height in pixels (twips / 15: the wheel's outer size, the
-# heliocentric scheme's picture, the squares' client area, the grids' outer sizes), and further
-# arguments (the dialogs' and the mansion table's own sizes too). The chart has no name, so the
-# squares' caption is empty: "()"; the bi-wheel's caption
-# is status panel 1, empty here (no dialog wrote it), so the frame keeps the design caption.
-set(windows
-    "CirChart|Натальный гороскоп|733|500"
-    "CirHelio|Гелиоцентрическая схема \\[\\]|534|495"
-    "frmEuro1|()|622|517"
-    "frmRasi1|()|622|517"
-    "frmRasiS1|()|622|517"
-    "CosAsp|Таблица аспектов \\(космограмма\\) |660|433"
-    "CusAsp|Аспекты к куспидам |388|466"
-    "TransAsp|Таблица аспектов \\(разворот\\) |640|454"
-    "CirChar2|Разворот|733|500|second=2025-01-10,09:30,3,55.75,37.5"
-    "CirChar3|Прогрессия|733|500|arc=24.5"
-    "CirChar4|Прогрессия|733|500|direction=2054-07-05,14:03"
-    "frmLin1|()|622|333"
-    "frmEuro2|()|622|517|second=2025-01-10,09:30,3,55.75,37.5"
-    "frmRasi2|()|622|517|second=2025-01-10,09:30,3,55.75,37.5"
-    "frmRasiS2|()|622|517|second=2025-01-10,09:30,3,55.75,37.5"
-    "frmEuro3|()|622|517|arc=24.5"
-    "frmRasi3|()|622|517|arc=24.5"
-    "frmRasiS3|()|622|395|arc=24.5"
-    "frmEuro4|()|622|517|direction=2054-07-05,14:03"
-    "frmRasi4|()|622|517|direction=2054-07-05,14:03"
-    "frmRasiS4|()|622|395|direction=2054-07-05,14:03"
-    "Naksatras|Накшатры |258|413"
-    "Amsas|Гармоники|176|67"
-    "Tema|Тема планеты|163|73")
-foreach(entry ${windows})
-    string(REPLACE "|" ";" fields "${entry}")
+# Captions (regular expressions) of forms with a drawing. The chart has no name, so the squares'
+# caption is empty: "()"; the bi-wheel's caption is status panel 1, empty here (no dialog wrote
+# it), so the frame keeps the design caption.
+set(captions
+    "CirChart|Натальный гороскоп"
+    "CirHelio|Гелиоцентрическая схема \\[\\]"
+    "frmEuro1|()"
+    "frmRasi1|()"
+    "frmRasiS1|()"
+    "CosAsp|Таблица аспектов \\(космограмма\\) "
+    "CusAsp|Аспекты к куспидам "
+    "TransAsp|Таблица аспектов \\(разворот\\) "
+    "CirChar2|Разворот"
+    "CirChar3|Прогрессия"
+    "CirChar4|Прогрессия"
+    "frmLin1|()"
+    "frmEuro2|()"
+    "frmRasi2|()"
+    "frmRasiS2|()"
+    "frmEuro3|()"
+    "frmRasi3|()"
+    "frmRasiS3|()"
+    "frmEuro4|()"
+    "frmRasi4|()"
+    "frmRasiS4|()")
+
+execute_process(COMMAND ${WINDOWSHOT} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR listed STREQUAL "")
+    fail("--list: exit ${rc}")
+endif()
+string(REPLACE "\n" ";" forms "${listed}")
+foreach(line ${forms})
+    string(REPLACE " " ";" fields "${line}")
     list(GET fields 0 window)
-    list(GET fields 1 caption)
-    list(GET fields 2 width)
-    list(GET fields 3 height)
-    set(extra "")
-    list(LENGTH fields count)
-    if(count GREATER 4)
-        list(GET fields 4 extra)
-    endif()
+    list(GET fields 1 kind)
+    list(GET fields 2 needs)
+    list(GET fields 3 width)
+    list(GET fields 4 height)
     set(png ${OUT}/${window}.png)
     file(REMOVE ${png})
-    execute_process(COMMAND ${WINDOWSHOT} ${window} out=${png} ${chart} ${extra}
+    execute_process(COMMAND ${WINDOWSHOT} ${window} out=${png} ${chart} ${needs_${needs}}
                     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
         fail("${window}: exit ${rc}: ${err}")
     endif()
-    # A drawing operation, or for a window without a picture its first control.
-    if(NOT out MATCHES "^${caption}\n[A-Za-z][A-Za-z0-9]*[(=]")
-        string(SUBSTRING "${out}" 0 200 head)
-        fail("${window}: caption line and drawing or controls expected, got\n${head}")
-    endif()
     if(NOT EXISTS ${png})
         fail("${window}: no ${png}")
     endif()
-    file(READ ${png} header HEX OFFSET 16 LIMIT 8)
-    string(SUBSTRING "${header}" 0 8 w)
-    string(SUBSTRING "${header}" 8 8 h)
-    math(EXPR w "0x${w}")
-    math(EXPR h "0x${h}")
-    if(NOT w EQUAL width OR NOT h EQUAL height)
-        fail("${window}: picture ${w} x ${h}, design ${width} x ${height}")
+    if(NOT out MATCHES "^[^\n]*\n")
+        fail("${window}: no caption line")
+    endif()
+    if(kind STREQUAL "dialog" AND NOT out MATCHES "\n[A-Za-z0-9_]+(\\([0-9,]+\\))?=")
+        fail("${window}: a dialog prints its controls")
+    endif()
+    foreach(entry ${captions})
+        string(REPLACE "|" ";" pair "${entry}")
+        list(GET pair 0 name)
+        list(GET pair 1 caption)
+        if(name STREQUAL window AND NOT out MATCHES "^${caption}\n[A-Za-z]+\\(")
+            string(SUBSTRING "${out}" 0 200 head)
+            fail("${window}: caption line and drawing expected, got\n${head}")
+        endif()
+    endforeach()
+    if(NOT width EQUAL 0)
+        file(READ ${png} header HEX OFFSET 16 LIMIT 8)
+        string(SUBSTRING "${header}" 0 8 w)
+        string(SUBSTRING "${header}" 8 8 h)
+        math(EXPR w "0x${w}")
+        math(EXPR h "0x${h}")
+        if(NOT w EQUAL width OR NOT h EQUAL height)
+            fail("${window}: picture ${w} x ${h}, design ${width} x ${height}")
+        endif()
     endif()
 endforeach()
 

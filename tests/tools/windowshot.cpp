@@ -6,12 +6,12 @@
 //              [house=CODE] [ayanamsa=1..4] [second=YYYY-MM-DD,HH:MM,ZONE,LAT,LON] [arc=DEG]
 //              [direction=YYYY-MM-DD,HH:MM]
 //
-// WINDOW is the form name (CirChart, CirHelio, ...). The chart is computed as the program does:
-// the fields go into the new-chart dialog, its natal pipeline runs, then the second-moment
-// pipeline when second= is given; arc= sets the arc of the arc-moved charts; direction= computes
-// the set directed to that moment (clock time of the natal zone), as the direction dialog does,
-// into the second body set. The window opens
-// as its menu item opens it, and the PNG is the window at the size it opens with.
+// WINDOW is a registered form name (CirChart, CirHelio, Transit, ...); --list prints them all. The
+// chart is computed as the program does: the fields go into the new-chart dialog, its natal
+// pipeline runs, then the second-moment pipeline when second= is given; arc= sets the arc of the
+// arc-moved charts; direction= computes the set directed to that moment (clock time of the natal
+// zone), as the direction dialog does, into the second body set. The window opens as its menu item
+// opens it, and the PNG is the window at the size it opens with.
 //
 // Output: the caption on the first line; then every recorded drawing operation of the window's
 // pictures, one a line, in user units; then the text of every control the window shows, one a
@@ -22,28 +22,16 @@
 #include "ChartArgs.h"
 
 #include "app/Composition.h"
-#include "charts/square/Amsas.h"
-#include "charts/square/Naksatras.h"
-#include "charts/square/SquareChart.h"
-#include "charts/square/Tema.h"
-#include "charts/wheel/CirChar2.h"
-#include "charts/wheel/CirChar3.h"
-#include "charts/wheel/CirChar4.h"
-#include "charts/wheel/CirChart.h"
-#include "charts/wheel/CirHelio.h"
 #include "core/ChartState.h"
 #include "core/NumberText.h"
 #include "platform/Forms.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
 #include "shell/Failure.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
-#include "tables/aspects/CosAsp.h"
-#include "tables/aspects/CusAsp.h"
-#include "tables/aspects/MultSel.h"
-#include "tables/aspects/TransAsp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -69,59 +57,6 @@
 #include <vector>
 
 namespace {
-
-// What the PNG shows: the whole window with its frame when the design gives the outer size,
-// the form inside the frame when it gives the client size.
-enum class DesignSize { Outer, Client };
-
-// The windows the tool can open, by form name, each opened as the program opens it. A window
-// joins by one row here (and its library in the tool's link line).
-struct WindowEntry {
-    const char* name;
-    std::function<void()> open;
-    DesignSize size = DesignSize::Outer;
-};
-
-const std::vector<WindowEntry>& Windows()
-{
-    static const std::vector<WindowEntry> windows = {
-        { "CirChart", [] { charts::ShowCirChart(); }, DesignSize::Outer },
-        { "CirHelio", [] { charts::ShowCirHelio(); }, DesignSize::Client },
-        { "frmEuro1", [] { charts::ShowfrmEuro1(); }, DesignSize::Client },
-        { "frmRasi1", [] { charts::ShowfrmRasi1(); }, DesignSize::Client },
-        { "frmRasiS1", [] { charts::ShowfrmRasiS1(); }, DesignSize::Client },
-        { "frmLin1", [] { charts::ShowfrmLin1(); }, DesignSize::Client },
-        { "frmEuro2", [] { charts::ShowfrmEuro2(); }, DesignSize::Client },
-        { "frmEuro3", [] { charts::ShowfrmEuro3(); }, DesignSize::Client },
-        { "frmEuro4", [] { charts::ShowfrmEuro4(); }, DesignSize::Client },
-        { "frmRasi2", [] { charts::ShowfrmRasi2(); }, DesignSize::Client },
-        { "frmRasi3", [] { charts::ShowfrmRasi3(); }, DesignSize::Client },
-        { "frmRasi4", [] { charts::ShowfrmRasi4(); }, DesignSize::Client },
-        { "frmRasiS2", [] { charts::ShowfrmRasiS2(); }, DesignSize::Client },
-        { "frmRasiS3", [] { charts::ShowfrmRasiS3(); }, DesignSize::Client },
-        { "frmRasiS4", [] { charts::ShowfrmRasiS4(); }, DesignSize::Client },
-        { "Naksatras", [] { charts::ShowNaksatras(); }, DesignSize::Outer },
-        { "Amsas", [] { charts::Amsas::ShowDialog(); }, DesignSize::Client },
-        { "Tema", [] { charts::Tema::ShowDialog(); }, DesignSize::Client },
-        { "CosAsp", [] { tables::ShowCosAsp(); }, DesignSize::Outer },
-        { "CusAsp", [] { tables::ShowCusAsp(); }, DesignSize::Outer },
-        { "TransAsp", [] { tables::ShowTransAsp(); }, DesignSize::Outer },
-        { "MultSel", [] { tables::ShowMultSel(); }, DesignSize::Client },
-        { "MultSel2", [] { tables::ShowMultSel2(); }, DesignSize::Client },
-        { "CirChar2", [] { charts::ShowCirChar2(); }, DesignSize::Outer },
-        { "CirChar3", [] { charts::ShowCirChar3(); }, DesignSize::Outer },
-        { "CirChar4", [] { charts::ShowCirChar4(); }, DesignSize::Outer },
-    };
-    return windows;
-}
-
-const WindowEntry* FindWindow(const std::string& name)
-{
-    for (const WindowEntry& w : Windows())
-        if (name == w.name)
-            return &w;
-    return nullptr;
-}
 
 int Fail(const QString& message)
 {
@@ -219,16 +154,51 @@ shell::ChartFields DialogFields(const core::MomentFields& m)
 
 } // namespace
 
+// "--list": one line per registered form: name, kind, what it needs of the chart, and the
+// design size in pixels with what it measures ("0 0" when the form sizes itself).
+int ListForms()
+{
+    for (const shell::FormRecord& r : shell::RegisteredForms()) {
+        const char* kind = r.kind == shell::FormKind::Dialog ? "dialog" : "window";
+        const char* needs = "natal";
+        switch (r.needs) {
+        case shell::ChartNeeds::Natal:
+            break;
+        case shell::ChartNeeds::SecondMoment:
+            needs = "second";
+            break;
+        case shell::ChartNeeds::Arc:
+            needs = "arc";
+            break;
+        case shell::ChartNeeds::Direction:
+            needs = "direction";
+            break;
+        }
+        const char* measure = r.size == shell::DesignSize::Outer ? "outer" : "client";
+        std::printf("%s %s %s %d %d %s\n", r.form, kind, needs,
+            platform::TwipsToPixels(r.widthTwips), platform::TwipsToPixels(r.heightTwips), measure);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     const auto usage = [] {
         std::fprintf(stderr,
             "usage: windowshot WINDOW out=FILE.png %s\n"
-            "       [arc=DEG] [direction=YYYY-MM-DD,HH:MM]\n",
+            "       [arc=DEG] [direction=YYYY-MM-DD,HH:MM]\n"
+            "       windowshot --list\n",
             tools::kChartArgumentsUsage);
         return 2;
     };
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (args.size() == 1 && args.front() == "--list") {
+        QApplication app(argc, argv);
+        ComposeProgram();
+        return ListForms();
+    }
     if (args.empty() || args.front().find('=') != std::string::npos)
         return usage();
     const std::string windowName = args.front();
@@ -250,18 +220,17 @@ int main(int argc, char** argv)
             return usage();
     }
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
+    ComposeProgram();
 
-    const WindowEntry* window = FindWindow(windowName);
+    const shell::FormRecord* window = shell::FindForm(QString::fromStdString(windowName));
     if (!window)
-        return Fail(QStringLiteral("no window named \"%1\" (built: %2)")
+        return Fail(QStringLiteral("no window named \"%1\" (registered: %2)")
                         .arg(QString::fromStdString(windowName), [] {
                             QStringList names;
-                            for (const WindowEntry& w : Windows())
-                                names << QString::fromLatin1(w.name);
+                            for (const shell::FormRecord& r : shell::RegisteredForms())
+                                names << QString::fromLatin1(r.form);
                             return names.join(QStringLiteral(", "));
                         }()));
 
@@ -269,7 +238,6 @@ int main(int argc, char** argv)
     QTemporaryDir appFolder;
     if (!appFolder.isValid())
         return Fail(QStringLiteral("no temporary folder"));
-    ComposeProgram();
     shell::Main& frame = shell::MainWindow();
     frame.Startup(appFolder.path());
     frame.show();
@@ -291,19 +259,19 @@ int main(int argc, char** argv)
                 *direction, core::Chart().TimeZone, platform::TextValue(dialog.lblA->text()));
 
         platform::PictureBox::RecordNewSurfaces(true);
-        window->open();
+        window->open(QString());
         platform::PictureBox::RecordNewSurfaces(false);
     } catch (...) {
         return Fail(shell::FailureText(std::current_exception()));
     }
-    QWidget* form = OpenedForm(QString::fromLatin1(window->name));
+    QWidget* form = OpenedForm(QString::fromLatin1(window->form));
     if (!form)
-        return Fail(QStringLiteral("the window \"%1\" did not open").arg(window->name));
+        return Fail(QStringLiteral("the window \"%1\" did not open").arg(window->form));
     QApplication::processEvents();
 
     const QString out = QString::fromStdString(chart->extra.at("out"));
     QWidget* shown = platform::Forms::WindowOf(form);
-    QWidget* photographed = window->size == DesignSize::Outer ? shown : form;
+    QWidget* photographed = window->size == shell::DesignSize::Outer ? shown : form;
     if (!photographed->grab().save(out, "PNG"))
         return Fail(QStringLiteral("cannot write %1").arg(out));
 

@@ -5,9 +5,10 @@
 
 #include "charts/common/NatalHub.h"
 #include "charts/common/PictureWindow.h"
-#include "charts/common/WindowsMenu.h"
 #include "core/ChartState.h"
 #include "platform/Forms.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 class SquareLike : public charts::PictureWindow, public charts::NatalHub {
@@ -28,19 +32,20 @@ public:
     SquareLike()
         : NatalHub(this)
     {
-        std::vector<charts::HubItem> rows = {
+        // The heliocentric table's row as every natal window has it: the hub adds the caption.
+        const std::vector<shell::MenuRow> tables = NatalTableRows();
+        const shell::MenuRow helio = *std::find_if(tables.begin(), tables.end(),
+            [](const shell::MenuRow& r) { return std::string_view(r.row.name) == "mnuTabHelio"; });
+        std::vector<shell::MenuRow> rows = {
             { { 0, "mnuChart", "&Гороскоп" } },
             { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, "CirHelio" },
             { { 1, "mnuChartClose", "&Закрыть", [this] { CloseChart(); } } },
-            { { 0, "mnuTab", "&Таблицы" } },
-            { { 1, "mnuTabHelio", "&Гелиоцентрические координаты планет" },
-                charts::kHelioTableCommand },
-            { { 1, "mnuTabAfet", "&Афетика" } },
+            { { 0, "mnuTab", "&Таблицы" } }, helio, { { 1, "mnuTabAfet", "&Афетика" } },
             { { 2, "mnuTabAfetNormal", "&Стандартная" }, "Afet", true },
             { { 0, "mnuTools", "&Инструменты" } },
             { { 1, "mnuReport", "&Создать отчет" } }, // no action
         };
-        Append(rows, charts::WindowsMenuRows());
+        shell::Append(rows, shell::WindowsMenuRows());
         BuildHubMenus(rows);
         SetUpFrame(menuBar, platform::ChildBorder::Fixed);
     }
@@ -102,7 +107,7 @@ TEST_F(NatalHubTest, CommandItemsFollowTheRegistryAndRunWithTheHubsArgument)
 
     QString caption;
     bool hourglass = false;
-    shell::SetCommand(QString::fromLatin1(charts::kHelioTableCommand),
+    shell::SetCommand(QString::fromLatin1(shell::cmd::kFrmHelio),
         [&](const QString& argument) { caption = argument; });
     shell::SetCommand(QStringLiteral("Afet"), [&](const QString&) {
         hourglass = QApplication::overrideCursor()
