@@ -8,10 +8,15 @@
 #include "shell/OpenFile.h"
 #include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
+#include "shell/StarEdit.h"
 #include "shell/Synastry.h"
+#include "shell/TownEdit.h"
+#include "shell/ZbsFr.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
+#include "tables/dignity/DignityCalculators.h"
+#include "tables/dignity/DignityWindows.h"
 
 void ComposeProgram()
 {
@@ -22,9 +27,15 @@ void ComposeProgram()
     shell::RegisterPartnerDialogs();
     shell::RegisterChorar();
     shell::RegisterMovedChartDialogs();
+    shell::RegisterTownEdit();
+    shell::RegisterStarEdit();
+    shell::RegisterZbsFr();
     tables::RegisterAspectWindows();
     // A name listed in a comparison window hands its chart to the transit dialog as partner.
     tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
+    tables::RegisterDignityWindows();
+    // The printable report runs the status and afetics computations as calculators.
+    tables::InstallDignityCalculators();
 }

@@ -1,21 +1,30 @@
 #include "bench/Bench.h"
 
-#include "charts/wheel/CirChart.h"
+#include "app/Composition.h"
 #include "core/ChartState.h"
 #include "core/Houses.h"
 #include "core/TimeScales.h"
 #include "core/theory/Planets.h"
+#include "platform/Forms.h"
 #include "shell/Main.h"
-#include "shell/ShellStores.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define VELMAR_BENCH_X86 1
+#endif
 
 namespace bench {
 
@@ -66,11 +75,13 @@ void ComputeChart(const ChartInput& input)
     core::CalcPlanets(core::Chart().T);
 }
 
-void TimeCharts(benchmark::State& state)
+void TimeCharts(benchmark::State& state, void (*before)())
 {
     const std::span<const ChartInput> inputs = ChartInputs();
     std::size_t k = 0;
     for (auto _ : state) {
+        if (before)
+            before();
         ComputeChart(inputs[k++ % inputs.size()]);
         benchmark::DoNotOptimize(core::Chart().Pluton);
         benchmark::DoNotOptimize(core::Chart().Asc);
@@ -97,10 +108,123 @@ void StartProgram()
         std::fputs("velmar_bench: no temporary folder for the application files\n", stderr);
         std::exit(1);
     }
-    core::Chart().AppPath = appFolder.path().toStdString();
-    shell::InstallShellStores();
-    charts::RegisterWheelWindows();
+    ComposeProgram();
+    shell::MainWindow().Startup(appFolder.path());
     shell::MainWindow().show();
+    Settle();
+}
+
+#ifdef VELMAR_BENCH_X86
+
+namespace {
+
+// Built for AVX alone and written in assembly, so that the compiler adds no clearing of its own
+// on the way out. All sixteen registers: a processor that tracks the upper halves register by
+// register would otherwise charge only the few instructions that touch the one register.
+__attribute__((target("avx"))) void WriteWideRegisters()
+{
+    static const float one = 1.0f;
+    asm volatile("vbroadcastss %0, %%ymm0\n\tvbroadcastss %0, %%ymm1\n\t"
+                 "vbroadcastss %0, %%ymm2\n\tvbroadcastss %0, %%ymm3\n\t"
+                 "vbroadcastss %0, %%ymm4\n\tvbroadcastss %0, %%ymm5\n\t"
+                 "vbroadcastss %0, %%ymm6\n\tvbroadcastss %0, %%ymm7\n\t"
+                 "vbroadcastss %0, %%ymm8\n\tvbroadcastss %0, %%ymm9\n\t"
+                 "vbroadcastss %0, %%ymm10\n\tvbroadcastss %0, %%ymm11\n\t"
+                 "vbroadcastss %0, %%ymm12\n\tvbroadcastss %0, %%ymm13\n\t"
+                 "vbroadcastss %0, %%ymm14\n\tvbroadcastss %0, %%ymm15"
+                 :
+                 : "m"(one)
+                 : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                 "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+}
+
+bool HasAvx()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+}
+
+} // namespace
+
+void DirtyUpperVectorState()
+{
+    static const bool hasAvx = HasAvx();
+    if (hasAvx)
+        WriteWideRegisters();
+}
+
+#else
+
+void DirtyUpperVectorState()
+{
+}
+
+#endif
+
+void Click(QAbstractButton* button)
+{
+    const QPointF middle = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(middle);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+}
+
+void Choose(QAction* item)
+{
+    item->trigger();
+}
+
+void Settle()
+{
+    // Showing a window posts its layout and activation; handling those posts the paint. Three
+    // rounds leave nothing queued (the third finds the queue empty).
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+ChildPaints::ChildPaints()
+{
+    qApp->installEventFilter(this);
+}
+
+ChildPaints::~ChildPaints()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool ChildPaints::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        for (QObject* o = watched; o; o = o->parent()) {
+            if (qobject_cast<QMdiSubWindow*>(o)) {
+                ++count_;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+QList<QWidget*> ChildWindows()
+{
+    QList<QWidget*> frames;
+    if (QMdiArea* area = platform::Forms::MdiArea())
+        for (QMdiSubWindow* frame : area->subWindowList())
+            frames.push_back(frame);
+    return frames;
+}
+
+void CloseChildWindowsExcept(const QList<QWidget*>& keep)
+{
+    for (QWidget* frame : ChildWindows())
+        if (!keep.contains(frame))
+            delete frame;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 } // namespace bench

@@ -8,9 +8,15 @@
 // The calculation benchmarks run first, in a process that has not started Qt (their families are
 // listed in BenchMain.cpp); main starts the program before all the others.
 
+#include <QList>
+#include <QObject>
 #include <benchmark/benchmark.h>
 
 #include <span>
+
+class QAbstractButton;
+class QAction;
+class QWidget;
 
 namespace bench {
 
@@ -30,12 +36,47 @@ void SetPlaceAndMoment(const ChartInput& input);
 // system), the natal set. Raises core::CalcError as the pipeline does.
 void ComputeChart(const ChartInput& input);
 
-// The timed loop of one chart per iteration over ChartInputs().
-void TimeCharts(benchmark::State& state);
+// The timed loop of one chart per iteration over ChartInputs(); before, when given, runs first in
+// each iteration (inside the timing: it is a few instructions).
+void TimeCharts(benchmark::State& state, void (*before)() = nullptr);
+
+// Leaves the upper halves of the wide vector registers dirty, as Qt's start-up and painting do:
+// AVX instructions that write the 256-bit registers, and no clearing after them. Does nothing on
+// processors without AVX (checked at run time).
+void DirtyUpperVectorState();
 
 // The program as its main starts it, once: a QApplication (offscreen unless a platform is set),
-// the store windows on a private application folder, the main window shown, the chart windows
-// registered. Later calls do nothing.
+// every folder's windows and commands registered as the program composes them, the store windows
+// on a private application folder, the main window shown. Later calls do nothing.
 void StartProgram();
+
+// What a user's click sets off, for the benchmarks that time a click to a window on the screen.
+// Click presses and releases the left button over the middle of a button, through the
+// application's event dispatch; Choose chooses a menu item. Settle then handles what the event
+// loop has queued after the click (layout, showing, activation, painting) until nothing is left.
+void Click(QAbstractButton* button);
+void Choose(QAction* item);
+void Settle();
+
+// Counts the paint events of the widgets inside the main window's child windows while it lives:
+// a click benchmark reports it to show that the window it opened was painted.
+class ChildPaints : public QObject {
+public:
+    ChildPaints();
+    ~ChildPaints() override;
+    long Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    long count_ = 0;
+};
+
+// Every child window of the main window that is not in the list, closed and deleted (not what a
+// benchmark times).
+void CloseChildWindowsExcept(const QList<QWidget*>& keep);
+// The main window's child windows as they stand.
+QList<QWidget*> ChildWindows();
 
 } // namespace bench

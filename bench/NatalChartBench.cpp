@@ -1,7 +1,9 @@
 // One natal chart (moment, Placidus cusps, the natal set of 17 bodies) against the Swiss
 // Ephemeris computing the same kind of chart: the moment, swe_houses and the Sun .. Pluto with its
 // analytic ephemeris. Both cycle through the same moments and places. The same chart is timed
-// once more in the program's own state (Qt started, a wheel painted), to compare in one run.
+// once more in the program's own state (Qt started, a wheel painted, and the upper vector state
+// dirty before every chart, as Qt leaves it between two clicks), to compare in one run: it reads
+// like the clean chart only while the core clears that state at its entry points.
 
 #include "bench/Bench.h"
 
@@ -67,7 +69,9 @@ void BM_SwissEphChart(benchmark::State& state)
 }
 BENCHMARK(BM_SwissEphChart);
 
-// The same charts after Qt has started and painted a natal wheel, as inside the program.
+// The same charts after Qt has started and painted a natal wheel, as inside the program. Qt's
+// own code leaves the wide registers' upper halves dirty at unforeseeable moments; dirtying them
+// before each chart makes every chart meet what the worst-placed one meets in the program.
 void BM_NatalChartInProgramState(benchmark::State& state)
 {
     bench::StartProgram();
@@ -81,7 +85,7 @@ void BM_NatalChartInProgramState(benchmark::State& state)
         wheel.resize(760, 520);
         benchmark::DoNotOptimize(wheel.grab().cacheKey());
     }
-    bench::TimeCharts(state);
+    bench::TimeCharts(state, bench::DirtyUpperVectorState);
 }
 
 BENCHMARK(BM_NatalChartInProgramState);

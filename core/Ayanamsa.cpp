@@ -4,6 +4,8 @@
 #include "core/DegreeMath.h"
 #include "core/Stores.h"
 
+#include <cmath>
+
 namespace core {
 
 namespace {
@@ -61,6 +63,23 @@ double StoreAyanamsa()
 double ReduceByAyanamsa(double x, double a)
 {
     return a >= 0 ? Norm360(x - a) : Norm360(x + a);
+}
+
+double RaiseByAyanamsa(double x, double a)
+{
+    return Norm360(x + std::fabs(a));
+}
+
+double TropicalNatalLon(int body)
+{
+    ChartState& s = Chart();
+    return RaiseByAyanamsa(s.NatalLon(body), s.NatalAyanamsaDeg);
+}
+
+double TropicalSecondLon(int body)
+{
+    ChartState& s = Chart();
+    return RaiseByAyanamsa(s.SecondLon(body), s.SecondAyanamsaDeg);
 }
 
 } // namespace core

@@ -23,4 +23,13 @@ double StoreAyanamsa();
 // x lowered by the magnitude of a: Norm360(x - a) for a >= 0, Norm360(x + a) for a < 0.
 double ReduceByAyanamsa(double x, double a);
 
+// The reverse: a longitude reduced by a raised again by its magnitude, Norm360(x + |a|), so a
+// sidereal longitude becomes the tropical one it was made from.
+double RaiseByAyanamsa(double x, double a);
+
+// The natal and the second body set as tropical longitudes: body 1..17 of the set raised by the
+// ayanamsa that set carries (NatalAyanamsaDeg, SecondAyanamsaDeg). The chart state is read only.
+double TropicalNatalLon(int body);
+double TropicalSecondLon(int body);
+
 } // namespace core

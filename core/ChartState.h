@@ -58,6 +58,10 @@ struct ChartState {
 
     // Ayanamsa and captions (UTF-8).
     double AyanamsaDeg = 0;
+    // The ayanamsa each body set was reduced by when it was last written (degrees, 0 in
+    // tropical reckoning): AyanamsaDeg belongs to whichever set or cusps were computed last, so
+    // a window that turns a set back into tropical longitudes reads the set's own value.
+    double NatalAyanamsaDeg = 0, SecondAyanamsaDeg = 0;
     std::string AyanamsaName;
     std::string HouseSysName;
 
@@ -108,6 +112,9 @@ struct ChartState {
     // Heliocentric latitude: Mercury .. Chiron and Vaksya.
     static bool HasHelLat(int body);
     double& HelLat(int body);
+
+    // Member by member, so a caller can tell that a computation put back what it found.
+    bool operator==(const ChartState&) const = default;
 };
 
 // The process-wide instance.

@@ -30,6 +30,8 @@ void MoveNatalByArc()
     ChartState& s = Chart();
     for (int body = 1; body <= kBodyCount; ++body)
         s.SecondLon(body) = Norm360(s.NatalLon(body) + s.ProgArc);
+    // The moved set is the natal one shifted: it carries the natal ayanamsa.
+    s.SecondAyanamsaDeg = s.NatalAyanamsaDeg;
 }
 
 bool HarmonicTextInRange(std::string_view text)

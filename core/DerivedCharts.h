@@ -9,7 +9,7 @@
 namespace core {
 
 // The second body set as the natal set moved by ProgArc: SunT .. VaksyaT = Norm360(natal +
-// ProgArc), all seventeen.
+// ProgArc), all seventeen, with the natal set's ayanamsa as the second set's.
 void MoveNatalByArc();
 
 // Harmonic numbers a user may ask for.

@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QSaveFile>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -114,10 +113,7 @@ QSize PictureBox::ImageSize() const
 
 QSize PictureBox::StoreSize() const
 {
-    if (fixedSize_)
-        return fixedImageSize_;
-    const QScreen* shownOn = screen();
-    return largest_.expandedTo(shownOn ? shownOn->size() : QSize());
+    return fixedSize_ ? fixedImageSize_ : largest_;
 }
 
 void PictureBox::EnsureImage()

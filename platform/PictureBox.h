@@ -69,10 +69,13 @@ std::ostream& operator<<(std::ostream& out, const DrawOp& op);
 // A drawing surface with a persistent image. Every operation draws into the image, which survives
 // covering and resizing, is what the widget shows, and is what printing and picture export take.
 // The surface (what the scale spans) has the size of the widget unless a fixed size is set. The
-// image behind it is never smaller than the screen or than the largest size the widget has had,
-// so a window made smaller and then larger again shows everything drawn before; a newly
-// uncovered area that was never drawn shows the background colour. A user scale always stretches
-// over the current surface, so the next drawing fills a resized surface.
+// image behind it has the largest size the widget has actually had (its design size until the
+// window is made larger), and grows only when the widget grows past it: a window made smaller
+// and then larger again shows everything drawn before, and a window that keeps its design size
+// costs no more memory than its picture (733 x 500 pixels are 1.4 MB at 4 bytes a pixel, where
+// a screen of 1600 x 1000 would be 6.4 MB). A newly uncovered area that was never drawn shows
+// the background colour. A user scale always stretches over the current surface, so the next
+// drawing fills a resized surface.
 //
 // The picture (Image()) is the part of the image from the top-left corner to the largest surface
 // size since the last Cls: after a window has been made smaller, printing and export still take
@@ -98,6 +101,9 @@ public:
     // offscreen drawing). The present drawing is kept at the top left.
     void SetImageSize(int width, int height);
     QSize ImageSize() const; // pixels of the surface the scale spans
+    // Pixels of the image kept behind the surface, at 4 bytes a pixel: the largest surface the
+    // widget has had (or the fixed size); empty before the first drawing on an unsized widget.
+    QSize StoreSize() const;
     const QImage& Image(); // the picture, all drawing so far included (see above)
     // Writes the image as a BMP file; false when it cannot be written, and then an earlier file
     // of that name is left as it was.
@@ -198,7 +204,6 @@ protected:
 
 private:
     void EnsureImage();
-    QSize StoreSize() const; // pixels of the image behind the surface
     QPainter& Painter();
     void EndPainter();
     void MarkDirty();

@@ -183,20 +183,44 @@ TextWriteResult WriteTextFile(const QString& path, const QStringList& lines, Cod
 
 TextWriteResult WriteTextContent(const QString& path, const QString& text, CodePage codePage)
 {
-    TextWriteResult result;
     if (!Table(codePage).available) {
+        TextWriteResult result;
         result.error = MissingCodePage(codePage);
         return result;
     }
-    const QByteArray bytes = EncodeText(text, codePage, &result.lossy);
+    bool lossy = false;
+    TextWriteResult result = WriteFileBytes(path, EncodeText(text, codePage, &lossy));
+    result.lossy = result.ok && lossy;
+    return result;
+}
 
+BytesReadResult ReadFileBytes(const QString& path)
+{
+    BytesReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = Reason(file);
+        return result;
+    }
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = Reason(file);
+        result.bytes.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+TextWriteResult WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    TextWriteResult result;
     // QSaveFile writes a temporary file beside the target and renames it over the target only
     // when everything has been written; it never falls back to writing the target directly.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         result.error = Reason(file);
-        result.lossy = false;
         return result;
     }
     result.ok = true;

@@ -55,4 +55,17 @@ TextWriteResult WriteTextFile(
 TextWriteResult WriteTextContent(
     const QString& path, const QString& text, CodePage codePage = CodePage::Cp1251);
 
+// A file's bytes as they are, for changes that must keep every byte of a file in an encoding
+// the program does not know.
+struct BytesReadResult {
+    bool ok = false;
+    QByteArray bytes;
+    QString error; // the reason, for a message that names the file; empty when ok
+};
+BytesReadResult ReadFileBytes(const QString& path);
+
+// Writes the bytes atomically, like every write here: a temporary file beside the target,
+// renamed over it once everything is written. The lossy flag of the result stays false.
+TextWriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 } // namespace platform

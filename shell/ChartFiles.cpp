@@ -27,7 +27,6 @@ const char* const kChartFolder = "vlm";
 const char* const kChartExtension = ".vlm";
 const char* const kUnnamedChart = "Без имени";
 const char* const kGemmaFilter = "Файлы Gemma|*.ast";
-const char* const kWriteFailedPrefix = "Не удалось записать файл ";
 
 void ShowRecord(NewHoro& record)
 {
@@ -172,8 +171,7 @@ bool WriteChartFile()
     const platform::TextWriteResult result
         = platform::WriteTextFile(path, lines, platform::CodePage::Cp1251);
     if (!result.ok) {
-        ReportWriteFailure(
-            QString::fromUtf8(kWriteFailedPrefix) + path + QStringLiteral(": ") + result.error);
+        ReportWriteFailure(WriteFailedText(path, result.error));
         return false;
     }
     if (result.lossy)

@@ -4,6 +4,7 @@
 #include "core/Returns.h"
 #include "core/TimeScales.h"
 #include "platform/Text.h"
+#include "shell/TownEdit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,8 @@
 namespace shell {
 
 Lunar::Lunar()
-    : MomentDialog({ "Lunar", "Лунар", MomentDialogKind::Return, 63, " (Лунар)" })
+    : MomentDialog(
+        { "Lunar", "Лунар", MomentDialogKind::Return, 63, " (Лунар)", TownEdit::kToLunar })
 {
 }
 

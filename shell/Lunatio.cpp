@@ -5,6 +5,7 @@
 #include "core/Returns.h"
 #include "core/TimeScales.h"
 #include "platform/Text.h"
+#include "shell/TownEdit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +14,8 @@
 namespace shell {
 
 Lunatio::Lunatio()
-    : MomentDialog({ "Lunatio", "Лунация", MomentDialogKind::Return, 64, " (Лунация)" })
+    : MomentDialog(
+        { "Lunatio", "Лунация", MomentDialogKind::Return, 64, " (Лунация)", TownEdit::kToLunatio })
 {
 }
 

@@ -10,6 +10,7 @@ const char* const kReadErrorTitle = "Ошибка чтения файла";
 const char* const kWriteErrorTitle = "Ошибка записи файла";
 const char* const kDamagedPrefix = "Файл ";
 const char* const kDamagedSuffix = " поврежден или имеет неправильный формат.";
+const char* const kWriteFailedPrefix = "Не удалось записать файл ";
 const char* const kLossyPrefix = "В файле ";
 const char* const kLossySuffix
     = " знаки, которых нет в кодовой странице Windows 1251, записаны как \"?\".";
@@ -37,6 +38,11 @@ void ReportDamagedFile(const QString& path, QWidget* parent)
 {
     platform::MsgBox(DamagedFileText(path), platform::MsgButtons::OK, platform::MsgIcon::Critical,
         ReadErrorTitle(), parent);
+}
+
+QString WriteFailedText(const QString& path, const QString& reason)
+{
+    return QString::fromUtf8(kWriteFailedPrefix) + path + QStringLiteral(": ") + reason;
 }
 
 void ReportWriteFailure(const QString& text, QWidget* parent)

@@ -17,6 +17,8 @@ QString WriteErrorTitle();
 QString DamagedFileText(const QString& path);
 // The damaged-file text under the read-error title, as a critical message.
 void ReportDamagedFile(const QString& path, QWidget* parent = nullptr);
+// "Не удалось записать файл <path>: <reason>"
+QString WriteFailedText(const QString& path, const QString& reason);
 // A failed write described by text, under the write-error title, as a critical message.
 void ReportWriteFailure(const QString& text, QWidget* parent = nullptr);
 // Tells the user that path was written but some characters became "?" (a lossy write): the

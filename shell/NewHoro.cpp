@@ -8,6 +8,8 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
@@ -15,6 +17,7 @@
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
 #include "shell/Options.h"
+#include "shell/TownEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,8 +40,6 @@ namespace {
 constexpr int kHelpTopic = 60;
 const char* const kWriteChartFile = "WriteChartFile";
 const char* const kOpenFile = "OpenFile";
-const char* const kTownEdit = "TownEdit";
-const char* const kTownReceiver = "2";
 constexpr int kWidthTwips = 4425;
 constexpr int kHeightTwips = 6120;
 
@@ -95,7 +96,7 @@ NewHoro::NewHoro()
 
     BindCommand(btnSave, QString::fromLatin1(kWriteChartFile));
     BindCommand(btnOpen, QString::fromLatin1(kOpenFile));
-    BindCommand(btnTownEdit, QString::fromLatin1(kTownEdit));
+    BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
@@ -233,7 +234,8 @@ void NewHoro::btnOpen_Click()
 void NewHoro::btnTownEdit_Click()
 {
     // The town window writes its choice back into the window whose receiver code it is given.
-    RunCommand(QString::fromLatin1(kTownEdit), QString::fromLatin1(kTownReceiver));
+    RunBoundCommand(this, QString::fromLatin1(cmd::kTownEdit), false,
+        QString::fromLatin1(TownEdit::kToNewHoro));
 }
 
 void NewHoro::chkSummer_Click()

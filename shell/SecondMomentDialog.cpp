@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
@@ -59,8 +60,8 @@ void SecondMomentDialog::Build()
     AddMomentFrames(this, layout, *this);
     for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
         list->setEditText(QString());
-    // The town database and its hand-off are not part of this program yet.
-    btnTownEdit->setEnabled(false);
+    BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
+    connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
 
     auto* buttons = new QHBoxLayout();
     if (transit) {
@@ -179,6 +180,12 @@ void SecondMomentDialog::lstMin_Change()
         WriteList(lstMin, platform::NumberText(minute - 60));
         WriteList(lstHour, platform::NumberText(hour + 1));
     }
+}
+
+void SecondMomentDialog::btnTownEdit_Click()
+{
+    RunBoundCommand(this, QString::fromLatin1(cmd::kTownEdit), false,
+        QString::fromLatin1(description_.townReceiver));
 }
 
 void SecondMomentDialog::chkSummer_Click()

@@ -34,6 +34,8 @@ struct MomentDialogDescription {
     MomentDialogKind kind;
     int helpTopic;
     const char* titleSuffix;
+    // The code under which the town database hands a town back to this dialog.
+    const char* townReceiver;
 };
 
 class SecondMomentDialog : public platform::Dialog, public MomentFrames {
@@ -56,6 +58,8 @@ public:
     bool btnTime_Click();
     // "Летнее " (transit): moves the zone by one hour each way.
     void chkSummer_Click();
+    // "Редактировать базу данных": the town database, to hand a town back into these fields.
+    void btnTownEdit_Click();
     virtual void lstLatDeg_Change() { }
     // Every time the dialog becomes the active window.
     virtual void Form_Activate() { }

@@ -4,6 +4,7 @@
 #include "core/Returns.h"
 #include "core/TimeScales.h"
 #include "platform/Text.h"
+#include "shell/TownEdit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,8 @@
 namespace shell {
 
 Solar::Solar()
-    : MomentDialog({ "Solar", "Соляр", MomentDialogKind::Return, 62, " (Соляр)" })
+    : MomentDialog(
+        { "Solar", "Соляр", MomentDialogKind::Return, 62, " (Соляр)", TownEdit::kToSolar })
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "shell/Options.h"
+#include "shell/TownEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,8 @@
 namespace shell {
 
 Transit::Transit()
-    : MomentDialog({ "Transit", "Транзит", MomentDialogKind::Transit, 61, " (Транзит)" })
+    : MomentDialog(
+        { "Transit", "Транзит", MomentDialogKind::Transit, 61, " (Транзит)", TownEdit::kToTransit })
 {
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "platform/Icons.h"
 #include "platform/PictureBox.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
@@ -140,7 +141,7 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
         auto* button = new QToolButton(picTools);
         button->setObjectName(QString::fromLatin1(ButtonName(b.id)));
         button->setGeometry(Px(b.place));
-        button->setIcon(style()->standardIcon(PictureOf(b.id)));
+        button->setIcon(platform::StandardIcon(PictureOf(b.id)));
         button->setIconSize(QSize(16, 16));
         button->setAutoRaise(true);
         button->setToolTip(QString::fromUtf8(b.tip));
@@ -151,7 +152,7 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
     btnCloseTools = new QToolButton(picTools);
     btnCloseTools->setObjectName(QStringLiteral("btnCloseTools"));
     btnCloseTools->setGeometry(Px(layout.close));
-    btnCloseTools->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnCloseTools->setIcon(platform::StandardIcon(QStyle::SP_TitleBarCloseButton));
     btnCloseTools->setIconSize(QSize(10, 10));
     btnCloseTools->setAutoRaise(true);
     connect(btnCloseTools, &QToolButton::clicked, this, [this] { btnCloseTools_Click(); });

@@ -126,6 +126,7 @@ void CalcPlanets(double t)
     theory::CalcVakshya(t);
 
     const double a = s.AyanamsaDeg;
+    s.NatalAyanamsaDeg = a;
     s.Sun = ReduceByAyanamsa(s.SunTrop, a);
     Reduce(s, kNatalReduced, a);
     s.Ketu = Norm360(s.Rahu + 180);
@@ -164,6 +165,7 @@ void CalcTranPlanets(double t)
     theory::CalcTranChiron(t, bigR);
     theory::CalcTranVakshya(t);
 
+    s.SecondAyanamsaDeg = s.AyanamsaDeg;
     Reduce(s, kSecondReduced, s.AyanamsaDeg);
     s.KetuT = Norm360(s.RahuT + 180);
 

@@ -1,5 +1,6 @@
 #include "tables/aspects/CusAsp.h"
 
+#include "core/VectorState.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
@@ -156,6 +157,7 @@ void CusAsp::WriteCusps()
 
 void CusAsp::FillCells()
 {
+    core::ClearUpperVectorState();
     for (int i = 0; i < kCuspCells; ++i) {
         Write(kAsp, i,
             CuspCellText(

@@ -41,24 +41,42 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    auto white = [](QWidget* widget) {
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
+        widget->setPalette(palette);
+    };
+    QWidget* holder = this;
+    if (design.movablePage) {
+        form_ = new QWidget(this);
+        form_->setObjectName(QStringLiteral("form"));
+        white(form_);
+        holder = form_;
+    }
     if (design.picture) {
-        surface_ = new platform::PictureBox(this);
+        surface_ = new platform::PictureBox(holder);
         surface_->setObjectName(QStringLiteral("surface"));
         client_ = surface_;
     } else {
-        client_ = new QWidget(this);
+        client_ = new QWidget(holder);
         client_->setObjectName(QStringLiteral("client"));
-        client_->setAutoFillBackground(true);
-        QPalette palette = client_->palette();
-        palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
-        client_->setPalette(palette);
+        white(client_);
     }
     client_->setFixedSize(ClientSize());
     if (surface_) {
         surface_->SetImageSize(ClientSize().width(), ClientSize().height());
         surface_->Cls();
     }
-    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (form_)
+        layout->addWidget(form_);
+    else
+        layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TableWindow::MoveClient(const QPoint& topLeft)
+{
+    client_->move(topLeft);
 }
 
 TableWindow::~TableWindow() = default;
@@ -122,6 +140,10 @@ void TableWindow::Show(const Cell& cell)
     palette.setColor(QPalette::Window, back);
     label->setPalette(palette);
     label->setAutoFillBackground(!cell.style.transparent);
+    if (cell.style.border)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (cell.style.centred)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setText(shown);
 }
 

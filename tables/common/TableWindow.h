@@ -47,6 +47,8 @@ struct CellStyle {
     platform::Color foreColor = platform::kBlack;
     platform::Color backColor = platform::kWhite;
     bool transparent = false; // labels only: the client area shows through
+    bool border = false; // labels only: a single-line border round the cell
+    bool centred = false; // labels only: the text centred across the cell, at its top
 };
 
 // Which icon a table window takes at load.
@@ -61,6 +63,10 @@ struct TableDesign {
     IconSource icon = IconSource::NewChartDialog;
     // A persistent drawing surface under the cells (white, the client area's size).
     bool picture = false;
+    // The client area stands as a page on a white form that fills the window, where the window
+    // places and moves it (MoveClient), instead of filling the window itself: a page larger than
+    // the window, moved by scroll bars of the window's own.
+    bool movablePage = false;
 };
 
 class TableWindow : public QWidget {
@@ -138,6 +144,10 @@ public:
 protected:
     TableWindow(const TableDesign& design, Presence presence = Presence::Window);
 
+    // The client area, for controls other than cells (option buttons, frames, picture buttons),
+    // placed with TwipsToPixels; they are painted into WindowImage too.
+    QWidget* Client() const { return client_; }
+
     // A field the user may type into.
     void AddEditableField(
         const QString& array, int index, const TwipsRect& place, const CellStyle& style);
@@ -149,6 +159,13 @@ protected:
     // in the frame; a window without rows has no menu bar and the frame shows its own menus. A
     // headless table gets neither.
     void BuildMenus(std::span<const shell::MenuRow> rows);
+
+    // The white form under a movable page (null otherwise): the window puts its own controls on
+    // it beside the page.
+    QWidget* Form() const { return form_; }
+    // Puts the page's top-left corner at this place of the form, in pixels.
+    void MoveClient(const QPoint& topLeft);
+
     void BuildMenus(std::span<const platform::MenuEntry> rows);
 
     // A failed load: a real allocation failure as the low-memory message, anything else named.
@@ -161,6 +178,7 @@ private:
 
     TableDesign design_;
     Presence presence_;
+    QWidget* form_ = nullptr;
     QWidget* client_ = nullptr;
     platform::PictureBox* surface_ = nullptr;
     std::vector<Cell> cells_;

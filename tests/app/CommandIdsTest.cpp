@@ -34,11 +34,9 @@ const std::set<QString>& NotBuiltYet()
 {
     static const std::set<QString> ids = [] {
         std::set<QString> s;
-        for (const char* id : { cmd::kFrmCosmos, cmd::kStatus, cmd::kAfet, cmd::kAfetBrh,
-                 cmd::kMedAfet, cmd::kAlmuten, cmd::kMagStar, cmd::kParsy, cmd::kMidPoints,
-                 cmd::kEquator, cmd::kTocTab, cmd::kFrmHelio, cmd::kStarList, cmd::kNewEph,
-                 cmd::kFrmMap, cmd::kFrmTranMap, cmd::kFrmMapTable, cmd::kFrmBlank, cmd::kTownEdit,
-                 cmd::kStarEdit, cmd::kZbsFr })
+        for (const char* id : { cmd::kFrmCosmos, cmd::kParsy, cmd::kMidPoints, cmd::kEquator,
+                 cmd::kTocTab, cmd::kFrmHelio, cmd::kStarList, cmd::kNewEph, cmd::kFrmMap,
+                 cmd::kFrmTranMap, cmd::kFrmMapTable, cmd::kFrmBlank })
             s.insert(QString::fromLatin1(id));
         return s;
     }();

@@ -49,8 +49,11 @@ TEST_F(DerivedChartsTest, MovedSetIsTheNatalSetPlusTheArcInOneTurn)
         EXPECT_EQ(s.SecondLon(body), s.NatalLon(body)) << body;
 
     s.ProgArc = 15;
+    s.NatalAyanamsaDeg = 23.5;
     MoveNatalByArc();
     EXPECT_DOUBLE_EQ(s.SunT, 5);
+    // The moved set keeps the natal set's ayanamsa.
+    EXPECT_EQ(s.SecondAyanamsaDeg, 23.5);
 
     // Forty years of profection: 1200 degrees, 120 on from the natal places.
     s.ProgArc = 1200;

@@ -94,6 +94,35 @@ TEST_F(DriversTest, SecondSetMatchesNatalSetAndLeavesItAlone)
     }
 }
 
+// Each set keeps the ayanamsa it was reduced by, whatever was computed after it, and raising a
+// set by it gives the tropical longitudes back (to the rounding of one subtraction and one
+// addition), the nodes included.
+TEST_F(DriversTest, EachSetTellsItsAyanamsa)
+{
+    for (double t : kMoments) {
+        DesignStores().ayanamsa = AyanamsaChoice::Tropical;
+        CalcPlanets(t);
+        CalcTranPlanets(t + 0.5);
+        const ChartState tropical = Chart();
+        EXPECT_EQ(tropical.NatalAyanamsaDeg, 0);
+
+        DesignStores().ayanamsa = AyanamsaChoice::Lahiri;
+        CalcPlanets(t);
+        CalcTranPlanets(t + 0.5);
+        EXPECT_EQ(Chart().NatalAyanamsaDeg, CalcAyanamsa(t)) << t;
+        EXPECT_EQ(Chart().SecondAyanamsaDeg, CalcAyanamsa(t + 0.5)) << t;
+        EXPECT_EQ(Chart().AyanamsaDeg, Chart().SecondAyanamsaDeg) << t;
+        for (int body = 1; body <= kBodyCount; ++body) {
+            const double natal = std::remainder(
+                TropicalNatalLon(body) - ChartState(tropical).NatalLon(body), 360.0);
+            const double second = std::remainder(
+                TropicalSecondLon(body) - ChartState(tropical).SecondLon(body), 360.0);
+            EXPECT_NEAR(natal, 0, 1e-11) << "body " << body << " at T " << t;
+            EXPECT_NEAR(second, 0, 1e-11) << "body " << body << " at T " << t;
+        }
+    }
+}
+
 // Just after the March 2024 equinox the nutation term is negative: with the true Sun at 0.001
 // the apparent Sun lies below 0 and stays there, while Sun and EarthHel are brought into one
 // turn.

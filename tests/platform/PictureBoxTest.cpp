@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using platform::Color;
@@ -436,6 +437,25 @@ TEST(PictureBoxTest, MouseEventsReportTheCurrentScale)
     EXPECT_EQ(seen[0], QPointF(-180, 90));
     EXPECT_EQ(seen[1], QPointF(0, 0));
     EXPECT_EQ(seen[2], QPointF(90, -45));
+}
+
+TEST(PictureBoxTest, ImageIsTheLargestSizeTheWidgetHadNotTheScreen)
+{
+    PictureBox box;
+    box.resize(300, 200);
+    box.Cls();
+    EXPECT_EQ(box.StoreSize(), QSize(300, 200)) << "a window at its design size";
+    // Each step: the widget's new size, then the image kept behind it.
+    const std::pair<QSize, QSize> steps[] = {
+        { { 200, 100 }, { 300, 200 } }, // smaller: the image stays
+        { { 400, 150 }, { 400, 200 } }, // wider only: grows in width
+        { { 100, 500 }, { 400, 500 } }, // taller only: grows in height
+    };
+    for (const auto& [widget, image] : steps) {
+        box.resize(widget);
+        box.PSet(0, 0, kRed);
+        EXPECT_EQ(box.StoreSize(), image) << widget.width() << "x" << widget.height();
+    }
 }
 
 TEST(PictureBoxTest, PictureKeepsEverythingDrawnWhenTheWindowShrinksAndGrowsAgain)

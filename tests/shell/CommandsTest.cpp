@@ -1,7 +1,11 @@
 #include "ShellFixture.h"
 
 #include "shell/Commands.h"
+#include "shell/Lunar.h"
+#include "shell/Lunatio.h"
 #include "shell/OpenFile.h"
+#include "shell/Solar.h"
+#include "shell/Transit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,6 +14,7 @@
 #include <QToolBar>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -118,13 +123,23 @@ TEST_F(CommandsTest, MainWindowItemsAreBoundToTheirWindows)
 
 TEST_F(CommandsTest, DialogButtonsAreBoundToTheirWindows)
 {
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    EXPECT_FALSE(record.btnTownEdit->isEnabled());
+    // Each dialog's town button gives the town database the code it hands the town back by.
+    const std::pair<QPushButton*, const char*> townButtons[] {
+        { shell::NewHoro::Instance().btnTownEdit, "1" },
+        { shell::Transit::Instance().btnTownEdit, "2" },
+        { shell::Solar::Instance().btnTownEdit, "3" },
+        { shell::Lunar::Instance().btnTownEdit, "4" },
+        { shell::Lunatio::Instance().btnTownEdit, "5" },
+    };
+    for (const auto& [button, code] : townButtons)
+        EXPECT_FALSE(button->isEnabled()) << code;
     QString receiver;
     shell::SetCommand(QStringLiteral("TownEdit"), [&](const QString& a) { receiver = a; });
-    ASSERT_TRUE(record.btnTownEdit->isEnabled());
-    record.btnTownEdit->click();
-    EXPECT_EQ(receiver, "2");
+    for (const auto& [button, code] : townButtons) {
+        ASSERT_TRUE(button->isEnabled()) << code;
+        button->click();
+        EXPECT_EQ(receiver, code);
+    }
 
     shell::ShowOpenFile();
     auto* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();

@@ -38,7 +38,8 @@ set(captions
     "frmRasiS3|()"
     "frmEuro4|()"
     "frmRasi4|()"
-    "frmRasiS4|()")
+    "frmRasiS4|()"
+    "Status|Ядро и статус ")
 
 execute_process(COMMAND ${WINDOWSHOT} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR listed STREQUAL "")

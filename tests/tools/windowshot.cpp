@@ -42,6 +42,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -113,6 +114,12 @@ void PrintControls(QWidget* form)
                 for (int c = 0; c < table->columnCount(); ++c)
                     if (const QTableWidgetItem* cell = table->item(r, c))
                         PrintControl(name, QStringLiteral("%1,%2").arg(r).arg(c), cell->text());
+        } else if (auto* view = qobject_cast<QTableView*>(w); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                for (int c = 0; c < model->columnCount(); ++c)
+                    PrintControl(name, QStringLiteral("%1,%2").arg(r).arg(c),
+                        model->index(r, c).data().toString());
         } else if (auto* items = qobject_cast<QListWidget*>(w)) {
             for (int i = 0; i < items->count(); ++i)
                 PrintControl(name, QString::number(i), items->item(i)->text());

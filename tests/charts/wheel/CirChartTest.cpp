@@ -324,3 +324,34 @@ TEST_F(CirChartTest, WheelsOpenSideBySideAndArrangingKeepsTheirPictures)
     EXPECT_GT(frames[1]->y(), frames[0]->y());
     keptEverything("cascade");
 }
+
+TEST_F(CirChartTest, ImageKeepsTheDesignSizeUntilMaximisedAndRestoringKeepsThePicture)
+{
+    shell::Main& frame = shell::MainWindow();
+    frame.resize(1280, 960);
+    frame.show();
+    CirChart* wheel = Open(Person("Иванов", "1980", "14"));
+    ASSERT_TRUE(wheel);
+    QCoreApplication::processEvents();
+    platform::PictureBox* surface = wheel->Surface();
+    const QImage drawn = surface->Image().copy();
+    EXPECT_EQ(surface->StoreSize(), surface->size()) << "no image beyond the window's own size";
+    EXPECT_EQ(drawn.size(), surface->size());
+
+    QWidget* window = platform::Forms::WindowOf(wheel);
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    const QSize maximised = surface->size();
+    ASSERT_GT(maximised.width(), drawn.width());
+    ASSERT_GT(maximised.height(), drawn.height());
+    EXPECT_EQ(surface->StoreSize(), maximised) << "the image grows with the window";
+
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(surface->size(), drawn.size());
+    EXPECT_EQ(surface->StoreSize(), maximised) << "and does not shrink";
+    const QImage now = surface->Image();
+    ASSERT_GE(now.width(), drawn.width());
+    ASSERT_GE(now.height(), drawn.height());
+    EXPECT_EQ(now.copy(QRect(QPoint(0, 0), drawn.size())), drawn) << "every pixel of the wheel";
+}

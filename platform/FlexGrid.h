@@ -1,0 +1,54 @@
+#pragma once
+
+// The grid control of the map table: a grid of text cells with a number of fixed (heading) rows
+// at the top and fixed columns at the left, shaded as headings. Rows are added whole, as one
+// TAB-separated text, which is how the table fills its thousands of latitude rows in one
+// operation each. Cells keep exactly the text written into them.
+
+#include <QString>
+#include <QTableView>
+
+#include <vector>
+
+namespace platform {
+
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit FlexGrid(int rows = 2, int cols = 2, QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    int Rows() const;
+    // Rows added by growing are empty; rows cut off are dropped.
+    void SetRows(int rows);
+    int Cols() const { return cols_; }
+    void SetCols(int cols);
+    // At most the number of rows (columns) there are: a grid of no more rows than its fixed ones
+    // keeps them all fixed.
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int cols);
+
+    // Out-of-range cells throw std::out_of_range.
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+    // Appends a row whose cells are the TAB-separated parts of the text, from column 0; parts
+    // beyond the last column are dropped, missing ones left empty.
+    void AddItem(const QString& tabbedRow);
+
+private:
+    friend class FlexGridModel;
+    void Check(int row, int col) const;
+
+    int cols_ = 0;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    std::vector<std::vector<QString>> cells_;
+    FlexGridModel* model_ = nullptr;
+};
+
+} // namespace platform

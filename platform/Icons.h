@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QStyle>
+
+namespace platform {
+
+// The application style's standard picture, made once per process and shared from then on.
+// QStyle::standardIcon builds a new icon on every call, and the first painting of each new icon
+// reads and decodes its picture files again (about 0.2 ms an icon): a window with a tool strip
+// of seven buttons paid that on every opening. The icons belong to the style in force at the
+// first call; the program never changes its style.
+QIcon StandardIcon(QStyle::StandardPixmap which);
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "tables/dignity/DignityWindows.h"
+
+#include "platform/Forms.h"
+#include "shell/CommandIds.h"
+#include "shell/FormRegistry.h"
+#include "tables/dignity/AfeticsWindow.h"
+#include "tables/dignity/Almuten.h"
+#include "tables/dignity/MagStar.h"
+#include "tables/dignity/Status.h"
+
+#include <utility>
+
+namespace tables {
+
+namespace {
+
+template <class T, class... Args> void OpenTable(Args&&... args)
+{
+    T* window = platform::Forms::Load<T>(std::forward<Args>(args)...);
+    try {
+        window->Load();
+    } catch (...) {
+        platform::Forms::Unload(window);
+        throw;
+    }
+    platform::Forms::Show(window);
+}
+
+} // namespace
+
+void ShowStatus()
+{
+    OpenTable<Status>();
+}
+
+void ShowAfetics(const AfeticsLayout& layout)
+{
+    OpenTable<AfeticsWindow>(layout);
+}
+
+void ShowAlmuten()
+{
+    OpenTable<Almuten>();
+}
+
+void ShowMagStar()
+{
+    platform::Forms::Show(&MagStar::Instance());
+}
+
+void RegisterDignityWindows()
+{
+    using shell::RegisterForm;
+    namespace cmd = shell::cmd;
+    RegisterForm({ .form = cmd::kStatus,
+        .open = [](const QString&) { ShowStatus(); },
+        .widthTwips = 9435,
+        .heightTwips = 7065 });
+    for (const AfeticsLayout* layout : { &kAfetLayout, &kAfetBrhLayout, &kMedAfetLayout })
+        RegisterForm({ .form = layout->formName,
+            .open = [layout](const QString&) { ShowAfetics(*layout); },
+            .widthTwips = layout->design.outerWidthTwips,
+            .heightTwips = layout->design.outerHeightTwips });
+    RegisterForm({ .form = cmd::kAlmuten,
+        .open = [](const QString&) { ShowAlmuten(); },
+        .widthTwips = 3165,
+        .heightTwips = 5000 });
+    RegisterForm({ .form = cmd::kMagStar,
+        .open = [](const QString&) { ShowMagStar(); },
+        .widthTwips = 9480,
+        .heightTwips = 6585,
+        .size = shell::DesignSize::Client });
+}
+
+} // namespace tables

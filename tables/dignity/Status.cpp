@@ -1,0 +1,292 @@
+#include "tables/dignity/Status.h"
+
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "platform/Mdi.h"
+#include "shell/CommandIds.h"
+#include "shell/Help.h"
+#include "shell/NewHoro.h"
+#include "tables/dignity/DignityControls.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <cstddef>
+
+namespace tables {
+
+namespace {
+
+const TableDesign kDesign = {
+    .caption = "Ядро и статус",
+    .clientWidthTwips = 9315,
+    .clientHeightTwips = 6600,
+    .outerWidthTwips = 9435,
+    .outerHeightTwips = 7065,
+    .icon = IconSource::MainWindow,
+    .picture = true,
+};
+
+const char* const kCosmogram = " (Космограмма)";
+const char* const kHoroscope = " (Гороскоп)";
+constexpr int kHelpContext = 10;
+
+const QString kArial = QStringLiteral("Arial");
+constexpr double kCaptionPoints = 8.25;
+constexpr double kRowGlyphPoints = 9.75;
+
+// Group table: column j at 360 + 360 j, row i at 360 + 240 i; planet table below it.
+constexpr int kCellWidth = 375, kCellHeight = 300, kColumnStep = 360, kRowStep = 240;
+constexpr int kGroupTop = 360, kPlanetTop = 3600, kTableLeft = 360;
+
+struct Heading {
+    const char* text;
+    int left, width;
+};
+const Heading kGroupHeadings[] = {
+    { "Зоны", 735, 735 },
+    { "Стихии", 1920, 735 },
+    { "Кресты", 3120, 735 },
+    { "Квадранты", 4200, 975 },
+    { "Полусферы", 5640, 975 },
+};
+
+// Column headings over the group table: Arial letters, or glyphs of the elements and crosses.
+struct ColumnHeading {
+    const char16_t* text;
+    bool glyph;
+};
+const ColumnHeading kColumnHeadings[kStatusGroups] = {
+    { u"Б", false },
+    { u"В", false },
+    { u"Ш", false },
+    { u"\u0032", true },
+    { u"\u0080", true },
+    { u"\u0081", true },
+    { u"\u0082", true },
+    { u"\u0083", true },
+    { u"\u0084", true },
+    { u"\u0085", true },
+    { u"1", false },
+    { u"2", false },
+    { u"3", false },
+    { u"4", false },
+    { u"Вр", false },
+    { u"Нз", false },
+    { u"Во", false },
+    { u"Зп", false },
+};
+
+const char* const kRowLabels[kStatusPlanets]
+    = { "lblSun1", "lblMoon1", "lblMercury1", "lblVenus1", "lblMars1", "lblJupiter1", "lblSaturn1",
+          "lblUran1", "lblNeptun1", "lblPluton1", "lblProserpina1", "lblChiron1" };
+
+// Summary panel and its labels (left, top inside the panel).
+constexpr platform::TwipsRect kPanel = { 6960, 360, 2295, 2780 };
+struct SummaryLabel {
+    const char* name; // null for a caption
+    const char* caption;
+    int left, top, width;
+};
+const SummaryLabel kSummary[] = {
+    { nullptr, "% Ян", 120, 0, 700 },
+    { nullptr, "% Инь", 840, 0, 800 },
+    { nullptr, "% Дэн", 1680, 0, 600 },
+    { nullptr, "Зоны", 120, 240, 1000 },
+    { "lblPreobZon", "", 1215, 240, 975 },
+    { "lblYanZo", "", 120, 480, 700 },
+    { "lblInZo", "", 840, 480, 800 },
+    { "lblDenZo", "", 1680, 480, 600 },
+    { nullptr, "Стихии", 120, 720, 1000 },
+    { "lblPreobStih", "", 1200, 720, 975 },
+    { "lblYanStih", "", 120, 960, 700 },
+    { "lblInStih", "", 840, 960, 800 },
+    { nullptr, "Кресты", 120, 1200, 1000 },
+    { "lblPrKrest", "", 1215, 1200, 975 },
+    { "lblYanKr", "", 120, 1440, 700 },
+    { "lblInKr", "", 840, 1440, 800 },
+    { "lblDenKr", "", 1680, 1440, 600 },
+    { nullptr, "Квадранты", 120, 1680, 1000 },
+    { "lblPreobQuadr", "", 1200, 1680, 975 },
+    { "lblYanQuadr", "", 120, 1920, 700 },
+    { "lblInQuadr", "", 840, 1920, 800 },
+    { nullptr, "Полусферы", 120, 2160, 1000 },
+    { "lblPreobSphere", "", 1200, 2160, 975 },
+    { "lblYanSphere", "", 120, 2400, 700 },
+    { "lblInSphere", "", 840, 2400, 800 },
+};
+
+constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
+constexpr platform::Color kBlue = platform::Rgb(0, 0, 255);
+
+} // namespace
+
+Status::Status()
+    : TableWindow(kDesign)
+{
+    setObjectName(QString::fromLatin1(shell::cmd::kStatus));
+    BuildControls();
+    DrawSeparators();
+    // A child window without menus of its own: the frame's menus stay while it is active.
+    platform::SetUpChildWindow(this, nullptr, platform::ChildBorder::Sizable);
+}
+
+Status::~Status() = default;
+
+void Status::BuildControls()
+{
+    const CellStyle arial { .fontName = kArial, .fontSize = kCaptionPoints, .transparent = true };
+    const CellStyle glyph {
+        .fontName = platform::kGlyphFont, .fontSize = kCaptionPoints, .transparent = true
+    };
+    const CellStyle rowGlyph {
+        .fontName = platform::kGlyphFont, .fontSize = kRowGlyphPoints, .transparent = true
+    };
+    int k = 0;
+    for (const Heading& h : kGroupHeadings) {
+        AddLabel(QStringLiteral("lblGroup"), k, { h.left, 0, h.width, 260 }, arial);
+        SetText(QStringLiteral("lblGroup"), k++, QString::fromUtf8(h.text));
+    }
+    for (int j = 0; j < kStatusGroups; ++j) {
+        const ColumnHeading& h = kColumnHeadings[j];
+        AddLabel(QStringLiteral("lblColumn"), j,
+            { kTableLeft + kColumnStep * j + 120, 150, 255, 260 }, h.glyph ? glyph : arial);
+        SetText(QStringLiteral("lblColumn"), j, QString::fromUtf16(h.text));
+        for (int i = 0; i <= kStatusTotal; ++i)
+            AddField(QString::fromLatin1(kStatusGroupArrays[static_cast<std::size_t>(j)]), i,
+                { kTableLeft + kColumnStep * j, kGroupTop + kRowStep * i, kCellWidth,
+                    kCellHeight });
+    }
+    for (int i = 0; i < kStatusPlanets; ++i) {
+        const QString array = QString::fromLatin1(kStatusPlanetArrays[static_cast<std::size_t>(i)]);
+        for (int c = 0; c < kStatusColumns; ++c) {
+            const bool karmic = c == kStatusColumns - 1;
+            AddField(array, c,
+                { karmic ? 4680 : kTableLeft + kColumnStep * c, kPlanetTop + kRowStep * i,
+                    karmic ? 495 : kCellWidth, kCellHeight });
+        }
+        const QString label = QString::fromLatin1(kRowLabels[i]);
+        const QString letter = QChar(u'A' + i);
+        AddLabel(label, 0, { 120, kGroupTop + kRowStep * i, 255, 260 }, rowGlyph);
+        AddLabel(label, 1, { 120, kPlanetTop + kRowStep * i, 255, 260 }, rowGlyph);
+        SetText(label, 0, letter);
+        SetText(label, 1, letter);
+    }
+
+    auto* panel = new QFrame(Client());
+    panel->setObjectName(QStringLiteral("pnlSummary"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setGeometry(platform::TwipsToPixels(kPanel));
+    panel->lower();
+    int caption = 0;
+    for (const SummaryLabel& l : kSummary) {
+        const platform::TwipsRect place
+            = { kPanel.left + l.left, kPanel.top + l.top, l.width, 260 };
+        const QString name = l.name ? QString::fromLatin1(l.name) : QStringLiteral("lblSummary");
+        const int index = l.name ? 0 : caption++;
+        AddLabel(name, index, place, arial);
+        SetText(name, index, QString::fromUtf8(l.caption));
+    }
+
+    frOptions = AddFrame(
+        Client(), "frOptions", QString::fromUtf8("Установки"), { 5520, 3720, 3135, 1520 });
+    optCosmo
+        = AddOption(frOptions, "optCosmo", "Ядро и статус в космограмме", { 120, 360, 2895, 380 });
+    optHoro = AddOption(frOptions, "optHoro", "Ядро и статус в гороскопе", { 120, 720, 2775, 380 });
+    optCosmo->setChecked(true);
+    picTools = new QWidget(frOptions);
+    picTools->setObjectName(QStringLiteral("picTools"));
+    picTools->setGeometry(platform::TwipsToPixels(platform::TwipsRect { 120, 1060, 945, 400 }));
+    picPrint = AddPictureButton(
+        picTools, "picPrint", "Печать", QStyle::SP_FileDialogListView, { 0, 0, 300, 300 });
+    picHelp = AddPictureButton(
+        picTools, "picHelp", "Справка", QStyle::SP_DialogHelpButton, { 300, 0, 300, 300 });
+    picExit = AddPictureButton(
+        picTools, "picExit", "Выход", QStyle::SP_DialogCloseButton, { 600, 0, 300, 300 });
+
+    connect(optCosmo, &QRadioButton::clicked, this, [this] { optCosmo_Click(); });
+    connect(optHoro, &QRadioButton::clicked, this, [this] { optHoro_Click(); });
+    connect(picPrint, &QToolButton::clicked, this, [this] { picPrint_Click(); });
+    connect(picHelp, &QToolButton::clicked, this, [this] { picHelp_Click(); });
+    connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
+}
+
+void Status::DrawSeparators()
+{
+    platform::PictureBox* s = Surface();
+    for (int x : { 1440, 2880, 3960, 5400 })
+        s->Line(x, 280, x, 3580, kRed);
+    s->Line(6120, 280, 6120, 3580, kBlue);
+}
+
+void Status::SetFrameCaption(const char* mode)
+{
+    frOptions->setTitle(shell::NewHoro::Instance().txtName->text() + QString::fromUtf8(mode));
+}
+
+void Status::Load()
+{
+    ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
+    ApplyOuterSize();
+    SetFrameCaption(kCosmogram);
+    Compute(StatusMode::Cosmogram);
+}
+
+void Status::Compute(StatusMode mode)
+{
+    engine_.Run(mode);
+    ShowRecord();
+}
+
+void Status::ShowRecord()
+{
+    const StatusRecord& r = engine_.Record();
+    for (std::size_t i = 0; i < r.planets.size(); ++i)
+        for (std::size_t c = 0; c < r.planets[i].size(); ++c)
+            SetText(
+                QString::fromLatin1(kStatusPlanetArrays[i]), static_cast<int>(c), r.planets[i][c]);
+    for (std::size_t g = 0; g < r.groups.size(); ++g)
+        for (std::size_t i = 0; i < r.groups[g].size(); ++i)
+            SetText(
+                QString::fromLatin1(kStatusGroupArrays[g]), static_cast<int>(i), r.groups[g][i]);
+    for (std::size_t k = 0; k < r.shares.size(); ++k)
+        SetText(QString::fromLatin1(kStatusShareLabels[k]), 0, r.shares[k]);
+    for (std::size_t k = 0; k < r.verdicts.size(); ++k)
+        SetText(QString::fromLatin1(kStatusVerdictLabels[k]), 0, r.verdicts[k]);
+}
+
+void Status::optCosmo_Click()
+{
+    SetFrameCaption(kCosmogram);
+    Compute(StatusMode::Cosmogram);
+}
+
+void Status::optHoro_Click()
+{
+    SetFrameCaption(kHoroscope);
+    Compute(StatusMode::Horoscope);
+}
+
+bool Status::picPrint_Click()
+{
+    picTools->hide();
+    const bool printed = PrintTable();
+    picTools->show();
+    return printed;
+}
+
+void Status::picHelp_Click()
+{
+    shell::ShowHelpTopic(kHelpContext);
+}
+
+void Status::picExit_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+} // namespace tables

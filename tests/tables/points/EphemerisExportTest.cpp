@@ -1,0 +1,290 @@
+// The ephemeris page on the printer and as HTML: what is printed where, the boxes, the page
+// written by "Save", the block inserted by "Add to file", and the failures of both.
+
+#include "common/Fixture.h"
+#include "tables/points/EphemerisHtml.h"
+#include "tables/points/EphemerisPrint.h"
+
+#include "platform/Glyphs.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using platform::Printer;
+using tables::EphemerisKind;
+using tables::EphemerisTable;
+
+EphemerisTable Month(EphemerisKind kind, int month, int year)
+{
+    return tables::BuildEphemerisTable(
+        kind, platform::NumberText(month), platform::NumberText(year));
+}
+
+// A table of two days with texts chosen by hand, so the HTML can be checked byte for byte.
+EphemerisTable TwoDays()
+{
+    EphemerisTable table = Month(EphemerisKind::Longitudes, 13, 1950);
+    table.title = QStringLiteral("Эфемериды  1- 1950  [Долготы]");
+    for (int d = 1; d <= 2; ++d) {
+        tables::EphemerisRow row = table.rows[0];
+        row[0].text = platform::NumberText(d);
+        for (int c = 1; c < tables::kEphemerisColumns; ++c)
+            row[c].text = QStringLiteral("%1.%2").arg(c).arg(d, 4, 10, QLatin1Char('0'));
+        table.rows.push_back(row);
+    }
+    table.rowCount = QStringLiteral(" 2");
+    return table;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class EphemerisExportTest : public VelmarTest {
+protected:
+    void SetUp() override
+    {
+        VelmarTest::SetUp();
+        saved_ = QLocale();
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(saved_);
+        VelmarTest::TearDown();
+    }
+    QLocale saved_;
+    WorkFolders folders_;
+};
+
+using Ops = std::vector<Printer::Op>;
+
+Ops OfKind(const Ops& ops, Printer::Op::Kind kind)
+{
+    Ops found;
+    std::copy_if(ops.begin(), ops.end(), std::back_inserter(found),
+        [kind](const Printer::Op& op) { return op.kind == kind; });
+    return found;
+}
+
+TEST_F(EphemerisExportTest, PrintsEveryTextThenABoxRoundEveryCell)
+{
+    struct Case {
+        int month, year;
+        std::size_t rows;
+    };
+    for (const Case& c : { Case { 2, 1950, 29 }, Case { 1, 1950, 32 }, Case { 0, 1950, 1 } }) {
+        Printer printer;
+        Printer::SetOutputPdfForTests(folders_.out.filePath(QStringLiteral("page.pdf")));
+        const EphemerisTable table = Month(EphemerisKind::Longitudes, c.month, c.year);
+        ASSERT_TRUE(tables::PrintEphemer(printer, table)) << c.month;
+        const Ops& ops = printer.Record();
+        const Ops texts = OfKind(ops, Printer::Op::Kind::Text);
+        const Ops boxes = OfKind(ops, Printer::Op::Kind::Box);
+        ASSERT_EQ(texts.size(), 1 + 16 * c.rows) << c.month;
+        ASSERT_EQ(boxes.size(), 16 * c.rows) << c.month;
+        ASSERT_EQ(ops.size(), texts.size() + boxes.size()) << c.month;
+        // Every text before the first box.
+        EXPECT_EQ(ops[texts.size()].kind, Printer::Op::Kind::Box) << c.month;
+
+        EXPECT_EQ(texts[0].text, table.title);
+        EXPECT_DOUBLE_EQ(texts[0].x1, table.titlePlace.left);
+        EXPECT_EQ(texts[0].y1, 0);
+        for (std::size_t r = 0; r < c.rows; ++r) {
+            for (int col = 0; col < 16; ++col) {
+                const tables::EphemerisCell& cell = table.rows[r][col];
+                const Printer::Op& text = texts[1 + 16 * r + col];
+                const Printer::Op& box = boxes[16 * r + col];
+                EXPECT_EQ(text.text, cell.text) << r << "/" << col;
+                EXPECT_DOUBLE_EQ(text.x1, cell.place.left) << r << "/" << col;
+                EXPECT_DOUBLE_EQ(text.y1, cell.place.top) << r << "/" << col;
+                const QString font
+                    = r == 0 && col >= 2 ? platform::kGlyphFont : QStringLiteral("MS Sans Serif");
+                EXPECT_EQ(text.fontName, font) << r << "/" << col;
+                EXPECT_DOUBLE_EQ(box.x1, cell.place.left - 0.05) << r << "/" << col;
+                EXPECT_DOUBLE_EQ(box.x2, cell.place.left + cell.place.width - 0.05);
+                EXPECT_DOUBLE_EQ(box.y1, cell.place.top) << r << "/" << col;
+                EXPECT_DOUBLE_EQ(box.y2, cell.place.top + cell.place.height);
+                EXPECT_EQ(box.color, platform::kBlack);
+            }
+        }
+        EXPECT_EQ(PdfPageCount(folders_.out.filePath(QStringLiteral("page.pdf"))), 1);
+    }
+}
+
+TEST_F(EphemerisExportTest, AThirtyOneDayTableSpansThePage)
+{
+    Printer printer;
+    Printer::SetOutputPdfForTests(folders_.out.filePath(QStringLiteral("january.pdf")));
+    ASSERT_TRUE(tables::PrintEphemer(printer, Month(EphemerisKind::Latitudes, 1, 1950)));
+    const Ops boxes = OfKind(printer.Record(), Printer::Op::Kind::Box);
+    ASSERT_EQ(boxes.size(), 512u);
+    double left = 100, right = 0, bottom = 0;
+    for (const Printer::Op& box : boxes) {
+        left = std::min(left, box.x1);
+        right = std::max(right, box.x2);
+        bottom = std::max(bottom, box.y2);
+    }
+    EXPECT_NEAR(left, 0.135, 0.01);
+    EXPECT_NEAR(right, 20.614, 0.01);
+    EXPECT_NEAR(bottom, 26.155, 0.01);
+    EXPECT_NEAR(boxes.back().y2, 26.155, 0.01);
+}
+
+TEST_F(EphemerisExportTest, AMissingPrinterIsReportedAndNothingPrints)
+{
+    Printer::SetNoPrinterForTests(true);
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    Printer printer;
+    EXPECT_FALSE(tables::PrintEphemer(printer, Month(EphemerisKind::Longitudes, 2, 1950)));
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QStringLiteral("Принтер")));
+}
+
+TEST_F(EphemerisExportTest, SavedPageHoldsItsRecordsByteForByte)
+{
+    const QString expected = QStringLiteral(
+        "<HTML><HEAD><TITLE>Эфемериды  1- 1950  [Долготы]</TITLE></HEAD><BODY>\r\n\r\n"
+        "<H2>Эфемериды  1- 1950  [Долготы]</H2>\r\n\r\n"
+        "<TABLE BORDER = 1 CELLSPACING = 0 CELLPADDING = 2>\r\n\r\n"
+        "<TR><TD>Дата</TD><TD>ST</TD><TD><FONT FACE=Quorvane>A</FONT></TD>"
+        "<TD><FONT FACE=Quorvane>B</FONT></TD><TD><FONT FACE=Quorvane>C</FONT></TD>"
+        "<TD><FONT FACE=Quorvane>D</FONT></TD><TD><FONT FACE=Quorvane>E</FONT></TD>"
+        "<TD><FONT FACE=Quorvane>F</FONT></TD><TD><FONT FACE=Quorvane>G</FONT></TD>"
+        "<TD><FONT FACE=Quorvane>H</FONT></TD><TD><FONT FACE=Quorvane>I</FONT></TD>"
+        "<TD><FONT FACE=Quorvane>J</FONT></TD><TD><FONT FACE=Quorvane>K</FONT></TD>"
+        "<TD><FONT FACE=Quorvane>L</FONT></TD><TD><FONT FACE=Quorvane>O</FONT></TD>"
+        "<TD><FONT FACE=Quorvane>}</FONT></TD>\r\n\r\n"
+        "<TR><TD> 1</TD><TD>1.0001</TD><TD>2.0001</TD><TD>3.0001</TD><TD>4.0001</TD>"
+        "<TD>5.0001</TD><TD>6.0001</TD><TD>7.0001</TD><TD>8.0001</TD><TD>9.0001</TD>"
+        "<TD>10.0001</TD><TD>11.0001</TD><TD>12.0001</TD><TD>13.0001</TD><TD>14.0001</TD>"
+        "<TD>15.0001</TD>\r\n\r\n"
+        "<TR><TD> 2</TD><TD>1.0002</TD><TD>2.0002</TD><TD>3.0002</TD><TD>4.0002</TD>"
+        "<TD>5.0002</TD><TD>6.0002</TD><TD>7.0002</TD><TD>8.0002</TD><TD>9.0002</TD>"
+        "<TD>10.0002</TD><TD>11.0002</TD><TD>12.0002</TD><TD>13.0002</TD><TD>14.0002</TD>"
+        "<TD>15.0002</TD>\r\n\r\n"
+        "</TABLE>\r\n\r\n"
+        "</BODY></HTML>\r\n");
+    const QString path = folders_.out.filePath(QStringLiteral("two.htm"));
+    ASSERT_TRUE(tables::SaveEphemerisHtml(path, TwoDays()).ok);
+    EXPECT_EQ(ReadAll(path), platform::EncodeText(expected, platform::CodePage::Cp1251));
+}
+
+TEST_F(EphemerisExportTest, AThirtyOneDayPageHasThirtySevenRecords)
+{
+    const QString page = tables::EphemerisHtml(Month(EphemerisKind::Latitudes, 1, 1950));
+    ASSERT_TRUE(page.endsWith(QStringLiteral("</BODY></HTML>\r\n")));
+    EXPECT_FALSE(page.endsWith(QStringLiteral("\r\n\r\n")));
+    const QStringList records = page.chopped(2).split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(records.size(), 37);
+    EXPECT_EQ(records[1], QStringLiteral("<H2>Эфемериды  1- 1950  [Деклинации]</H2>"));
+    EXPECT_TRUE(records[4].startsWith(QStringLiteral("<TR><TD> 1</TD><TD>")));
+    EXPECT_TRUE(records[34].startsWith(QStringLiteral("<TR><TD> 31</TD><TD>")));
+    EXPECT_EQ(records[35], QStringLiteral("</TABLE>"));
+    for (const QString& record : records)
+        EXPECT_FALSE(record.contains(u'\r') || record.contains(u'\n')) << record.toStdString();
+}
+
+TEST_F(EphemerisExportTest, TheTitleIsEscaped)
+{
+    EphemerisTable table = TwoDays();
+    table.title = QStringLiteral("a & <b> \"c\"");
+    const QString escaped = QStringLiteral("a &amp; &lt;b&gt; &quot;c&quot;");
+    EXPECT_TRUE(tables::EphemerisHtml(table).startsWith(
+        QStringLiteral("<HTML><HEAD><TITLE>") + escaped + QStringLiteral("</TITLE>")));
+    EXPECT_TRUE(tables::EphemerisHtmlBlock(table).startsWith(
+        QStringLiteral("\r\n<H2>") + escaped + QStringLiteral("</H2>\r\n")));
+}
+
+TEST_F(EphemerisExportTest, AddedMonthsGoInsideTheBodyInOrder)
+{
+    const QString path = folders_.out.filePath(QStringLiteral("year.htm"));
+    const EphemerisTable january = Month(EphemerisKind::Longitudes, 1, 1950);
+    const EphemerisTable february = Month(EphemerisKind::Longitudes, 2, 1950);
+    const EphemerisTable march = Month(EphemerisKind::Latitudes, 3, 1950);
+    ASSERT_TRUE(tables::SaveEphemerisHtml(path, january).ok);
+    const QByteArray saved = ReadAll(path);
+    ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, february).write.ok);
+    const QByteArray once = ReadAll(path);
+    ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, march).write.ok);
+    const QString text = platform::DecodeText(ReadAll(path), platform::CodePage::Cp1251);
+
+    EXPECT_EQ(text.count(QStringLiteral("<HTML>")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("</BODY></HTML>")), 1);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("</TABLE>\r\n</BODY></HTML>\r\n")));
+    EXPECT_EQ(text.count(QStringLiteral("<TABLE ")), 3);
+    const qsizetype h1 = text.indexOf(QStringLiteral("<H2>Эфемериды  1- 1950  [Долготы]"));
+    const qsizetype h2 = text.indexOf(QStringLiteral("<H2>Эфемериды  2- 1950  [Долготы]"));
+    const qsizetype h3 = text.indexOf(QStringLiteral("<H2>Эфемериды  3- 1950  [Деклинации]"));
+    EXPECT_TRUE(h1 >= 0 && h1 < h2 && h2 < h3) << h1 << " " << h2 << " " << h3;
+    // The first insertion is exactly the block, in front of the CR LF before the body's end.
+    const QByteArray block
+        = platform::EncodeText(tables::EphemerisHtmlBlock(february), platform::CodePage::Cp1251);
+    const qsizetype at = saved.indexOf("\r\n</BODY>");
+    EXPECT_EQ(once, saved.left(at) + block + saved.mid(at));
+}
+
+TEST_F(EphemerisExportTest, TheBlockGoesBeforeTheFirstBodyEndOrAtTheStart)
+{
+    const QByteArray block = "\r\n<H2>x</H2>";
+    struct Case {
+        const char* name;
+        QByteArray page;
+        qsizetype at;
+    };
+    // A page in another encoding, here UTF-8, keeps every byte it had.
+    const QByteArray utf8 = QStringLiteral("<P>Привет</P>").toUtf8();
+    const QByteArray filler(40000, 'x');
+    const Case cases[] = {
+        { "small letters", "<html><body>a\r\n</body></html>", 13 },
+        { "first of two", "a\r\n</BODY>b\r\n</BODY>", 1 },
+        { "one line", "<HTML><BODY>a</BODY></HTML>", 0 },
+        { "line end without CR", "<HTML><BODY>a\n</BODY></HTML>", 0 },
+        { "empty", "", 0 },
+        { "other encoding", utf8 + "\r\n</Body>", utf8.size() },
+        { "past 32767 bytes", filler + "\r\n</BODY>", filler.size() },
+    };
+    for (const Case& c : cases) {
+        const QByteArray result = tables::InsertEphemerisBlock(c.page, block);
+        EXPECT_EQ(result, c.page.left(c.at) + block + c.page.mid(c.at)) << c.name;
+    }
+}
+
+TEST_F(EphemerisExportTest, MissingAndUnwritableFilesAreLeftAlone)
+{
+    const EphemerisTable table = TwoDays();
+    const QString missing = folders_.out.filePath(QStringLiteral("missing.htm"));
+    const tables::AddToHtmlResult added = tables::AddEphemerisToHtmlFile(missing, table);
+    EXPECT_TRUE(added.readFailed);
+    EXPECT_FALSE(QFile::exists(missing));
+
+    // A folder that cannot exist: its parent is a file.
+    const QString file = folders_.out.filePath(QStringLiteral("plain.txt"));
+    ASSERT_TRUE(WriteAll(file, "keep"));
+    const QString unwritable = file + QStringLiteral("/page.htm");
+    const platform::TextWriteResult saved = tables::SaveEphemerisHtml(unwritable, table);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.error.isEmpty());
+    EXPECT_TRUE(tables::AddEphemerisToHtmlFile(unwritable, table).readFailed);
+    EXPECT_EQ(ReadAll(file), QByteArray("keep"));
+}
+
+} // namespace
