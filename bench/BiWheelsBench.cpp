@@ -8,6 +8,7 @@
 #include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChar4.h"
 #include "core/ChartState.h"
+#include "core/DerivedCharts.h"
 #include "core/Pipeline.h"
 #include "core/Stores.h"
 #include "platform/PictureBox.h"
@@ -53,7 +54,7 @@ void BM_ArcWheelDrawHoroFourOrbGroups(benchmark::State& state)
 {
     ComputeNatal();
     core::Chart().ProgArc = 24.5;
-    charts::MoveNatalByArc();
+    core::MoveNatalByArc();
     TimeRedraw<charts::CirChar3>(state, true);
 }
 BENCHMARK(BM_ArcWheelDrawHoroFourOrbGroups)->Unit(benchmark::kMillisecond);

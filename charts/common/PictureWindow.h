@@ -24,6 +24,9 @@ class PictureBox;
 
 namespace charts {
 
+// The title of the chart windows' printer prompt.
+inline constexpr const char* kPrintChartTitle = "Печать карты";
+
 class PictureWindow : public QWidget {
     Q_OBJECT
 

@@ -11,12 +11,17 @@
 
 #include <QAction>
 
+#include <string_view>
 #include <vector>
 
 namespace charts {
 
 void SquareChart::BuildMenus()
 {
+    if (window_.list) {
+        BuildSecondChartMenus();
+        return;
+    }
     using platform::kSeparator;
     const shell::MenuRow separator = { { 1, "", kSeparator } };
     std::vector<shell::MenuRow> rows
@@ -72,6 +77,37 @@ void SquareChart::BuildMenus()
     // Present, without an action in these windows.
     for (const char* name : { "mnuOptionAsp", "mnuFontSize", "mnuOptionLocalToolbar" })
         Item(name)->setEnabled(false);
+}
+
+// The second-chart windows have a narrower bar: the chart file (save only where the design has
+// it), the second set's aspect table, the settings, the windows with the two tilings swapped,
+// and help as a title without items.
+void SquareChart::BuildSecondChartMenus()
+{
+    using platform::kSeparator;
+    const shell::MenuRow separator = { { 1, "", kSeparator } };
+    std::vector<shell::MenuRow> rows
+        = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { CloseChart(); });
+    if (!window_.saveItem)
+        std::erase_if(rows, [](const shell::MenuRow& r) {
+            return r.command && std::string_view(r.command) == shell::cmd::kWriteChartFile;
+        });
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
+            separator,
+            { { 1, "mnuPrint", "Пе&чать", [this] { mnuPrint_Click(); } } },
+            separator,
+            { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
+
+            { { 0, "mnuTab", "&Таблицы" } },
+            { { 1, "mnuTabTransAsp", "&Аспекты разворота" }, shell::cmd::kTransAsp, true },
+
+            { { 0, "mnuOptionS", "&Настройки" } },
+            { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
+        });
+    shell::Append(rows, shell::WindowsMenuRows(shell::kChartWindowsMenuSwapped));
+    rows.push_back({ { 0, "mnuHelp", "&?", [] { HelpContents(); } } });
+    BuildHubMenus(rows);
 }
 
 } // namespace charts

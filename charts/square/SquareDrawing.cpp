@@ -137,4 +137,17 @@ void PlaceBodies(platform::PictureBox& pic, const SquareLayout& layout, const Bo
     }
 }
 
+void DrawSecondList(platform::PictureBox& pic, const ListColumns& columns)
+{
+    for (const BodyRow& row : kBodyRows) {
+        pic.SetFontName(platform::kGlyphFont);
+        PrintAt(pic, columns.glyph, row.y, QString::fromLatin1(row.glyph));
+        const SignPosition at = PositionInSign(core::Chart().SecondLon(row.body));
+        pic.SetFontName(kPositionFont);
+        PrintAt(pic, columns.position, row.y + kBodyPositionDrop, at.text);
+        pic.SetFontName(platform::kGlyphFont);
+        PrintAt(pic, columns.sign, row.y, at.glyph);
+    }
+}
+
 } // namespace charts

@@ -53,4 +53,16 @@ struct BodyPass {
 // that holds it among the current cusps; the face must be the glyph font.
 void PlaceBodies(platform::PictureBox& pic, const SquareLayout& layout, const BodyPass& pass);
 
+// x of the three columns of the second-set list: glyph, position, sign glyph (twips).
+struct ListColumns {
+    int glyph = 0;
+    int position = 0;
+    int sign = 0;
+};
+
+// The second-set list at the right of the grid: the eleven bodies of the block's rows (Sun ..
+// Saturn, Lilith, Selena, Rahu, Ketu) on the same lines, each with its glyph, "dd°mm'" in its
+// sign and the sign glyph, in the surface's text colour. Leaves the glyph font as the face.
+void DrawSecondList(platform::PictureBox& pic, const ListColumns& columns);
+
 } // namespace charts

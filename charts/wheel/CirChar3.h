@@ -11,9 +11,6 @@
 
 namespace charts {
 
-// The second body set as the natal set moved by ProgArc, each brought into 0..360.
-void MoveNatalByArc();
-
 class CirChar3 : public BiWheel {
     Q_OBJECT
 

@@ -47,8 +47,6 @@ QRect Px(const TwipsRect& r)
     return platform::TwipsToPixels(r);
 }
 
-const char* const kPrintTitle = "Печать карты";
-
 void Paint(QWidget* w, platform::Color background, platform::Color text)
 {
     QPalette palette = w->palette();
@@ -286,7 +284,7 @@ void WheelBase::PrintChart()
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     }
     picTools->hide();
-    PrintPicture(QString::fromUtf8(kPrintTitle));
+    PrintPicture(QString::fromUtf8(kPrintChartTitle));
     if (localToolbarItem_ && localToolbarItem_->isChecked())
         picTools->show();
 }

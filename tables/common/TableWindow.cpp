@@ -260,8 +260,11 @@ void TableWindow::BuildMenus(std::span<const shell::MenuRow> rows, platform::Chi
 {
     if (presence_ == Presence::Headless)
         return;
-    menuBar = shell::BuildCommandMenus(this, rows).bar;
-    layout()->setMenuBar(menuBar);
+    // A window without menus shows the frame's own while it is active.
+    if (!rows.empty()) {
+        menuBar = shell::BuildCommandMenus(this, rows).bar;
+        layout()->setMenuBar(menuBar);
+    }
     platform::SetUpChildWindow(this, menuBar, border);
 }
 

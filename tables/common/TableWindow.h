@@ -171,7 +171,8 @@ protected:
 
     // Builds the window's menus from a table (shell::BuildCommandMenus), puts the window into the
     // main window's MDI area (or makes it a window of its own without one) with those menus shown
-    // in the frame. A headless table gets neither.
+    // in the frame; a window without rows has no menu bar and the frame shows its own menus. A
+    // headless table gets neither.
     void BuildMenus(std::span<const shell::MenuRow> rows,
         platform::ChildBorder border = platform::ChildBorder::Sizable);
     // A window without menus of its own: put into the main window's MDI area with this border

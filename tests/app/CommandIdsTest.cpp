@@ -34,7 +34,7 @@ const std::set<QString>& NotBuiltYet()
 {
     static const std::set<QString> ids = [] {
         std::set<QString> s;
-        for (const char* id : { cmd::kAmsas, cmd::kTema, cmd::kNaksatras, cmd::kFrmBlank })
+        for (const char* id : { cmd::kFrmBlank })
             s.insert(QString::fromLatin1(id));
         return s;
     }();

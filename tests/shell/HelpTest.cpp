@@ -16,7 +16,7 @@ TEST(HelpPagesTest, EveryTopicMapsToAnExistingPage)
 {
     platform::HelpContextMap map;
     ASSERT_TRUE(map.Load(kResources + "/velmar30.hlp"));
-    for (int topic : { 10, 40, 60, 61, 62, 63, 64, 65, 66, 70, 73, 74, 75, 79, 80 }) {
+    for (int topic : { 10, 40, 60, 61, 62, 63, 64, 65, 66, 67, 70, 73, 74, 75, 79, 80 }) {
         const std::optional<QString> page = map.PagePath(topic);
         ASSERT_TRUE(page.has_value()) << topic;
         EXPECT_TRUE(QFile::exists(*page)) << topic << " " << page->toStdString();

@@ -4,8 +4,8 @@
 # A folder may include its own headers and those of the layers below it; a window folder also
 # those of the common folder of its kind (charts/common, tables/common; the map windows and the
 # sky map among the point tables are picture windows too, so maps and tables/points may use
-# charts/common, and the map table is a table window, so maps may use tables/common as well);
-# app, tests and bench
+# charts/common; the map table and the square charts' lunar-mansion table are table windows, so
+# maps and charts/square may use tables/common as well); app, tests and bench
 # anything. Prints each include that breaks the rule and exits 1 when there is one.
 # Usage: check-layers.sh SOURCE_ROOT
 set -euo pipefail
@@ -18,6 +18,8 @@ allowed() {
     core) echo "core" ;;
     platform) echo "core platform" ;;
     shell) echo "core platform shell" ;;
+    # The lunar-mansion table of the square charts' folder is a table window.
+    charts/square) echo "core platform shell charts/common tables/common $1" ;;
     charts/*) echo "core platform shell charts/common $1" ;;
     tables/points) echo "core platform shell tables/common charts/common $1" ;;
     tables/*) echo "core platform shell tables/common $1" ;;

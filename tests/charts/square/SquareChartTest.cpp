@@ -28,15 +28,12 @@ TEST_F(SquareTest, PictureCodesOpenTheirWindowsDrawnAtLoad)
         { 4, "frmRasi1", charts::NorthIndianLayout() },
         { 5, "frmRasiS1", charts::SouthIndianLayout() },
     };
-    // Their options on the "Вид карты" page are enabled; the linear strip's is not yet.
-    for (const char* option : { "optEuro", "optRasiN", "optRasiS" })
+    // Their options on the "Вид карты" page are enabled, the linear strip's too.
+    for (const char* option : { "optEuro", "optRasiN", "optRasiS", "optLinear" })
         EXPECT_TRUE(shell::Options::Instance()
                         .findChild<QRadioButton*>(QString::fromLatin1(option))
                         ->isEnabled())
             << option;
-    EXPECT_FALSE(shell::Options::Instance()
-                     .findChild<QRadioButton*>(QStringLiteral("optLinear"))
-                     ->isEnabled());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         SquareChart* w = Open(Person("Москва", "2024", "14"), c.code);
@@ -69,6 +66,24 @@ TEST_F(SquareTest, PictureCodesOpenTheirWindowsDrawnAtLoad)
     SquareChart* unnamed = Open(Person("", "2024", "14"), 5);
     EXPECT_EQ(unnamed->windowTitle(), QString());
     EXPECT_EQ(platform::Forms::WindowOf(unnamed)->windowTitle(), QString());
+}
+
+TEST_F(SquareTest, PictureCodeTwoOpensTheStripDrawnAtLoad)
+{
+    SquareChart* w = Open(Person("Москва", "2024", "14"), shell::kLinear);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "frmLin1");
+    EXPECT_EQ(w->windowTitle(), "Москва");
+    // 9330 x 4995 twips.
+    EXPECT_EQ(w->Surface()->Image().size(), QSize(622, 333));
+    w->Surface()->StartRecording();
+    w->DrawHoro();
+    const std::vector<DrawOp>& rec = w->Surface()->Recording();
+    // Clear, block, axis with ticks and sign glyphs, sixteen bodies, twelve cusps with labels.
+    ASSERT_EQ(rec.size(), 1 + 55 + 25 + 16 + 24u);
+    EXPECT_EQ(rec[56].x1, 1500);
+    EXPECT_EQ(rec[56].x2, 7500);
+    EXPECT_EQ(rec.back().text, "XII");
 }
 
 TEST_F(SquareTest, ActivationRestoresTheChartAndRecomputesWithoutRedrawing)

@@ -334,3 +334,20 @@ TEST_F(SquareDrawingTest, AyanamsaDigitsFromPlainDecimalTextInTheLocale)
     }
     QLocale::setDefault(saved);
 }
+
+TEST_F(SquareDrawingTest, SecondListBringsItsLongitudesIntoOneTurn)
+{
+    core::ChartState& s = core::Chart();
+    s.SunT = 360;
+    s.MoonT = -10;
+    pic_.ClearRecording();
+    charts::DrawSecondList(pic_, { 8000, 8200, 8700 });
+    const std::vector<DrawOp>& rec = pic_.Recording();
+    ASSERT_EQ(rec.size(), 33u);
+    EXPECT_EQ(rec[1].text, "00°00'");
+    EXPECT_EQ(rec[2].text, "Q");
+    EXPECT_EQ(rec[4].text, "20°00'");
+    EXPECT_EQ(rec[5].text, "\\");
+    EXPECT_EQ(std::vector<double>({ rec[3].x1, rec[3].y1, rec[4].x1, rec[4].y1 }),
+        std::vector<double>({ 8000, 1200, 8200, 1250 }));
+}

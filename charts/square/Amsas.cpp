@@ -1,0 +1,125 @@
+#include "charts/square/Amsas.h"
+
+#include "core/DerivedCharts.h"
+#include "platform/PictureBox.h"
+#include "shell/Dispatch.h"
+#include "shell/Failure.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+
+namespace charts {
+
+namespace {
+
+constexpr int kHelpTopic = 10;
+const QString kFirstNumber = QStringLiteral("9");
+constexpr int kLastListed = 40;
+const char* const kTitleOpen = " (Гармоника ";
+
+// Twips of the design.
+constexpr platform::TwipsRect kLabelPlace = { 120, 0, 1335, 255 };
+constexpr platform::TwipsRect kNumberPlace = { 120, 240, 1455, 315 };
+constexpr platform::TwipsRect kOkPlace = { 1680, 240, 855, 380 };
+constexpr platform::TwipsRect kCancelPlace = { 120, 600, 855, 380 };
+constexpr platform::TwipsRect kHelpPlace = { 1080, 600, 495, 380 };
+
+} // namespace
+
+Amsas::Amsas()
+    : platform::Dialog(&shell::MainWindow(),
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Amsas"));
+    setWindowTitle(QStringLiteral("Гармоники"));
+    setWindowIcon(shell::MainWindow().windowIcon());
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    // Closing through the frame is "Отмена": the next opening starts from "9".
+    SetUnloadOnClose();
+    setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
+
+    Label1 = new QLabel(QStringLiteral("Коэффициент"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(platform::TwipsToPixels(kLabelPlace));
+
+    txtAmsa = new QComboBox(this);
+    txtAmsa->setObjectName(QStringLiteral("txtAmsa"));
+    txtAmsa->setEditable(true);
+    txtAmsa->setInsertPolicy(QComboBox::NoInsert);
+    txtAmsa->setGeometry(platform::TwipsToPixels(kNumberPlace));
+    for (int n = core::kMinHarmonic; n <= kLastListed; ++n)
+        txtAmsa->addItem(QString::number(n));
+    txtAmsa->setEditText(kFirstNumber);
+    connect(txtAmsa, &QComboBox::editTextChanged, this, [this] { txtAmsa_Change(); });
+
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(platform::TwipsToPixels(kOkPlace));
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(platform::TwipsToPixels(kCancelPlace));
+    btnHelp = new QPushButton(QStringLiteral("?"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setGeometry(platform::TwipsToPixels(kHelpPlace));
+    SetDefaultButton(btnOk);
+    SetCancelButton(btnCancel);
+
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOk_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+}
+
+void Amsas::txtAmsa_Change()
+{
+    if (!core::HarmonicTextInRange(txtAmsa->currentText().toStdString()))
+        txtAmsa->setEditText(kFirstNumber);
+}
+
+bool Amsas::btnOk_Click()
+{
+    const int n = core::HarmonicNumber(txtAmsa->currentText().toStdString());
+    try {
+        // A picture code that is not a number is reported before the chart state changes.
+        shell::ChartPictureCode();
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+    core::HarmonicChart(n);
+    shell::Main& main = shell::MainWindow();
+    main.SetPanel(1,
+        shell::NewHoro::Instance().txtName->text() + QString::fromUtf8(kTitleOpen)
+            + QString::number(n) + QLatin1Char(')'));
+    // The new window draws the harmonic chart at load; the dialog hides only afterwards, since
+    // handing the activation back to an older chart window recomputes its natal chart.
+    try {
+        shell::ShowNatalChart();
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+    hide();
+    return true;
+}
+
+void Amsas::btnCancel_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void Amsas::btnHelp_Click()
+{
+    shell::ShowHelpTopic(kHelpTopic);
+}
+
+} // namespace charts

@@ -1,0 +1,122 @@
+#include "charts/square/Tema.h"
+
+#include "core/ChartState.h"
+#include "core/DerivedCharts.h"
+#include "core/Lookups.h"
+#include "platform/Glyphs.h"
+#include "platform/PictureBox.h"
+#include "shell/Dispatch.h"
+#include "shell/Failure.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <exception>
+
+namespace charts {
+
+namespace {
+
+constexpr int kHelpTopic = 67;
+// The chart kind the thematic chart leaves in the main window's hidden label.
+const char* const kChartMode = "1";
+constexpr double kListFontSize = 8.25;
+
+// Twips of the design.
+constexpr platform::TwipsRect kListPlace = { 240, 240, 735, 340 };
+constexpr platform::TwipsRect kOkPlace = { 1320, 240, 975, 340 };
+constexpr platform::TwipsRect kCancelPlace = { 240, 720, 975, 340 };
+constexpr platform::TwipsRect kHelpPlace = { 1320, 720, 975, 340 };
+
+QString BodyLetter(int body)
+{
+    return QString::fromLatin1(core::kBodyGlyphs[static_cast<std::size_t>(body - 1)]);
+}
+
+} // namespace
+
+Tema::Tema()
+    : platform::Dialog(&shell::MainWindow(),
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Tema"));
+    setWindowTitle(QStringLiteral("Тема планеты"));
+    setWindowIcon(shell::MainWindow().windowIcon());
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    SetUnloadOnClose();
+    setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
+
+    lstPlan = new QComboBox(this);
+    lstPlan->setObjectName(QStringLiteral("lstPlan"));
+    lstPlan->setEditable(true);
+    lstPlan->setInsertPolicy(QComboBox::NoInsert);
+    lstPlan->setGeometry(platform::TwipsToPixels(kListPlace));
+    lstPlan->setFont(platform::DisplayFont(platform::kGlyphFont, kListFontSize, true));
+    // The list shows the painted symbols; PlanText reads a choice back as its letter.
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        lstPlan->addItem(platform::GlyphText(BodyLetter(body)), BodyLetter(body));
+    lstPlan->setCurrentIndex(0);
+
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(platform::TwipsToPixels(kOkPlace));
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(platform::TwipsToPixels(kCancelPlace));
+    btnHelp = new QPushButton(QStringLiteral("?"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setGeometry(platform::TwipsToPixels(kHelpPlace));
+    SetDefaultButton(btnOk);
+    // As designed, Esc presses "?", not "Отмена".
+    SetCancelButton(btnHelp);
+
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOk_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+}
+
+QString Tema::PlanText() const
+{
+    const QString text = lstPlan->currentText();
+    for (int body = 1; body <= core::kBodyCount; ++body) {
+        const QString letter = BodyLetter(body);
+        if (text == letter || text == platform::GlyphText(letter))
+            return letter;
+    }
+    return text;
+}
+
+bool Tema::btnOk_Click()
+{
+    platform::WaitCursor wait;
+    try {
+        // A picture code that is not a number is reported before the chart state changes.
+        shell::ChartPictureCode();
+        const int body = core::BodyOfGlyph(PlanText().toStdString());
+        core::ThematicChart(body == 0 ? 0.0 : core::Chart().NatalLon(body));
+        shell::MainWindow().SetChartMode(QString::fromLatin1(kChartMode));
+        shell::ShowNatalChart();
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+    platform::Forms::Unload(this);
+    return true;
+}
+
+void Tema::btnCancel_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void Tema::btnHelp_Click()
+{
+    shell::ShowHelpTopic(kHelpTopic);
+}
+
+} // namespace charts

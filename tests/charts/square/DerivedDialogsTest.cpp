@@ -1,0 +1,226 @@
+// The harmonic and thematic dialogs and the lunar-mansion table, opened from a natal square
+// window as the program opens them.
+
+#include "SquareFixture.h"
+
+#include "charts/square/Amsas.h"
+#include "charts/square/Naksatras.h"
+#include "charts/square/SquareDrawing.h"
+#include "charts/square/Tema.h"
+#include "platform/CommonDialog.h"
+#include "platform/Glyphs.h"
+#include "platform/MsgBox.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+using charts::SquareChart;
+using platform::DrawOp;
+
+class DerivedDialogsTest : public SquareTest {
+protected:
+    void SetUp() override
+    {
+        SquareTest::SetUp();
+        natal_ = Open(Person("Москва", "1980", "14"), shell::kNorthIndian);
+        ASSERT_NE(natal_, nullptr);
+        natalSun_ = core::Chart().Sun;
+        natalAsc_ = core::Chart().Asc;
+    }
+
+    // Runs an OK that opens a natal window, recording that window's drawing at load.
+    SquareChart* OpenedBy(const std::function<bool()>& ok)
+    {
+        const std::size_t before = OpenSquares().size();
+        platform::PictureBox::RecordNewSurfaces(true);
+        EXPECT_TRUE(ok());
+        platform::PictureBox::RecordNewSurfaces(false);
+        const auto open = OpenSquares();
+        return open.size() == before + 1 ? open.back() : nullptr;
+    }
+
+    // The position texts the window's block printed: eleven body rows at x 250, six cusp rows
+    // at x 300.
+    static QStringList Printed(const SquareChart* w, double x)
+    {
+        QStringList texts;
+        for (const DrawOp& op : w->Surface()->Recording())
+            if (op.kind == DrawOp::Kind::Print && op.x1 == x)
+                texts << op.text;
+        return texts;
+    }
+
+    SquareChart* natal_ = nullptr;
+    double natalSun_ = 0;
+    double natalAsc_ = 0;
+};
+
+} // namespace
+
+TEST_F(DerivedDialogsTest, HarmonicNumberIsCheckedAtEveryChange)
+{
+    charts::Amsas& dialog = charts::Amsas::Instance();
+    EXPECT_EQ(dialog.windowTitle(), "Гармоники");
+    EXPECT_EQ(dialog.txtAmsa->currentText(), "9");
+    ASSERT_EQ(dialog.txtAmsa->count(), 39);
+    EXPECT_EQ(dialog.txtAmsa->itemText(0), "2");
+    EXPECT_EQ(dialog.txtAmsa->itemText(38), "40");
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = { { "60", "60" }, { "60.4", "9" }, { "59.6", "59.6" }, { "1", "9" }, { "", "9" },
+        { "x", "9" }, { "2", "2" }, { "12", "12" }, { "-3", "9" } };
+    for (const auto& c : cases) {
+        dialog.txtAmsa->setEditText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog.txtAmsa->currentText(), c.kept) << c.typed;
+    }
+}
+
+TEST_F(DerivedDialogsTest, HarmonicOkOpensTheHarmonicChartWhichActivationTurnsBackToNatal)
+{
+    core::ChartState& s = core::Chart();
+    s.Sun = 200;
+    s.Rahu = 100.5;
+    charts::Amsas& dialog = charts::Amsas::Instance();
+    dialog.show();
+    dialog.txtAmsa->setEditText(QStringLiteral("2.5")); // half to even: 2
+    SquareChart* harmonic = OpenedBy([&] { return dialog.btnOk_Click(); });
+    ASSERT_NE(harmonic, nullptr);
+    // The older window was active; the new one still drew the harmonic chart.
+    const QStringList bodies = Printed(harmonic, 250);
+    ASSERT_EQ(bodies.size(), 11);
+    EXPECT_EQ(bodies[0], charts::PositionInSign(40).text);
+    EXPECT_EQ(bodies[9], charts::PositionInSign(201).text); // Rahu
+    EXPECT_EQ(bodies[10], charts::PositionInSign(21).text); // Ketu opposite it
+    // Equal houses from twice the Ascendant: cusp II 30 degrees on.
+    const QStringList cusps = Printed(harmonic, 300);
+    EXPECT_EQ(cusps[3], charts::PositionInSign(2 * natalAsc_).text);
+    EXPECT_EQ(cusps[4], charts::PositionInSign(2 * natalAsc_ + 30).text);
+    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Гармоника 2)");
+
+    // Shown windows are activated: the chart state is natal again, the dialog hidden with its
+    // text.
+    EXPECT_DOUBLE_EQ(s.Sun, natalSun_);
+    EXPECT_DOUBLE_EQ(s.Asc, natalAsc_);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(charts::Amsas::Loaded());
+    EXPECT_EQ(charts::Amsas::Instance().txtAmsa->currentText(), "2.5");
+
+    // "Отмена" unloads: the next opening starts from "9" and nothing changed.
+    charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("5"));
+    const std::size_t open = OpenSquares().size();
+    charts::Amsas::Instance().btnCancel_Click();
+    EXPECT_FALSE(charts::Amsas::Loaded());
+    EXPECT_EQ(charts::Amsas::Instance().txtAmsa->currentText(), "9");
+    EXPECT_EQ(OpenSquares().size(), open);
+
+    charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("5"));
+    charts::Amsas::Instance().btnOk_Click();
+    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Гармоника 5)");
+}
+
+TEST_F(DerivedDialogsTest, ThematicOkPutsTheFirstCuspOnTheChosenBody)
+{
+    core::ChartState& s = core::Chart();
+    const struct {
+        QString text;
+        double first;
+    } cases[] = {
+        { QStringLiteral("D"), 75 }, // typed as a letter
+        { platform::GlyphText(QStringLiteral("A")), 10 }, // picked from the list
+        { QStringLiteral("zz"), 0 },
+        { QString(), 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        s.Venus = 75;
+        s.Sun = 10;
+        shell::MainWindow().SetChartMode(QStringLiteral("2"));
+        charts::Tema& dialog = charts::Tema::Instance();
+        EXPECT_EQ(dialog.PlanText(), "A");
+        dialog.lstPlan->setEditText(c.text);
+        SquareChart* thematic = OpenedBy([&] { return dialog.btnOk_Click(); });
+        ASSERT_NE(thematic, nullptr);
+        // The six cusp rows: MC, XI, XII, Asc, II, III.
+        const QStringList cusps = Printed(thematic, 300);
+        ASSERT_EQ(cusps.size(), 6);
+        const double at[] = { 270, 300, 330, 0, 30, 60 };
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(cusps[k], charts::PositionInSign(c.first + at[k]).text) << k;
+        EXPECT_EQ(shell::MainWindow().ChartMode(), "1");
+        EXPECT_FALSE(charts::Tema::Loaded());
+        // The bodies kept their places.
+        EXPECT_EQ(Printed(thematic, 250)[0], charts::PositionInSign(10).text);
+    }
+}
+
+TEST_F(DerivedDialogsTest, ThematicEscapeOpensHelpAndCancelCloses)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    charts::Tema& dialog = charts::Tema::Instance();
+    dialog.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &esc);
+    EXPECT_EQ(shell::MainWindow().dlgHelp.HelpContext(), 67);
+    ASSERT_TRUE(charts::Tema::Loaded());
+    EXPECT_TRUE(charts::Tema::Instance().isVisible());
+
+    const double asc = core::Chart().Asc;
+    charts::Tema::Instance().btnCancel->click();
+    EXPECT_FALSE(charts::Tema::Loaded());
+    EXPECT_EQ(core::Chart().Asc, asc);
+
+    charts::Amsas::Instance().btnHelp_Click();
+    EXPECT_EQ(shell::MainWindow().dlgHelp.HelpContext(), 10);
+}
+
+TEST_F(DerivedDialogsTest, MansionTextsCutFromPlainDecimalText)
+{
+    const struct {
+        double lon;
+        const char* text;
+    } cases[] = {
+        { 0, "1 Ашвини 0%" }, { 20, "2 Бхарани 50.0037%" }, { 123.5, "10 Магха 26.2731%" },
+        { 6.6665, "1 Ашвини 50%" }, { 359.995, "27 Ревати 100.030%" },
+        { 0.000001, "1 Ашвини 0.00000%" }, // not "7.50018E-06"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(charts::NakshatraText(c.lon), QString::fromUtf8(c.text)) << c.lon;
+    EXPECT_EQ(charts::AyanamsaLine(0), "Айанамса: 0");
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_EQ(charts::NakshatraText(20), "2 Бхарани 50,0037%");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(DerivedDialogsTest, MansionTableListsTheNatalBodiesUnderTheStatusTitle)
+{
+    core::ChartState& s = core::Chart();
+    s.Moon = 123.5;
+    s.Vaksya = 20;
+    shell::MainWindow().SetPanel(1, QStringLiteral("Москва Транзит"));
+    charts::ShowNaksatras();
+    charts::Naksatras* table = nullptr;
+    for (QWidget* w : platform::Forms::Loaded())
+        if (auto* t = qobject_cast<charts::Naksatras*>(w))
+            table = t;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->windowTitle(), "Накшатры Москва");
+    EXPECT_EQ(table->Text("lblName", 0), "Москва Транзит");
+    EXPECT_EQ(table->Text("lblCoordMode", 0), "Айанамса: 0");
+    EXPECT_EQ(table->Text("lblMoonP", 0), "10 Магха 26.2731%");
+    EXPECT_EQ(table->Text("lblVaksyaP", 0), "2 Бхарани 50.0037%");
+    EXPECT_EQ(table->Text("lblSunP", 0), charts::NakshatraText(s.Sun));
+    // The glyphs stand level with their rows, the gap before Lilith kept.
+    EXPECT_EQ(table->CellOf("lblGlyph", 17).text, "}");
+    EXPECT_EQ(table->CellOf("lblGlyph", 13).place.top, 4320);
+    EXPECT_EQ(table->CellOf("lblKetuP", 0).place.top, 5000);
+    EXPECT_EQ(table->CellOf("lblGlyph", 1).style.fontSize, 12);
+}
