@@ -100,7 +100,14 @@ void SquareChart::BuildSecondChartMenus()
             { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
 
             { { 0, "mnuTab", "&Таблицы" } },
-            { { 1, "mnuTabTransAsp", "&Аспекты разворота" }, shell::cmd::kTransAsp, true },
+            // The second set of this window, not of the chart computed last.
+            { { 1, "mnuTabTransAsp", "&Аспекты разворота",
+                  [this] {
+                      OpenFromLoadedChart([this] {
+                          RunHubCommand(QString::fromLatin1(shell::cmd::kTransAsp), false);
+                      });
+                  } },
+                shell::cmd::kTransAsp, true },
 
             { { 0, "mnuOptionS", "&Настройки" } },
             { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
