@@ -227,6 +227,11 @@ TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
                 { &SecondMomentDialog::lstGr, "4", " 5", " 21", "0" } } },
         { "minute 75", "5", "10", "0", "0",
             { { &SecondMomentDialog::lstMin, "75", "5", " 11", " 15" } } },
+        // The carry starts at exactly sixty.
+        { "minute 59", "5", "10", "0", "0",
+            { { &SecondMomentDialog::lstMin, "59", "5", "10", "59" } } },
+        { "minute 60", "5", "10", "0", "0",
+            { { &SecondMomentDialog::lstMin, "60", "5", " 11", " 0" } } },
         { "half-hour zone", "5", "10", "10", "0",
             { { &SecondMomentDialog::lstGr, "5.5", " 5", " 15", " 40" } } },
     };
