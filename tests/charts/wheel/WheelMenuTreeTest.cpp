@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 using charts::CirChart;
@@ -137,7 +139,16 @@ TEST_F(WheelMenuTreeTest, NatalWheelMenusFollowTheirTable)
     QStringList expected;
     for (const char* line : kNatalWheelMenus)
         expected << QString::fromUtf8(line);
-    EXPECT_EQ(tree.join('\n').toStdString(), expected.join('\n').toStdString());
+    // The first line that differs, readable.
+    for (qsizetype n = 0; n < std::max(tree.size(), expected.size()); ++n) {
+        const QString got = tree.value(n, QStringLiteral("(none)"));
+        const QString want = expected.value(n, QStringLiteral("(none)"));
+        if (got != want) {
+            ADD_FAILURE() << "line " << n + 1 << ": \"" << got.toStdString() << "\", expected \""
+                          << want.toStdString() << "\"";
+            break;
+        }
+    }
 
     // "&Содержание" opens help topic 10.
     platform::ScopedMsgBoxResponder ok(
