@@ -90,4 +90,33 @@ TEST_F(WheelPixelsTest, RingsAreRoundAndCentredAtDesignSizeAndAfterAResize)
     ExpectRoundAndCentred(pic, "after a resize");
 }
 
+// A drawing reaches the screen: the surface is painted again after the wheel redraws.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(WheelPixelsTest, ARedrawIsPaintedOnTheScreen)
+{
+    shell::MainWindow().show();
+    CirChart* w = Open();
+    ASSERT_NE(w, nullptr);
+    for (int n = 0; n < 5; ++n)
+        QCoreApplication::processEvents();
+    PaintCounter counter;
+    w->Surface()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(counter.paints, 0) << "the window has settled";
+    w->SetSize();
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    w->Surface()->removeEventFilter(&counter);
+}
+
 } // namespace
