@@ -291,9 +291,12 @@ void WheelBase::PrintChart()
 
 void WheelBase::CheckGlyphSize(int points)
 {
+    // Checked access: a bound one past the five items would otherwise read the next member of
+    // this window, which no sanitizer sees.
+    static_assert(std::tuple_size_v<decltype(mnuSetFont)> == kGlyphSizes.size());
     for (std::size_t k = 0; k < kGlyphSizes.size(); ++k) {
-        if (mnuSetFont[k])
-            mnuSetFont[k]->setChecked(kGlyphSizes[k] == points);
+        if (QAction* item = mnuSetFont.at(k))
+            item->setChecked(kGlyphSizes.at(k) == points);
     }
     glyphSize_ = points;
 }

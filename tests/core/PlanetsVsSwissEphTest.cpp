@@ -102,4 +102,36 @@ TEST_F(PlanetsVsSwissEphTest, TropicalLongitudesStayWithinTheTheorysAccuracy)
     }
 }
 
+// The same moments against this program's own values, frozen once the comparison above passed
+// (tests/data/frozen_planets.txt): a slipped term far below the bounds above, such as a Moon
+// term of half a minute of arc or a perturbation argument read as zero, shows here.
+TEST_F(PlanetsVsSwissEphTest, LongitudesKeepTheirFrozenValues)
+{
+    std::ifstream file(std::string(VELMAR_TEST_DATA) + "/frozen_planets.txt");
+    std::string line;
+    int rows = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream in(line);
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+        std::array<double, kBodies.size()> lon {};
+        in >> year >> month >> day >> hour >> minute;
+        for (double& x : lon)
+            in >> x;
+        ASSERT_FALSE(in.fail()) << "unreadable line: " << line;
+        ChartState& s = Chart();
+        s.GeoLon = 0;
+        s.GeoLat = 0;
+        s.TimeZone = 0;
+        SetMoment(year, month, day, hour, minute);
+        CalcPlanets(s.T);
+        for (std::size_t i = 0; i < kBodies.size(); ++i)
+            EXPECT_NEAR(s.NatalLon(kBodies[i].index), lon[i], 1e-9)
+                << kBodies[i].name << " at " << year << "-" << month << "-" << day;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0) << "no moments in frozen_planets.txt";
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace core;
@@ -69,6 +70,31 @@ TEST_F(TimeScalesTest, JulianDayAndCenturies)
     // Year 0 and before: Int is the floor.
     JulDay(-100, 3, 1, 0, true);
     EXPECT_DOUBLE_EQ(Chart().JD, 1684594.5);
+}
+
+TEST_F(TimeScalesTest, JulianCalendarDatesGiveMeeussDays)
+{
+    // Worked examples of Meeus, Astronomical Algorithms, chapter 7 (Julian calendar).
+    struct Case {
+        int year, month, day;
+        double fraction, jd;
+    } cases[] = {
+        { 333, 1, 27, 0.5, 1842713.0 }, { 837, 4, 10, 0.3, 2026871.8 },
+        { -1000, 7, 12, 0.5, 1356001.0 }, { -4712, 1, 1, 0.5, 0.0 },
+        { 1582, 10, 4, 0, 2299159.5 }, // the eve of the Gregorian 15 October
+    };
+    for (const Case& c : cases) {
+        JulDay(c.year, c.month, c.day, c.fraction, false);
+        EXPECT_NEAR(Chart().JD, c.jd, 1e-9) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST_F(TimeScalesTest, ArcSineRefusesEveryValueOutsideTheOpenInterval)
+{
+    for (double x : { 1.0, -1.0, 1.2, -1.2, 1e300, std::numeric_limits<double>::quiet_NaN() })
+        EXPECT_THROW(ArcSinD(x), CalcError) << x;
+    EXPECT_NEAR(ArcSinD(std::nextafter(1.0, 0.0)), 90, 1e-6);
+    EXPECT_NEAR(ArcSinD(-std::sqrt(3.0) / 2), -60, 1e-12);
 }
 
 TEST_F(TimeScalesTest, JDToDateTruncatesClockTime)

@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -172,6 +176,87 @@ TEST_F(PrinterTest, WindowImageAndTextPagesGoToTheRedirectedPdf)
     EXPECT_EQ(printer.Record()[0].x1, 9.0);
     EXPECT_EQ(printer.Record()[1].kind, Printer::Op::Kind::Box);
     EXPECT_EQ(printer.Record()[3].page, 2);
+}
+
+// The page boxes of a PDF file, in points ("/MediaBox [0 0 w h]").
+std::vector<QSizeF> MediaBoxes(const QByteArray& pdf)
+{
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    std::vector<QSizeF> sizes;
+    for (const QRegularExpressionMatch& m : box.globalMatch(QString::fromLatin1(pdf)))
+        sizes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return sizes;
+}
+
+// The page content streams of a PDF file, inflated.
+QByteArray PageContent(const QByteArray& pdf)
+{
+    QByteArray all;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream", at)) >= 0) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end") {
+            at += 6;
+            continue;
+        }
+        qsizetype begin = at + 6;
+        while (begin < pdf.size() && (pdf[begin] == '\r' || pdf[begin] == '\n'))
+            ++begin;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0)
+            break;
+        // qUncompress wants the inflated size in front; an upper bound serves.
+        QByteArray packed("\x01\x00\x00\x00", 4);
+        packed += pdf.mid(begin, end - begin);
+        all += qUncompress(packed);
+        at = end + 9;
+    }
+    return all;
+}
+
+TEST_F(PrinterTest, PagesAreA4AndAPictureKeepsItsProportionsInsideThePage)
+{
+    const QSizeF a4(595.3, 841.9); // 210 x 297 mm in points
+    struct Case {
+        const char* name;
+        QSize image;
+    } cases[] = { { "wide", { 3000, 1000 } }, { "tall", { 500, 2500 } }, { "small", { 90, 60 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = dir.filePath(QString::fromLatin1(c.name) + ".pdf");
+        Printer::SetOutputPdfForTests(out);
+        QImage picture(c.image, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(Printer::PrintImage(picture, QStringLiteral("Карта")));
+        const QByteArray pdf = ReadBytes(out);
+
+        const std::vector<QSizeF> boxes = MediaBoxes(pdf);
+        ASSERT_FALSE(boxes.empty());
+        for (const QSizeF& b : boxes) {
+            EXPECT_NEAR(b.width(), a4.width(), 1);
+            EXPECT_NEAR(b.height(), a4.height(), 1);
+        }
+        // The picture's placed size: the diagonal of every "a 0 0 d e f cm" up to the image's
+        // "Do", applied to the image's own unit square.
+        const QString content = QString::fromLatin1(PageContent(pdf));
+        const qsizetype drawn
+            = content.indexOf(QRegularExpression(QStringLiteral("/Im[0-9]+\\s+Do")));
+        ASSERT_GE(drawn, 0) << content.left(1500).toStdString();
+        static const QRegularExpression cm(
+            QStringLiteral("(-?[0-9.]+) 0 0 (-?[0-9.]+) -?[0-9.]+ -?[0-9.]+ cm"));
+        double w = 1, h = 1;
+        for (const QRegularExpressionMatch& m : cm.globalMatch(content.left(drawn))) {
+            w *= m.captured(1).toDouble();
+            h *= m.captured(2).toDouble();
+        }
+        w = std::fabs(w);
+        h = std::fabs(h);
+        EXPECT_NEAR(w / h, double(c.image.width()) / c.image.height(), 0.01);
+        EXPECT_LE(w, a4.width());
+        EXPECT_LE(h, a4.height());
+        EXPECT_GT(std::max(w / a4.width(), h / a4.height()), c.image.width() > 1000 ? 0.8 : 0.0)
+            << "a large picture fills the page's width or height";
+    }
 }
 
 TEST_F(PrinterTest, WithoutPrinterTheUserIsToldOnceAndNothingIsPrinted)

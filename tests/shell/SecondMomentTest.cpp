@@ -287,6 +287,11 @@ TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
             { { &SecondMomentDialog::lstMin, "10000000", "5", " 166666", " 40" } } },
         { "half hour carried over a full hour", "5", "10", "40", "0",
             { { &SecondMomentDialog::lstHour, "10.5", "5", " 11", " 10" } } },
+        // The carry starts at exactly sixty.
+        { "minute 59", "5", "10", "0", "0",
+            { { &SecondMomentDialog::lstMin, "59", "5", "10", "59" } } },
+        { "minute 60", "5", "10", "0", "0",
+            { { &SecondMomentDialog::lstMin, "60", "5", " 11", " 0" } } },
         { "half-hour zone", "5", "10", "10", "0",
             { { &SecondMomentDialog::lstGr, "5.5", " 5", " 15", " 40" } } },
     };
