@@ -93,11 +93,6 @@ HelpViewer& HelpViewer::Instance()
     return *Viewer();
 }
 
-HelpViewer* HelpViewer::Existing()
-{
-    return Viewer();
-}
-
 bool HelpViewer::ShowPage(const QString& path)
 {
     if (!QFileInfo(path).isFile()) {

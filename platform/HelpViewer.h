@@ -32,8 +32,6 @@ class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     static HelpViewer& Instance();
-    // Instance() when it has been created, otherwise null.
-    static HelpViewer* Existing();
 
     // Shows the page at path and returns true; a missing page is reported by a message box
     // (exclamation icon, title kHelpTitle) and the viewer is left as it was.

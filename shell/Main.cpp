@@ -212,11 +212,6 @@ void Main::mnuChartNew_Click()
     dialog.activateWindow();
 }
 
-void Main::mnuChartOpen_Click()
-{
-    RunCommand(QString::fromLatin1(cmd::kOpenFile));
-}
-
 void Main::mnuExit_Click()
 {
     if (!AskQuit()) {
@@ -235,11 +230,6 @@ void Main::closeEvent(QCloseEvent* event)
     }
     event->accept();
     gProcessEnd();
-}
-
-void Main::mnuAspEdit_Click()
-{
-    RunCommand(QString::fromLatin1(cmd::kAspEdit));
 }
 
 void Main::mnuOptions_Click()

@@ -37,9 +37,7 @@ public:
 
     // Menu handlers.
     void mnuChartNew_Click();
-    void mnuChartOpen_Click();
     void mnuExit_Click();
-    void mnuAspEdit_Click();
     void mnuOptions_Click();
     void mnuSettingToolbar_Click();
     void mnuHelpContents_Click();

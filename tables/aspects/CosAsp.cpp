@@ -147,11 +147,6 @@ void CosAsp::GetNatalAsp()
     ShowAspects(AspectMode::Orb);
 }
 
-void CosAsp::GetTocAsp()
-{
-    ShowAspects(AspectMode::Exact);
-}
-
 void CosAsp::Refill(AspectMode mode)
 {
     for (int i = 0; i < kSquareCells; ++i)

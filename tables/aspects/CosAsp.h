@@ -21,7 +21,6 @@ public:
 
     // Fill the 272 cells off the diagonal in orb or in exact mode.
     void GetNatalAsp();
-    void GetTocAsp();
 
     void mnuTableAspEdit_Click();
     void mnuTabOrb_Click();

@@ -53,7 +53,6 @@ public:
     void scrTop_Change(int value);
 
     const Comparison& List() const { return list_; }
-    int ChosenPair() const { return chosen_; }
 
     QScrollBar* scrTop = nullptr;
     QWidget* picSel = nullptr;
