@@ -5,6 +5,8 @@
 #include "maps/MapLines.h"
 #include "maps/MapTableExport.h"
 #include "maps/MapTableFill.h"
+#include "maps/MapWindow.h"
+#include "platform/Forms.h"
 #include "platform/FlexGrid.h"
 #include "platform/PdfBox.h"
 #include "platform/PictureBox.h"
@@ -50,6 +52,20 @@ void BM_DrawMapAllBodies(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawMapAllBodies)->Unit(benchmark::kMillisecond);
+
+// Opening the world map from the natal wheel's menu: the window built, the picture loaded and
+// the default bodies drawn; closed again after each opening.
+void BM_OpenMapWindow(benchmark::State& state)
+{
+    bench::StartProgram();
+    bench::ComputeChart(bench::ChartInputs()[0]);
+    for (auto _ : state) {
+        maps::MapWindow* map = maps::ShowFrmMap();
+        benchmark::DoNotOptimize(map->windowTitle());
+        platform::Forms::Unload(map);
+    }
+}
+BENCHMARK(BM_OpenMapWindow)->Unit(benchmark::kMillisecond);
 
 maps::TableSource TableAtStep(const MapChart& chart, double step)
 {
