@@ -6,8 +6,8 @@
 #include "maps/MapTableExport.h"
 #include "maps/MapTableFill.h"
 #include "maps/MapWindow.h"
-#include "platform/Forms.h"
 #include "platform/FlexGrid.h"
+#include "platform/Forms.h"
 #include "platform/PdfBox.h"
 #include "platform/PictureBox.h"
 

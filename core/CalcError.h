@@ -16,4 +16,7 @@ public:
     }
 };
 
+// A date field, or a moment carried into one, beyond what the calendar arithmetic holds.
+inline constexpr char kDateOutOfRange[] = "Переполнение: дата вне допустимого диапазона.";
+
 } // namespace core

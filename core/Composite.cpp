@@ -34,7 +34,7 @@ ChartMoment Read(const MomentFields& f)
     c.lat = TextValue(f.latDeg) + TextValue(f.latMin) / 60;
     for (double v : { year, month, day })
         if (v <= -2147483648.0 || v > 2147483647.0)
-            throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
+            throw std::overflow_error(kDateOutOfRange);
     const double fraction = (hour + minute / 60 - c.zone) / 24;
     if (!std::isfinite(c.lon) || !std::isfinite(c.lat) || !std::isfinite(fraction))
         throw CalcError("Время или место карты вне допустимого диапазона: композит не "

@@ -26,7 +26,7 @@ void CheckDate(double year, double month, double day)
     // The smallest whole number is left out too: a January or February date steps a year back.
     for (double v : { year, month, day })
         if (v <= -2147483648.0 || v > 2147483647.0)
-            throw std::overflow_error("Переполнение: дата вне допустимого диапазона.");
+            throw std::overflow_error(kDateOutOfRange);
 }
 
 // Every text is read before the chart state is touched, so a bad field changes nothing.

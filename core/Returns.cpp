@@ -45,14 +45,13 @@ private:
     double sun_, moon_, moonLat_, rahu_;
 };
 
-const char* const kDateOverflow = "Переполнение: дата вне допустимого диапазона.";
 constexpr double kLargestWholeField = 2147483647.0;
 
 int WholeField(double v)
 {
     // The smallest whole number is left out too: a January or February date steps a year back.
     if (!(v > -kLargestWholeField - 1 && v <= kLargestWholeField))
-        throw CalcError(kDateOverflow);
+        throw CalcError(kDateOutOfRange);
     return static_cast<int>(v);
 }
 
@@ -116,7 +115,7 @@ ClockTime CarryMinutes(double hour, double minute)
     constexpr double kMostMinutes = kLargestWholeField * 24 * 60;
     const double hours = std::floor(minute / 60);
     if (!(minute < kMostMinutes) || !std::isfinite(hour + hours))
-        throw CalcError(kDateOverflow);
+        throw CalcError(kDateOutOfRange);
     return { hour + hours, minute - 60 * hours };
 }
 
