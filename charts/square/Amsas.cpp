@@ -1,5 +1,6 @@
 #include "charts/square/Amsas.h"
 
+#include "charts/square/DerivedDialog.h"
 #include "core/DerivedCharts.h"
 #include "platform/PictureBox.h"
 #include "shell/Dispatch.h"
@@ -34,19 +35,10 @@ constexpr platform::TwipsRect kHelpPlace = { 1080, 600, 495, 380 };
 } // namespace
 
 Amsas::Amsas()
-    : platform::Dialog(&shell::MainWindow(),
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : platform::Dialog(&shell::MainWindow(), kDerivedDialogFlags)
 {
-    setObjectName(QStringLiteral("Amsas"));
-    setWindowTitle(QStringLiteral("Гармоники"));
-    setWindowIcon(shell::MainWindow().windowIcon());
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
     // Closing through the frame is "Отмена": the next opening starts from "9".
-    SetUnloadOnClose();
-    setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
+    SetUpDerivedDialog(*this, "Amsas", "Гармоники", kClientWidth, kClientHeight);
 
     Label1 = new QLabel(QStringLiteral("Коэффициент"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

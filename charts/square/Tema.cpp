@@ -1,5 +1,6 @@
 #include "charts/square/Tema.h"
 
+#include "charts/square/DerivedDialog.h"
 #include "core/ChartState.h"
 #include "core/DerivedCharts.h"
 #include "core/Lookups.h"
@@ -38,18 +39,9 @@ QString BodyLetter(int body)
 } // namespace
 
 Tema::Tema()
-    : platform::Dialog(&shell::MainWindow(),
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : platform::Dialog(&shell::MainWindow(), kDerivedDialogFlags)
 {
-    setObjectName(QStringLiteral("Tema"));
-    setWindowTitle(QStringLiteral("Тема планеты"));
-    setWindowIcon(shell::MainWindow().windowIcon());
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    SetUnloadOnClose();
-    setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
+    SetUpDerivedDialog(*this, "Tema", "Тема планеты", kClientWidth, kClientHeight);
 
     lstPlan = new QComboBox(this);
     lstPlan->setObjectName(QStringLiteral("lstPlan"));
