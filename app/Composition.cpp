@@ -2,6 +2,7 @@
 
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
+#include "maps/FrmBlank.h"
 #include "maps/MapTable.h"
 #include "maps/MapWindow.h"
 #include "shell/ChartSourceDialog.h"
@@ -46,4 +47,5 @@ void ComposeProgram()
     tables::InstallDignityCalculators();
     maps::RegisterMapWindows();
     maps::RegisterMapTable();
+    maps::RegisterFrmBlank();
 }

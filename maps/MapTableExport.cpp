@@ -17,13 +17,6 @@ constexpr int kMargin = 100;
 constexpr int kFirstRowY = 200;
 constexpr int kRowHeight = 30;
 
-void PaintBackground(platform::PdfBox& pdf)
-{
-    pdf.SetBrushColor(platform::Rgb(255, 255, 255));
-    pdf.FillRect(0, 0, pdf.PageWidth(), pdf.PageHeight());
-    pdf.SetBrushColor(0);
-}
-
 void Heading(platform::PdfBox& pdf, const QString& caption, bool bold)
 {
     pdf.SetFontName(QString::fromLatin1(kPdfFont));
@@ -81,7 +74,7 @@ bool WriteMapTablePdf(platform::PdfBox& pdf, const QString& path, const QString&
 {
     pdf.SetFileName(path);
     pdf.BeginDoc();
-    PaintBackground(pdf);
+    pdf.ClearPage();
     Heading(pdf, caption, true);
 
     const double columnWidth = std::round((pdf.PageWidth() - 2.0 * kMargin) / grid.Cols());
@@ -97,7 +90,7 @@ bool WriteMapTablePdf(platform::PdfBox& pdf, const QString& path, const QString&
         if (y > pdf.PageHeight() - 200) {
             PageNumber(pdf, ++page);
             pdf.NewPage();
-            PaintBackground(pdf);
+            pdf.ClearPage();
             Heading(pdf, caption, false);
             y = kFirstRowY;
         }

@@ -32,13 +32,6 @@ constexpr double kSectionSize = 10;
 constexpr double kTextSize = 8;
 constexpr int kRowLabelX = 390;
 
-void PaintPage(platform::PdfBox& pdf)
-{
-    pdf.SetBrushColor(platform::Rgb(255, 255, 255));
-    pdf.FillRect(0, 0, pdf.PageWidth(), pdf.PageHeight());
-    pdf.SetBrushColor(0);
-}
-
 void PageNumber(platform::PdfBox& pdf, int page)
 {
     pdf.SetFontSize(kTextSize);
@@ -133,7 +126,7 @@ bool WriteReportPdf(platform::PdfBox& pdf, const QString& path, const ReportCont
     pdf.SetFileName(path);
     pdf.SetTitle(ReportTitle(content.chartName));
     pdf.BeginDoc();
-    PaintPage(pdf);
+    pdf.ClearPage();
 
     pdf.SetFontName(QString::fromLatin1(kFont));
     pdf.SetFontSize(kTitleSize);
@@ -146,7 +139,7 @@ bool WriteReportPdf(platform::PdfBox& pdf, const QString& path, const ReportCont
     PageNumber(pdf, 1);
 
     pdf.NewPage();
-    PaintPage(pdf);
+    pdf.ClearPage();
     const int y0 = 150;
     if (content.core)
         CoreSection(pdf, content, y0);

@@ -152,6 +152,13 @@ void PdfBox::FillRect(double x1, double y1, double x2, double y2)
             QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(brushColor_));
 }
 
+void PdfBox::ClearPage()
+{
+    SetBrushColor(Rgb(255, 255, 255));
+    FillRect(0, 0, PageWidth(), PageHeight());
+    SetBrushColor(0);
+}
+
 void PdfBox::TextOut(double x, double y, const QString& text)
 {
     Op op;
@@ -182,8 +189,7 @@ bool PdfBox::DrawFromFile(double x, double y, const QString& path)
     op.x1 = x;
     op.y1 = y;
     op.text = path;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
+    const QImage picture = path.isEmpty() ? QImage() : QImageReader(path).read();
     if (picture.isNull()) {
         Record(op);
         return false;

@@ -58,6 +58,9 @@ public:
     Color BrushColor() const { return brushColor_; }
     // Fills the box between the corners (x1, y1) and (x2, y2) with the brush colour.
     void FillRect(double x1, double y1, double x2, double y2);
+    // Paints the whole page white and leaves the brush colour 0, as every page of the map table
+    // and of the report begins.
+    void ClearPage();
 
     int PageWidth() const { return kPageWidth; }
     int PageHeight() const { return kPageHeight; }

@@ -21,7 +21,6 @@ namespace charts {
 
 namespace {
 
-const char* const kHandOffFailedTitle = "Бланк для печати";
 const char* const kHandOffFile = "temp.bmp";
 
 QTemporaryDir& Folder()
@@ -114,7 +113,7 @@ QString PictureWindow::SaveReportPicture()
         platform::MsgBox(QStringLiteral("Не удалось сохранить рисунок карты для бланка: ")
                 + (path.isEmpty() ? Folder().errorString() : QDir::toNativeSeparators(path)),
             platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kHandOffFailedTitle), this);
+            QString::fromUtf8(kReportCaption), this);
         return {};
     }
     return path;

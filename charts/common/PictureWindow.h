@@ -26,6 +26,8 @@ namespace charts {
 
 // The title of the chart windows' printer prompt.
 inline constexpr const char* kPrintChartTitle = "Печать карты";
+// The printable report's caption, also the title of a failed hand-off.
+inline constexpr const char* kReportCaption = "Бланк для печати";
 
 class PictureWindow : public QWidget {
     Q_OBJECT

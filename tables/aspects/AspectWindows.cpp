@@ -1,5 +1,6 @@
 #include "tables/aspects/AspectWindows.h"
 
+#include "platform/Forms.h"
 #include "shell/CommandIds.h"
 #include "shell/FormRegistry.h"
 #include "tables/aspects/AspEdit.h"
@@ -7,6 +8,7 @@
 #include "tables/aspects/CusAsp.h"
 #include "tables/aspects/MultSel.h"
 #include "tables/aspects/TransAsp.h"
+#include "tables/common/ReportGrid.h"
 
 namespace tables {
 
@@ -37,6 +39,15 @@ void RegisterAspectWindows()
     RegisterForm({ .form = cmd::kMultSel2,
         .open = [](const QString&) { ShowMultSel2(); },
         .size = shell::DesignSize::Client });
+    // The printable report paints the default natal grid.
+    InstallReportGrid({
+        .load = []() -> TableWindow& { return platform::Forms::DefaultInstance<CosAsp>(); },
+        .unload =
+            [] {
+                if (CosAsp* grid = platform::Forms::DefaultIfLoaded<CosAsp>())
+                    platform::Forms::Unload(grid);
+            },
+    });
 }
 
 } // namespace tables

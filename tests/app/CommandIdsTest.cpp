@@ -28,16 +28,11 @@ namespace {
 
 namespace cmd = shell::cmd;
 
-// Ids bound by the program's menus and buttons whose windows are not part of the program yet.
-// A window that is registered must leave this list.
+// Ids bound by the program's menus and buttons whose windows are not part of the program yet
+// (none now: every window is built). A window that is registered must leave this list.
 const std::set<QString>& NotBuiltYet()
 {
-    static const std::set<QString> ids = [] {
-        std::set<QString> s;
-        for (const char* id : { cmd::kFrmBlank })
-            s.insert(QString::fromLatin1(id));
-        return s;
-    }();
+    static const std::set<QString> ids;
     return ids;
 }
 

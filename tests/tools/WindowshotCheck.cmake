@@ -1,10 +1,25 @@
 # Runs windowshot (path in WINDOWSHOT) for every registered form (windowshot --list) and checks
 # that each opens for a chart, prints its caption, and that the PNG has the form's design size;
-# for the forms below, the caption and that a drawing follows are checked too. An unknown window
+# for the forms below, the caption and that a drawing (or, for forms without one, their controls)
+# follows are checked too. An unknown window
 # and bad arguments are refused. OUT is a scratch folder.
 
 function(fail message)
     message(FATAL_ERROR "windowshot: ${message}")
+endfunction()
+
+# When the window stands in the table (a list of "name|caption regex"), its output must begin
+# with the caption line followed by what the pattern matches.
+function(expect_caption window out table follows what)
+    foreach(entry ${${table}})
+        string(REPLACE "|" ";" pair "${entry}")
+        list(GET pair 0 name)
+        list(GET pair 1 caption)
+        if(name STREQUAL window AND NOT out MATCHES "^${caption}\n${follows}")
+            string(SUBSTRING "${out}" 0 200 head)
+            fail("${window}: caption line and ${what} expected, got\n${head}")
+        endif()
+    endforeach()
 endfunction()
 
 set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
@@ -44,6 +59,9 @@ set(captions
     "frmTranMap|АстроКартоГрамма "
     "frmLP|АстроКартоГрамма "
     "frmCosmos|Космическая карта \\(экваториальная система координат\\) \\[\\]")
+# Captions of forms without a drawing, whose controls follow the caption line.
+set(control_captions
+    "frmBlank|Бланк для печати")
 
 execute_process(COMMAND ${WINDOWSHOT} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR listed STREQUAL "")
@@ -73,15 +91,8 @@ foreach(line ${forms})
     if(kind STREQUAL "dialog" AND NOT out MATCHES "\n[A-Za-z0-9_]+(\\([0-9,]+\\))?=")
         fail("${window}: a dialog prints its controls")
     endif()
-    foreach(entry ${captions})
-        string(REPLACE "|" ";" pair "${entry}")
-        list(GET pair 0 name)
-        list(GET pair 1 caption)
-        if(name STREQUAL window AND NOT out MATCHES "^${caption}\n[A-Za-z]+\\(")
-            string(SUBSTRING "${out}" 0 200 head)
-            fail("${window}: caption line and drawing expected, got\n${head}")
-        endif()
-    endforeach()
+    expect_caption("${window}" "${out}" captions "[A-Za-z]+\\(" "drawing")
+    expect_caption("${window}" "${out}" control_captions "[A-Za-z0-9_]+=" "controls")
     if(NOT width EQUAL 0)
         file(READ ${png} header HEX OFFSET 16 LIMIT 8)
         string(SUBSTRING "${header}" 0 8 w)

@@ -1,0 +1,320 @@
+#include "maps/FrmBlank.h"
+
+#include "charts/common/PictureWindow.h"
+#include "core/ChartState.h"
+#include "maps/MapWindow.h"
+#include "maps/ReportPdf.h"
+#include "platform/PictureBox.h"
+#include "shell/ChartFiles.h"
+#include "shell/CommandIds.h"
+#include "shell/DignityCalculators.h"
+#include "shell/Failure.h"
+#include "shell/FormRegistry.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/Messages.h"
+#include "shell/NewHoro.h"
+#include "tables/common/ReportGrid.h"
+#include "tables/common/TableWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace maps {
+
+namespace {
+
+// Outer size of the design, frame included.
+constexpr int kWidthTwips = 4650;
+constexpr int kHeightTwips = 3255;
+constexpr int kHelpTopic = 72;
+// Pixels round and between the controls: the widest toggle and the buttons fill the design width.
+constexpr int kMargin = 5;
+constexpr int kButtonWidthTwips = 1035;
+
+const char* const kFrame = "Добавить в бланк";
+const char* const kPictureToggle = "Рисунок карты";
+const char* const kAspectsToggle = "Натальные аспекты";
+const char* const kCoreToggle = "Ядро космогрммы";
+const char* const kKarmicToggle = "Кармический статус и Афетика";
+const char* const kMapToggle = "Астрокартограмма";
+const char* const kGenerate = "Создать ";
+const char* const kClose = "Закрыть";
+const char* const kHelp = "&?";
+const char* const kPdfFilter = "PDF-файлы|*.pdf";
+const char* const kGridPicture = "asptemp.bmp";
+const char* const kMapPicture = "asmap.bmp";
+const char* const kPlanetPictures = "graph/znaki";
+const char* const kPictureNotWritten = "Не удалось записать рисунок ";
+
+// The grid's cells are painted at this size, each in the face of its control.
+constexpr double kGridFontSize = 8;
+
+QPushButton* Toggle(const char* name, const char* caption, QWidget* parent)
+{
+    auto* toggle = new QPushButton(QString::fromUtf8(caption), parent);
+    toggle->setObjectName(QString::fromLatin1(name));
+    toggle->setCheckable(true);
+    toggle->setAutoDefault(false);
+    return toggle;
+}
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedWidth(platform::TwipsToPixels(kButtonWidthTwips));
+    return button;
+}
+
+// Ends the report's calculator window however the painting went.
+struct GridUnloader {
+    ~GridUnloader() { tables::UnloadReportGrid(); }
+};
+
+struct MapUnloader {
+    ~MapUnloader() { UnloadDefaultFrmMap(); }
+};
+
+void PrintAt(platform::PictureBox& pic, const tables::TableWindow::Cell& cell, int dx, int dy)
+{
+    pic.SetFontName(cell.style.fontName);
+    pic.SetCurrentX(cell.place.left + dx);
+    pic.SetCurrentY(cell.place.top + dy);
+    pic.Print(cell.text);
+}
+
+// The natal aspect grid of the chart of the moment, painted from its cells onto its own surface
+// in twips (headers, positions, signs, then each aspect cell as a box of its back colour with its
+// text), saved as a bitmap. False when the picture could not be written.
+bool SaveGridPicture(const QString& path)
+{
+    tables::TableWindow& grid = tables::LoadReportGrid();
+    const GridUnloader unload;
+    platform::PictureBox* pic = grid.Surface();
+    if (!pic)
+        return false;
+    pic->SetFontSize(kGridFontSize);
+    const auto each = [&grid](const char* array, const auto& paint) {
+        const QString name = QString::fromLatin1(array);
+        for (int i = 0; i < grid.CountOf(name); ++i)
+            paint(grid.CellOf(name, i));
+    };
+    each("Label1", [pic](const auto& cell) { PrintAt(*pic, cell, 0, 0); });
+    each("txtDeg", [pic](const auto& cell) { PrintAt(*pic, cell, 0, 100); });
+    each("txtZnak", [pic](const auto& cell) { PrintAt(*pic, cell, 0, 80); });
+    each("txtAsp", [pic](const auto& cell) {
+        const platform::TwipsRect& p = cell.place;
+        pic->Line(p.left + 1, p.top + 1, p.left + p.width - 1, p.top + p.height - 1,
+            cell.style.backColor, platform::LineShape::BoxFilled);
+        PrintAt(*pic, cell, 40, 40);
+    });
+    return pic->SavePicture(path);
+}
+
+// The default world map with the lines of all twelve bodies, saved as a bitmap.
+bool SaveMapPicture(const QString& path)
+{
+    MapWindow& map = DefaultFrmMap();
+    const MapUnloader unload;
+    for (int row = 0; row < kMapBodyCount; ++row)
+        map.SetBodyMarked(row, true);
+    map.DrawMap();
+    return map.Surface()->SavePicture(path);
+}
+
+void CopyStatus(const shell::StatusFigures& from, StatusColumns& columns,
+    std::array<QString, kReportPlanets>& karmic)
+{
+    columns.totals = from.totals;
+    columns.verdicts = from.verdicts;
+    karmic = from.karmic;
+}
+
+} // namespace
+
+FrmBlank::FrmBlank()
+    : platform::Dialog(&shell::MainWindow(), Qt::Dialog)
+{
+    setObjectName(QString::fromLatin1(shell::cmd::kFrmBlank));
+    setWindowTitle(QString::fromUtf8(charts::kReportCaption));
+    setWindowIcon(shell::NewHoro::Instance().windowIcon());
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    fraAdd = new QGroupBox(QString::fromUtf8(kFrame), this);
+    fraAdd->setObjectName(QStringLiteral("fraAdd"));
+    auto* toggles = new QVBoxLayout(fraAdd);
+    toggles->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    toggles->setSpacing(kMargin);
+    chkPicture = Toggle("chkPicture", kPictureToggle, fraAdd);
+    chkAspects = Toggle("chkAspects", kAspectsToggle, fraAdd);
+    chkYadro = Toggle("chkYadro", kCoreToggle, fraAdd);
+    chkStatus = Toggle("chkStatus", kKarmicToggle, fraAdd);
+    chkMap = Toggle("chkMap", kMapToggle, fraAdd);
+    for (QPushButton* toggle : { chkPicture, chkAspects, chkYadro, chkStatus, chkMap })
+        toggles->addWidget(toggle);
+    // Page 1 is always made.
+    chkPicture->setEnabled(false);
+    chkAspects->setEnabled(false);
+
+    btnGenerate = Button("btnGenerate", kGenerate, this);
+    btnCancel = Button("btnCancel", kClose, this);
+    btnHelp = Button("btnHelp", kHelp, this);
+    auto* buttons = new QVBoxLayout();
+    buttons->addWidget(btnGenerate);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    layout->addWidget(fraAdd, 1);
+    layout->addLayout(buttons);
+    SetDefaultButton(btnGenerate);
+    SetCancelButton(btnCancel);
+    connect(btnGenerate, &QPushButton::clicked, this, [this] { btnGenerate_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+
+    dlgBlank.SetFilter(QString::fromUtf8(kPdfFilter));
+    platform::SetOuterSize(this, kWidthTwips, kHeightTwips);
+}
+
+FrmBlank& FrmBlank::Open(const QString& picturePath)
+{
+    FrmBlank& blank = Instance();
+    blank.picture_ = picturePath;
+    // The chart window that asks is the active one: its activation wrote its record here.
+    blank.chart_ = shell::NewHoro::Instance().Fields();
+    for (QPushButton* toggle :
+        { blank.chkPicture, blank.chkAspects, blank.chkYadro, blank.chkStatus, blank.chkMap })
+        toggle->setChecked(true);
+    platform::Forms::Show(&blank);
+    return blank;
+}
+
+QString FrmBlank::TemporaryFolder() const
+{
+    return picture_.isEmpty() ? charts::HandOffFolder() : QFileInfo(picture_).absolutePath();
+}
+
+bool FrmBlank::btnGenerate_Click()
+{
+    // The chart of the window that showed the report is made current again, as that window's
+    // activation would: another chart window may have been activated since.
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    try {
+        const platform::WaitCursor busy;
+        record.SetFields(chart_);
+        record.RecalcNatal();
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+
+    dlgBlank.SetInitDir(QString::fromStdString(core::Chart().AppPath));
+    dlgBlank.SetFileName(shell::SaveNameFor(
+        chart_.name + QLatin1Char(' ') + QString::fromUtf8(charts::kReportCaption),
+        QStringLiteral(".pdf")));
+    if (!dlgBlank.ShowSave() || dlgBlank.FileName().isEmpty())
+        return false;
+    const QString path = dlgBlank.FileName();
+
+    const platform::WaitCursor busy;
+    const QDir temporary(TemporaryFolder());
+    ReportContent content;
+    content.chartName = chart_.name;
+    content.chartPicture = picture_;
+    content.core = chkYadro->isChecked();
+    content.karmic = chkStatus->isChecked();
+    content.map = chkMap->isChecked();
+    content.planetPictureFolder
+        = QDir(QString::fromStdString(core::Chart().AppPath)).filePath(kPlanetPictures);
+    QStringList temporaries;
+    QStringList unwritten;
+    const auto picture = [&](const char* name, bool (*save)(const QString&)) {
+        const QString file = temporary.filePath(QString::fromLatin1(name));
+        temporaries << file;
+        if (save(file))
+            return file;
+        unwritten << QDir::toNativeSeparators(file);
+        return QString();
+    };
+    const auto removeTemporaries = [&temporaries] {
+        for (const QString& file : temporaries)
+            QFile::remove(file);
+    };
+    try {
+        content.gridPicture = picture(kGridPicture, SaveGridPicture);
+        if (content.core || content.karmic) {
+            const shell::StatusFigures bySign = shell::CalculateStatus(shell::StatusBasis::Sign);
+            const shell::StatusFigures byHouse = shell::CalculateStatus(shell::StatusBasis::House);
+            CopyStatus(bySign, content.bySign, content.karmicBySign);
+            CopyStatus(byHouse, content.byHouse, content.karmicByHouse);
+        }
+        if (content.karmic) {
+            const shell::AfeticsFigures afetics = shell::CalculateStandardAfetics();
+            content.strength = afetics.strength;
+            content.goodness = afetics.goodness;
+        }
+        if (content.map)
+            content.mapPicture = picture(kMapPicture, SaveMapPicture);
+    } catch (...) {
+        removeTemporaries();
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+
+    const bool written = WriteReportPdf(pdfBox1, path, content);
+    removeTemporaries();
+    if (!written) {
+        shell::ReportWriteFailure(
+            shell::WriteFailedText(QDir::toNativeSeparators(path), pdfBox1.LastError()), this);
+        return false;
+    }
+    if (!unwritten.isEmpty()) {
+        // The document lacks a picture: said, and the window stays for another attempt.
+        shell::ReportWriteFailure(
+            QString::fromUtf8(kPictureNotWritten) + unwritten.join(QStringLiteral(", ")), this);
+        return false;
+    }
+    if (!picture_.isEmpty())
+        QFile::remove(picture_);
+    hide();
+    return true;
+}
+
+void FrmBlank::btnCancel_Click()
+{
+    if (!picture_.isEmpty())
+        QFile::remove(picture_);
+    hide();
+}
+
+void FrmBlank::btnHelp_Click()
+{
+    shell::ShowHelpTopic(kHelpTopic);
+}
+
+void RegisterFrmBlank()
+{
+    shell::RegisterForm({ .form = shell::cmd::kFrmBlank,
+        .open = [](const QString& picture) { FrmBlank::Open(picture); },
+        .widthTwips = kWidthTwips,
+        .heightTwips = kHeightTwips,
+        .size = shell::DesignSize::Outer,
+        .kind = shell::FormKind::Dialog });
+}
+
+} // namespace maps
