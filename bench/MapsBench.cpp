@@ -1,16 +1,21 @@
 #include "bench/Bench.h"
 
 #include "core/ChartState.h"
+#include "maps/FrmBlank.h"
 #include "maps/MapDrawing.h"
 #include "maps/MapLines.h"
 #include "maps/MapTableExport.h"
 #include "maps/MapTableFill.h"
 #include "maps/MapWindow.h"
+#include "platform/CommonDialog.h"
 #include "platform/FlexGrid.h"
 #include "platform/Forms.h"
 #include "platform/PdfBox.h"
 #include "platform/PictureBox.h"
+#include "shell/NewHoro.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -109,3 +114,37 @@ void BM_MapTablePdf(benchmark::State& state)
 BENCHMARK(BM_MapTablePdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// One whole printable report with every section, from "Создать " to the written PDF: the chart
+// made current again, the aspect grid painted and saved, status and afetics computed, the world
+// map with twelve bodies drawn and saved, the two pages written, the pictures deleted.
+void BM_WholeReport(benchmark::State& state)
+{
+    bench::StartProgram();
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    record.SetFields({ QStringLiteral("Москва"), QStringLiteral("2024"), QStringLiteral("7"),
+        QStringLiteral("5"), QStringLiteral("14"), QStringLiteral("3"), QStringLiteral("55"),
+        QStringLiteral("45"), QStringLiteral("37"), QStringLiteral("30"), QStringLiteral("3"),
+        QStringLiteral("Москва") });
+    record.RecalcNatal();
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("temp.bmp"));
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QImage wheel(733, 500, QImage::Format_RGB32);
+    wheel.fill(Qt::white);
+    const platform::ScopedDialogResponder answer([&path](const platform::DialogRequest&) {
+        return platform::DialogAnswer { .accepted = true, .fileName = path };
+    });
+    bool made = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wheel.save(picture, "BMP");
+        maps::FrmBlank& blank = maps::FrmBlank::Open(picture);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        made = blank.btnGenerate_Click() && made;
+    }
+    if (!made)
+        state.SkipWithError("the report was not written");
+}
+BENCHMARK(BM_WholeReport)->Unit(benchmark::kMillisecond);

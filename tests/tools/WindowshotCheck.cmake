@@ -1,8 +1,8 @@
 # Runs windowshot (path in WINDOWSHOT) for every registered form (windowshot --list) and checks
 # that each opens for a chart, prints its caption, and that the PNG has the form's design size;
 # for the forms below, the caption and that a drawing (or, for forms without one, their controls)
-# follows are checked too. An unknown window
-# and bad arguments are refused. OUT is a scratch folder.
+# follows are checked too. An unknown window and bad arguments are refused. OUT is a scratch
+# folder.
 
 function(fail message)
     message(FATAL_ERROR "windowshot: ${message}")
