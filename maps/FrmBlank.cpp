@@ -4,6 +4,7 @@
 #include "core/ChartState.h"
 #include "maps/MapWindow.h"
 #include "maps/ReportPdf.h"
+#include "platform/Mdi.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -166,6 +167,15 @@ TEST_F(FrmBlankTest, TheTogglesChooseTheSectionsOfPageTwoAndEveryPictureFileGoes
         EXPECT_TRUE(platform::MsgBoxLog().empty()) << c.name;
 
         const std::vector<Op>& ops = blank.pdfBox1.Record();
+        for (int page : { 1, 2 }) { // each page starts painted white
+            const auto first = std::find_if(ops.begin(), ops.end(),
+                [page](const Op& op) { return op.page == page && op.kind != Op::Kind::NewPage; });
+            ASSERT_NE(first, ops.end()) << c.name;
+            EXPECT_EQ(first->kind, Op::Kind::FillRect) << c.name << " page " << page;
+            EXPECT_EQ(first->color, platform::kWhite) << c.name << " page " << page;
+            EXPECT_EQ(first->x2 - first->x1, 2100) << c.name;
+            EXPECT_EQ(first->y2 - first->y1, 2970) << c.name;
+        }
         EXPECT_TRUE(Find(ops, QStringLiteral("Бланк для печати Москва"), 1)) << c.name;
         // Page 1: the wheel's picture and the painted grid, both read (so given a size).
         const auto chart = PictureAt(ops, 1, 100, 150);
