@@ -210,6 +210,42 @@ QString FrmBlank::TemporaryFolder() const
     return picture_.isEmpty() ? charts::HandOffFolder() : QFileInfo(picture_).absolutePath();
 }
 
+ReportContent FrmBlank::Gather(QStringList& temporaries, QStringList& unwritten) const
+{
+    const QString appPath = QString::fromStdString(core::Chart().AppPath);
+    const QDir temporary(TemporaryFolder());
+    const auto picture = [&](const char* name, bool (*save)(const QString&)) {
+        const QString file = temporary.filePath(QString::fromLatin1(name));
+        temporaries << file;
+        if (save(file))
+            return file;
+        unwritten << QDir::toNativeSeparators(file);
+        return QString();
+    };
+    ReportContent content;
+    content.chartName = chart_.name;
+    content.chartPicture = picture_;
+    content.core = chkYadro->isChecked();
+    content.karmic = chkStatus->isChecked();
+    content.map = chkMap->isChecked();
+    content.planetPictureFolder = QDir(appPath).filePath(QString::fromLatin1(kPlanetPictures));
+    content.gridPicture = picture(kGridPicture, SaveGridPicture);
+    if (content.core || content.karmic) {
+        const shell::StatusFigures bySign = shell::CalculateStatus(shell::StatusBasis::Sign);
+        const shell::StatusFigures byHouse = shell::CalculateStatus(shell::StatusBasis::House);
+        CopyStatus(bySign, content.bySign, content.karmicBySign);
+        CopyStatus(byHouse, content.byHouse, content.karmicByHouse);
+    }
+    if (content.karmic) {
+        const shell::AfeticsFigures afetics = shell::CalculateStandardAfetics();
+        content.strength = afetics.strength;
+        content.goodness = afetics.goodness;
+    }
+    if (content.map)
+        content.mapPicture = picture(kMapPicture, SaveMapPicture);
+    return content;
+}
+
 bool FrmBlank::btnGenerate_Click()
 {
     // The chart of the window that showed the report is made current again, as that window's
@@ -232,53 +268,24 @@ bool FrmBlank::btnGenerate_Click()
         return false;
     const QString path = dlgBlank.FileName();
 
-    const platform::WaitCursor busy;
-    const QDir temporary(TemporaryFolder());
-    ReportContent content;
-    content.chartName = chart_.name;
-    content.chartPicture = picture_;
-    content.core = chkYadro->isChecked();
-    content.karmic = chkStatus->isChecked();
-    content.map = chkMap->isChecked();
-    content.planetPictureFolder
-        = QDir(QString::fromStdString(core::Chart().AppPath)).filePath(kPlanetPictures);
     QStringList temporaries;
     QStringList unwritten;
-    const auto picture = [&](const char* name, bool (*save)(const QString&)) {
-        const QString file = temporary.filePath(QString::fromLatin1(name));
-        temporaries << file;
-        if (save(file))
-            return file;
-        unwritten << QDir::toNativeSeparators(file);
-        return QString();
-    };
-    const auto removeTemporaries = [&temporaries] {
+    bool written = false;
+    std::exception_ptr failure;
+    {
+        const platform::WaitCursor busy;
+        try {
+            written = WriteReportPdf(pdfBox1, path, Gather(temporaries, unwritten));
+        } catch (...) {
+            failure = std::current_exception();
+        }
         for (const QString& file : temporaries)
             QFile::remove(file);
-    };
-    try {
-        content.gridPicture = picture(kGridPicture, SaveGridPicture);
-        if (content.core || content.karmic) {
-            const shell::StatusFigures bySign = shell::CalculateStatus(shell::StatusBasis::Sign);
-            const shell::StatusFigures byHouse = shell::CalculateStatus(shell::StatusBasis::House);
-            CopyStatus(bySign, content.bySign, content.karmicBySign);
-            CopyStatus(byHouse, content.byHouse, content.karmicByHouse);
-        }
-        if (content.karmic) {
-            const shell::AfeticsFigures afetics = shell::CalculateStandardAfetics();
-            content.strength = afetics.strength;
-            content.goodness = afetics.goodness;
-        }
-        if (content.map)
-            content.mapPicture = picture(kMapPicture, SaveMapPicture);
-    } catch (...) {
-        removeTemporaries();
-        shell::ReportPipelineFailure(this, std::current_exception());
+    }
+    if (failure) {
+        shell::ReportPipelineFailure(this, failure);
         return false;
     }
-
-    const bool written = WriteReportPdf(pdfBox1, path, content);
-    removeTemporaries();
     if (!written) {
         shell::ReportWriteFailure(
             shell::WriteFailedText(QDir::toNativeSeparators(path), pdfBox1.LastError()), this);

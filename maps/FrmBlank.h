@@ -17,11 +17,14 @@
 #include "shell/MomentFrames.h"
 
 #include <QString>
+#include <QStringList>
 
 class QGroupBox;
 class QPushButton;
 
 namespace maps {
+
+struct ReportContent;
 
 class FrmBlank : public platform::Dialog, public platform::SingleInstance<FrmBlank> {
     Q_OBJECT
@@ -62,6 +65,10 @@ private:
     FrmBlank();
 
     QString TemporaryFolder() const;
+    // What the document shows, computed afresh for the chart of the moment. The temporary
+    // pictures it wrote, or tried to, are added to temporaries, those not written to unwritten
+    // (their places stay empty). A failed computation raises.
+    ReportContent Gather(QStringList& temporaries, QStringList& unwritten) const;
 
     QString picture_;
     shell::ChartFields chart_;

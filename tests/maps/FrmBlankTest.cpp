@@ -411,6 +411,21 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
     }
 }
 
+// A computation that fails after the grid picture was made: reported, no document, the grid
+// picture gone, the window open.
+TEST_F(FrmBlankTest, AFailedComputationIsReportedAndWritesNoDocument)
+{
+    shell::InstallDignityCalculators({});
+    FrmBlank& blank = OpenForPicture();
+    const QString pdf = Out(QStringLiteral("failed.pdf"));
+    EXPECT_FALSE(Generate(blank, pdf));
+    EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(blank.isVisible());
+    EXPECT_TRUE(QFile::exists(Picture()));
+    ExpectNothingLeftBehind("failed");
+}
+
 TEST_F(FrmBlankTest, CloseDeletesTheHandOffPictureAndEachOpeningTurnsEveryToggleOn)
 {
     FrmBlank& blank = OpenForPicture();
