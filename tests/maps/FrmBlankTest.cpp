@@ -19,6 +19,7 @@
 #include "tables/aspects/CosAsp.h"
 #include "tables/common/ReportGrid.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -332,6 +333,37 @@ TEST_F(FrmBlankTest, EachReportTakesFreshFiguresOfItsOwnChart)
     EXPECT_NE(Row(reports[0], 700).at(1).text + Row(reports[0], 260).at(3).text,
         Row(reports[1], 700).at(1).text + Row(reports[1], 260).at(3).text)
         << "the two charts give different figures";
+}
+
+// From the wheel's menu item: the wheel's own picture, handed over in the private folder, is the
+// chart picture of page 1, and the wheel's chart is the report's.
+TEST_F(FrmBlankTest, TheWheelsItemShowsTheReportWithTheWheelsPicture)
+{
+    ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click());
+    QWidget* wheel = nullptr;
+    for (QWidget* form : platform::Forms::Loaded())
+        if (form->objectName() == QStringLiteral("CirChart"))
+            wheel = form;
+    ASSERT_NE(wheel, nullptr);
+    auto* item = wheel->findChild<QAction*>(QStringLiteral("mnuBlankCreate"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    FrmBlank* blank = platform::Forms::DefaultIfLoaded<FrmBlank>();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->isVisible());
+    const QString picture = blank->PicturePath();
+    const QImage handed(picture);
+    ASSERT_FALSE(handed.isNull());
+    EXPECT_EQ(blank->KeptChart(), Moscow());
+
+    ASSERT_TRUE(Generate(*blank, Out(QStringLiteral("wheel.pdf"))));
+    const auto page1 = PictureAt(blank->pdfBox1.Record(), 1, 100, 150);
+    ASSERT_TRUE(page1);
+    EXPECT_EQ(page1->text, picture);
+    EXPECT_NEAR(page1->x2 - page1->x1, handed.width() * 254.0 / 96.0, 1);
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_TRUE(Entries(folders_.work.path()).isEmpty());
 }
 
 // The report keeps the chart of the window that showed it: another chart made current since is
