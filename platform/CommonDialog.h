@@ -90,12 +90,9 @@ private:
 // "JPEG|*.jpg|Все|*.*" → { "JPEG (*.jpg)", "Все (*.*)" }; patterns split by ";" become a list.
 QStringList QtNameFilters(const QString& filter);
 
-// Test hook: while a responder is set the dialogs ask it instead of showing anything and log
-// every request. Without one on a display-less platform they log, warn and answer Cancel.
-inline void SetDialogResponder(DialogResponder responder)
-{
-    DialogAnswers::Current() = std::move(responder);
-}
+// Test hook: while a ScopedDialogResponder lives the dialogs ask its responder instead of showing
+// anything and log every request. Without one on a display-less platform they log, warn and
+// answer Cancel.
 inline const std::vector<DialogRequest>& DialogLog()
 {
     return DialogAnswers::Log();

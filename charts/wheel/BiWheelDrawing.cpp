@@ -58,16 +58,6 @@ void BiWheel::DrawHoro()
     }
 }
 
-void BiWheel::SetSize()
-{
-    DrawLoadedChart();
-}
-
-int BiWheel::DrawRings()
-{
-    return WheelBase::DrawRings();
-}
-
 void BiWheel::DrawZnaki(double pie)
 {
     DrawSignRing(core::Chart().Asc, pie);
