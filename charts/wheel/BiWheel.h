@@ -105,8 +105,7 @@ public:
 
     // Drawing, in the order DrawHoro runs it.
     void DrawHoro() override;
-    void SluzZap(); // the information block, in twips
-    void DrawZnaki(double pie);
+    void SluzZap() override; // the information block, in twips
     void DrawDoma(double pie);
     void DrawNatalCusp();
     void DrawPlanetes(double pie);

@@ -7,7 +7,6 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
-#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -32,14 +31,7 @@ float RightColumnX(double widthTwips)
 
 void BiWheel::DrawHoro()
 {
-    core::ClearUpperVectorState();
-    platform::PictureBox& pic = *Surface();
-    pic.Cls();
-    pic.SetScaleMode(platform::Scaling::Twips);
-    SluzZap();
-    SetWheelScale();
-    DrawRings();
-    DrawZnaki(Pie);
+    BeginWheelDrawing();
     DrawDoma(Pie);
     DrawNatalCusp();
     DrawPlanetes(Pie);
@@ -56,11 +48,6 @@ void BiWheel::DrawHoro()
             break;
         }
     }
-}
-
-void BiWheel::DrawZnaki(double pie)
-{
-    DrawSignRing(core::Chart().Asc, pie);
 }
 
 void BiWheel::DrawDoma(double pie)

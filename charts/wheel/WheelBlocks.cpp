@@ -5,6 +5,7 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
+#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -14,6 +15,17 @@
 #include <cmath>
 
 namespace charts {
+
+void WheelBase::BeginWheelDrawing()
+{
+    core::ClearUpperVectorState();
+    surface_->Cls();
+    surface_->SetScaleMode(platform::Scaling::Twips);
+    SluzZap();
+    SetWheelScale();
+    DrawRings();
+    DrawSignRing(core::Chart().Asc, Pie);
+}
 
 void WheelBase::SetWheelScale()
 {
