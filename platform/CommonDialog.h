@@ -13,7 +13,12 @@ namespace platform {
 
 // What a common dialog was asked to show; the responder sees it and the log keeps it.
 struct DialogRequest {
+    // A scoped enumerator hides nothing outside its enum, yet GCC's -Wshadow takes Kind::Color
+    // for the colour type it names.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
     enum class Kind { Open, Save, Color };
+#pragma GCC diagnostic pop
     Kind kind = Kind::Open;
     QString title;
     QString filter; // as the dialog holds it: "Description|*.ext|Description|*.a;*.b"

@@ -59,7 +59,7 @@ StarEdit::StarEdit()
 void StarEdit::BuildCommands()
 {
     using platform::kSeparator;
-    const std::vector<MenuRow> rows {
+    const std::vector<MenuRow> menuRows {
         Row({ 0, "mnuFile", "&Файл" }),
         Row({ 1, "mnuFileNew", "&Новый", [this] { mnuFileNew_Click(); }, "Ctrl+N" }),
         Row({ 1, "mnuFileOpen", "&Открыть", [this] { mnuFileOpen_Click(); }, "Ctrl+O" }),
@@ -79,7 +79,7 @@ void StarEdit::BuildCommands()
         Row({ 1, "", kSeparator }),
         Row({ 1, "mnuFileExit", "В&ыход", [this] { mnuFileExit_Click(); }, "Ctrl+X" }),
     };
-    BuildCommandMenus(this, menus, rows);
+    BuildCommandMenus(this, menus, menuRows);
 
     using S = QStyle;
     const ToolButton buttons[] {

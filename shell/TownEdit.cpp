@@ -177,7 +177,7 @@ TownEdit::TownEdit(bool madeByNew)
 
 void TownEdit::BuildCommands()
 {
-    std::vector<MenuRow> rows {
+    std::vector<MenuRow> menuRows {
         Row({ 0, "mnuDatabase", "&База данных" }),
         Row({ 1, "mnuDatabaseNew", "&Новая", [this] { mnuDatabaseNew_Click(); } }),
         Row({ 1, "mnuDatabaseOpen", "&Открыть", [this] { mnuDatabaseOpen_Click(); } }),
@@ -186,8 +186,8 @@ void TownEdit::BuildCommands()
         Row({ 1, "", platform::kSeparator }),
         Row({ 1, "mnuDatabaseExit", "&Закрыть", [this] { mnuDatabaseExit_Click(); } }),
     };
-    Append(rows, WindowsMenuRows(kChartWindowsMenu));
-    Append(rows,
+    Append(menuRows, WindowsMenuRows(kChartWindowsMenu));
+    Append(menuRows,
         std::vector<MenuRow> {
             Row({ 0, "mnuAction", "&Действие" }),
             Row({ 1, "mnuActionAdd", "&Добавить запись", [this] { mnuActionAdd_Click(); } }),
@@ -198,7 +198,7 @@ void TownEdit::BuildCommands()
             Row({ 1, "mnuActionDelete", "&Удалить запись", [this] { mnuActionDelete_Click(); } }),
             Row({ 1, "mnuActionFind", "&Искать", [this] { btnFind_Click(); } }),
         });
-    BuildCommandMenus(this, menus, rows);
+    BuildCommandMenus(this, menus, menuRows);
 
     using S = QStyle;
     const ToolButton buttons[] {

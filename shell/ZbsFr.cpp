@@ -76,7 +76,7 @@ ZbsFr::ZbsFr()
 void ZbsFr::BuildCommands()
 {
     using platform::kSeparator;
-    const std::vector<MenuRow> rows {
+    const std::vector<MenuRow> menuRows {
         Row({ 0, "mnuBase", "&База данных" }),
         Row({ 1, "mnuBaseNew", "&Новая", [this] { mnuBaseNew_Click(); } }),
         Row({ 1, "mnuBaseOpen", "&Открыть", [this] { mnuBaseOpen_Click(); } }),
@@ -93,7 +93,7 @@ void ZbsFr::BuildCommands()
         Row({ 0, "mnuHelp", "&?" }),
         Row({ 1, "mnuHelpTopic", "&База данных Zet", [this] { mnuHelpTopic_Click(); } }),
     };
-    BuildCommandMenus(this, menus, rows);
+    BuildCommandMenus(this, menus, menuRows);
 
     // The buttons btnAct(0..9); button 8, "Справка", shows the help topic.
     using S = QStyle;

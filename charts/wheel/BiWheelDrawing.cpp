@@ -139,7 +139,7 @@ void BiWheel::SluzZap()
     pic.SetForeColor(kRed);
     RightX = RightColumnX(WidthTwips());
     Right2X = RightX + static_cast<float>(kRight2Offset);
-    Right3X = static_cast<std::int32_t>(Right2X + kRight3Offset);
+    Right3X = static_cast<std::int32_t>(static_cast<double>(Right2X) + kRight3Offset);
     PrintBodyColumn(RightX, SecondBodies());
     pic.SetForeColor(platform::kBlack);
 }

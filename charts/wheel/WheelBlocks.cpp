@@ -124,8 +124,8 @@ void WheelBase::PlaceBodies(const GlyphLadder& ladder, double asc, double pie,
             }
         }
         const double a = s * pie / 180;
-        surface_->SetCurrentX(static_cast<float>(Rad * std::cos(a)));
-        surface_->SetCurrentY(static_cast<float>(Rad * std::sin(a)));
+        surface_->SetCurrentX(static_cast<float>(static_cast<double>(Rad) * std::cos(a)));
+        surface_->SetCurrentY(static_cast<float>(static_cast<double>(Rad) * std::sin(a)));
         surface_->SetFontName(platform::kGlyphFont);
         surface_->SetFontSize(glyphSize_);
         surface_->Print(QString::fromLatin1(kBodyGlyphs[k]));
