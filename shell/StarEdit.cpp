@@ -98,18 +98,11 @@ void StarEdit::BuildCommands()
     };
     AddToolButtons(toolbar, menus, buttons);
 
-    auto item
-        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
-    mnuFileNew = item("mnuFileNew");
-    mnuFileOpen = item("mnuFileOpen");
-    mnuFileSave = item("mnuFileSave");
-    mnuFileAddRec = item("mnuFileAddRec");
-    mnuFileInsert = item("mnuFileInsert");
-    mnuRecDelete = item("mnuRecDelete");
-    mnuFileMoveUp = item("mnuFileMoveUp");
-    mnuFileMoveDown = item("mnuFileMoveDown");
-    mnuFileHelp = item("mnuFileHelp");
-    mnuFileExit = item("mnuFileExit");
+    AdoptMenuItems({ { &mnuFileNew, "mnuFileNew" }, { &mnuFileOpen, "mnuFileOpen" },
+        { &mnuFileSave, "mnuFileSave" }, { &mnuFileAddRec, "mnuFileAddRec" },
+        { &mnuFileInsert, "mnuFileInsert" }, { &mnuRecDelete, "mnuRecDelete" },
+        { &mnuFileMoveUp, "mnuFileMoveUp" }, { &mnuFileMoveDown, "mnuFileMoveDown" },
+        { &mnuFileHelp, "mnuFileHelp" }, { &mnuFileExit, "mnuFileExit" } });
 }
 
 void StarEdit::Form_Load()

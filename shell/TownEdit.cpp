@@ -219,19 +219,12 @@ void TownEdit::BuildCommands()
     btnHelp = AddToolButton(
         toolbar, "btnHelp", S::SP_DialogHelpButton, "Справка", [this] { btnHelp_Click(); });
 
-    auto item
-        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
-    mnuDatabaseNew = item("mnuDatabaseNew");
-    mnuDatabaseOpen = item("mnuDatabaseOpen");
-    mnuDatabaseSave = item("mnuDatabaseSave");
-    mnuDatabaseSaveAs = item("mnuDatabaseSaveAs");
-    mnuDatabaseExit = item("mnuDatabaseExit");
-    mnuActionAdd = item("mnuActionAdd");
-    mnuActionIns = item("mnuActionIns");
-    mnuActionMoveUp = item("mnuActionMoveUp");
-    mnuActionMoveDown = item("mnuActionMoveDown");
-    mnuActionDelete = item("mnuActionDelete");
-    mnuActionFind = item("mnuActionFind");
+    AdoptMenuItems({ { &mnuDatabaseNew, "mnuDatabaseNew" }, { &mnuDatabaseOpen, "mnuDatabaseOpen" },
+        { &mnuDatabaseSave, "mnuDatabaseSave" }, { &mnuDatabaseSaveAs, "mnuDatabaseSaveAs" },
+        { &mnuDatabaseExit, "mnuDatabaseExit" }, { &mnuActionAdd, "mnuActionAdd" },
+        { &mnuActionIns, "mnuActionIns" }, { &mnuActionMoveUp, "mnuActionMoveUp" },
+        { &mnuActionMoveDown, "mnuActionMoveDown" }, { &mnuActionDelete, "mnuActionDelete" },
+        { &mnuActionFind, "mnuActionFind" } });
 }
 
 void TownEdit::ShowWindow()

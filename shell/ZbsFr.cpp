@@ -111,18 +111,11 @@ void ZbsFr::BuildCommands()
     };
     AddToolButtons(toolbar, menus, buttons);
 
-    auto item
-        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
-    mnuBaseNew = item("mnuBaseNew");
-    mnuBaseOpen = item("mnuBaseOpen");
-    mnuBaseSave = item("mnuBaseSave");
-    mnuBaseClose = item("mnuBaseClose");
-    mnuRecToChart = item("mnuRecToChart");
-    mnuRecAdd = item("mnuRecAdd");
-    mnuRecIns = item("mnuRecIns");
-    mnuRecUp = item("mnuRecUp");
-    mnuRecDown = item("mnuRecDown");
-    mnuHelpTopic = item("mnuHelpTopic");
+    AdoptMenuItems({ { &mnuBaseNew, "mnuBaseNew" }, { &mnuBaseOpen, "mnuBaseOpen" },
+        { &mnuBaseSave, "mnuBaseSave" }, { &mnuBaseClose, "mnuBaseClose" },
+        { &mnuRecToChart, "mnuRecToChart" }, { &mnuRecAdd, "mnuRecAdd" },
+        { &mnuRecIns, "mnuRecIns" }, { &mnuRecUp, "mnuRecUp" }, { &mnuRecDown, "mnuRecDown" },
+        { &mnuHelpTopic, "mnuHelpTopic" } });
     // The button shows "<<" where the others show a picture.
     mnuRecToChart->setIconText(QStringLiteral("<<"));
 }
