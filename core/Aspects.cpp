@@ -64,13 +64,18 @@ double OrbOf(const AspectRow& row)
 
 } // namespace
 
-void AngDist(double a, double b)
+float AngularSeparation(double a, double b)
 {
     const double d = Norm360(b - a);
     float s = static_cast<float>(d);
     if (s > 180)
         s = s - 360.0f;
-    Chart().AngSep = std::fabs(s);
+    return std::fabs(s);
+}
+
+void AngDist(double a, double b)
+{
+    Chart().AngSep = AngularSeparation(a, b);
 }
 
 void AspectInOrb(double sep)

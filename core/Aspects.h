@@ -45,8 +45,10 @@ inline constexpr std::int32_t kNoAspectColor = 16777215;
 // Half width of the exact windows, degrees.
 inline constexpr double kExactOrb = 0.5;
 
-// a, b longitudes in degrees, any value. AngSep = |b - a| folded into 0..180, rounded to 32
-// bits before the fold, so the order of the pair shows in the last bits.
+// a, b longitudes in degrees, any value: |b - a| folded into 0..180, rounded to 32 bits before
+// the fold, so the order of the pair shows in the last bits. Reads and writes nothing else.
+float AngularSeparation(double a, double b);
+// AngSep = AngularSeparation(a, b).
 void AngDist(double a, double b);
 
 // First aspect whose window angle -+ orb holds sep (0° from 0, 180° up to 180), with the orbs

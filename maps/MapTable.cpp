@@ -33,7 +33,6 @@ constexpr platform::TwipsRect kGridPlace { 120, 240, 10215, 7095 };
 constexpr int kColumnTwips = 840;
 constexpr int kMapPage = 4;
 constexpr int kHelpTopic = 78;
-const char* const kWriteFailed = "Не удалось записать файл ";
 
 // "Окна": the map windows' items, which act here as they do there.
 constexpr shell::WindowsMenuDesign kTableWindowsMenu {
@@ -115,9 +114,8 @@ bool MapTable::mnuSaveHtml_Click()
     const platform::TextWriteResult result = platform::WriteTextContent(
         path, MapTableHtml(windowTitle(), *grdPlan), platform::CodePage::Cp1251);
     if (!result.ok) {
-        shell::ReportWriteFailure(QString::fromUtf8(kWriteFailed) + QDir::toNativeSeparators(path)
-                + QStringLiteral(": ") + result.error,
-            this);
+        shell::ReportWriteFailure(
+            shell::WriteFailedText(QDir::toNativeSeparators(path), result.error), this);
         return false;
     }
     if (result.lossy)
@@ -133,9 +131,8 @@ bool MapTable::mnuSavePdf_Click()
     const platform::WaitCursor busy;
     const QString path = dlgPDF.FileName();
     if (!WriteMapTablePdf(pdfBox1, path, windowTitle(), *grdPlan)) {
-        shell::ReportWriteFailure(QString::fromUtf8(kWriteFailed) + QDir::toNativeSeparators(path)
-                + QStringLiteral(": ") + pdfBox1.LastError(),
-            this);
+        shell::ReportWriteFailure(
+            shell::WriteFailedText(QDir::toNativeSeparators(path), pdfBox1.LastError()), this);
         return false;
     }
     return true;

@@ -42,24 +42,18 @@ bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error, int
     }
     QSaveFile file(jpgPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error,
-            QString::fromUtf8("Не удалось создать файл «%1»: %2")
-                .arg(Native(jpgPath), file.errorString()));
+        SetError(error, CreateFailedText(jpgPath, file.errorString()));
         return false;
     }
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(quality);
     if (!writer.write(opaque)) {
         file.cancelWriting();
-        SetError(error,
-            QString::fromUtf8("Не удалось записать файл «%1»: %2")
-                .arg(Native(jpgPath), writer.errorString()));
+        SetError(error, WriteFailedText(jpgPath, writer.errorString()));
         return false;
     }
     if (!CommitSaveFile(file)) {
-        SetError(error,
-            QString::fromUtf8("Не удалось записать файл «%1»: %2")
-                .arg(Native(jpgPath), file.errorString()));
+        SetError(error, WriteFailedText(jpgPath, file.errorString()));
         return false;
     }
     return true;

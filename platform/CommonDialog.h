@@ -13,7 +13,12 @@ namespace platform {
 
 // What a common dialog was asked to show; the responder sees it and the log keeps it.
 struct DialogRequest {
+    // A scoped enumerator hides nothing outside its enum, yet GCC's -Wshadow takes Kind::Color
+    // for the colour type it names.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
     enum class Kind { Open, Save, Color };
+#pragma GCC diagnostic pop
     Kind kind = Kind::Open;
     QString title;
     QString filter; // as the dialog holds it: "Description|*.ext|Description|*.a;*.b"
@@ -90,12 +95,9 @@ private:
 // "JPEG|*.jpg|Все|*.*" → { "JPEG (*.jpg)", "Все (*.*)" }; patterns split by ";" become a list.
 QStringList QtNameFilters(const QString& filter);
 
-// Test hook: while a responder is set the dialogs ask it instead of showing anything and log
-// every request. Without one on a display-less platform they log, warn and answer Cancel.
-inline void SetDialogResponder(DialogResponder responder)
-{
-    DialogAnswers::Current() = std::move(responder);
-}
+// Test hook: while a ScopedDialogResponder lives the dialogs ask its responder instead of showing
+// anything and log every request. Without one on a display-less platform they log, warn and
+// answer Cancel.
 inline const std::vector<DialogRequest>& DialogLog()
 {
     return DialogAnswers::Log();

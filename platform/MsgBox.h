@@ -33,13 +33,10 @@ using MsgBoxResponder = MsgBoxAnswers::Responder;
 MsgResult MsgBox(const QString& prompt, MsgButtons buttons = MsgButtons::OK,
     MsgIcon icon = MsgIcon::None, const QString& title = {}, QWidget* parent = nullptr);
 
-// Test hook: while a responder is set, MsgBox asks it instead of showing anything and logs every
-// request. Without a responder on a display-less platform MsgBox cannot wait for a user: it logs,
-// warns and takes the answer of Esc, so a forgotten responder never hangs a test run.
-inline void SetMsgBoxResponder(MsgBoxResponder responder)
-{
-    MsgBoxAnswers::Current() = std::move(responder);
-}
+// Test hook: while a ScopedMsgBoxResponder lives, MsgBox asks its responder instead of showing
+// anything and logs every request. Without a responder on a display-less platform MsgBox cannot
+// wait for a user: it logs, warns and takes the answer of Esc, so a forgotten responder never hangs
+// a test run.
 inline const std::vector<MsgBoxRequest>& MsgBoxLog()
 {
     return MsgBoxAnswers::Log();

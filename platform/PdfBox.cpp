@@ -76,8 +76,7 @@ bool PdfBox::BeginDoc()
     }
     file_ = std::make_unique<QSaveFile>(fileName_);
     if (!file_->open(QIODevice::WriteOnly)) {
-        Fail(QString::fromUtf8("Не удалось создать файл «%1»: %2")
-                 .arg(QDir::toNativeSeparators(fileName_), file_->errorString()));
+        Fail(CreateFailedText(fileName_, file_->errorString()));
         return false;
     }
     // The document is made in memory and written out by EndDoc in one piece.
@@ -128,8 +127,7 @@ bool PdfBox::EndDoc()
     if (file_->write(bytes) != bytes.size() || !CommitSaveFile(*file_)) {
         const QString reason = file_->errorString();
         file_.reset();
-        Fail(QString::fromUtf8("Не удалось записать файл «%1»: %2")
-                 .arg(QDir::toNativeSeparators(fileName_), reason));
+        Fail(WriteFailedText(fileName_, reason));
         return false;
     }
     file_.reset();

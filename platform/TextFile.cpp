@@ -2,6 +2,7 @@
 
 #include "platform/MsgBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -168,6 +169,18 @@ QString OneLine(const QString& text)
         result += c;
     }
     return result;
+}
+
+QString CreateFailedText(const QString& path, const QString& reason)
+{
+    return QString::fromUtf8("Не удалось создать файл «%1»: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString WriteFailedText(const QString& path, const QString& reason)
+{
+    return QString::fromUtf8("Не удалось записать файл «%1»: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 bool CommitSaveFile(QSaveFile& file)

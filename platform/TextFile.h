@@ -55,6 +55,12 @@ QString OneLine(const QString& text);
 // errorString().
 bool CommitSaveFile(QSaveFile& file);
 
+// What a failed save reports: "Не удалось создать файл «path»: reason" when the file could not be
+// opened, "Не удалось записать файл «path»: reason" when it could not be written or committed;
+// the path with the system's separators.
+QString CreateFailedText(const QString& path, const QString& reason);
+QString WriteFailedText(const QString& path, const QString& reason);
+
 // Writes every line, made one line (OneLine), followed by CR LF.
 TextWriteResult WriteTextFile(
     const QString& path, const QStringList& lines, CodePage codePage = CodePage::Cp1251);

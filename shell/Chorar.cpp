@@ -43,14 +43,9 @@ double FreshUniform()
 } // namespace
 
 Chorar::Chorar()
-    : platform::Dialog(&MainWindow(), Qt::Dialog)
+    : ChartDialog(cmd::kChorar, "Хорар неизвестного момента", kHelpTopic)
     , Random(FreshUniform)
 {
-    setObjectName(QStringLiteral("Chorar"));
-    setWindowTitle(QStringLiteral("Хорар неизвестного момента"));
-    // Closing through the frame is Cancel: the next opening starts from the design texts.
-    SetUnloadOnClose();
-    setWindowIcon(MainWindow().windowIcon());
 
     auto* layout = new QVBoxLayout(this);
     txtName = AddNameRow(this, layout, QStringLiteral("&Имя"));
@@ -60,12 +55,8 @@ Chorar::Chorar()
     lstYear->setText(QStringLiteral("1950"));
 
     auto* buttons = new QHBoxLayout();
-    AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp);
+    AddButtons(buttons);
     layout->addLayout(buttons);
-
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
 }
 
 bool Chorar::btnOK_Click()
@@ -89,16 +80,6 @@ bool Chorar::btnOK_Click()
     }
     platform::Forms::Unload(this);
     return true;
-}
-
-void Chorar::btnCancel_Click()
-{
-    platform::Forms::Unload(this);
-}
-
-void Chorar::btnHelp_Click()
-{
-    ShowHelpTopic(kHelpTopic);
 }
 
 void RegisterChorar()

@@ -5,18 +5,17 @@
 // in a natal chart window. The new chart record is not written: the window takes its name and
 // place from the current record and, once activated, shows that record's chart in its tables.
 
-#include "platform/Dialog.h"
 #include "platform/Forms.h"
+#include "shell/ChartDialog.h"
 
 #include <functional>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace shell {
 
-class Chorar : public platform::Dialog, public platform::SingleInstance<Chorar> {
+class Chorar : public ChartDialog, public platform::SingleInstance<Chorar> {
     Q_OBJECT
 
 public:
@@ -26,9 +25,7 @@ public:
     // style; the dialog is then destroyed. A failure (a date beyond any number, a date beyond
     // the planetary theory, a chart picture code that is not a number) is reported and the
     // dialog stays open. Returns whether the chart was built.
-    bool btnOK_Click();
-    void btnCancel_Click();
-    void btnHelp_Click();
+    bool btnOK_Click() override;
 
     // A fresh uniform number 0 <= r < 1 for each OK, which picks the Ascendant; tests fix it.
     std::function<double()> Random;
@@ -37,9 +34,6 @@ public:
     QLineEdit* lstYear = nullptr;
     QComboBox* lstMonth = nullptr;
     QComboBox* lstDay = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
 };
 
 // Registers the command "Chorar".

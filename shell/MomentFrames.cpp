@@ -24,6 +24,28 @@ ChartFields ChartFieldControls::Fields() const
         txtTown->text() };
 }
 
+core::MomentFields ChartFieldControls::Moment() const
+{
+    return MomentOf(Fields());
+}
+
+std::optional<QString> ChartFieldControls::SummerZoneText() const
+{
+    const double zone = platform::TextValue(lstGr->currentText());
+    if (chkSummer->checkState() == Qt::Checked)
+        return platform::NumberText(zone + 1);
+    if (chkSummer->checkState() == Qt::Unchecked)
+        return platform::NumberText(zone - 1);
+    return std::nullopt;
+}
+
+core::MomentFields MomentOf(const ChartFields& f)
+{
+    auto text = [](const QString& field) { return field.toStdString(); };
+    return { text(f.year), text(f.month), text(f.day), text(f.hour), text(f.minute), text(f.latDeg),
+        text(f.latMin), text(f.lonDeg), text(f.lonMin), text(f.zone) };
+}
+
 QComboBox* EditableList(QWidget* parent, int from, int to)
 {
     auto* list = new QComboBox(parent);

@@ -5,7 +5,11 @@
 // latitude, longitude, zone and the town-database button) frames, or some of them; the chart
 // windows keep a hidden copy of the same twelve fields.
 
+#include "core/Pipeline.h"
+
 #include <QString>
+
+#include <optional>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -46,7 +50,16 @@ struct ChartFieldControls {
 
     // The texts as they stand; no name field reads as an empty name.
     ChartFields Fields() const;
+    // The place and moment fields as the core pipelines read them.
+    core::MomentFields Moment() const;
+    // "Летнее ": the zone text one hour on when the summer box is ticked, one hour back when it is
+    // cleared, none while it is partly checked. A zone beyond any number raises
+    // std::overflow_error.
+    std::optional<QString> SummerZoneText() const;
 };
+
+// The place and moment fields of a record as the core pipelines read them.
+core::MomentFields MomentOf(const ChartFields& fields);
 
 // The controls of a dialog that shows all three frames: the record's fields and the button of
 // the town database.

@@ -43,14 +43,9 @@ const MovedChartDescription kSutDir
 } // namespace
 
 MovedChartDialog::MovedChartDialog(const MovedChartDescription& description)
-    : platform::Dialog(&MainWindow(), Qt::Dialog)
+    : ChartDialog(description.objectName, description.caption, kHelpTopic)
     , description_(description)
 {
-    setObjectName(QString::fromLatin1(description.objectName));
-    setWindowTitle(QString::fromUtf8(description.caption));
-    // Closing through the frame is Cancel: the next opening starts from the clock again.
-    SetUnloadOnClose();
-    setWindowIcon(MainWindow().windowIcon());
     Build();
 }
 
@@ -77,12 +72,8 @@ void MovedChartDialog::Build()
     AddDateFrame(this, layout, ListItems::None, lstDay, lstMonth, lstYear);
 
     auto* buttons = new QHBoxLayout();
-    AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp);
+    AddButtons(buttons);
     layout->addLayout(buttons);
-
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
 }
 
 void MovedChartDialog::Form_Load()
@@ -143,16 +134,6 @@ bool MovedChartDialog::btnOK_Click()
     else
         platform::Forms::Unload(this);
     return true;
-}
-
-void MovedChartDialog::btnCancel_Click()
-{
-    platform::Forms::Unload(this);
-}
-
-void MovedChartDialog::btnHelp_Click()
-{
-    ShowHelpTopic(kHelpTopic);
 }
 
 void ShowProgress()

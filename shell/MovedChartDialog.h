@@ -6,12 +6,11 @@
 // birth for every year of life, drawn as a second body set). The moment is read in the natal
 // chart's zone, an hour later with the summer box ticked.
 
-#include "platform/Dialog.h"
+#include "shell/ChartDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace shell {
 
@@ -25,7 +24,7 @@ struct MovedChartDescription {
     const char* titleSuffix; // after the chart name in status panel 1
 };
 
-class MovedChartDialog : public platform::Dialog {
+class MovedChartDialog : public ChartDialog {
     Q_OBJECT
 
 public:
@@ -35,9 +34,7 @@ public:
     // Computes the arc or the directed set and opens the chart window of the configured style.
     // A failure is reported and leaves the dialog open. On success the progression and
     // profection dialogs are destroyed, the direction dialog is hidden with its fields kept.
-    bool btnOK_Click();
-    void btnCancel_Click(); // destroys the dialog
-    void btnHelp_Click();
+    bool btnOK_Click() override;
 
     MovedChartKind Kind() const { return description_.kind; }
 
@@ -47,9 +44,6 @@ public:
     QComboBox* lstHour = nullptr;
     QComboBox* lstMin = nullptr;
     QCheckBox* chkSummer = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
 
 protected:
     explicit MovedChartDialog(const MovedChartDescription& description);

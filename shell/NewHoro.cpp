@@ -158,18 +158,6 @@ QString PlaceAndMomentText(const ChartFields& f)
         + f.minute;
 }
 
-core::MomentFields NewHoro::Moment() const
-{
-    return MomentOf(Fields());
-}
-
-core::MomentFields MomentOf(const ChartFields& f)
-{
-    auto text = [](const QString& field) { return field.toStdString(); };
-    return { text(f.year), text(f.month), text(f.day), text(f.hour), text(f.minute), text(f.latDeg),
-        text(f.latMin), text(f.lonDeg), text(f.lonMin), text(f.zone) };
-}
-
 void NewHoro::ComputeNatal()
 {
     core::ComputeNatal(Moment(), [this] { lblA->setText(platform::NumberText(core::Chart().JD)); });
@@ -243,16 +231,14 @@ void NewHoro::btnTownEdit_Click()
 
 void NewHoro::chkSummer_Click()
 {
-    double zone = 0;
+    std::optional<QString> zone;
     try {
-        zone = Value(lstGr->currentText());
+        zone = SummerZoneText();
     } catch (const std::overflow_error&) {
         return; // a zone beyond any number is left for OK to report
     }
-    if (chkSummer->checkState() == Qt::Checked)
-        lstGr->setEditText(platform::NumberText(zone + 1));
-    else if (chkSummer->checkState() == Qt::Unchecked)
-        lstGr->setEditText(platform::NumberText(zone - 1));
+    if (zone)
+        lstGr->setEditText(*zone);
 }
 
 void NewHoro::lstLatDeg_Change()

@@ -19,9 +19,6 @@ class QPushButton;
 
 namespace shell {
 
-// The place and moment fields of a record as the core pipelines read them.
-core::MomentFields MomentOf(const ChartFields& fields);
-
 // "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
 QString PlaceAndMomentText(const ChartFields& fields);
 
@@ -49,9 +46,6 @@ public:
     void btnTownEdit_Click();
     void chkSummer_Click();
     void lstLatDeg_Change();
-
-    // The place and moment fields as the core pipelines read them.
-    core::MomentFields Moment() const;
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;

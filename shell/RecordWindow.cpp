@@ -1,6 +1,7 @@
 #include "shell/RecordWindow.h"
 
 #include "platform/Forms.h"
+#include "platform/MenuTable.h"
 #include "platform/Text.h"
 #include "shell/DatabaseWindows.h"
 #include "shell/Main.h"
@@ -105,6 +106,12 @@ void RecordWindow::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     FrameClose();
+}
+
+void RecordWindow::AdoptMenuItems(std::initializer_list<std::pair<QAction**, const char*>> items)
+{
+    for (const auto& [member, name] : items)
+        *member = platform::MenuItem(menus, QString::fromLatin1(name));
 }
 
 } // namespace shell

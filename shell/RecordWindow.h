@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
+class QAction;
 class QCloseEvent;
 class QLabel;
 class QMenuBar;
@@ -59,6 +63,8 @@ protected:
     void MoveCurrent(int step);
     // A click into a field; by default its row becomes the current one.
     virtual void FieldClicked(int row, int field);
+    // Points each member at the item of its name in the window's menus.
+    void AdoptMenuItems(std::initializer_list<std::pair<QAction**, const char*>> items);
     // The window's own Close, which a close by the frame runs.
     virtual void FrameClose() = 0;
     // Ends the window without a question: out of the registry, destroyed.

@@ -40,15 +40,9 @@
 namespace shell {
 
 SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& description)
-    : platform::Dialog(&MainWindow(), Qt::Dialog)
+    : ChartDialog(description.objectName, description.caption, description.helpTopic)
     , description_(description)
 {
-    setObjectName(QString::fromLatin1(description.objectName));
-    setWindowTitle(QString::fromUtf8(description.caption));
-    // Closing through the frame is Cancel: the dialog is destroyed, the chart state untouched,
-    // and the next opening starts from the defaults.
-    SetUnloadOnClose();
-    setWindowIcon(MainWindow().windowIcon());
     Build();
 }
 
@@ -66,7 +60,7 @@ void SecondMomentDialog::Build()
 
     auto* buttons = new QHBoxLayout();
     if (transit) {
-        AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp);
+        AddButtons(buttons);
         connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
     } else {
         lblSun = new QLabel(this);
@@ -74,8 +68,7 @@ void SecondMomentDialog::Build()
         lblSun->hide();
         btnTime = new QPushButton(QStringLiteral("Момент"), this);
         buttons->addWidget(btnTime);
-        AddOkCancelHelp(this, buttons, btnOK, btnCancel, btnHelp, QStringLiteral("OK"),
-            QStringLiteral("Справка"), false);
+        AddButtons(buttons, QStringLiteral("OK"), QStringLiteral("Справка"), false);
         connect(btnTime, &QPushButton::clicked, this, [this] { btnTime_Click(); });
         connect(lstGr, &QComboBox::editTextChanged, this, [this] { lstGr_Change(); });
         connect(lstHour, &QComboBox::editTextChanged, this, [this] { lstHour_Change(); });
@@ -83,10 +76,6 @@ void SecondMomentDialog::Build()
         handlersOn_ = true;
     }
     layout->addLayout(buttons);
-
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
     connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
 }
 
@@ -204,11 +193,8 @@ void SecondMomentDialog::btnTownEdit_Click()
 void SecondMomentDialog::chkSummer_Click()
 {
     GuardHandler([this] {
-        const double zone = Value(lstGr->currentText());
-        if (chkSummer->checkState() == Qt::Checked)
-            WriteList(lstGr, platform::NumberText(zone + 1));
-        else if (chkSummer->checkState() == Qt::Unchecked)
-            WriteList(lstGr, platform::NumberText(zone - 1));
+        if (const std::optional<QString> zone = SummerZoneText())
+            WriteList(lstGr, *zone);
     });
 }
 
@@ -256,10 +242,7 @@ bool SecondMomentDialog::CalcSecondMoment(
     try {
         platform::WaitCursor wait;
         const ChartFields fields = Fields();
-        core::ComputeSecondMoment({ fields.year.toStdString(), fields.month.toStdString(),
-            fields.day.toStdString(), fields.hour.toStdString(), fields.minute.toStdString(),
-            fields.latDeg.toStdString(), fields.latMin.toStdString(), fields.lonDeg.toStdString(),
-            fields.lonMin.toStdString(), fields.zone.toStdString() });
+        core::ComputeSecondMoment(MomentOf(fields));
         if (afterSecondSet)
             afterSecondSet();
         // A picture code that is not a number is reported while the dialog is still open.
@@ -276,16 +259,6 @@ bool SecondMomentDialog::CalcSecondMoment(
     }
     platform::Forms::Unload(this);
     return true;
-}
-
-void SecondMomentDialog::btnCancel_Click()
-{
-    platform::Forms::Unload(this);
-}
-
-void SecondMomentDialog::btnHelp_Click()
-{
-    ShowHelpTopic(description_.helpTopic);
 }
 
 void SecondMomentDialog::changeEvent(QEvent* event)

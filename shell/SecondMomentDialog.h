@@ -5,8 +5,8 @@
 // return dialogs, and the second-moment pipeline their OK runs. Each dialog exists once, is made
 // on first use and is destroyed by OK and Cancel, so every opening starts from its defaults.
 
-#include "platform/Dialog.h"
 #include "platform/Forms.h"
+#include "shell/ChartDialog.h"
 #include "shell/NewHoro.h"
 
 #include <QString>
@@ -38,7 +38,7 @@ struct MomentDialogDescription {
     const char* townReceiver;
 };
 
-class SecondMomentDialog : public platform::Dialog, public MomentFrames {
+class SecondMomentDialog : public ChartDialog, public MomentFrames {
     Q_OBJECT
 
 public:
@@ -50,10 +50,6 @@ public:
     // went through. The dialog destroys itself on success.
     bool CalcSecondMoment(const QString& title, const std::function<void()>& afterSecondSet = {});
 
-    // Handlers every dialog has.
-    virtual bool btnOK_Click() = 0;
-    void btnCancel_Click();
-    void btnHelp_Click();
     // "Момент": the dialog's moment search; a failure is reported and changes no field.
     bool btnTime_Click();
     // "Летнее " (transit): moves the zone by one hour each way.
@@ -77,9 +73,6 @@ public:
     // The date, time and place fields are the frames' controls (MomentFrames); txtName is the
     // transit dialog's only, Fields() reads the others' name as empty.
     QLabel* lblSun = nullptr; // return and lunation dialogs
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
     QPushButton* btnTime = nullptr; // "Момент"
 
 protected:

@@ -59,7 +59,7 @@ StarEdit::StarEdit()
 void StarEdit::BuildCommands()
 {
     using platform::kSeparator;
-    const std::vector<MenuRow> rows {
+    const std::vector<MenuRow> menuRows {
         Row({ 0, "mnuFile", "&Файл" }),
         Row({ 1, "mnuFileNew", "&Новый", [this] { mnuFileNew_Click(); }, "Ctrl+N" }),
         Row({ 1, "mnuFileOpen", "&Открыть", [this] { mnuFileOpen_Click(); }, "Ctrl+O" }),
@@ -79,7 +79,7 @@ void StarEdit::BuildCommands()
         Row({ 1, "", kSeparator }),
         Row({ 1, "mnuFileExit", "В&ыход", [this] { mnuFileExit_Click(); }, "Ctrl+X" }),
     };
-    BuildCommandMenus(this, menus, rows);
+    BuildCommandMenus(this, menus, menuRows);
 
     using S = QStyle;
     const ToolButton buttons[] {
@@ -98,18 +98,11 @@ void StarEdit::BuildCommands()
     };
     AddToolButtons(toolbar, menus, buttons);
 
-    auto item
-        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
-    mnuFileNew = item("mnuFileNew");
-    mnuFileOpen = item("mnuFileOpen");
-    mnuFileSave = item("mnuFileSave");
-    mnuFileAddRec = item("mnuFileAddRec");
-    mnuFileInsert = item("mnuFileInsert");
-    mnuRecDelete = item("mnuRecDelete");
-    mnuFileMoveUp = item("mnuFileMoveUp");
-    mnuFileMoveDown = item("mnuFileMoveDown");
-    mnuFileHelp = item("mnuFileHelp");
-    mnuFileExit = item("mnuFileExit");
+    AdoptMenuItems({ { &mnuFileNew, "mnuFileNew" }, { &mnuFileOpen, "mnuFileOpen" },
+        { &mnuFileSave, "mnuFileSave" }, { &mnuFileAddRec, "mnuFileAddRec" },
+        { &mnuFileInsert, "mnuFileInsert" }, { &mnuRecDelete, "mnuRecDelete" },
+        { &mnuFileMoveUp, "mnuFileMoveUp" }, { &mnuFileMoveDown, "mnuFileMoveDown" },
+        { &mnuFileHelp, "mnuFileHelp" }, { &mnuFileExit, "mnuFileExit" } });
 }
 
 void StarEdit::Form_Load()

@@ -177,7 +177,7 @@ TownEdit::TownEdit(bool madeByNew)
 
 void TownEdit::BuildCommands()
 {
-    std::vector<MenuRow> rows {
+    std::vector<MenuRow> menuRows {
         Row({ 0, "mnuDatabase", "&База данных" }),
         Row({ 1, "mnuDatabaseNew", "&Новая", [this] { mnuDatabaseNew_Click(); } }),
         Row({ 1, "mnuDatabaseOpen", "&Открыть", [this] { mnuDatabaseOpen_Click(); } }),
@@ -186,8 +186,8 @@ void TownEdit::BuildCommands()
         Row({ 1, "", platform::kSeparator }),
         Row({ 1, "mnuDatabaseExit", "&Закрыть", [this] { mnuDatabaseExit_Click(); } }),
     };
-    Append(rows, WindowsMenuRows(kChartWindowsMenu));
-    Append(rows,
+    Append(menuRows, WindowsMenuRows(kChartWindowsMenu));
+    Append(menuRows,
         std::vector<MenuRow> {
             Row({ 0, "mnuAction", "&Действие" }),
             Row({ 1, "mnuActionAdd", "&Добавить запись", [this] { mnuActionAdd_Click(); } }),
@@ -198,7 +198,7 @@ void TownEdit::BuildCommands()
             Row({ 1, "mnuActionDelete", "&Удалить запись", [this] { mnuActionDelete_Click(); } }),
             Row({ 1, "mnuActionFind", "&Искать", [this] { btnFind_Click(); } }),
         });
-    BuildCommandMenus(this, menus, rows);
+    BuildCommandMenus(this, menus, menuRows);
 
     using S = QStyle;
     const ToolButton buttons[] {
@@ -219,19 +219,12 @@ void TownEdit::BuildCommands()
     btnHelp = AddToolButton(
         toolbar, "btnHelp", S::SP_DialogHelpButton, "Справка", [this] { btnHelp_Click(); });
 
-    auto item
-        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
-    mnuDatabaseNew = item("mnuDatabaseNew");
-    mnuDatabaseOpen = item("mnuDatabaseOpen");
-    mnuDatabaseSave = item("mnuDatabaseSave");
-    mnuDatabaseSaveAs = item("mnuDatabaseSaveAs");
-    mnuDatabaseExit = item("mnuDatabaseExit");
-    mnuActionAdd = item("mnuActionAdd");
-    mnuActionIns = item("mnuActionIns");
-    mnuActionMoveUp = item("mnuActionMoveUp");
-    mnuActionMoveDown = item("mnuActionMoveDown");
-    mnuActionDelete = item("mnuActionDelete");
-    mnuActionFind = item("mnuActionFind");
+    AdoptMenuItems({ { &mnuDatabaseNew, "mnuDatabaseNew" }, { &mnuDatabaseOpen, "mnuDatabaseOpen" },
+        { &mnuDatabaseSave, "mnuDatabaseSave" }, { &mnuDatabaseSaveAs, "mnuDatabaseSaveAs" },
+        { &mnuDatabaseExit, "mnuDatabaseExit" }, { &mnuActionAdd, "mnuActionAdd" },
+        { &mnuActionIns, "mnuActionIns" }, { &mnuActionMoveUp, "mnuActionMoveUp" },
+        { &mnuActionMoveDown, "mnuActionMoveDown" }, { &mnuActionDelete, "mnuActionDelete" },
+        { &mnuActionFind, "mnuActionFind" } });
 }
 
 void TownEdit::ShowWindow()

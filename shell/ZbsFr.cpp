@@ -76,7 +76,7 @@ ZbsFr::ZbsFr()
 void ZbsFr::BuildCommands()
 {
     using platform::kSeparator;
-    const std::vector<MenuRow> rows {
+    const std::vector<MenuRow> menuRows {
         Row({ 0, "mnuBase", "&База данных" }),
         Row({ 1, "mnuBaseNew", "&Новая", [this] { mnuBaseNew_Click(); } }),
         Row({ 1, "mnuBaseOpen", "&Открыть", [this] { mnuBaseOpen_Click(); } }),
@@ -93,7 +93,7 @@ void ZbsFr::BuildCommands()
         Row({ 0, "mnuHelp", "&?" }),
         Row({ 1, "mnuHelpTopic", "&База данных Zet", [this] { mnuHelpTopic_Click(); } }),
     };
-    BuildCommandMenus(this, menus, rows);
+    BuildCommandMenus(this, menus, menuRows);
 
     // The buttons btnAct(0..9); button 8, "Справка", shows the help topic.
     using S = QStyle;
@@ -111,18 +111,11 @@ void ZbsFr::BuildCommands()
     };
     AddToolButtons(toolbar, menus, buttons);
 
-    auto item
-        = [this](const char* name) { return platform::MenuItem(menus, QString::fromLatin1(name)); };
-    mnuBaseNew = item("mnuBaseNew");
-    mnuBaseOpen = item("mnuBaseOpen");
-    mnuBaseSave = item("mnuBaseSave");
-    mnuBaseClose = item("mnuBaseClose");
-    mnuRecToChart = item("mnuRecToChart");
-    mnuRecAdd = item("mnuRecAdd");
-    mnuRecIns = item("mnuRecIns");
-    mnuRecUp = item("mnuRecUp");
-    mnuRecDown = item("mnuRecDown");
-    mnuHelpTopic = item("mnuHelpTopic");
+    AdoptMenuItems({ { &mnuBaseNew, "mnuBaseNew" }, { &mnuBaseOpen, "mnuBaseOpen" },
+        { &mnuBaseSave, "mnuBaseSave" }, { &mnuBaseClose, "mnuBaseClose" },
+        { &mnuRecToChart, "mnuRecToChart" }, { &mnuRecAdd, "mnuRecAdd" },
+        { &mnuRecIns, "mnuRecIns" }, { &mnuRecUp, "mnuRecUp" }, { &mnuRecDown, "mnuRecDown" },
+        { &mnuHelpTopic, "mnuHelpTopic" } });
     // The button shows "<<" where the others show a picture.
     mnuRecToChart->setIconText(QStringLiteral("<<"));
 }

@@ -105,10 +105,7 @@ public:
 
     // Drawing, in the order DrawHoro runs it.
     void DrawHoro() override;
-    void SetSize(); // redraws after a glyph-size change
-    void SluzZap(); // the information block, in twips
-    int DrawRings(); // the three dotted rings; returns the number of points
-    void DrawZnaki(double pie);
+    void SluzZap() override; // the information block, in twips
     void DrawDoma(double pie);
     void DrawNatalCusp();
     void DrawPlanetes(double pie);
@@ -132,21 +129,11 @@ public:
     void mnuOptionLocalToolbar_Click();
     void mnuHelpHelp_Click();
 
-    // The groups' procedures, by their frames: natal with natal (frToPlanetes), to the cusps
-    // (frToCusp), the second set to the saved natal cusps (frTranCusNatPl), natal with the
-    // second set (frTranNat), second with second (frTranPl); orbs, then exact. Each draws its
-    // group as the variant's rule gives it, or nothing where the panel has no such frame, and
-    // returns the number of lines.
-    int DrawAspectes() { return DrawFrameGroup("frToPlanetes", AspectTest::Orb); }
-    int DrawTocAspect() { return DrawFrameGroup("frToPlanetes", AspectTest::Exact); }
-    int DrawToCusp() { return DrawFrameGroup("frToCusp", AspectTest::Orb); }
+    // Two groups by their frames: the bodies to the cusps of the moment, exact (frToCusp), and
+    // natal with the second set, orbs (frTranNat). Each draws its group as the variant's rule
+    // gives it, or nothing where the panel has no such frame, and returns the number of lines.
     int TocToCusp() { return DrawFrameGroup("frToCusp", AspectTest::Exact); }
-    int AspToNatalCusp() { return DrawFrameGroup("frTranCusNatPl", AspectTest::Orb); }
-    int TocToNatalCusp() { return DrawFrameGroup("frTranCusNatPl", AspectTest::Exact); }
     int DrawAspectesToTrans() { return DrawFrameGroup("frTranNat", AspectTest::Orb); }
-    int DrawTocAspToTrans() { return DrawFrameGroup("frTranNat", AspectTest::Exact); }
-    int DrawOrbTranPlan() { return DrawFrameGroup("frTranPl", AspectTest::Orb); }
-    int DrawTocTranPlan() { return DrawFrameGroup("frTranPl", AspectTest::Exact); }
 
     const BiWheelDescription& Description() const { return description_; }
 

@@ -7,7 +7,6 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
-#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -32,14 +31,7 @@ float RightColumnX(double widthTwips)
 
 void BiWheel::DrawHoro()
 {
-    core::ClearUpperVectorState();
-    platform::PictureBox& pic = *Surface();
-    pic.Cls();
-    pic.SetScaleMode(platform::Scaling::Twips);
-    SluzZap();
-    SetWheelScale();
-    DrawRings();
-    DrawZnaki(Pie);
+    BeginWheelDrawing();
     DrawDoma(Pie);
     DrawNatalCusp();
     DrawPlanetes(Pie);
@@ -56,21 +48,6 @@ void BiWheel::DrawHoro()
             break;
         }
     }
-}
-
-void BiWheel::SetSize()
-{
-    DrawLoadedChart();
-}
-
-int BiWheel::DrawRings()
-{
-    return WheelBase::DrawRings();
-}
-
-void BiWheel::DrawZnaki(double pie)
-{
-    DrawSignRing(core::Chart().Asc, pie);
 }
 
 void BiWheel::DrawDoma(double pie)
@@ -162,7 +139,7 @@ void BiWheel::SluzZap()
     pic.SetForeColor(kRed);
     RightX = RightColumnX(WidthTwips());
     Right2X = RightX + static_cast<float>(kRight2Offset);
-    Right3X = static_cast<std::int32_t>(Right2X + kRight3Offset);
+    Right3X = static_cast<std::int32_t>(static_cast<double>(Right2X) + kRight3Offset);
     PrintBodyColumn(RightX, SecondBodies());
     pic.SetForeColor(platform::kBlack);
 }

@@ -34,12 +34,11 @@ public:
     // Drawing.
     void DrawHoro() override;
     void SetSize(); // redraws after a glyph-size change
-    void DrawZnaki(double pie);
     void DrawDoma(double pie);
     void DrawPlanetes(double pie);
     // Glyph radius of a body at screen angle i (degrees) beside an earlier body: longitudes x, y.
     float GetRad(double i, double x, double y);
-    void SluzZap(); // the information block, in twips
+    void SluzZap() override; // the information block, in twips
     void DrawAspectes(); // body to body, orbs
     void DrawTocAspect(); // body to body, exact
     void DrawToCusp(); // body to cusp, orbs

@@ -186,6 +186,11 @@ protected:
     // The item whose check mark says whether the tool strip is wanted (read by printing).
     void SetLocalToolbarItem(QAction* item) { localToolbarItem_ = item; }
 
+    // What every wheel drawing begins with: the upper vector state and the picture cleared, the
+    // information block in twips, then the wheel's scale, its three dotted rings and the sign ring.
+    void BeginWheelDrawing();
+    virtual void SluzZap() = 0; // the information block, in twips
+
     // Drawing blocks, in the surface's current scale.
     // User scale (-3, 2)-(3, -2) fitted on the surface's tighter side with equal units across
     // and down (the wheel stays round), TwoPi, Pie.

@@ -5,6 +5,7 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
+#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -14,6 +15,17 @@
 #include <cmath>
 
 namespace charts {
+
+void WheelBase::BeginWheelDrawing()
+{
+    core::ClearUpperVectorState();
+    surface_->Cls();
+    surface_->SetScaleMode(platform::Scaling::Twips);
+    SluzZap();
+    SetWheelScale();
+    DrawRings();
+    DrawSignRing(core::Chart().Asc, Pie);
+}
 
 void WheelBase::SetWheelScale()
 {
@@ -112,8 +124,8 @@ void WheelBase::PlaceBodies(const GlyphLadder& ladder, double asc, double pie,
             }
         }
         const double a = s * pie / 180;
-        surface_->SetCurrentX(static_cast<float>(Rad * std::cos(a)));
-        surface_->SetCurrentY(static_cast<float>(Rad * std::sin(a)));
+        surface_->SetCurrentX(static_cast<float>(static_cast<double>(Rad) * std::cos(a)));
+        surface_->SetCurrentY(static_cast<float>(static_cast<double>(Rad) * std::sin(a)));
         surface_->SetFontName(platform::kGlyphFont);
         surface_->SetFontSize(glyphSize_);
         surface_->Print(QString::fromLatin1(kBodyGlyphs[k]));

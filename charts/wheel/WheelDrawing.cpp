@@ -6,7 +6,6 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
-#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -24,14 +23,7 @@ constexpr std::array<CuspStyle, 12> kNatalCusps = CuspRing({ 7, 1.75, kRed, 2.2,
 
 void CirChart::DrawHoro()
 {
-    core::ClearUpperVectorState();
-    platform::PictureBox& pic = *Surface();
-    pic.Cls();
-    pic.SetScaleMode(platform::Scaling::Twips);
-    SluzZap();
-    SetWheelScale();
-    DrawRings();
-    DrawZnaki(Pie);
+    BeginWheelDrawing();
     DrawDoma(Pie);
     DrawPlanetes(Pie);
     switch (Choice(0)) {
@@ -54,11 +46,6 @@ void CirChart::DrawHoro()
     case GroupChoice::None:
         break;
     }
-}
-
-void CirChart::DrawZnaki(double pie)
-{
-    DrawSignRing(core::Chart().Asc, pie);
 }
 
 void CirChart::DrawDoma(double pie)

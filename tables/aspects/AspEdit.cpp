@@ -199,9 +199,7 @@ bool AspEdit::SaveFile(const QString& path)
         lines << field->text();
     const platform::TextWriteResult result = platform::WriteTextFile(path, lines);
     if (!result.ok) {
-        shell::ReportWriteFailure(QStringLiteral("Не удалось записать файл ") + path
-                + QStringLiteral(": ") + result.error,
-            this);
+        shell::ReportWriteFailure(shell::WriteFailedText(path, result.error), this);
         return false;
     }
     if (result.lossy)

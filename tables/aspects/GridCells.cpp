@@ -66,13 +66,12 @@ void FillNatalAspects(AspectMode mode, NatalGrid& grid)
     core::ChartState& s = core::Chart();
     // Row by row: the upper cells of row r, then the lower cells of column r.
     for (int r = 0; r < kGridBodies - 1; ++r) {
+        for (int c = r + 1; c < kGridBodies; ++c)
+            grid.cells[At(r * kGridBodies + c)] = platform::Format0_0(
+                core::AngularSeparation(s.NatalLon(r + 1), s.NatalLon(c + 1)));
         for (int c = r + 1; c < kGridBodies; ++c) {
-            core::AngDist(s.NatalLon(r + 1), s.NatalLon(c + 1));
-            grid.cells[At(r * kGridBodies + c)] = platform::Format0_0(s.AngSep);
-        }
-        for (int c = r + 1; c < kGridBodies; ++c) {
-            core::AngDist(s.NatalLon(r + 1), s.NatalLon(c + 1));
-            grid.cells[At(c * kGridBodies + r)] = AspectGlyph(mode, ShownSeparation(s.AngSep));
+            const float sep = core::AngularSeparation(s.NatalLon(r + 1), s.NatalLon(c + 1));
+            grid.cells[At(c * kGridBodies + r)] = AspectGlyph(mode, ShownSeparation(sep));
         }
     }
 }
@@ -115,10 +114,10 @@ void FillSecondGrid(SecondGrid& grid)
     core::ChartState& s = core::Chart();
     for (int t = 0; t < kGridBodies; ++t) {
         for (int n = 0; n < kGridBodies; ++n) {
-            core::AngDist(s.SecondLon(t + 1), s.NatalLon(n + 1));
+            const float sep = core::AngularSeparation(s.SecondLon(t + 1), s.NatalLon(n + 1));
             const std::size_t i = At(t * kGridBodies + n);
-            grid.separations[i] = s.AngSep;
-            grid.cells[i] = SecondCellText(s.AngSep);
+            grid.separations[i] = sep;
+            grid.cells[i] = SecondCellText(sep);
         }
     }
 }
@@ -140,8 +139,8 @@ QString CuspColumnText(int column)
 
 QString CuspCellText(const QString& bodyField, const QString& cuspField)
 {
-    core::AngDist(FieldNumber(bodyField), FieldNumber(cuspField));
-    return QString::fromStdString(core::SingleNumberText(core::Chart().AngSep));
+    return QString::fromStdString(core::SingleNumberText(
+        core::AngularSeparation(FieldNumber(bodyField), FieldNumber(cuspField))));
 }
 
 } // namespace tables

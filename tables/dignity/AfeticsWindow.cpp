@@ -123,77 +123,69 @@ QString Column(const char* prefix, std::size_t k)
 
 } // namespace
 
-const AfeticsLayout kAfetLayout = {
-    .formName = shell::cmd::kAfet,
-    .design = { .caption = "Афетика",
-        .clientWidthTwips = 8385,
-        .clientHeightTwips = 5280,
-        .outerWidthTwips = 8505,
-        .outerHeightTwips = 5970,
-        .icon = IconSource::MainWindow },
-    .engine = &kStandardAfetics,
-    .name = { 240, 120, 4000, 260 },
-    .rowCaptionLeft = 240,
-    .planetLeft = 480,
-    .planetTop = 720,
-    .totalLefts = { 3360, 3720, 4080, 4440 },
-    .blockLeft = 5520,
-    .beneficTop = 720,
-    .maleficTop = 2760,
-    .captions = kAfetCaptions,
-    .parsTops = {},
-    .parsLeft = 0,
-    .zdor = {},
-    .bol = {},
+namespace {
+
+// What the three windows' layouts differ in. The rest follows from it: the row captions 240 twips
+// left of the planet table and the chart name above them at the same left, the four totals 360
+// twips apart, the malefic block 2040 below the benefic one, and the frame 120 twips wider and
+// 690 taller than the client area.
+struct AfeticsPlacement {
+    const char* formName;
+    const char* caption;
+    int clientWidth, clientHeight;
+    const AfeticsDescription* engine;
+    int nameTop;
+    int planetLeft, planetTop;
+    int totalLeft; // txtSum
+    int blockLeft, beneficTop;
+    std::span<const AfeticsCaption> captions;
 };
 
-const AfeticsLayout kAfetBrhLayout = {
-    .formName = shell::cmd::kAfetBrh,
-    .design = { .caption = "Афетика по Брахмагупте",
-        .clientWidthTwips = 6780,
-        .clientHeightTwips = 5145,
-        .outerWidthTwips = 6900,
-        .outerHeightTwips = 5835,
-        .icon = IconSource::MainWindow },
-    .engine = &kBrahmaguptaAfetics,
-    .name = { 240, 120, 4000, 260 },
-    .rowCaptionLeft = 240,
-    .planetLeft = 480,
-    .planetTop = 720,
-    .totalLefts = { 2640, 3000, 3360, 3720 },
-    .blockLeft = 4800,
-    .beneficTop = 600,
-    .maleficTop = 2640,
-    .captions = kAfetBrhCaptions,
-    .parsTops = {},
-    .parsLeft = 0,
-    .zdor = {},
-    .bol = {},
-};
+constexpr int kRowCaptionOffset = 240;
+constexpr int kFrameWidth = 120, kFrameHeight = 690;
+constexpr int kMaleficOffset = 2040;
+constexpr int kNameWidth = 4000, kNameHeight = 260;
 
-const AfeticsLayout kMedAfetLayout = {
-    .formName = shell::cmd::kMedAfet,
-    .design = { .caption = "Медицинская афетика",
-        .clientWidthTwips = 8130,
-        .clientHeightTwips = 5445,
-        .outerWidthTwips = 8250,
-        .outerHeightTwips = 6135,
-        .icon = IconSource::MainWindow },
-    .engine = &kMedicalAfetics,
-    .name = { 315, 300, 4000, 260 },
-    .rowCaptionLeft = 315,
-    .planetLeft = 555,
-    .planetTop = 900,
-    .totalLefts = { 3075, 3435, 3795, 4155 },
-    .blockLeft = 5715,
-    .beneficTop = 880,
-    .maleficTop = 2920,
-    .captions = kMedAfetCaptions,
-    .parsTops = kMedAfetParsTops,
-    .parsLeft = 4515,
-    .zdor = { 5940, 4780, 1000, 260 },
-    .bol = { 5955, 5040, 1000, 260 },
-};
+constexpr AfeticsLayout LayoutOf(const AfeticsPlacement& p, std::span<const int> parsTops = {},
+    int parsLeft = 0, platform::TwipsRect zdor = {}, platform::TwipsRect bol = {})
+{
+    const int rowCaptionLeft = p.planetLeft - kRowCaptionOffset;
+    return {
+        .formName = p.formName,
+        .design = { .caption = p.caption,
+            .clientWidthTwips = p.clientWidth,
+            .clientHeightTwips = p.clientHeight,
+            .outerWidthTwips = p.clientWidth + kFrameWidth,
+            .outerHeightTwips = p.clientHeight + kFrameHeight,
+            .icon = IconSource::MainWindow },
+        .engine = p.engine,
+        .name = { rowCaptionLeft, p.nameTop, kNameWidth, kNameHeight },
+        .rowCaptionLeft = rowCaptionLeft,
+        .planetLeft = p.planetLeft,
+        .planetTop = p.planetTop,
+        .totalLefts
+        = { p.totalLeft, p.totalLeft + kStep, p.totalLeft + 2 * kStep, p.totalLeft + 3 * kStep },
+        .blockLeft = p.blockLeft,
+        .beneficTop = p.beneficTop,
+        .maleficTop = p.beneficTop + kMaleficOffset,
+        .captions = p.captions,
+        .parsTops = parsTops,
+        .parsLeft = parsLeft,
+        .zdor = zdor,
+        .bol = bol,
+    };
+}
+
+} // namespace
+
+const AfeticsLayout kAfetLayout = LayoutOf({ shell::cmd::kAfet, "Афетика", 8385, 5280,
+    &kStandardAfetics, 120, 480, 720, 3360, 5520, 720, kAfetCaptions });
+const AfeticsLayout kAfetBrhLayout = LayoutOf({ shell::cmd::kAfetBrh, "Афетика по Брахмагупте",
+    6780, 5145, &kBrahmaguptaAfetics, 120, 480, 720, 2640, 4800, 600, kAfetBrhCaptions });
+const AfeticsLayout kMedAfetLayout
+    = LayoutOf({ shell::cmd::kMedAfet, "Медицинская афетика", 8130, 5445, &kMedicalAfetics, 300,
+                   555, 900, 3075, 5715, 880, kMedAfetCaptions },
+        kMedAfetParsTops, 4515, { 5940, 4780, 1000, 260 }, { 5955, 5040, 1000, 260 });
 
 AfeticsWindow::AfeticsWindow(const AfeticsLayout& layout)
     : TableWindow(layout.design)

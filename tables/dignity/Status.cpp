@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <cstddef>
+#include <iterator>
 
 namespace tables {
 
@@ -84,39 +85,34 @@ const char* const kRowLabels[kStatusPlanets]
     = { "lblSun1", "lblMoon1", "lblMercury1", "lblVenus1", "lblMars1", "lblJupiter1", "lblSaturn1",
           "lblUran1", "lblNeptun1", "lblPluton1", "lblProserpina1", "lblChiron1" };
 
-// Summary panel and its labels (left, top inside the panel).
+// Summary panel and its labels (left, top inside the panel): a row of the three share captions,
+// then per group its caption with the verdict label beside it, and below them its shares, each
+// under its caption. The groups stand 480 twips apart.
 constexpr platform::TwipsRect kPanel = { 6960, 360, 2295, 2780 };
-struct SummaryLabel {
-    const char* name; // null for a caption
+struct ShareColumn {
     const char* caption;
-    int left, top, width;
+    int left, width;
 };
-const SummaryLabel kSummary[] = {
-    { nullptr, "% Ян", 120, 0, 700 },
-    { nullptr, "% Инь", 840, 0, 800 },
-    { nullptr, "% Дэн", 1680, 0, 600 },
-    { nullptr, "Зоны", 120, 240, 1000 },
-    { "lblPreobZon", "", 1215, 240, 975 },
-    { "lblYanZo", "", 120, 480, 700 },
-    { "lblInZo", "", 840, 480, 800 },
-    { "lblDenZo", "", 1680, 480, 600 },
-    { nullptr, "Стихии", 120, 720, 1000 },
-    { "lblPreobStih", "", 1200, 720, 975 },
-    { "lblYanStih", "", 120, 960, 700 },
-    { "lblInStih", "", 840, 960, 800 },
-    { nullptr, "Кресты", 120, 1200, 1000 },
-    { "lblPrKrest", "", 1215, 1200, 975 },
-    { "lblYanKr", "", 120, 1440, 700 },
-    { "lblInKr", "", 840, 1440, 800 },
-    { "lblDenKr", "", 1680, 1440, 600 },
-    { nullptr, "Квадранты", 120, 1680, 1000 },
-    { "lblPreobQuadr", "", 1200, 1680, 975 },
-    { "lblYanQuadr", "", 120, 1920, 700 },
-    { "lblInQuadr", "", 840, 1920, 800 },
-    { nullptr, "Полусферы", 120, 2160, 1000 },
-    { "lblPreobSphere", "", 1200, 2160, 975 },
-    { "lblYanSphere", "", 120, 2400, 700 },
-    { "lblInSphere", "", 840, 2400, 800 },
+const ShareColumn kShareColumns[] = {
+    { "% Ян", 120, 700 },
+    { "% Инь", 840, 800 },
+    { "% Дэн", 1680, 600 },
+};
+constexpr int kSummaryLabelHeight = 240;
+constexpr int kGroupCaptionLeft = 120, kGroupCaptionWidth = 1000, kVerdictWidth = 975;
+constexpr int kFirstGroupTop = 240, kGroupStep = 480;
+struct SummaryGroup {
+    const char* caption;
+    const char* verdict;
+    int verdictLeft;
+    const char* shares[3]; // Ян, Инь, Дэн; null where the group has no share
+};
+const SummaryGroup kSummaryGroups[] = {
+    { "Зоны", "lblPreobZon", 1215, { "lblYanZo", "lblInZo", "lblDenZo" } },
+    { "Стихии", "lblPreobStih", 1200, { "lblYanStih", "lblInStih", nullptr } },
+    { "Кресты", "lblPrKrest", 1215, { "lblYanKr", "lblInKr", "lblDenKr" } },
+    { "Квадранты", "lblPreobQuadr", 1200, { "lblYanQuadr", "lblInQuadr", nullptr } },
+    { "Полусферы", "lblPreobSphere", 1200, { "lblYanSphere", "lblInSphere", nullptr } },
 };
 
 constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
@@ -183,13 +179,25 @@ void Status::BuildControls()
     panel->setGeometry(platform::TwipsToPixels(kPanel));
     panel->lower();
     int caption = 0;
-    for (const SummaryLabel& l : kSummary) {
-        const platform::TwipsRect place
-            = { kPanel.left + l.left, kPanel.top + l.top, l.width, 260 };
-        const QString name = l.name ? QString::fromLatin1(l.name) : QStringLiteral("lblSummary");
-        const int index = l.name ? 0 : caption++;
-        AddLabel(name, index, place, arial);
-        SetText(name, index, QString::fromUtf8(l.caption));
+    // A label of the panel: a caption of the lblSummary array (name null) or a named empty label.
+    auto summary = [&](const char* name, const char* text, int left, int top, int width) {
+        const platform::TwipsRect place = { kPanel.left + left, kPanel.top + top, width, 260 };
+        const QString array = name ? QString::fromLatin1(name) : QStringLiteral("lblSummary");
+        const int index = name ? 0 : caption++;
+        AddLabel(array, index, place, arial);
+        SetText(array, index, QString::fromUtf8(text));
+    };
+    for (const ShareColumn& c : kShareColumns)
+        summary(nullptr, c.caption, c.left, 0, c.width);
+    int top = kFirstGroupTop;
+    for (const SummaryGroup& g : kSummaryGroups) {
+        summary(nullptr, g.caption, kGroupCaptionLeft, top, kGroupCaptionWidth);
+        summary(g.verdict, "", g.verdictLeft, top, kVerdictWidth);
+        for (std::size_t k = 0; k < std::size(kShareColumns); ++k)
+            if (g.shares[k])
+                summary(g.shares[k], "", kShareColumns[k].left, top + kSummaryLabelHeight,
+                    kShareColumns[k].width);
+        top += kGroupStep;
     }
 
     frOptions = AddFrame(

@@ -38,7 +38,6 @@ constexpr shell::WindowsMenuDesign kWindowsMenu { .menuName = "mnuWin",
     .separatorBeforeMinimize = false };
 const char* const kCascadeItem = "mnuWindowCascade";
 const char* const kTileItem = "mnuWindowTileHorizontal";
-const char* const kWriteFailed = "Не удалось записать файл ";
 
 // What the two kinds of window differ in besides their table.
 struct EphemerDesign {
@@ -232,8 +231,7 @@ void Ephemer::mnuEphemerSave_Click()
     const QString path = dlgEphemer.FileName();
     const platform::TextWriteResult written = SaveEphemerisHtml(path, table_);
     if (!written.ok)
-        shell::ReportWriteFailure(
-            QString::fromUtf8(kWriteFailed) + path + QStringLiteral(": ") + written.error, this);
+        shell::ReportWriteFailure(shell::WriteFailedText(path, written.error), this);
 }
 
 void Ephemer::mnuEphemerAddToFile_Click()
@@ -245,9 +243,7 @@ void Ephemer::mnuEphemerAddToFile_Click()
     if (added.readFailed)
         shell::ReportDamagedFile(path, this);
     else if (!added.write.ok)
-        shell::ReportWriteFailure(
-            QString::fromUtf8(kWriteFailed) + path + QStringLiteral(": ") + added.write.error,
-            this);
+        shell::ReportWriteFailure(shell::WriteFailedText(path, added.write.error), this);
 }
 
 void Ephemer::mnuEphPrint_Click()

@@ -27,6 +27,21 @@ TEST_F(AspectsTest, AngularDistance)
     }
 }
 
+// The pure separation gives what AngDist stores, to the last bit and in the pair's order, and
+// leaves the chart state's AngSep alone.
+TEST_F(AspectsTest, AngularSeparationIsAngDistWithoutTheChartState)
+{
+    const std::pair<double, double> pairs[]
+        = { { 10, 350 }, { 0, 180 }, { -30, 400 }, { 0, 10.1 }, { 10.1, 0 }, { 0, 125.000001 } };
+    for (const auto& [a, b] : pairs) {
+        AngDist(a, b);
+        const float stored = Chart().AngSep;
+        Chart().AngSep = -1;
+        EXPECT_EQ(AngularSeparation(a, b), stored) << a << " → " << b;
+        EXPECT_EQ(Chart().AngSep, -1) << a << " → " << b;
+    }
+}
+
 TEST_F(AspectsTest, AngularDistanceRoundsBeforeTheFold)
 {
     AngDist(0, 10.1);

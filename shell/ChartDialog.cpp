@@ -1,0 +1,41 @@
+#include "shell/ChartDialog.h"
+
+#include "platform/Forms.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/MomentFrames.h"
+
+#include <QPushButton>
+
+namespace shell {
+
+ChartDialog::ChartDialog(const char* objectName, const char* caption, int helpTopic)
+    : platform::Dialog(&MainWindow(), Qt::Dialog)
+    , helpTopic_(helpTopic)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(QString::fromUtf8(caption));
+    SetUnloadOnClose();
+    setWindowIcon(MainWindow().windowIcon());
+}
+
+void ChartDialog::AddButtons(
+    QHBoxLayout* row, const QString& okCaption, const QString& helpCaption, bool helpIsDefault)
+{
+    AddOkCancelHelp(this, row, btnOK, btnCancel, btnHelp, okCaption, helpCaption, helpIsDefault);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+}
+
+void ChartDialog::btnCancel_Click()
+{
+    platform::Forms::Unload(this);
+}
+
+void ChartDialog::btnHelp_Click()
+{
+    ShowHelpTopic(helpTopic_);
+}
+
+} // namespace shell

@@ -1,0 +1,150 @@
+#include "shell/Options.h"
+
+#include "core/ChartState.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+struct HouseDef {
+    const char* name;
+    const char* caption;
+    int code;
+    int afetikaMode;
+    int column; // 0 left, 1 right; -1 not shown
+    const char* group;
+};
+
+// In the order they stand on the page, column by column.
+constexpr HouseDef kHouses[] = {
+    { "optPlacid", "Плацид", 1, 1, 0, "Классические" },
+    { "optBrahmag", "Джамаспа", 3, 2, 0, nullptr },
+    { "optKoch", "Кох", 30, 1, 0, nullptr },
+    { "optPorphiry", "Порфирий", 2, 1, 0, nullptr },
+    { "optTopo", "Топоцентрическая", 8, 1, 0, nullptr },
+    { "optLagna", "Равнодомная от ASC", 13, 1, 0, nullptr },
+    { "optAlcab", "Алькабиси", 5, 1, 0, nullptr },
+    { "optRegio", "Региомонтан", 6, 1, 0, nullptr },
+    { "optHorizont", "Горизонтальная", 9, 1, 0, nullptr },
+    { "optCosmogramma", "Космограмма", 20, 0, 0, nullptr },
+    { "optMed", "Медицинская Глобы", 11, 3, 1, "Специальные" },
+    { "optCamp", "Мунданная (Кампанус)", 12, 1, 1, nullptr },
+    { "optPodvodny", "Подводного", 17, 1, 1, nullptr },
+    { "optMoon", "Лунная", 10, 2, 1, nullptr },
+    { "optKutalev", "Куталева", 16, 1, -1, nullptr },
+    { "optGoklen", "Сектора Гоклена", 31, 1, -1, nullptr },
+    { "optGarga", "Парашары Муни", 14, 1, 1, "Ведические" },
+    { "optMC", "Равнодомная от МС", 15, 1, 1, "Полярные" },
+    { "optMorin", "Моринус", 7, 1, 1, nullptr },
+};
+
+// Options the polar rule disables beyond 66 degrees of latitude.
+constexpr int kPolarDisabled[] = { 13, 14, 1, 2, 3, 11, 10, 8 };
+
+} // namespace
+
+void Options::BuildHousesPage()
+{
+    auto* page = new QWidget();
+    auto* frHouses = new QGroupBox(page);
+    frHouses->setObjectName(QStringLiteral("frHouses"));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(frHouses);
+    auto* grid = new QHBoxLayout(frHouses);
+    QVBoxLayout* columns[2] = { new QVBoxLayout(), new QVBoxLayout() };
+    grid->addLayout(columns[0]);
+    grid->addLayout(columns[1]);
+
+    std::size_t i = 0;
+    for (const HouseDef& def : kHouses) {
+        auto* button = new QRadioButton(QString::fromUtf8(def.caption), frHouses);
+        button->setObjectName(QString::fromUtf8(def.name));
+        if (def.column < 0) {
+            button->hide();
+        } else {
+            if (def.group) {
+                auto* label = new QLabel(QString::fromUtf8(def.group), frHouses);
+                QFont f = label->font();
+                f.setBold(true);
+                label->setFont(f);
+                columns[def.column]->addWidget(label);
+            }
+            columns[def.column]->addWidget(button);
+        }
+        houseOptions_[i++] = { def.code, def.afetikaMode, button };
+        const int code = def.code;
+        const int mode = def.afetikaMode;
+        connect(button, &QRadioButton::toggled, this, [this, code, mode](bool on) {
+            if (!on)
+                return;
+            txtHome->setText(QString::number(code));
+            core::Chart().AfetikaMode = static_cast<std::int16_t>(mode);
+        });
+    }
+    columns[0]->addStretch();
+    columns[1]->addStretch();
+    HouseOption(1)->setChecked(true);
+    tabOpt->addTab(page, QStringLiteral("Дома"));
+}
+
+QRadioButton* Options::HouseOption(int code) const
+{
+    for (const auto& row : houseOptions_)
+        if (row.code == code)
+            return row.button;
+    return nullptr;
+}
+
+void Options::SetHome(int code)
+{
+    for (const auto& row : houseOptions_) {
+        if (row.code != code)
+            continue;
+        // Selecting runs the click even when the option is already on.
+        row.button->setChecked(true);
+        txtHome->setText(QString::number(row.code));
+        core::Chart().AfetikaMode = static_cast<std::int16_t>(row.afetikaMode);
+        return;
+    }
+}
+
+void Options::ApplyPolarRule(bool polar)
+{
+    if (polar) {
+        SetHome(15);
+        HouseOption(1)->setChecked(false);
+    }
+    for (int code : kPolarDisabled)
+        HouseOption(code)->setEnabled(!polar);
+}
+
+void Options::ApplyTransitPolarRule(bool polar)
+{
+    constexpr int kTransitPolarDisabled[] = { 13, 14, 1, 2 };
+    for (int code : kTransitPolarDisabled)
+        HouseOption(code)->setEnabled(!polar);
+    SetHome(polar ? 15 : 1);
+}
+
+bool Options::HouseOptionEnabled(int code) const
+{
+    const QRadioButton* b = HouseOption(code);
+    return b && b->isEnabled();
+}
+
+bool Options::HouseOptionChecked(int code) const
+{
+    const QRadioButton* b = HouseOption(code);
+    return b && b->isChecked();
+}
+
+} // namespace shell
