@@ -85,7 +85,8 @@ public:
         case kSizeColumn:
             if (files->isDir(source))
                 break;
-            return RussianLocale().formattedDataSize(files->size(source));
+            return RussianLocale().formattedDataSize(
+                files->size(source), 1, QLocale::DataSizeTraditionalFormat);
         case kTypeColumn:
             return TypeName(files->isDir(source)
                     ? mimeTypes_.mimeTypeForName(QStringLiteral("inode/directory"))

@@ -88,6 +88,7 @@ TEST(CommonDialogTest, FileDialogSpeaksRussianInAnyLocale)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("карты")));
     WriteText(dir.filePath(QStringLiteral("заметки.txt")), "x");
+    WriteText(dir.filePath(QStringLiteral("длинные.txt")), QByteArray(3000, 'x')); // kilobytes
 
     DialogRequest request;
     request.kind = DialogRequest::Kind::Save;
@@ -100,13 +101,13 @@ TEST(CommonDialogTest, FileDialogSpeaksRussianInAnyLocale)
     QAbstractItemModel* model = list->model();
     // The folder is read in the background.
     QDeadlineTimer deadline(5000);
-    while (model->rowCount(list->rootIndex()) < 2 && !deadline.hasExpired())
+    while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_EQ(model->rowCount(list->rootIndex()), 2);
+    ASSERT_EQ(model->rowCount(list->rootIndex()), 3);
 
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-я]"));
-    for (int row = 0; row < 2; ++row) {
+    for (int row = 0; row < 3; ++row) {
         const QString name = model->index(row, 0, list->rootIndex()).data().toString();
         for (int column = 1; column <= 3; ++column) {
             const QString text = model->index(row, column, list->rootIndex()).data().toString();
