@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHash>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QMimeDatabase>
 
 namespace platform {
 
@@ -55,25 +60,101 @@ bool Answered(const DialogRequest& request, DialogAnswer& answer)
     return false;
 }
 
-QString RunFileDialog(const DialogRequest& request)
+// Texts of the file list as a Russian system shows them, whatever the environment's locale; the
+// program's own number texts keep the default locale, so the Russian one is taken only here.
+QLocale RussianLocale()
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    return QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+// The file list of the file dialogs in Russian: Qt names the type of a file after the shared MIME
+// database in the default locale's language and calls every folder "Folder", and it writes dates
+// and sizes in the environment's locale. Here the type is the MIME type's Russian comment (for a
+// folder too), the date and the size are written in Russian.
+class RussianFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case kSizeColumn:
+            if (files->isDir(source))
+                break;
+            return RussianLocale().formattedDataSize(
+                files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+        case kTypeColumn:
+            return TypeName(files->isDir(source)
+                    ? mimeTypes_.mimeTypeForName(QStringLiteral("inode/directory"))
+                    : mimeTypes_.mimeTypeForFile(files->fileInfo(source)));
+        case kDateColumn:
+            return RussianLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of QFileSystemModel.
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kTypeColumn = 2;
+    static constexpr int kDateColumn = 3;
+
+    QString TypeName(const QMimeType& type) const
+    {
+        auto known = typeNames_.constFind(type.name());
+        if (known != typeNames_.cend())
+            return *known;
+        // A MIME type's comment is in the default locale's language; the default is lent to
+        // Russian for this one reading and given back at once.
+        const QLocale numbers;
+        QLocale::setDefault(RussianLocale());
+        QString name = type.comment();
+        QLocale::setDefault(numbers);
+        if (name.isEmpty())
+            name = type.name();
+        typeNames_.insert(type.name(), name);
+        return name;
+    }
+
+    QMimeDatabase mimeTypes_;
+    mutable QHash<QString, QString> typeNames_;
+};
+
+} // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const DialogRequest& request, QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, request.title);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new RussianFileList(dialog.get()));
     const bool save = request.kind == DialogRequest::Kind::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A save replaces an existing file without asking, as the program's exports expect.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = QtNameFilters(request.filter);
     if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
+        dialog->setNameFilters(filters);
     if (!request.initDir.isEmpty())
-        dialog.setDirectory(request.initDir);
+        dialog->setDirectory(request.initDir);
     if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->selectFile(request.fileName);
+    return dialog;
+}
+
+namespace {
+
+QString RunFileDialog(const DialogRequest& request)
+{
+    const std::unique_ptr<QFileDialog> dialog
+        = MakeFileDialog(request, QApplication::activeWindow());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
+class QWidget;
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -91,6 +95,10 @@ private:
     int helpCommand_ = 0;
     int helpContext_ = 0;
 };
+
+// The file dialog that ShowOpen and ShowSave show for a request (Qt's own widgets, in Russian in
+// any environment locale: buttons, type names, dates and sizes of the file list).
+std::unique_ptr<QFileDialog> MakeFileDialog(const DialogRequest& request, QWidget* parent);
 
 // "JPEG|*.jpg|Все|*.*" → { "JPEG (*.jpg)", "Все (*.*)" }; patterns split by ";" become a list.
 QStringList QtNameFilters(const QString& filter);

@@ -129,11 +129,6 @@ void PictureBox::EnsureImage()
         if (surface.isEmpty() && image_.isNull())
             return;
         largest_ = largest_.expandedTo(surface);
-        if (!extent_.isValid() || surface.width() > extent_.width()
-            || surface.height() > extent_.height()) {
-            extent_ = extent_.expandedTo(surface);
-            viewStale_ = true;
-        }
     }
     const QSize wanted = StoreSize();
     if (image_.size() == wanted)
@@ -154,11 +149,25 @@ void PictureBox::EnsureImage()
     MarkDirty();
 }
 
+void PictureBox::BeginDrawing()
+{
+    EnsureImage();
+    // What is drawn now belongs to the picture at the surface's present size.
+    const QSize surface = ImageSize();
+    if (!extent_.isValid() || surface.width() > extent_.width()
+        || surface.height() > extent_.height()) {
+        extent_ = extent_.expandedTo(surface);
+        viewStale_ = true;
+    }
+}
+
 const QImage& PictureBox::Image()
 {
     EnsureImage();
     EndPainter();
-    const QSize shown = extent_.boundedTo(image_.size());
+    // Nothing drawn yet: the picture is the blank surface.
+    const QSize drawn = extent_.isValid() ? extent_ : ImageSize();
+    const QSize shown = drawn.boundedTo(image_.size());
     if (image_.isNull() || shown == image_.size())
         return image_;
     if (viewStale_ || view_.size() != shown) {
@@ -187,7 +196,7 @@ void PictureBox::SetPicture(const QImage& picture)
 {
     picture_ = picture;
     extent_ = QSize();
-    EnsureImage();
+    BeginDrawing();
     if (image_.isNull())
         return;
     QPainter& p = Painter();
@@ -394,7 +403,7 @@ void PictureBox::Cls()
     currentY_ = 0;
     // A cleared surface starts a new picture of the surface's present size.
     extent_ = QSize();
-    EnsureImage();
+    BeginDrawing();
     if (image_.isNull())
         return;
     if (picture_.isNull()) {
@@ -420,7 +429,7 @@ void PictureBox::PSet(double x, double y, Color color)
         Record({ .kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color });
     currentX_ = x;
     currentY_ = y;
-    EnsureImage();
+    BeginDrawing();
     QPoint pixel;
     if (image_.isNull() || !PixelOf(x, y, &pixel))
         return;
@@ -472,7 +481,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, Color color, L
     Record(op);
     currentX_ = x2;
     currentY_ = y2;
-    EnsureImage();
+    BeginDrawing();
     QPoint a;
     QPoint b;
     if (image_.isNull() || !PixelOf(x1, y1, &a) || !PixelOf(x2, y2, &b))
@@ -517,7 +526,7 @@ void PictureBox::Circle(double x, double y, double radius, Color color)
         .fillColor = filled ? fillColor_ : 0 });
     currentX_ = x;
     currentY_ = y;
-    EnsureImage();
+    BeginDrawing();
     QPoint centre;
     if (image_.isNull() || !PixelOf(x, y, &centre))
         return;
@@ -549,7 +558,7 @@ void PictureBox::Print(const QString& text, PrintEnd end)
         .fontSize = fontSize_,
         .fontBold = fontBold_,
         .lineFeed = end == PrintEnd::LineFeed });
-    EnsureImage();
+    BeginDrawing();
     const QFont& font = CurrentFont();
     const QFontMetrics metrics(font);
     const QString shown = DisplayText(fontName_, text);

@@ -77,9 +77,10 @@ std::ostream& operator<<(std::ostream& out, const DrawOp& op);
 // the background colour. A user scale always stretches over the current surface, so the next
 // drawing fills a resized surface.
 //
-// The picture (Image()) is the part of the image from the top-left corner to the largest surface
-// size since the last Cls: after a window has been made smaller, printing and export still take
-// all that was drawn.
+// The picture (Image()) is what was drawn: the part of the image from the top-left corner to the
+// surface's size at the last Cls, grown to the surface of any later drawing. After a window has
+// been made smaller, printing and export still take all that was drawn; a window made larger (or
+// maximised and restored) without drawing adds only background to the screen, not to the picture.
 //
 // Coordinates: the current scale maps a point to a fractional pixel position; the pixel drawn is
 // the one that contains it (so with the user scale (-3, 2)-(3, -2) on 600 x 400 pixels the point
@@ -204,6 +205,8 @@ protected:
 
 private:
     void EnsureImage();
+    // Before every drawing operation: the image ready and the picture grown to the surface.
+    void BeginDrawing();
     QPainter& Painter();
     void EndPainter();
     void MarkDirty();
@@ -220,7 +223,7 @@ private:
 
     QImage image_;
     QSize largest_; // the largest surface so far
-    QSize extent_; // the picture: the largest surface since the last Cls
+    QSize extent_; // the picture: the largest surface drawn on since the last Cls
     QImage view_; // the picture cut from a larger image, made again after drawing
     bool viewStale_ = true;
     QPainter painter_;

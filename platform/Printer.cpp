@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <cups/cups.h>
+
 namespace platform {
 
 namespace {
@@ -25,6 +27,7 @@ QString& PdfForTests()
 }
 
 bool noPrinterForTests = false;
+std::optional<Printer::Queue> queueForTests;
 
 // Screen pixels an inch: a window image prints at the size it has on the screen.
 constexpr double kScreenDpi = 96.0;
@@ -58,6 +61,37 @@ void Printer::SetOutputPdfForTests(const QString& path)
 void Printer::SetNoPrinterForTests(bool none)
 {
     noPrinterForTests = none;
+}
+
+void Printer::SetQueueForTests(std::optional<Queue> queue)
+{
+    queueForTests = queue;
+}
+
+Printer::Queue Printer::QueueOf(const QString& printerName)
+{
+    // The print system's record of the destination: its options carry the queue's IPP
+    // attributes as texts.
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT,
+        printerName.isEmpty() ? nullptr : printerName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return Queue::Accepting;
+    const char* accepting
+        = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    Queue queue = Queue::Accepting;
+    if (accepting && qstrcmp(accepting, "false") == 0)
+        queue = Queue::Refusing;
+    else if (state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED)
+        queue = Queue::Stopped;
+    cupsFreeDests(1, dest);
+    return queue;
+}
+
+QString Printer::PrinterShownName() const
+{
+    const QString pdf = PdfForTests();
+    return pdf.isEmpty() ? printer_->printerName() : QDir::toNativeSeparators(pdf);
 }
 
 void Printer::Fail(const QString& message)
@@ -102,11 +136,16 @@ bool Printer::Begin()
     }
     if (!jobName_.isEmpty())
         printer_->setDocName(jobName_);
+    queue_ = queueForTests ? *queueForTests
+        : pdf.isEmpty()    ? QueueOf(printer_->printerName())
+                           : Queue::Accepting;
+    if (queue_ == Queue::Refusing) {
+        Fail(QString::fromUtf8(kQueueRefusing).arg(PrinterShownName()));
+        return false;
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
-        const QString where
-            = pdf.isEmpty() ? printer_->printerName() : QDir::toNativeSeparators(pdf);
-        Fail(QString::fromUtf8("Не удалось начать печать на «%1».").arg(where));
+        Fail(QString::fromUtf8("Не удалось начать печать на «%1».").arg(PrinterShownName()));
         return false;
     }
     return true;
@@ -225,6 +264,9 @@ bool Printer::EndDoc()
         Fail(QString::fromUtf8("Печать не завершена: принтер не принял документ."));
         return false;
     }
+    if (!failed_ && queue_ == Queue::Stopped)
+        MsgBox(QString::fromUtf8(kQueueStopped).arg(PrinterShownName()), MsgButtons::OK,
+            MsgIcon::Exclamation, QString::fromUtf8(kPrinterTitle));
     return !failed_;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -20,7 +21,9 @@ namespace platform {
 //
 // The job starts with the first drawing and ends with EndDoc; an object serves one job. Without a
 // printer (or when the job cannot start) a Russian message box says so once, the drawing calls do
-// nothing and EndDoc returns false; the caller's window and data are untouched. Every call is also
+// nothing and EndDoc returns false; the caller's window and data are untouched. A printer whose
+// queue turns jobs away is reported the same way, before anything is sent; a stopped queue takes
+// the job, and EndDoc tells the user that it waits there. Every call is also
 // recorded, so that tests can check what a window printed without reading a printer's output.
 class Printer {
 public:
@@ -88,14 +91,27 @@ public:
     // The prompt of that question, for a window that asks it its own way.
     static QString PreparePrinterPrompt();
 
-    // Test hooks: send every job to this PDF file instead of a printer (empty: the printer), and
-    // behave as on a machine without any printer.
+    // What the print queue of a printer does with a new job.
+    enum class Queue {
+        Accepting, // prints it
+        Refusing, // turns it away: nothing would be printed
+        Stopped, // keeps it waiting until the queue is started again
+    };
+    // The queue of the named printer as the print system reports it; Accepting when it cannot
+    // tell.
+    static Queue QueueOf(const QString& printerName);
+
+    // Test hooks: send every job to this PDF file instead of a printer (empty: the printer),
+    // behave as on a machine without any printer, and (while set) take the queue of the job's
+    // printer, the PDF file's included, to be this one.
     static void SetOutputPdfForTests(const QString& path);
     static void SetNoPrinterForTests(bool none);
+    static void SetQueueForTests(std::optional<Queue> queue);
 
 private:
     bool Begin();
     void Fail(const QString& message);
+    QString PrinterShownName() const;
     double UnitsPerInch() const;
     double ToDevice(double v) const;
     QPointF ToDevice(double x, double y) const;
@@ -115,12 +131,21 @@ private:
     std::unique_ptr<QPainter> painter_;
     bool started_ = false;
     bool failed_ = false;
+    Queue queue_ = Queue::Accepting; // of the job's printer, read when the job starts
     QString error_;
     std::vector<Op> record_;
 };
 
 // Title of the printer's message boxes.
 inline constexpr const char* kPrinterTitle = "Печать";
+// A queue that turns jobs away (%1: the printer): nothing is printed.
+inline constexpr const char* kQueueRefusing
+    = "Принтер «%1» не принимает задания: печать невозможна. Разрешите принтеру приём заданий "
+      "и повторите печать.";
+// A stopped queue (%1: the printer): the job waits in it.
+inline constexpr const char* kQueueStopped
+    = "Принтер «%1» остановлен: задание ждёт в очереди и будет напечатано, когда принтер снова "
+      "запустят.";
 // What the windows ask before they print.
 inline constexpr const char* kPreparePrinterPrompt = "Пожалуйста, подготовьте принтер!";
 

@@ -66,9 +66,10 @@ void CompareWindow::SetPartnerHandOff(PartnerHandOff handOff)
 }
 
 // A window of its own owned by the main window, so the window manager keeps it above the main
-// window instead of letting it drop behind while it is open.
+// window instead of letting it drop behind while it is open. A plain window is not marked as
+// owned on X11 (no WM_TRANSIENT_FOR): a tool window is.
 CompareWindow::CompareWindow(const CompareDescription& description)
-    : QWidget(&shell::MainWindow(), Qt::Window)
+    : QWidget(&shell::MainWindow(), Qt::Tool)
     , list_(description)
 {
     setObjectName(QString::fromLatin1(description.formName));

@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,10 +18,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace tables {
 
@@ -35,6 +38,67 @@ QString CellName(const QString& array, int index)
 {
     return QStringLiteral("%1(%2)").arg(array).arg(index);
 }
+
+// Where the user's focus stands in a client area: the cell that has it (or none) and each cell's
+// selection and cursor. Printing takes them away for the paper and makes the window normal and
+// back, which hands the focus to the first cell; both are undone when this goes.
+class FocusState {
+public:
+    explicit FocusState(QWidget* client)
+        : client_(client)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && client->isAncestorOf(focused))
+            focused_ = focused;
+        for (QLineEdit* field : client->findChildren<QLineEdit*>()) {
+            if (field->hasSelectedText())
+                selections_.push_back({ field, field->selectionStart(), field->selectionLength(),
+                    field->cursorPosition() });
+        }
+    }
+    FocusState(const FocusState&) = delete;
+    FocusState& operator=(const FocusState&) = delete;
+
+    // No focus and no selection in the client area.
+    void Clear()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && client_->isAncestorOf(focused))
+            focused->clearFocus();
+        for (QLineEdit* field : client_->findChildren<QLineEdit*>())
+            field->deselect();
+    }
+
+    ~FocusState()
+    {
+        if (focused_) {
+            focused_->setFocus(Qt::OtherFocusReason); // no reason that selects the whole text
+        } else if (QWidget* focused = QApplication::focusWidget();
+                   focused && client_->isAncestorOf(focused)) {
+            focused->clearFocus();
+        }
+        for (QLineEdit* field : client_->findChildren<QLineEdit*>())
+            field->deselect();
+        for (const Selection& s : selections_) {
+            if (!s.field)
+                continue;
+            // Selected backwards when the cursor stands at its start.
+            if (s.cursor == s.start)
+                s.field->setSelection(s.start + s.length, -s.length);
+            else
+                s.field->setSelection(s.start, s.length);
+        }
+    }
+
+private:
+    struct Selection {
+        QPointer<QLineEdit> field;
+        int start, length, cursor;
+    };
+    QWidget* client_;
+    QPointer<QWidget> focused_;
+    std::vector<Selection> selections_;
+};
 
 } // namespace
 
@@ -386,6 +450,9 @@ void TableWindow::ReportLoadFailure(std::exception_ptr failure)
 QImage TableWindow::WindowImage()
 {
     ensurePolished();
+    // Paper shows no focus frame, selection or text cursor.
+    FocusState kept(client_);
+    kept.Clear();
     QImage image(ClientSize(), QImage::Format_RGB32);
     image.fill(platform::ToQColor(platform::kWhite));
     client_->render(&image);
@@ -399,6 +466,7 @@ bool TableWindow::PrintTable()
 
 bool TableWindow::PrintTable(PrintPlacement placement)
 {
+    const FocusState kept(client_);
     QWidget* window = platform::Forms::WindowOf(this);
     const Qt::WindowStates remembered = window->windowState();
     const QPoint rememberedPlace = window->pos();

@@ -1,12 +1,20 @@
 #include "platform/CommonDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/MsgBox.h"
+#include "platform/QtTranslations.h"
+#include "platform/Text.h"
 
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +76,57 @@ TEST(CommonDialogTest, NameFiltersAreTranslated)
     EXPECT_EQ(QtNameFilters(QStringLiteral("Файлы Велмара/Торвика|*.vlm|Все|*.a; *.b")),
         (QStringList { "Файлы Велмара/Торвика (*.vlm)", "Все (*.a *.b)" }));
     EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
+}
+
+// The file dialogs said "Folder", "plain text document" and "14 Dec" under an English or C
+// environment (the test process's default locale is C, as the program's). The dialog speaks
+// Russian and the program's numbers keep their point.
+TEST(CommonDialogTest, FileDialogSpeaksRussianInAnyLocale)
+{
+    ASSERT_TRUE(InstallQtTranslations()) << "Qt's Russian translations are not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("карты")));
+    WriteText(dir.filePath(QStringLiteral("заметки.txt")), "x");
+    WriteText(dir.filePath(QStringLiteral("длинные.txt")), QByteArray(3000, 'x')); // kilobytes
+
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::Save;
+    request.title = QStringLiteral("Сохранить как");
+    request.filter = QStringLiteral("Все|*.*");
+    request.initDir = dir.path();
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel* model = list->model();
+    // The folder is read in the background.
+    QDeadlineTimer deadline(5000);
+    while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(model->rowCount(list->rootIndex()), 3);
+
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-я]"));
+    for (int row = 0; row < 3; ++row) {
+        const QString name = model->index(row, 0, list->rootIndex()).data().toString();
+        for (int column = 1; column <= 3; ++column) {
+            const QString text = model->index(row, column, list->rootIndex()).data().toString();
+            EXPECT_FALSE(text.contains(latin)) << name.toStdString() << ": " << text.toStdString();
+        }
+        const QString type = model->index(row, 2, list->rootIndex()).data().toString();
+        EXPECT_TRUE(type.contains(cyrillic)) << name.toStdString() << ": " << type.toStdString();
+    }
+    for (int column = 0; column < model->columnCount(list->rootIndex()); ++column) {
+        const QString header = model->headerData(column, Qt::Horizontal).toString();
+        EXPECT_TRUE(header.contains(cyrillic)) << header.toStdString();
+    }
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons())
+        EXPECT_TRUE(button->text().contains(cyrillic)) << button->text().toStdString();
+
+    EXPECT_EQ(DecimalSeparator(), QStringLiteral("."));
+    EXPECT_EQ(FormatFixed2(1234.5), QStringLiteral("1234.50"));
 }
 
 TEST(CommonDialogTest, SaveAppliesTheDefaultExtensionAndCancelEmptiesTheName)

@@ -388,10 +388,10 @@ TEST(PictureBoxTest, DrawingSurvivesResizeAndTheUserScaleStretches)
     EXPECT_EQ(Pixel(box, 150, 100), RgbOf(kRed));
 
     box.resize(600, 400);
+    box.PSet(0, 0, kBlue);
     ASSERT_EQ(box.Image().size(), QSize(600, 400));
     EXPECT_EQ(Pixel(box, 150, 100), RgbOf(kRed)); // the old drawing stays where it was
     EXPECT_EQ(Pixel(box, 500, 300), 0xFFFFFFu); // the new area is background
-    box.PSet(0, 0, kBlue);
     EXPECT_EQ(Pixel(box, 300, 200), RgbOf(kBlue));
 }
 
@@ -456,6 +456,29 @@ TEST(PictureBoxTest, ImageIsTheLargestSizeTheWidgetHadNotTheScreen)
         box.PSet(0, 0, kRed);
         EXPECT_EQ(box.StoreSize(), image) << widget.width() << "x" << widget.height();
     }
+}
+
+// A window maximised and restored without drawing exported the maximised size with the chart in
+// a corner: the picture is what was drawn, grown only by drawing on a larger surface.
+TEST(PictureBoxTest, PictureIsWhatWasDrawnNotTheLargestWindow)
+{
+    PictureBox box;
+    box.resize(733, 500);
+    box.Cls();
+    box.Line(0, 0, 700, 400, kRed, platform::LineShape::Line);
+    const QImage drawn = box.Image().copy();
+    ASSERT_EQ(drawn.size(), QSize(733, 500));
+
+    box.resize(1598, 862); // maximised
+    EXPECT_EQ(box.Image(), drawn) << "maximised, nothing drawn yet";
+    box.resize(733, 500); // restored
+    EXPECT_EQ(box.Image(), drawn);
+
+    // Drawing on the larger surface makes it part of the picture, also after restoring.
+    box.resize(1000, 600);
+    box.PSet(900, 550, kBlue);
+    box.resize(733, 500);
+    EXPECT_EQ(box.Image().size(), QSize(1000, 600));
 }
 
 TEST(PictureBoxTest, PictureKeepsEverythingDrawnWhenTheWindowShrinksAndGrowsAgain)

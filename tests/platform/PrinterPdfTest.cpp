@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -276,6 +277,41 @@ TEST_F(PrinterTest, WithoutPrinterTheUserIsToldOnceAndNothingIsPrinted)
     EXPECT_FALSE(printer.EndDoc());
     EXPECT_EQ(MsgBoxLog().size(), 1u) << "one message for the whole job";
     EXPECT_EQ(printer.Record().size(), 3u);
+}
+
+// A queue that turned jobs away lost the job without a word, and a stopped one kept it waiting
+// without a word: the first is reported before anything is sent, the second after sending.
+TEST_F(PrinterTest, ARefusingOrStoppedQueueIsReported)
+{
+    const QString pdf = dir.filePath(QStringLiteral("queued.pdf"));
+    Printer::SetOutputPdfForTests(pdf);
+    const auto accept = qScopeGuard([] { Printer::SetQueueForTests(std::nullopt); });
+    ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
+    const QString shown = QDir::toNativeSeparators(pdf);
+    const struct {
+        Printer::Queue queue;
+        bool printed;
+        QString message; // empty: none
+    } cases[] = {
+        { Printer::Queue::Accepting, true, {} },
+        { Printer::Queue::Refusing, false, QString::fromUtf8(kQueueRefusing).arg(shown) },
+        { Printer::Queue::Stopped, true, QString::fromUtf8(kQueueStopped).arg(shown) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.queue));
+        QFile::remove(pdf);
+        ClearMsgBoxLog();
+        Printer::SetQueueForTests(c.queue);
+        EXPECT_EQ(Printer::PrintImage(QImage(10, 10, QImage::Format_RGB32)), c.printed);
+        EXPECT_EQ(QFile::exists(pdf), c.printed) << "sent to the queue";
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(MsgBoxLog().empty());
+            continue;
+        }
+        ASSERT_EQ(MsgBoxLog().size(), 1u);
+        EXPECT_EQ(MsgBoxLog()[0].prompt, c.message);
+        EXPECT_EQ(MsgBoxLog()[0].title, QStringLiteral("Печать"));
+    }
 }
 
 TEST(Bmp2JpgTest, JpegFromASavedBitmapKeepsItsSize)

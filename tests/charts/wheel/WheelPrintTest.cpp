@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -121,6 +122,33 @@ TEST_F(WheelPrintTest, JpegExportEncodesTheWindowImage)
     EXPECT_FALSE(wheel_->SaveImage());
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
     EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+}
+
+// Maximised once and restored, a wheel drawn at its normal size exported the maximised size with
+// the chart in a corner: export and print take what the window drew.
+TEST_F(WheelPrintTest, ExportAfterMaximiseAndRestoreTakesTheDrawnSize)
+{
+    // A main window of a screen's size, so that maximising makes the wheel larger.
+    shell::Main& main = shell::MainWindow();
+    main.resize(1600, 1000);
+    main.show();
+    const auto hide = qScopeGuard([&main] { main.hide(); });
+    QWidget* frame = platform::Forms::WindowOf(wheel_);
+    frame->showNormal();
+    frame->resize(700, 500);
+    wheel_->DrawHoro();
+    const QImage drawn = wheel_->Surface()->Image().copy();
+    frame->showMaximized();
+    frame->showNormal();
+    ASSERT_LT(drawn.width(), wheel_->Surface()->StoreSize().width()) << "the window was larger";
+
+    const QString jpg = folders_.out.filePath(QStringLiteral("restored.jpg"));
+    platform::ScopedDialogResponder dialog([&](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, jpg };
+    });
+    ASSERT_TRUE(wheel_->SaveImage());
+    EXPECT_EQ(QImageReader(jpg).size(), drawn.size());
+    EXPECT_EQ(wheel_->Surface()->Image(), drawn) << "the picture printing takes";
 }
 
 TEST_F(WheelPrintTest, ReportPictureGoesToAPrivateFolder)

@@ -200,9 +200,11 @@ TEST_F(MultSelTest, OneInstanceUntilClosedAndHelpTopicTen)
 {
     tables::ShowMultSel();
     MultSel* first = platform::Forms::DefaultIfLoaded<MultSel>();
-    // A window of its own that the main window owns: kept above it.
+    // A window of its own that the main window owns: kept above it. A plain window dropped
+    // behind the main window under a real window manager: X11 marks only owned window types.
     EXPECT_TRUE(first->isWindow());
     EXPECT_EQ(first->parentWidget(), &shell::MainWindow());
+    EXPECT_EQ(first->windowType(), Qt::Tool);
     {
         auto answer = Choose({ ChartFile("boris.vlm", kBoris) });
         first->mnuRecAddVlm_Click();

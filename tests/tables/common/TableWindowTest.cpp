@@ -11,6 +11,7 @@
 #include "shell/ShellStores.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,17 @@ public:
         }
     }
     int recomputed = 0;
+};
+
+// The small grid with one cell the user may type into, as the second-chart grids have.
+class EditableTable : public SmallTable {
+public:
+    EditableTable()
+        : SmallTable(true)
+    {
+        AddEditableField(QStringLiteral("txtEdit"), 0, { 450, 960, 900, 300 }, {});
+        SetText(QStringLiteral("txtEdit"), 0, QStringLiteral("114.2190"));
+    }
 };
 
 class TableWindowTest : public VelmarTest {
@@ -219,6 +232,70 @@ TEST_F(TableWindowTest, PrintAsksThenPrintsOnePageAndRestoresTheWindowState)
     EXPECT_EQ(platform::MenuItem(table->menuBar, QStringLiteral("mnuTabPrint"))->shortcut(),
         QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(platform::ChildMenuBar(table), table->menuBar);
+}
+
+// Printed grids showed the focused cell selected in blue, or its focus frame and text cursor
+// ("|114.2190"): paper shows the cells as they stand unfocused, and the window keeps its focus,
+// selection and cursor.
+TEST_F(TableWindowTest, PaperShowsNoFocusSelectionOrCursor)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    const auto hide = qScopeGuard([&main] { main.hide(); });
+    auto* table = new EditableTable;
+    platform::Forms::Register(table);
+    platform::Forms::Show(table);
+    const QImage plain = table->WindowImage();
+
+    auto field = [&](const char* array, int index) {
+        return qobject_cast<QLineEdit*>(table->CellOf(QString::fromLatin1(array), index).control);
+    };
+    const struct {
+        const char* what;
+        QLineEdit* field;
+        Qt::FocusReason reason; // Tab selects the whole text
+    } cases[] = {
+        { "a result cell reached by Tab", field("txtAsp", 1), Qt::TabFocusReason },
+        { "a typed cell clicked into", field("txtEdit", 0), Qt::MouseFocusReason },
+        { "a typed cell reached by Tab", field("txtEdit", 0), Qt::TabFocusReason },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.field->setFocus(c.reason);
+        ASSERT_TRUE(c.field->hasFocus());
+        const QString selected = c.field->selectedText();
+        const int cursor = c.field->cursorPosition();
+        EXPECT_EQ(table->WindowImage(), plain);
+        EXPECT_TRUE(c.field->hasFocus());
+        EXPECT_EQ(c.field->selectedText(), selected);
+        EXPECT_EQ(c.field->cursorPosition(), cursor);
+        c.field->clearFocus();
+    }
+
+    // Printing makes a maximised window normal and back, which handed the focus to the first
+    // cell: what had the focus (a cell, or none) has it again, with its selection.
+    platform::Forms::WindowOf(table)->setWindowState(Qt::WindowMaximized);
+    platform::Printer::SetOutputPdfForTests(outDir_.filePath(QStringLiteral("focus.pdf")));
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    auto inTable = [&] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused && table->Client()->isAncestorOf(focused) ? focused : nullptr;
+    };
+    for (QLineEdit* before : { static_cast<QLineEdit*>(nullptr), field("txtEdit", 0) }) {
+        SCOPED_TRACE(before ? "a cell had the focus" : "no cell had the focus");
+        if (before)
+            before->setFocus(Qt::TabFocusReason);
+        else if (inTable())
+            inTable()->clearFocus();
+        const QString selected = before ? before->selectedText() : QString();
+        EXPECT_TRUE(table->PrintTable());
+        EXPECT_EQ(inTable(), before);
+        if (before)
+            EXPECT_EQ(before->selectedText(), selected);
+        EXPECT_TRUE(platform::Forms::WindowOf(table)->isMaximized());
+    }
 }
 
 } // namespace
