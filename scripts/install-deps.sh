@@ -10,6 +10,7 @@ packages=(
     libswe-dev
     fonts-symbola fonts-liberation2
     xvfb xauth
+    cups-daemon cups-client
     locales
 )
 
