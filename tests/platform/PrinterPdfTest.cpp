@@ -307,8 +307,8 @@ TEST_F(PrinterTest, TextsKeepTheirOwnFaceSizeAndWeightOnThePage)
     ASSERT_TRUE(printer.EndDoc());
     const QByteArray pdf = ReadBytes(out);
     // Only the bold text bold; "Arial" and "Courier New" print in their metric twins.
-    EXPECT_EQ(
-        BaseFonts(pdf), QStringList({ "LiberationMono", "LiberationSans", "LiberationSans-Bold" }));
+    EXPECT_EQ(BaseFonts(pdf).join(QStringLiteral(", ")).toStdString(),
+        "LiberationMono, LiberationSans, LiberationSans-Bold");
     // The page draws in device units under one scale ("s 0 0 -s x y cm"): the selected sizes
     // times that scale are the sizes in points, in the order printed.
     const QByteArray content = PageContent(pdf);
