@@ -37,4 +37,9 @@ if ! kill -0 "$wm" 2>/dev/null; then
     exit 1
 fi
 
+# On X the platform looks for a desktop bus; libdbus keeps a buffer of that attempt which the
+# leak checker of the sanitizer build would blame on the test.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+
 QT_QPA_PLATFORM=xcb VELMAR_WINDOW_MANAGER=openbox "$@"
