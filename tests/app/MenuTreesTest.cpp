@@ -12,6 +12,8 @@
 #include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
+#include "shell/CommandIds.h"
+#include "shell/Commands.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 
@@ -109,25 +111,30 @@ Tree BiWheel(const char* savePicture, bool tools, bool helpItem)
     return t;
 }
 
-// The natal square and linear windows. The items these windows leave without an action, and
-// the report whose window is not built, are present and disabled.
-const Tree kNatalSquare = { "&Гороскоп", "  &Новый", "  &Открыть", "  &Сохранить",
-    "  Сохранить о&браз карты", "  &Закрыть", "  -", "  &Хорар неизвестного момента", "  -",
-    "  &Гелиоцентрическая схема", "  З&вездная карта", "  -", "  &Амсы (гармоники)",
-    "  Т&ематическая карта", "  -", "  &Транзит", "  Со&ляр", "  Л&унар", "  Луна&ция", "  -",
-    "  П&рогрессия", "  &Префекция", "  &Дирекция", "  -", "  Пе&чать", "  -", "  &Выход",
-    "&Совмещения", "  &Синастрия", "  &Композит", "  Кама-&мультивыбор", "  &Артха-мультивыбор",
-    "&Таблицы", "  &Эклиптические координаты планет", "  &Гелиоцентрические координаты планет",
-    "  Ас&пекты натала", "  Аспе&кты к куспидам", "  &Ядро и статус космограммы", "  &Афетика",
-    "    &Стандартная", "    &По Брахмагупте", "    &Медицинская", "  А&льмутены домов",
-    "  &Мидпойнты", "  &Парсы", "  Неподвижные &звезды", "  &Накшатры", "  &Системы координат",
-    "&Инструменты", "  &База данных по городам", "  -", "  &Эфемериды", "  &Создать отчет (off)",
-    "&Настройки", "  &Опции", "  &Аспекты (off)", "  Размер &Значков планет (off)", "    8 [ ]",
-    "    9 [x]", "    11 [ ]", "    12 [ ]", "    13 [ ]", "  -",
-    "  &Местная панель инструментов [x] (off)", "  Основная &панель инструментов [x]", "&Окна",
-    "  &Каскад", "  Мозаика &Горизонтальная", "  Мозаика &Вертикальная", "  -", "  &Свернуть все",
-    "  В&ыровнять иконки", "&?", "  &Содержание", "  -", "  &Звезда магов", "  -",
-    "  &О программе…" };
+// The natal square and linear windows. The items these windows leave without an action are
+// present and disabled; the report's item is enabled exactly while its window is registered.
+Tree NatalSquare()
+{
+    const char* report = shell::HasCommand(QString::fromLatin1(shell::cmd::kFrmBlank))
+        ? "  &Создать отчет"
+        : "  &Создать отчет (off)";
+    return { "&Гороскоп", "  &Новый", "  &Открыть", "  &Сохранить", "  Сохранить о&браз карты",
+        "  &Закрыть", "  -", "  &Хорар неизвестного момента", "  -", "  &Гелиоцентрическая схема",
+        "  З&вездная карта", "  -", "  &Амсы (гармоники)", "  Т&ематическая карта", "  -",
+        "  &Транзит", "  Со&ляр", "  Л&унар", "  Луна&ция", "  -", "  П&рогрессия", "  &Префекция",
+        "  &Дирекция", "  -", "  Пе&чать", "  -", "  &Выход", "&Совмещения", "  &Синастрия",
+        "  &Композит", "  Кама-&мультивыбор", "  &Артха-мультивыбор", "&Таблицы",
+        "  &Эклиптические координаты планет", "  &Гелиоцентрические координаты планет",
+        "  Ас&пекты натала", "  Аспе&кты к куспидам", "  &Ядро и статус космограммы", "  &Афетика",
+        "    &Стандартная", "    &По Брахмагупте", "    &Медицинская", "  А&льмутены домов",
+        "  &Мидпойнты", "  &Парсы", "  Неподвижные &звезды", "  &Накшатры", "  &Системы координат",
+        "&Инструменты", "  &База данных по городам", "  -", "  &Эфемериды", report, "&Настройки",
+        "  &Опции", "  &Аспекты (off)", "  Размер &Значков планет (off)", "    8 [ ]", "    9 [x]",
+        "    11 [ ]", "    12 [ ]", "    13 [ ]", "  -", "  &Местная панель инструментов [x] (off)",
+        "  Основная &панель инструментов [x]", "&Окна", "  &Каскад", "  Мозаика &Горизонтальная",
+        "  Мозаика &Вертикальная", "  -", "  &Свернуть все", "  В&ыровнять иконки", "&?",
+        "  &Содержание", "  -", "  &Звезда магов", "  -", "  &О программе…" };
+}
 
 // The second-chart square windows; only some carry "&Сохранить". Help is a title alone.
 Tree SecondSquare(bool save)
@@ -164,10 +171,10 @@ TEST_F(MenuTreesTest, WindowsMenusFollowTheirTables)
         { "CirChar2", BiWheel("  Сохранить о&браз карты", false, true), "mnuHelpHelp" },
         { "CirChar3", BiWheel("  Сохранить &образ карты", true, true), "mnuHelpHelp" },
         { "CirChar4", BiWheel("  Сохранить о&браз карты", true, false), "mnuHelp" },
-        { "frmLin1", kNatalSquare, "mnuHelpTopics" },
-        { "frmEuro1", kNatalSquare, "mnuHelpTopics" },
-        { "frmRasi1", kNatalSquare, "mnuHelpTopics" },
-        { "frmRasiS1", kNatalSquare, "mnuHelpTopics" },
+        { "frmLin1", NatalSquare(), "mnuHelpTopics" },
+        { "frmEuro1", NatalSquare(), "mnuHelpTopics" },
+        { "frmRasi1", NatalSquare(), "mnuHelpTopics" },
+        { "frmRasiS1", NatalSquare(), "mnuHelpTopics" },
         { "frmEuro2", SecondSquare(false), "mnuHelp" },
         { "frmRasi2", SecondSquare(false), "mnuHelp" },
         { "frmRasiS2", SecondSquare(false), "mnuHelp" },
