@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n shared-mime-info libcups2-dev
     libswe-dev
     fonts-symbola fonts-liberation2
-    xvfb xauth
+    xvfb xauth openbox
     cups-daemon cups-client
     locales
 )

@@ -363,6 +363,28 @@ TEST_F(HousesTest, LunarHousesAreEqualFromTheMoonLine)
         EXPECT_NEAR(Gap(Chart().Cusp(n), Chart().Asc + 30 * (n - 1)), 0, 1e-9) << "cusp " << n;
 }
 
+TEST_F(HousesTest, LunarAscendantFromTheMoonsRisingAndSetting)
+{
+    // Worked by hand (Python, double precision) from the rising and setting rule, the
+    // equatorial conversion and the Ascendant line, fed with the Moon of the theory (checked
+    // against the Swiss Ephemeris in PlanetsVsSwissEphTest) at the moment and at t1 and t2:
+    // Moscow rises 1.68932 h, sets 21.18735 h, clock 14.05 h; Buenos Aires rises 5.69172 h, sets
+    // 15.59841 h, clock 22.5 h (a night chart: the line extended past the setting).
+    struct Case {
+        Place place;
+        double asc;
+    } cases[] = {
+        { { 55.75, 37.5, 3, 2024, 7, 5, 14, 3 }, 211.96174950995552 },
+        { kBuenosAires, 35.707664206144784 },
+    };
+    for (const Case& c : cases) {
+        SetPlace(c.place);
+        Houses("10");
+        EXPECT_NEAR(Chart().Asc, c.asc, 1e-9) << c.place.year;
+        EXPECT_NEAR(Chart().Mc, Norm360(c.asc + 270), 1e-9) << c.place.year;
+    }
+}
+
 TEST_F(HousesTest, PolarLibraryFailureIsCaptionedPorphyry)
 {
     const Place polar { 66.8, 37.5, 3, 2001, 3, 1, 8, 0 };

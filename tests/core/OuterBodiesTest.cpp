@@ -6,6 +6,7 @@
 #include "core/TimeScales.h"
 #include "core/theory/Bodies.h"
 #include "core/theory/Frame.h"
+#include "core/theory/Planets.h"
 
 #include <gtest/gtest.h>
 
@@ -212,3 +213,52 @@ TEST_F(OuterBodiesTest, DatesWithoutAFiniteCenturyCountAreRefused)
 }
 
 } // namespace
+
+// The bodies after Pluto far from the epoch (1550 and 2375), with the Earth's distance and the
+// Sun given. The expected values were worked by hand from the element sets and the formulas
+// (Kepler's equation iterated to the same 0.01 degree, the quadrant rule, the geocentric step)
+// in Python's double-precision math library, independently of this code.
+TEST_F(OuterBodiesTest, BodiesAfterPlutoFarFromTheEpoch)
+{
+    struct Case {
+        double t, bigR, theta;
+        double proserpina[4], chiron[4]; // geocentric lon, lat, heliocentric lon, lat
+        double vaksya[3]; // lon, heliocentric lat, geocentric lat
+        double lilith, selena;
+    } cases[] = {
+        { -3.5, 0.9833, 281.25, { 330.7441072045, 0.8520389561, 331.3308965828, 0.8594473624 },
+            { 312.2559169688, 6.4328712573, 314.2485879657, 6.7978083890 },
+            { 252.9914969319, 5.0761004066, 4.8881778024 }, 313.7997430000, 139.35 },
+        { 4.75, 1.0167, 100.5, { 67.4945057004, 2.9122017905, 67.0562335336, 2.9463515965 },
+            { 359.3113434293, 3.3346661405, 356.2754921681, 3.2951413340 },
+            { 12.7972541639, 20.9078655331, 20.8491734619 }, 41.1646345000, 88.275 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        ChartState& s = Chart();
+        s.SunTrop = c.theta;
+        W().SunR = c.bigR;
+        CalcProserpina(c.t);
+        CalcChiron(c.t, c.bigR);
+        CalcVakshya(c.t);
+        const double got[][4]
+            = { { s.Proserpina, s.ProserpinaLat, s.ProserpinaHel, s.ProserpinaHelLat },
+                  { s.Chiron, s.ChironLat, s.ChironHel, s.ChironHelLat } };
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(got[0][k], c.proserpina[k], 1e-9) << "Proserpina, value " << k;
+            EXPECT_NEAR(got[1][k], c.chiron[k], 1e-9) << "Chiron, value " << k;
+        }
+        EXPECT_NEAR(s.Vaksya, c.vaksya[0], 1e-9);
+        EXPECT_NEAR(s.VaksyaHelLat, c.vaksya[1], 1e-9);
+        EXPECT_NEAR(s.VaksyaLat, c.vaksya[2], 1e-9);
+        EXPECT_NEAR(CalcLilith(c.t), c.lilith, 1e-9);
+        EXPECT_NEAR(CalcSelena(c.t), c.selena, 1e-9);
+
+        // The second set gives the same places when its Sun is the natal one.
+        s.SunT = c.theta;
+        CalcTranProserpina(c.t);
+        CalcTranChiron(c.t, c.bigR);
+        EXPECT_EQ(s.ProserpinaT, s.Proserpina);
+        EXPECT_EQ(s.ChironTLat, s.ChironLat);
+    }
+}

@@ -81,6 +81,33 @@ TEST_F(ReturnsTest, LunarReturnAcrossAriesFindsTheMoon)
     EXPECT_LE(std::fabs(jd - start), 1.0);
 }
 
+TEST_F(ReturnsTest, LunarReturnMomentsToTheSecond)
+{
+    // The program's moments, frozen after two checks: the theory's Moon there is the natal Moon
+    // within 1e-4 degree (a third of a second), and the Swiss Ephemeris's Moon (swe_calc_ut,
+    // analytic ephemeris) at the same moments stands 0.011, 0.006 and 0.016 degree from the
+    // target, about the theory's own error of the Moon (70, 42 and 102 seconds of motion).
+    struct Case {
+        double birth[6], chosen[6]; // year, month, day, hour, minute, zone
+        double jd;
+    } cases[] = {
+        { { 1980, 7, 5, 14, 3, 3 }, { 2024, 7, 5, 12, 0, 3 }, 2460490.97071574 },
+        { { 1955, 2, 10, 6, 30, 0 }, { 1999, 12, 31, 23, 0, 0 }, 2451541.50760521 },
+        { { 2001, 9, 9, 21, 45, 5 }, { 2050, 3, 1, 0, 0, 5 }, 2469838.20765302 },
+    };
+    constexpr double kSecond = 1.0 / 86400;
+    for (const Case& c : cases) {
+        const auto& b = c.birth;
+        const auto& m = c.chosen;
+        const double j0 = core::MomentJD(b[0], b[1], b[2], b[3], b[4], b[5]);
+        const double target = MoonAt(j0);
+        const double jd
+            = core::LunarReturnJD(target, core::MomentJD(m[0], m[1], m[2], m[3], m[4], m[5]), j0);
+        EXPECT_NEAR(jd, c.jd, kSecond) << "born " << b[0] << ", chosen " << m[0];
+        EXPECT_LE(std::fabs(Gap(MoonAt(jd), target)), 1e-4) << "born " << b[0];
+    }
+}
+
 TEST_F(ReturnsTest, LunationMatchesTheElongationAfterTwoSteps)
 {
     const double j0 = core::MomentJD(1985, 3, 21, 6, 30, 3);

@@ -260,6 +260,92 @@ TEST_F(PrinterTest, PagesAreA4AndAPictureKeepsItsProportionsInsideThePage)
     }
 }
 
+// The fonts embedded in a PDF file, by their base names without the subset tag
+// ("/BaseFont /ABCDEF+LiberationSans-Bold" gives "LiberationSans-Bold").
+QStringList BaseFonts(const QByteArray& pdf)
+{
+    static const QRegularExpression font(
+        QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([A-Za-z0-9-]+)"));
+    QStringList names;
+    for (const QRegularExpressionMatch& m : font.globalMatch(QString::fromLatin1(pdf)))
+        if (!names.contains(m.captured(1)))
+            names << m.captured(1);
+    names.sort();
+    return names;
+}
+
+// The sizes of the "Tf" font selections of the page content, in points.
+QList<double> FontSizes(const QByteArray& content)
+{
+    static const QRegularExpression tf(QStringLiteral("/F[0-9]+\\s+([0-9.]+)\\s+Tf"));
+    QList<double> sizes;
+    for (const QRegularExpressionMatch& m : tf.globalMatch(QString::fromLatin1(content)))
+        sizes << m.captured(1).toDouble();
+    return sizes;
+}
+
+TEST_F(PrinterTest, TextsKeepTheirOwnFaceSizeAndWeightOnThePage)
+{
+    const QString out = dir.filePath(QStringLiteral("fonts.pdf"));
+    Printer::SetOutputPdfForTests(out);
+    Printer printer;
+    struct Text {
+        const char* name;
+        double size;
+        bool bold;
+    } texts[] = { { "Arial", 10, false }, { "Arial", 14, true }, { "Courier New", 8, false } };
+    for (const Text& t : texts) {
+        printer.SetFontName(QString::fromLatin1(t.name));
+        printer.SetFontSize(t.size);
+        printer.SetFontBold(t.bold);
+        const double top = printer.CurrentY();
+        printer.Print(QStringLiteral("Эфемериды 1950"));
+        // The next line lies one text height lower: about 1.15 times the size, in twips.
+        const double advance = printer.CurrentY() - top;
+        EXPECT_GT(advance, t.size * 20 * 1.0) << t.name << " " << t.size;
+        EXPECT_LT(advance, t.size * 20 * 1.4) << t.name << " " << t.size;
+    }
+    ASSERT_TRUE(printer.EndDoc());
+    const QByteArray pdf = ReadBytes(out);
+    // Only the bold text bold; "Arial" and "Courier New" print in their metric twins.
+    EXPECT_EQ(BaseFonts(pdf).join(QStringLiteral(", ")).toStdString(),
+        "LiberationMono, LiberationSans, LiberationSans-Bold");
+    // The page draws in device units under one scale ("s 0 0 -s x y cm"): the selected sizes
+    // times that scale are the sizes in points, in the order printed.
+    const QByteArray content = PageContent(pdf);
+    static const QRegularExpression cm(
+        QStringLiteral("([0-9.]+) 0 0 -?[0-9.]+ -?[0-9.]+ -?[0-9.]+ cm"));
+    const QRegularExpressionMatch scale = cm.match(QString::fromLatin1(content));
+    ASSERT_TRUE(scale.hasMatch());
+    const QList<double> sizes = FontSizes(content);
+    ASSERT_EQ(sizes.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(sizes[k] * scale.captured(1).toDouble(), texts[k].size, 0.1) << texts[k].name;
+}
+
+TEST_F(PrinterTest, AJobThatCannotStartIsReportedOnce)
+{
+    // The printer (here its PDF file) refuses the job: nothing can be written there.
+    ClearMsgBoxLog();
+    const QString out = dir.filePath(QStringLiteral("missing/folder/page.pdf"));
+    Printer::SetOutputPdfForTests(out);
+    ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
+    Printer printer(QStringLiteral("Эфемериды"));
+    printer.Print(QStringLiteral("a"));
+    printer.Line(0, 0, 100, 100, kBlack);
+    EXPECT_FALSE(printer.EndDoc());
+    ASSERT_EQ(MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(MsgBoxLog()[0].prompt.contains(QStringLiteral("Не удалось начать печать")))
+        << MsgBoxLog()[0].prompt.toStdString();
+    EXPECT_TRUE(MsgBoxLog()[0].prompt.contains(QDir::toNativeSeparators(out)));
+    EXPECT_EQ(printer.LastError(), MsgBoxLog()[0].prompt);
+    EXPECT_FALSE(QFile::exists(out));
+
+    ClearMsgBoxLog();
+    EXPECT_FALSE(Printer::PrintImage(QImage(10, 10, QImage::Format_RGB32)));
+    EXPECT_EQ(MsgBoxLog().size(), 1u);
+}
+
 TEST_F(PrinterTest, WithoutPrinterTheUserIsToldOnceAndNothingIsPrinted)
 {
     Printer::SetNoPrinterForTests(true);

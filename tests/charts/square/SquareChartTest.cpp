@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -147,4 +148,34 @@ TEST_F(SquareTest, FailuresOfActivationAndOfTheFirstDrawingAreReported)
     core::Chart().AyanamsaDeg = std::numeric_limits<double>::quiet_NaN();
     EXPECT_ANY_THROW(charts::ShowfrmRasiS1());
     EXPECT_EQ(OpenSquares().size(), 1u);
+}
+
+// The picture's size is the window's client area: the window takes it when the picture is set,
+// the picture fills it exactly, and the user cannot resize the window away from it.
+TEST_F(SquareTest, WindowTakesThePictureSizeAndKeepsIt)
+{
+    struct Case {
+        int pictureCode;
+        int widthTwips, heightTwips;
+    } cases[] = { { shell::kLinear, 9330, 4995 }, { shell::kEuropean, 9330, 7755 },
+        { shell::kNorthIndian, 9330, 7755 }, { shell::kSouthIndian, 9330, 7755 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pictureCode);
+        charts::SquareChart* chart = Open(Person("Иванов", "1980", "14"), c.pictureCode);
+        ASSERT_NE(chart, nullptr);
+        const QSize design(
+            platform::TwipsToPixels(c.widthTwips), platform::TwipsToPixels(c.heightTwips));
+        QApplication::processEvents();
+        EXPECT_EQ(chart->size(), design);
+        EXPECT_EQ(chart->Surface()->ImageSize(), design);
+        EXPECT_EQ(chart->Surface()->geometry(), QRect(QPoint(0, 0), design));
+        auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(chart));
+        ASSERT_NE(frame, nullptr);
+        const QSize framed = frame->size();
+        EXPECT_GT(framed.width(), design.width());
+        frame->resize(framed + QSize(120, 80));
+        QApplication::processEvents();
+        EXPECT_EQ(frame->size(), framed);
+        EXPECT_EQ(chart->size(), design);
+    }
 }

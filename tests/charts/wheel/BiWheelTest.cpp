@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -301,6 +302,36 @@ TEST_F(BiWheelTest, RingsTicksAndInformationBlock)
             dsc = true;
         }
     EXPECT_TRUE(dsc);
+}
+
+TEST_F(BiWheelTest, RightColumnFollowsTheWindowWidthOfTheRedraw)
+{
+    shell::MainWindow().SetPanel(1, "Иванов (Транзит)");
+    charts::ShowCirChar2();
+    CirChar2* w = nullptr;
+    for (QWidget* form : platform::Forms::Loaded())
+        if (auto* c = qobject_cast<CirChar2*>(form))
+            w = c;
+    ASSERT_NE(w, nullptr);
+    QWidget* frame = platform::Forms::WindowOf(w);
+    EXPECT_EQ(frame->width(), platform::TwipsToPixels(11000));
+
+    // Resizing alone redraws nothing; the next redraw (a glyph size) reads the new outer width:
+    // 900 pixels are 13500 twips, and 87 % of that is 11745.
+    frame->resize(900, frame->height());
+    EXPECT_EQ(w->RightX, 9570.0f);
+    w->Surface()->StartRecording();
+    platform::MenuItem(w->menuBar, QStringLiteral("mnuSetFont11"))->trigger();
+    EXPECT_EQ(w->RightX, 11745.0f);
+    EXPECT_EQ(w->Right3X, 11745 + 700);
+    const auto sun = Prints(w->Surface()->Recording(), "A", platform::kGlyphFont);
+    ASSERT_GE(sun.size(), 2u);
+    EXPECT_EQ(sun[1].x1, 11745);
+
+    // Narrower than at load: the column moves left with it.
+    frame->resize(600, frame->height());
+    platform::MenuItem(w->menuBar, QStringLiteral("mnuSetFont9"))->trigger();
+    EXPECT_EQ(w->RightX, 7830.0f);
 }
 
 TEST_F(BiWheelTest, FreshWindowMenusAndPanel)

@@ -3,6 +3,8 @@
 
 #include "WheelFixture.h"
 
+#include "common/MenuDump.h"
+
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 
@@ -10,31 +12,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <algorithm>
+#include <iterator>
 
 namespace {
 
 using charts::CirChart;
-
-// One line per item: two blanks per level, "-" for a separator, then the caption; "[x]" for a
-// checked item, "[ ]" for an unchecked checkable one, "(hidden)" for an item not shown. The
-// window list the platform appends to "&Окна" is left out (its items have no name).
-void Dump(const QList<QAction*>& actions, int depth, QStringList& out)
-{
-    for (QAction* a : actions) {
-        if (!a->isSeparator() && a->objectName().isEmpty() && !a->menu())
-            continue;
-        QString line = QString(depth * 2, QLatin1Char(' '));
-        line += a->isSeparator() ? QStringLiteral("-") : a->text();
-        if (a->isCheckable())
-            line += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
-        if (!a->isVisible())
-            line += QStringLiteral(" (hidden)");
-        out << line;
-        if (a->menu())
-            Dump(a->menu()->actions(), depth + 1, out);
-    }
-}
 
 const char* const kNatalWheelMenus[] = {
     "&Гороскоп",
@@ -135,20 +117,9 @@ TEST_F(WheelMenuTreeTest, NatalWheelMenusFollowTheirTable)
     CirChart* w = wheels.back();
 
     QStringList tree;
-    Dump(w->menuBar->actions(), 0, tree);
-    QStringList expected;
-    for (const char* line : kNatalWheelMenus)
-        expected << QString::fromUtf8(line);
-    // The first line that differs, readable.
-    for (qsizetype n = 0; n < std::max(tree.size(), expected.size()); ++n) {
-        const QString got = tree.value(n, QStringLiteral("(none)"));
-        const QString want = expected.value(n, QStringLiteral("(none)"));
-        if (got != want) {
-            ADD_FAILURE() << "line " << n + 1 << ": \"" << got.toStdString() << "\", expected \""
-                          << want.toStdString() << "\"";
-            break;
-        }
-    }
+    DumpMenus(w->menuBar->actions(), 0, tree);
+    SameMenuTree(tree, { std::begin(kNatalWheelMenus), std::end(kNatalWheelMenus) },
+        QStringLiteral("CirChart"));
 
     // "&Содержание" opens help topic 10.
     platform::ScopedMsgBoxResponder ok(

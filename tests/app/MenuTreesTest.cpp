@@ -1,0 +1,201 @@
+// The menu trees of the main window, the aspect grids, the bi-wheels and the square windows as
+// the composed program opens them: captions with their "&", nesting, separators, check marks,
+// disabled items, and the help topic the help item opens, each against the window's menu table.
+
+#include "common/Fixture.h"
+#include "common/MenuDump.h"
+
+#include "ChartArgs.h"
+#include "app/Composition.h"
+#include "core/ChartState.h"
+#include "platform/Forms.h"
+#include "platform/Mdi.h"
+#include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
+#include "shell/CommandIds.h"
+#include "shell/Commands.h"
+#include "shell/FormRegistry.h"
+#include "shell/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+#include <vector>
+
+namespace {
+
+class MenuTreesTest : public VelmarTest {
+protected:
+    void SetUp() override
+    {
+        VelmarTest::SetUp();
+        ComposeProgram();
+        shell::MainWindow().Startup(appDir_.path());
+        tools::ChartArguments chart;
+        chart.natal = { "2024", "7", "5", "14", "3", "55", "0", "37", "30", "3" };
+        chart.second
+            = core::MomentFields { "2025", "1", "10", "9", "30", "55", "0", "37", "30", "3" };
+        tools::ComputeChart(chart);
+        core::Chart().ProgArc = 24.5;
+    }
+};
+
+// The window its registration record opened: the newest loaded window of that name.
+QWidget* Opened(const char* form)
+{
+    const shell::FormRecord* record = shell::FindForm(QString::fromLatin1(form));
+    if (!record)
+        return nullptr;
+    record->open(QString());
+    QApplication::processEvents();
+    const QList<QWidget*> loaded = platform::Forms::Loaded();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        if ((*it)->objectName() == QLatin1String(form))
+            return *it;
+    return nullptr;
+}
+
+// The help topic the item opens; -1 when it opens none.
+int HelpTopic(const QMenuBar* bar, const char* item)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::MainWindow().dlgHelp.SetHelpContext(-1);
+    QAction* action = platform::MenuItem(bar, QString::fromLatin1(item));
+    if (!action)
+        return -1;
+    action->trigger();
+    return shell::MainWindow().dlgHelp.HelpContext();
+}
+
+using Tree = std::vector<const char*>;
+
+const Tree kMain = { "&Карта", "  &Новая", "  &Открыть", "  -", "  &Хорар неизвестного момента",
+    "  -", "  В&ыход", "&Инструменты", "  &Эфемериды", "  -", "  &Базы данных по городам",
+    "  Базы данных по &звездам", "  Редактор &аспектов", "&Настройки", "  &Опции", "  -",
+    "  &Панель инструментов [x]", "&?", "  &Содержание", "  -", "  &О программе" };
+
+const Tree kCosAsp = { "&Таблица", "  &Редактор аспектов", "  -", "  &Аспекты в орбисе",
+    "  &Точные аспекты", "  -", "  &Печать", "&Окна", "  Мозаика &горизонтальная",
+    "  &Мозаика вертикальная", "  &Каскад", "  &Свернуть все", "  &Выровнять иконки" };
+
+// One menu; the window list hangs below its items.
+const Tree kCusAsp = { "&Таблица", "  &Редактор аспектов", "  -", "  П&оказать знаки аспектов",
+    "  &Точные аспекты", "  &Численные значения", "  -", "  &Печать" };
+
+const Tree kTransAsp = { "&Таблица", "  &Редактор аспектов", "  -", "  П&оказать знаки аспектов",
+    "  &Точные аспекты", "  &Численные значения", "  -", "  &Печать", "&Окна", "  &Каскад",
+    "  Мозаика &горизонтальная", "  &Мозаика вертикальная", "  &Свернуть все",
+    "  &Выровнять иконки" };
+
+// The bi-wheels: the chart menu (the arc-moved one spells its picture item differently), the
+// tables, the map, the tools (not in the second-moment window), the settings, the windows, and
+// help as an item (a title alone in the directed window).
+Tree BiWheel(const char* savePicture, bool tools, bool helpItem)
+{
+    Tree t = { "&Гороскоп", "  &Новый", "  &Открыть", "  &Сохранить", savePicture, "  &Закрыть",
+        "  -", "  Пе&чать", "  -", "  &Выход", "&Таблицы", "  &Аспекты разворота",
+        "&Астрокартография", "  &Карта мира" };
+    if (tools)
+        t.insert(
+            t.end(), { "&Инструменты", "  База данных по &Городам", "  База данных по &Звездам" });
+    t.insert(t.end(),
+        { "&Настройки", "  &Опции", "  &Аспекты", "  &Редактор аспектов",
+            "  Размер &значков планет", "    8 [ ]", "    9 [x]", "    11 [ ]", "    12 [ ]",
+            "    13 [ ]", "  -", "  &Панель инструментов [x]", "  &Местная панель инструментов [x]",
+            "&Окна", "  &Каскад", "  Мозаика &Горизонтальная", "  Мозаика &Вертикальная", "  -",
+            "  &Свернуть все", "  В&ыровнять иконки", "&?" });
+    if (helpItem)
+        t.push_back("  &Индекс");
+    return t;
+}
+
+// The natal square and linear windows. The items these windows leave without an action are
+// present and disabled; the report's item is enabled exactly while its window is registered.
+Tree NatalSquare()
+{
+    const char* report = shell::HasCommand(QString::fromLatin1(shell::cmd::kFrmBlank))
+        ? "  &Создать отчет"
+        : "  &Создать отчет (off)";
+    return { "&Гороскоп", "  &Новый", "  &Открыть", "  &Сохранить", "  Сохранить о&браз карты",
+        "  &Закрыть", "  -", "  &Хорар неизвестного момента", "  -", "  &Гелиоцентрическая схема",
+        "  З&вездная карта", "  -", "  &Амсы (гармоники)", "  Т&ематическая карта", "  -",
+        "  &Транзит", "  Со&ляр", "  Л&унар", "  Луна&ция", "  -", "  П&рогрессия", "  &Префекция",
+        "  &Дирекция", "  -", "  Пе&чать", "  -", "  &Выход", "&Совмещения", "  &Синастрия",
+        "  &Композит", "  Кама-&мультивыбор", "  &Артха-мультивыбор", "&Таблицы",
+        "  &Эклиптические координаты планет", "  &Гелиоцентрические координаты планет",
+        "  Ас&пекты натала", "  Аспе&кты к куспидам", "  &Ядро и статус космограммы", "  &Афетика",
+        "    &Стандартная", "    &По Брахмагупте", "    &Медицинская", "  А&льмутены домов",
+        "  &Мидпойнты", "  &Парсы", "  Неподвижные &звезды", "  &Накшатры", "  &Системы координат",
+        "&Инструменты", "  &База данных по городам", "  -", "  &Эфемериды", report, "&Настройки",
+        "  &Опции", "  &Аспекты (off)", "  Размер &Значков планет (off)", "    8 [ ]", "    9 [x]",
+        "    11 [ ]", "    12 [ ]", "    13 [ ]", "  -", "  &Местная панель инструментов [x] (off)",
+        "  Основная &панель инструментов [x]", "&Окна", "  &Каскад", "  Мозаика &Горизонтальная",
+        "  Мозаика &Вертикальная", "  -", "  &Свернуть все", "  В&ыровнять иконки", "&?",
+        "  &Содержание", "  -", "  &Звезда магов", "  -", "  &О программе…" };
+}
+
+// The second-chart square windows; only some carry "&Сохранить". Help is a title alone.
+Tree SecondSquare(bool save)
+{
+    Tree t = { "&Гороскоп", "  &Новый", "  &Открыть" };
+    if (save)
+        t.push_back("  &Сохранить");
+    t.insert(t.end(),
+        { "  Сохранить о&браз карты", "  &Закрыть", "  -", "  Пе&чать", "  -", "  &Выход",
+            "&Таблицы", "  &Аспекты разворота", "&Настройки", "  &Опции", "&Окна", "  &Каскад",
+            "  Мозаика &Горизонтальная", "  Мозаика &Вертикальная", "  -", "  &Свернуть все",
+            "  В&ыровнять иконки", "&?" });
+    return t;
+}
+
+struct Window {
+    const char* form;
+    Tree menus;
+    const char* helpItem; // null: the window has no help item
+};
+
+TEST_F(MenuTreesTest, WindowsMenusFollowTheirTables)
+{
+    // The frame's own bar, before a child window lends it its menus.
+    QStringList mainTree;
+    DumpMenus(shell::MainWindow().menuBar()->actions(), 0, mainTree, MenuDumpEnabled::Show);
+    SameMenuTree(mainTree, kMain, QStringLiteral("Main"));
+    EXPECT_EQ(HelpTopic(shell::MainWindow().menuBar(), "mnuHelpContents"), 10);
+
+    const Window windows[] = {
+        { "CosAsp", kCosAsp, nullptr },
+        { "CusAsp", kCusAsp, nullptr },
+        { "TransAsp", kTransAsp, nullptr },
+        { "CirChar2", BiWheel("  Сохранить о&браз карты", false, true), "mnuHelpHelp" },
+        { "CirChar3", BiWheel("  Сохранить &образ карты", true, true), "mnuHelpHelp" },
+        { "CirChar4", BiWheel("  Сохранить о&браз карты", true, false), "mnuHelp" },
+        { "frmLin1", NatalSquare(), "mnuHelpTopics" },
+        { "frmEuro1", NatalSquare(), "mnuHelpTopics" },
+        { "frmRasi1", NatalSquare(), "mnuHelpTopics" },
+        { "frmRasiS1", NatalSquare(), "mnuHelpTopics" },
+        { "frmEuro2", SecondSquare(false), "mnuHelp" },
+        { "frmRasi2", SecondSquare(false), "mnuHelp" },
+        { "frmRasiS2", SecondSquare(false), "mnuHelp" },
+        { "frmEuro3", SecondSquare(true), "mnuHelp" },
+        { "frmRasi3", SecondSquare(false), "mnuHelp" },
+        { "frmRasiS3", SecondSquare(true), "mnuHelp" },
+        { "frmEuro4", SecondSquare(true), "mnuHelp" },
+        { "frmRasi4", SecondSquare(true), "mnuHelp" },
+        { "frmRasiS4", SecondSquare(true), "mnuHelp" },
+    };
+    for (const Window& w : windows) {
+        QWidget* form = Opened(w.form);
+        ASSERT_NE(form, nullptr) << w.form;
+        const QMenuBar* bar = platform::ChildMenuBar(form);
+        ASSERT_NE(bar, nullptr) << w.form;
+        QStringList tree;
+        DumpMenus(bar->actions(), 0, tree, MenuDumpEnabled::Show);
+        SameMenuTree(tree, w.menus, QString::fromLatin1(w.form));
+        if (w.helpItem)
+            EXPECT_EQ(HelpTopic(bar, w.helpItem), 10) << w.form;
+    }
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// A design size that counts the frame is applied only where a window manager draws frames: the
+// offscreen platform never frames a window, so this test runs on an X display with openbox
+// (tests/tools/run-under-wm.sh starts both where they are installed) and skips elsewhere.
+
+#include "common/Fixture.h"
+
+#include "ChartArgs.h"
+#include "app/Composition.h"
+#include "core/ChartState.h"
+#include "platform/CommonDialog.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
+#include "shell/FormRegistry.h"
+#include "shell/Main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Runs the event loop until the condition holds or two seconds pass.
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 2000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// "x,y wxh", readable in a failure.
+std::string Text(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width())
+        + "x" + std::to_string(r.height());
+}
+std::string Text(const QSize& s)
+{
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+bool Framed(const QWidget* window)
+{
+    return window->frameGeometry().size() != window->geometry().size();
+}
+
+class OuterSizeTest : public VelmarTest {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("VELMAR_WINDOW_MANAGER")
+            || QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X display with a window manager that draws frames "
+                            "(Xvfb and openbox, started by tests/tools/run-under-wm.sh)";
+        VelmarTest::SetUp();
+        ComposeProgram();
+        shell::Main& frame = shell::MainWindow();
+        frame.Startup(appDir_.path());
+        frame.show();
+        ASSERT_TRUE(WaitFor([&frame] { return Framed(&frame); }))
+            << "the window manager drew no frame around the main window";
+        tools::ChartArguments chart;
+        chart.natal = { "2024", "7", "5", "14", "3", "55", "0", "37", "30", "3" };
+        chart.second
+            = core::MomentFields { "2025", "1", "10", "9", "30", "55", "0", "37", "30", "3" };
+        tools::ComputeChart(chart);
+        core::Chart().ProgArc = 24.5;
+    }
+};
+
+// The window the record opened: the newest loaded window of that name.
+QWidget* Open(const shell::FormRecord& record)
+{
+    record.open(QString());
+    const QList<QWidget*> loaded = platform::Forms::Loaded();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        if ((*it)->objectName() == QLatin1String(record.form))
+            return *it;
+    return nullptr;
+}
+
+TEST_F(OuterSizeTest, TheMainWindowFillsTheScreenFrameIncluded)
+{
+    // The whole available screen less 500 twips at the bottom, frame and title bar included.
+    shell::Main& frame = shell::MainWindow();
+    const QRect area = frame.screen()->availableGeometry();
+    const QRect expected(
+        area.left(), area.top(), area.width(), area.height() - platform::TwipsToPixels(500));
+    WaitFor([&] { return frame.frameGeometry() == expected; });
+    EXPECT_EQ(Text(frame.frameGeometry()), Text(expected));
+    EXPECT_LT(frame.geometry().height(), expected.height()) << "the title bar is inside";
+}
+
+TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
+{
+    // A window that reports or asks for a file on opening (a missing star file) must not wait
+    // for a click.
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    platform::ScopedDialogResponder cancel(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    int outer = 0;
+    int client = 0;
+    for (const shell::FormRecord& record : shell::RegisteredForms()) {
+        if (record.widthTwips == 0 || record.heightTwips == 0)
+            continue;
+        SCOPED_TRACE(record.form);
+        QWidget* form = Open(record);
+        ASSERT_NE(form, nullptr);
+        QWidget* window = platform::Forms::WindowOf(form);
+        const QSize design(platform::TwipsToPixels(record.widthTwips),
+            platform::TwipsToPixels(record.heightTwips));
+        if (window->isWindow())
+            ASSERT_TRUE(WaitFor([window] { return Framed(window) && window->isVisible(); }))
+                << "the window manager drew no frame";
+        QApplication::processEvents();
+        if (record.size == shell::DesignSize::Outer) {
+            ++outer;
+            EXPECT_EQ(Text(window->frameGeometry().size()), Text(design))
+                << (window->isWindow() ? "top-level window" : "child window");
+        } else {
+            ++client;
+            EXPECT_EQ(Text(form->size()), Text(design))
+                << (window->isWindow() ? "top-level window" : "child window");
+        }
+        platform::Forms::Unload(form);
+        QApplication::processEvents();
+    }
+    EXPECT_GT(outer, 0);
+    EXPECT_GT(client, 0);
+}
+
+} // namespace
