@@ -90,7 +90,7 @@ protected:
                 continue;
             if (cell.kind == CellKind::Label)
                 break; // a label on top takes no press
-            if (QLineEdit* editor = table_.Edit(k)) {
+            if (QLineEdit* editor = table_.Edit(k, Qt::MouseFocusReason)) {
                 QMouseEvent press(event->type(), editor->mapFrom(this, event->position()),
                     event->scenePosition(), event->globalPosition(), event->button(),
                     event->buttons(), event->modifiers());
@@ -108,7 +108,7 @@ protected:
         const std::ptrdiff_t field = table_.NextField(
             back ? static_cast<std::ptrdiff_t>(table_.cells_.size()) : -1, !back);
         if (field >= 0)
-            table_.Edit(static_cast<std::size_t>(field));
+            table_.Edit(static_cast<std::size_t>(field), event->reason());
     }
 
     // Tab and Shift+Tab in the editor move it from field to field; past the last field the focus
@@ -123,7 +123,8 @@ protected:
         const bool forward = key == Qt::Key_Tab;
         const std::ptrdiff_t next = table_.NextField(table_.edited_, forward);
         if (next >= 0) {
-            table_.Edit(static_cast<std::size_t>(next));
+            table_.Edit(static_cast<std::size_t>(next),
+                forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
         if (forward)
@@ -558,10 +559,10 @@ void TableWindow::AddEditableField(
 QLineEdit* TableWindow::EditCell(const QString& array, int index)
 {
     Find(array, index); // throws for a cell that does not exist
-    return Edit(byName_.at({ array, index }));
+    return Edit(byName_.at({ array, index }), Qt::OtherFocusReason);
 }
 
-QLineEdit* TableWindow::Edit(std::size_t index)
+QLineEdit* TableWindow::Edit(std::size_t index, Qt::FocusReason reason)
 {
     const Cell& cell = cells_[index];
     if (cell.kind != CellKind::Field || !cell.visible)
@@ -582,7 +583,11 @@ QLineEdit* TableWindow::Edit(std::size_t index)
     edited_ = static_cast<int>(index);
     StyleEditor(cell);
     editor_->show();
-    editor_->setFocus(Qt::OtherFocusReason);
+    editor_->setFocus(reason);
+    // Tabbed into, a field has its text selected, as a line edit does on taking the focus by Tab
+    // (the editor may have the focus already and take no new focus event).
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        editor_->selectAll();
     return editor_;
 }
 

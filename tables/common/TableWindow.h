@@ -224,8 +224,8 @@ private:
     QString Shown(const Cell& cell) const;
     QFont FontOf(const Cell& cell) const;
     void StyleEditor(const Cell& cell);
-    // Puts the editor over the cell (a visible field) and gives it the focus.
-    QLineEdit* Edit(std::size_t cell);
+    // Puts the editor over the cell (a visible field) and gives it the focus for this reason.
+    QLineEdit* Edit(std::size_t cell, Qt::FocusReason reason);
     // The next (or previous) visible field after the one being edited, in the order added.
     std::ptrdiff_t NextField(std::ptrdiff_t from, bool forward) const;
 

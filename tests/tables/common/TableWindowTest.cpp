@@ -350,11 +350,14 @@ TEST_F(TableWindowTest, TheOneEditorMovesFromFieldToFieldAndWhatWasTypedStays)
     EXPECT_EQ(table.CellText(asc, 0), QStringLiteral("12"));
     EXPECT_EQ(table.Text(asc, 0), QStringLiteral("1")) << "what the program wrote";
 
-    // Tab goes through the read-only field on to the next editable one; the typed text stays
-    // painted in the field the editor left.
+    // Tab goes on to the next field, here a result field (read-only), and selects its text.
     Key(editor, Qt::Key_Tab);
     EXPECT_EQ(table.EditedCell(), 2);
     EXPECT_TRUE(editor->isReadOnly());
+    table.SetText(QStringLiteral("txtRes"), 0, QStringLiteral("4.5"));
+    Key(editor, Qt::Key_Tab);
+    Key(editor, Qt::Key_Backtab);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("4.5")) << "tabbed into: all selected";
     Key(editor, Qt::Key_X, QStringLiteral("x"));
     EXPECT_FALSE(table.Typed(QStringLiteral("txtRes"), 0)) << "a result field takes no typing";
     Key(editor, Qt::Key_Tab);
