@@ -189,7 +189,8 @@ FrmBlank::FrmBlank()
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
 
     dlgBlank.SetFilter(QString::fromUtf8(kPdfFilter));
-    platform::SetOuterSize(this, kWidthTwips, kHeightTwips);
+    // A window of its own: the design size is its client area, the frame is the window manager's.
+    setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
 }
 
 FrmBlank& FrmBlank::Open(const QString& picturePath)
@@ -321,7 +322,7 @@ void RegisterFrmBlank()
         .open = [](const QString& picture) { FrmBlank::Open(picture); },
         .widthTwips = kWidthTwips,
         .heightTwips = kHeightTwips,
-        .size = shell::DesignSize::Outer,
+        .size = shell::DesignSize::Client,
         .kind = shell::FormKind::Dialog });
 }
 

@@ -93,9 +93,9 @@ void CosAsp::BuildControls()
         AddField(kZnak, r, { 1200, RowTop(r), 375, 320 }, glyph);
     }
     for (int c = 0; c < kGridBodies; ++c) {
-        QLabel* label = AddLabel(kLabel, c, { kHeaderLeft[c], 0, 240, 240 }, header);
+        AddLabel(kLabel, c, { kHeaderLeft[c], 0, 240, 240 }, header);
         SetText(kLabel, c, BodyLetter(c));
-        label->resize(label->sizeHint().width(), label->height()); // fitted to the letter
+        FitWidthToText(kLabel, c);
     }
     for (int r = 0; r < kGridBodies; ++r) {
         AddLabel(kLabel, NatalRowLabel(r), { 240, 420 + kRowStep * r, 240, 240 }, header);

@@ -103,10 +103,11 @@ CusAsp::~CusAsp() = default;
 void CusAsp::BuildControls()
 {
     const CellStyle plain {};
-    QLabel* status = AddLabel(kStatusLabel, 0, { 120, 120, 1095, 620 },
-        { .fontName = QStringLiteral("Arial"), .transparent = true });
-    status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    status->setWordWrap(true);
+    AddLabel(kStatusLabel, 0, { 120, 120, 1095, 620 },
+        { .fontName = QStringLiteral("Arial"),
+            .transparent = true,
+            .centred = true,
+            .wordWrap = true });
     for (int k = 0; k < kGridCusps; ++k) {
         const CuspColumn& column = kColumns[k];
         const QString header = QStringLiteral("lblCusp");

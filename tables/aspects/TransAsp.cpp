@@ -94,8 +94,7 @@ void TransAsp::BuildControls()
         .fontName = platform::kGlyphFont, .fontSize = 11.25, .transparent = true
     };
     AddLabel(kStatusLabel, 0, { 330, 120, 1695, 375 },
-        { .fontName = QStringLiteral("Arial"), .transparent = true })
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        { .fontName = QStringLiteral("Arial"), .transparent = true, .centred = true });
     for (int n = 0; n < kGridBodies; ++n) {
         const QString name = QStringLiteral("lblNatal");
         AddLabel(name, n, { kHeaderLeft[n], -15, 450, 300 }, header);

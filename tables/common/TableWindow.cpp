@@ -19,8 +19,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -102,6 +107,163 @@ private:
 
 } // namespace
 
+// The one widget that paints every cell, over the whole client area; other controls the window
+// places on the client area stand above it. A press on a field puts the editor there; anything
+// else goes on to the client area underneath.
+class CellSheet : public QWidget {
+public:
+    CellSheet(TableWindow& table, QWidget* parent)
+        : QWidget(parent)
+        , table_(table)
+    {
+        setObjectName(QStringLiteral("cells"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        const QRect dirty = event->rect();
+        const std::vector<TableWindow::Cell>& cells = table_.cells_;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const TableWindow::Cell& cell = cells[k];
+            if (!cell.visible || static_cast<int>(k) == table_.edited_
+                || !cell.pixels.intersects(dirty))
+                continue;
+            painter.save();
+            painter.translate(cell.pixels.topLeft());
+            const QRect rect(QPoint(0, 0), cell.pixels.size());
+            painter.setClipRect(rect);
+            const QFont font = table_.FontOf(cell);
+            painter.setFont(font);
+            if (cell.kind == CellKind::Field)
+                PaintField(painter, cell, rect, font);
+            else
+                PaintLabel(painter, cell, rect);
+            painter.restore();
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->position().toPoint();
+        const std::vector<TableWindow::Cell>& cells = table_.cells_;
+        for (std::size_t k = cells.size(); k-- > 0;) {
+            const TableWindow::Cell& cell = cells[k];
+            if (!cell.visible || !cell.pixels.contains(at))
+                continue;
+            if (cell.kind == CellKind::Label)
+                break; // a label on top takes no press
+            if (QLineEdit* editor = table_.Edit(k, Qt::MouseFocusReason)) {
+                QMouseEvent press(event->type(), editor->mapFrom(this, event->position()),
+                    event->scenePosition(), event->globalPosition(), event->button(),
+                    event->buttons(), event->modifiers());
+                QCoreApplication::sendEvent(editor, &press);
+                return;
+            }
+        }
+        event->ignore();
+    }
+
+    // The keyboard entering the table enters its first field (its last, going backwards).
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool back = event->reason() == Qt::BacktabFocusReason;
+        const std::ptrdiff_t field = table_.NextField(
+            back ? static_cast<std::ptrdiff_t>(table_.cells_.size()) : -1, !back);
+        if (field >= 0)
+            table_.Edit(static_cast<std::size_t>(field), event->reason());
+    }
+
+    // Tab and Shift+Tab in the editor move it from field to field; past the last field the focus
+    // goes on to the window's other controls, before the first back to the control before them.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != table_.editor_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            return false;
+        const bool forward = key == Qt::Key_Tab;
+        const std::ptrdiff_t next = table_.NextField(table_.edited_, forward);
+        if (next >= 0) {
+            table_.Edit(static_cast<std::size_t>(next),
+                forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        if (forward)
+            return false; // the editor stands right after the sheet in the focus chain
+        for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+            if (w->window() == window() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+                && w->isVisible()) {
+                w->setFocus(Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return true;
+    }
+
+private:
+    // As a line edit paints itself: the style's panel, then the text left-aligned and centred
+    // vertically in the panel's contents, 2 pixels in from its left edge.
+    void PaintField(
+        QPainter& painter, const TableWindow::Cell& cell, const QRect& rect, const QFont& font)
+    {
+        QStyleOptionFrame panel;
+        panel.initFrom(this);
+        panel.rect = rect;
+        panel.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        panel.state |= QStyle::State_Sunken;
+        if (!cell.editable)
+            panel.state |= QStyle::State_ReadOnly;
+        panel.fontMetrics = QFontMetrics(font);
+        panel.palette.setColor(QPalette::Base, platform::ToQColor(cell.style.backColor));
+        panel.palette.setColor(QPalette::Text, platform::ToQColor(cell.style.foreColor));
+        panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+        panel.midLineWidth = 0;
+        panel.features = QStyleOptionFrame::None;
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        const QString shown = table_.Shown(cell);
+        if (shown.isEmpty())
+            return;
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        painter.setClipRect(contents);
+        const QFontMetrics& metrics = panel.fontMetrics;
+        const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+        const int left = contents.x() + kFieldMarginX;
+        painter.setPen(panel.palette.color(QPalette::Text));
+        painter.drawText(QPoint(left, top + metrics.ascent()), shown);
+    }
+
+    // As a label paints itself: its back colour unless transparent, its border, then the text.
+    void PaintLabel(QPainter& painter, const TableWindow::Cell& cell, QRect rect)
+    {
+        const QColor fore = platform::ToQColor(cell.style.foreColor);
+        if (!cell.style.transparent)
+            painter.fillRect(rect, platform::ToQColor(cell.style.backColor));
+        if (cell.style.border) {
+            qDrawPlainRect(&painter, rect, fore, 1);
+            rect.adjust(1, 1, -1, -1);
+        }
+        const int flags = cell.style.centred ? Qt::AlignHCenter | Qt::AlignTop
+                                             : Qt::AlignLeft | Qt::AlignVCenter;
+        if (cell.style.border) {
+            // A framed label keeps its text half an "x" off the edges it is aligned to.
+            const int indent = painter.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+            rect.adjust(
+                (flags & Qt::AlignLeft) ? indent : 0, (flags & Qt::AlignTop) ? indent : 0, 0, 0);
+        }
+        painter.setPen(fore);
+        painter.drawText(rect,
+            flags | (cell.style.wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight,
+            table_.Shown(cell));
+    }
+
+    static constexpr int kFieldMarginX = 2;
+
+    TableWindow& table_;
+};
+
 TableWindow::TableWindow(const TableDesign& design, Presence presence)
     : design_(design)
     , presence_(presence)
@@ -133,6 +295,8 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
         white(client_);
     }
     client_->setFixedSize(ClientSize());
+    sheet_ = new CellSheet(*this, client_);
+    sheet_->setGeometry(QRect(QPoint(0, 0), ClientSize()));
     if (surface_) {
         surface_->SetImageSize(ClientSize().width(), ClientSize().height());
         surface_->Cls();
@@ -162,64 +326,70 @@ QSize TableWindow::ClientSize() const
         platform::TwipsToPixels(design_.clientHeightTwips) };
 }
 
-void TableWindow::Add(Cell cell)
+std::size_t TableWindow::Add(Cell cell)
 {
     const auto key = std::make_pair(cell.array, cell.index);
     if (byName_.count(key) != 0)
         throw std::invalid_argument(
             "table cell added twice: " + CellName(cell.array, cell.index).toStdString());
-    cell.control->setObjectName(cell.array);
-    cell.control->setProperty("index", cell.index);
-    cell.control->setGeometry(platform::TwipsToPixels(cell.place));
-    byName_[key] = cells_.size();
+    cell.pixels = platform::TwipsToPixels(cell.place);
+    const std::size_t added = cells_.size();
+    byName_[key] = added;
     cells_.push_back(std::move(cell));
-    Show(cells_.back());
+    if (cells_.back().kind == CellKind::Field)
+        // The keyboard may enter the fields; a click enters the field clicked, not the first.
+        sheet_->setFocusPolicy(Qt::TabFocus);
+    Show(added);
+    return added;
 }
 
-QLineEdit* TableWindow::AddField(
+void TableWindow::AddField(
     const QString& array, int index, const TwipsRect& place, const CellStyle& style)
 {
-    auto* field = new QLineEdit(client_);
     // The tables show results: the user reads and selects them but does not type over them.
-    field->setReadOnly(true);
-    Add({ array, index, CellKind::Field, place, style, QString(), field });
-    return field;
+    Add({ array, index, CellKind::Field, place, style, QString() });
 }
 
-QLabel* TableWindow::AddLabel(
-    const QString& array, int index, const TwipsRect& place, CellStyle style)
+void TableWindow::AddLabel(const QString& array, int index, const TwipsRect& place, CellStyle style)
 {
-    auto* label = new QLabel(client_);
-    Add({ array, index, CellKind::Label, place, style, QString(), label });
-    return label;
+    Add({ array, index, CellKind::Label, place, style, QString() });
 }
 
-void TableWindow::Show(const Cell& cell)
+QString TableWindow::Shown(const Cell& cell) const
 {
-    const QString shown = platform::DisplayText(cell.style.fontName, cell.text);
-    cell.control->setFont(
-        platform::DisplayFont(cell.style.fontName, cell.style.fontSize, cell.style.bold));
-    QPalette palette = cell.control->palette();
-    const QColor fore = platform::ToQColor(cell.style.foreColor);
-    const QColor back = platform::ToQColor(cell.style.backColor);
-    if (auto* field = qobject_cast<QLineEdit*>(cell.control)) {
-        palette.setColor(QPalette::Base, back);
-        palette.setColor(QPalette::Text, fore);
-        field->setPalette(palette);
-        field->setText(shown);
-        field->setCursorPosition(0);
-        return;
-    }
-    auto* label = static_cast<QLabel*>(cell.control);
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::Window, back);
-    label->setPalette(palette);
-    label->setAutoFillBackground(!cell.style.transparent);
-    if (cell.style.border)
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    if (cell.style.centred)
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setText(shown);
+    const auto typed = typed_.find({ cell.array, cell.index });
+    return typed != typed_.end() ? typed->second
+                                 : platform::DisplayText(cell.style.fontName, cell.text);
+}
+
+QFont TableWindow::FontOf(const Cell& cell) const
+{
+    // Resolved against the sheet's own font as a widget's font is against its parent's.
+    return platform::DisplayFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+        .resolve(sheet_->font());
+}
+
+void TableWindow::Show(std::size_t index)
+{
+    const Cell& cell = cells_[index];
+    if (edited_ == static_cast<int>(index))
+        StyleEditor(cell);
+    sheet_->update(cell.pixels);
+}
+
+void TableWindow::StyleEditor(const Cell& cell)
+{
+    editor_->setFont(FontOf(cell));
+    QPalette palette = editor_->palette();
+    palette.setColor(QPalette::Base, platform::ToQColor(cell.style.backColor));
+    palette.setColor(QPalette::Text, platform::ToQColor(cell.style.foreColor));
+    editor_->setPalette(palette);
+    editor_->setReadOnly(!cell.editable);
+    editor_->setGeometry(cell.pixels);
+    editor_->setObjectName(cell.array);
+    editor_->setProperty("index", cell.index);
+    editor_->setText(Shown(cell));
+    editor_->setCursorPosition(0);
 }
 
 TableWindow::Cell& TableWindow::Find(const QString& array, int index)
@@ -257,36 +427,65 @@ void TableWindow::SetText(const QString& array, int index, const QString& text)
 {
     Cell& cell = Find(array, index);
     cell.text = text;
-    // The font and colours do not depend on the text: only the text is shown anew (a table of
-    // hundreds of cells refills in a fraction of the time a full restyling takes).
-    const QString shown = platform::DisplayText(cell.style.fontName, cell.text);
-    if (auto* field = qobject_cast<QLineEdit*>(cell.control)) {
-        field->setText(shown);
-        field->setCursorPosition(0);
-    } else {
-        static_cast<QLabel*>(cell.control)->setText(shown);
+    const std::size_t at = byName_.at({ array, index });
+    if (edited_ == static_cast<int>(at)) {
+        editor_->setText(Shown(cell));
+        editor_->setCursorPosition(0);
     }
+    sheet_->update(cell.pixels);
 }
 
 void TableWindow::SetFace(const QString& array, int index, const QString& fontName)
 {
-    Cell& cell = Find(array, index);
-    cell.style.fontName = fontName;
-    Show(cell);
+    Find(array, index).style.fontName = fontName;
+    Show(byName_.at({ array, index }));
 }
 
 void TableWindow::SetBackColor(const QString& array, int index, platform::Color color)
 {
-    Cell& cell = Find(array, index);
-    cell.style.backColor = color;
-    Show(cell);
+    Find(array, index).style.backColor = color;
+    Show(byName_.at({ array, index }));
 }
 
 void TableWindow::SetForeColor(const QString& array, int index, platform::Color color)
 {
+    Find(array, index).style.foreColor = color;
+    Show(byName_.at({ array, index }));
+}
+
+void TableWindow::SetVisible(const QString& array, int index, bool visible)
+{
     Cell& cell = Find(array, index);
-    cell.style.foreColor = color;
-    Show(cell);
+    if (cell.visible == visible)
+        return;
+    cell.visible = visible;
+    if (!visible && edited_ == static_cast<int>(byName_.at({ array, index }))) {
+        editor_->hide();
+        edited_ = -1;
+    }
+    sheet_->update(cell.pixels);
+}
+
+bool TableWindow::IsVisible(const QString& array, int index) const
+{
+    return CellOf(array, index).visible;
+}
+
+void TableWindow::FitWidthToText(const QString& array, int index)
+{
+    Cell& cell = Find(array, index);
+    const QFontMetrics metrics(FontOf(cell));
+    const int width
+        = metrics
+              .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignVCenter, Shown(cell))
+              .width();
+    // A framed label left-aligned adds its frame and an "x" of indent.
+    const int frame = cell.style.border && !cell.style.centred
+        ? 2 + metrics.horizontalAdvance(QLatin1Char('x'))
+        : (cell.style.border ? 2 : 0);
+    sheet_->update(cell.pixels);
+    cell.pixels.setWidth(width + frame);
+    sheet_->update(cell.pixels);
 }
 
 QStringList TableWindow::CellTexts() const
@@ -418,11 +617,54 @@ bool TableWindow::imgPrint_Click()
 void TableWindow::AddEditableField(
     const QString& array, int index, const TwipsRect& place, const CellStyle& style)
 {
-    QLineEdit* field = AddField(array, index, place, style);
-    field->setReadOnly(false);
-    connect(field, &QLineEdit::textEdited, this, [this, array, index](const QString& text) {
-        typed_[{ array, index }] = text;
-    });
+    cells_[Add({ array, index, CellKind::Field, place, style, QString() })].editable = true;
+}
+
+QLineEdit* TableWindow::EditCell(const QString& array, int index)
+{
+    Find(array, index); // throws for a cell that does not exist
+    return Edit(byName_.at({ array, index }), Qt::OtherFocusReason);
+}
+
+QLineEdit* TableWindow::Edit(std::size_t index, Qt::FocusReason reason)
+{
+    const Cell& cell = cells_[index];
+    if (cell.kind != CellKind::Field || !cell.visible)
+        return nullptr;
+    if (!editor_) {
+        editor_ = new QLineEdit(sheet_);
+        editor_->installEventFilter(sheet_);
+        QWidget::setTabOrder(sheet_, editor_);
+        connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (edited_ >= 0 && cells_[static_cast<std::size_t>(edited_)].editable) {
+                const Cell& edited = cells_[static_cast<std::size_t>(edited_)];
+                typed_[{ edited.array, edited.index }] = text;
+            }
+        });
+    }
+    if (edited_ >= 0)
+        sheet_->update(cells_[static_cast<std::size_t>(edited_)].pixels);
+    edited_ = static_cast<int>(index);
+    StyleEditor(cell);
+    editor_->show();
+    editor_->setFocus(reason);
+    // Tabbed into, a field has its text selected, as a line edit does on taking the focus by Tab
+    // (the editor may have the focus already and take no new focus event).
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        editor_->selectAll();
+    return editor_;
+}
+
+std::ptrdiff_t TableWindow::NextField(std::ptrdiff_t from, bool forward) const
+{
+    const auto count = static_cast<std::ptrdiff_t>(cells_.size());
+    for (std::ptrdiff_t k = forward ? from + 1 : from - 1; k >= 0 && k < count;
+         k += forward ? 1 : -1) {
+        const Cell& cell = cells_[static_cast<std::size_t>(k)];
+        if (cell.kind == CellKind::Field && cell.visible)
+            return k;
+    }
+    return -1;
 }
 
 void TableWindow::Write(const QString& array, int index, const QString& text)
@@ -467,6 +709,13 @@ bool TableWindow::PrintTable()
 bool TableWindow::PrintTable(PrintPlacement placement)
 {
     const FocusState kept(client_);
+    // Making the window normal and back hands the keyboard to the first field, which takes the
+    // editor there: it goes back over the cell the user was in before the focus is restored.
+    const int editedBefore = edited_;
+    const auto editorBack = qScopeGuard([this, editedBefore] {
+        if (editedBefore >= 0 && edited_ != editedBefore)
+            Edit(static_cast<std::size_t>(editedBefore), Qt::OtherFocusReason);
+    });
     QWidget* window = platform::Forms::WindowOf(this);
     const Qt::WindowStates remembered = window->windowState();
     const QPoint rememberedPlace = window->pos();

@@ -6,9 +6,15 @@
 // table; the caption and icon rules; the print flow; and painting the whole client area, cells
 // included, into an image, which the printable report does with windows it never shows.
 //
-// A cell keeps its text as the program wrote it (glyph letters stay letters); only the control
-// shows the painted form, so reading a cell back gives what was written. A cell the user may type
-// into remembers what was typed until the program writes it again.
+// A cell keeps its text as the program wrote it (glyph letters stay letters); only painting shows
+// the glyph form, so reading a cell back gives what was written. A cell the user may type into
+// remembers what was typed until the program writes it again.
+//
+// The cells are not widgets: one sheet over the client area paints them all, a field framed and
+// filled as a line edit, a label as a label (a grid of four hundred cells opened as four hundred
+// widgets took 15-30 ms to build and paint). A field becomes a real line edit only while the user
+// works in it: a click (or the keyboard focus entering the table, or Tab) puts the window's one
+// editor over it, read-only unless the field is editable.
 //
 // A table is shown as a child window of the main window, or kept headless: a calculator that the
 // printable report fills and paints without ever showing it, with no menus.
@@ -19,7 +25,9 @@
 #include "platform/PictureBox.h"
 #include "shell/CommandMenus.h"
 
+#include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -53,6 +61,7 @@ struct CellStyle {
     bool transparent = false; // labels only: the client area shows through
     bool border = false; // labels only: a single-line border round the cell
     bool centred = false; // labels only: the text centred across the cell, at its top
+    bool wordWrap = false; // labels only: text too long for a line broken at word boundaries
 };
 
 // Which icon a table window takes at load.
@@ -86,16 +95,18 @@ public:
         TwipsRect place {};
         CellStyle style {};
         QString text;
-        QWidget* control = nullptr; // QLineEdit for a field, QLabel for a label
+        QRect pixels {}; // where the cell stands in the client area
+        bool editable = false; // fields only: the user may type into it
+        bool visible = true;
     };
 
     ~TableWindow() override;
 
     // Cells. Adding a cell twice under the same array and index throws std::invalid_argument;
     // reading or changing one that does not exist throws std::out_of_range.
-    QLineEdit* AddField(
+    void AddField(
         const QString& array, int index, const TwipsRect& place, const CellStyle& style = {});
-    QLabel* AddLabel(const QString& array, int index, const TwipsRect& place,
+    void AddLabel(const QString& array, int index, const TwipsRect& place,
         CellStyle style = { .transparent = true });
     const Cell& CellOf(const QString& array, int index) const;
     bool HasCell(const QString& array, int index) const;
@@ -105,6 +116,10 @@ public:
     void SetFace(const QString& array, int index, const QString& fontName);
     void SetBackColor(const QString& array, int index, platform::Color color);
     void SetForeColor(const QString& array, int index, platform::Color color);
+    void SetVisible(const QString& array, int index, bool visible);
+    bool IsVisible(const QString& array, int index) const;
+    // A label made as wide as its text, as a label sized to its contents.
+    void FitWidthToText(const QString& array, int index);
     // Every cell in the order it was added.
     const std::vector<Cell>& Cells() const { return cells_; }
     // "array(index)=text", one per cell, in the order the cells were added.
@@ -154,6 +169,13 @@ public:
     bool Typed(const QString& array, int index) const;
     QString CellText(const QString& array, int index) const;
 
+    // The user entering a field: the window's editor put over it, with the keyboard focus. Null
+    // for a label or a hidden cell.
+    QLineEdit* EditCell(const QString& array, int index);
+    // The editor and the cell it stands over; null and -1 while no field is being edited.
+    QLineEdit* Editor() const { return editor_; }
+    int EditedCell() const { return edited_; }
+
     QMenuBar* menuBar = nullptr;
     QLabel* imgPrint = nullptr;
 
@@ -192,15 +214,29 @@ protected:
     void ReportLoadFailure(std::exception_ptr failure);
 
 private:
+    friend class CellSheet;
+
     Cell& Find(const QString& array, int index);
-    void Add(Cell cell);
-    void Show(const Cell& cell);
+    std::size_t Add(Cell cell);
+    // Repaints a cell, and restyles the editor when it stands over it.
+    void Show(std::size_t cell);
+    // The text a cell shows: what the user typed, else the written text in its painted form.
+    QString Shown(const Cell& cell) const;
+    QFont FontOf(const Cell& cell) const;
+    void StyleEditor(const Cell& cell);
+    // Puts the editor over the cell (a visible field) and gives it the focus for this reason.
+    QLineEdit* Edit(std::size_t cell, Qt::FocusReason reason);
+    // The next (or previous) visible field after the one being edited, in the order added.
+    std::ptrdiff_t NextField(std::ptrdiff_t from, bool forward) const;
 
     TableDesign design_;
     Presence presence_;
     QWidget* form_ = nullptr;
     QWidget* client_ = nullptr;
     platform::PictureBox* surface_ = nullptr;
+    QWidget* sheet_ = nullptr; // paints every cell
+    QLineEdit* editor_ = nullptr;
+    int edited_ = -1;
     std::vector<Cell> cells_;
     std::map<std::pair<QString, int>, std::size_t> byName_;
     std::map<std::pair<QString, int>, QString> typed_;

@@ -105,14 +105,9 @@ void Almuten::Load()
         for (int k = 1; k <= 12; ++k) {
             AddLabel(Array(t.array), k, { t.left, RowTop(k), kThirdWidth, kThirdHeight },
                 { .fontName = platform::kGlyphFont, .fontSize = kPoints, .transparent = true });
-            CellOf(Array(t.array), k).control->hide();
+            SetVisible(Array(t.array), k, false);
         }
     }
-}
-
-bool Almuten::IsVisible(const QString& array, int index) const
-{
-    return !CellOf(array, index).control->isHidden();
 }
 
 void Almuten::ShowHouses(const std::array<QString, 12>& glyphs)
@@ -126,7 +121,7 @@ void Almuten::ShowThirds(bool visible)
     for (const ThirdColumn& t : kThirds)
         for (int k = 0; k <= 12; ++k)
             if (HasCell(Array(t.array), k))
-                CellOf(Array(t.array), k).control->setVisible(visible);
+                SetVisible(Array(t.array), k, visible);
 }
 
 void Almuten::AlmByKefer()
@@ -168,7 +163,7 @@ void Almuten::TretiDomov()
         const auto put = [&](int column, const QString& glyph) {
             const QString array = Array(kThirds[column].array);
             SetText(array, k, glyph);
-            CellOf(array, k).control->show();
+            SetVisible(array, k, true);
         };
         put(0, Tr1(cusp));
         put(1, Tr2(cusp, next, k));
@@ -180,7 +175,7 @@ void Almuten::optGloba_Click()
 {
     AlmByGloba();
     for (const ThirdColumn& t : kThirds)
-        CellOf(Array(t.array), 0).control->show();
+        SetVisible(Array(t.array), 0, true);
     TretiDomov();
 }
 

@@ -33,8 +33,6 @@ public:
     QString Tr2(double cusp, double nextCusp, int house);
     QString Tr3(double cusp, int house);
 
-    bool IsVisible(const QString& array, int index) const;
-
     QGroupBox* frOpt = nullptr;
     QRadioButton* optGloba = nullptr;
     QRadioButton* optKefer = nullptr;

@@ -159,11 +159,11 @@ void Ephemer::BuildCells()
     const CellStyle text {
         .fontName = kEphemerisTextFont, .fontSize = kEphemerisFontSize, .transparent = true
     };
-    lblEphemer = AddLabel(QStringLiteral("lblEphemer"), 0, ToTwips(table_.titlePlace), text);
+    AddLabel(QStringLiteral("lblEphemer"), 0, ToTwips(table_.titlePlace), text);
     SetText(QStringLiteral("lblEphemer"), 0, table_.title);
-    lblN = AddLabel(QStringLiteral("lblN"), 0, {}, text);
+    AddLabel(QStringLiteral("lblN"), 0, {}, text);
     SetText(QStringLiteral("lblN"), 0, table_.rowCount);
-    lblN->hide();
+    SetVisible(QStringLiteral("lblN"), 0, false);
 
     const auto columns = EphemerisColumns();
     for (int r = 0; r < static_cast<int>(table_.rows.size()); ++r) {

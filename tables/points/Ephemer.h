@@ -10,7 +10,6 @@
 #include "tables/common/TableWindow.h"
 #include "tables/points/EphemerisTable.h"
 
-class QLabel;
 class QScrollBar;
 
 namespace platform {
@@ -40,8 +39,6 @@ public:
     void scrTop_Change();
     void scrLeft_Change();
 
-    QLabel* lblEphemer = nullptr;
-    QLabel* lblN = nullptr;
     QScrollBar* scrTop = nullptr;
     QScrollBar* scrLeft = nullptr;
     platform::CommonDialog dlgEphemer;

@@ -32,6 +32,7 @@
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
+#include "tables/common/TableWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -93,6 +94,16 @@ bool InsideAControl(QWidget* w, QWidget* form)
 
 void PrintControls(QWidget* form)
 {
+    // A table's cells are painted, not widgets: printed from the table, the visible ones.
+    auto* table = qobject_cast<tables::TableWindow*>(form);
+    if (!table)
+        table = form->findChild<tables::TableWindow*>();
+    if (table)
+        for (std::size_t k = 0; k < table->Cells().size(); ++k)
+            if (const tables::TableWindow::Cell& cell = table->Cells()[k]; cell.visible
+                && static_cast<int>(k) != table->EditedCell()) // the editor prints itself
+                PrintControl(cell.array, QString::number(cell.index),
+                    table->CellText(cell.array, cell.index));
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(form) || InsideAControl(w, form))
             continue;

@@ -34,7 +34,7 @@ protected:
     // What the user typing into a cell leaves.
     static void Type(tables::GridWindow* grid, const QString& array, int index, const QString& text)
     {
-        auto* field = qobject_cast<QLineEdit*>(grid->CellOf(array, index).control);
+        QLineEdit* field = grid->EditCell(array, index);
         ASSERT_NE(field, nullptr);
         ASSERT_FALSE(field->isReadOnly());
         field->setText(text);

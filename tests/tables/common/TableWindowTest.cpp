@@ -15,10 +15,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -118,24 +120,24 @@ TEST_F(TableWindowTest, CellsStandAtTheirTwipsPlaceAndKeepTheTextAsWritten)
     };
     for (const Case& c : cases) {
         const auto& cell = table.CellOf(QString::fromLatin1(c.array), c.index);
-        EXPECT_EQ(cell.control->geometry(), c.pixels) << c.array << "(" << c.index << ")";
-        EXPECT_EQ(cell.control->objectName(), QString::fromLatin1(c.array));
+        EXPECT_EQ(cell.pixels, c.pixels) << c.array << "(" << c.index << ")";
     }
     EXPECT_EQ(table.CountOf(QStringLiteral("txtAsp")), 4);
 
     // A glyph-face cell reads back its letters and shows the symbols.
     table.SetText(QStringLiteral("txtAsp"), 2, QStringLiteral("  0"));
     EXPECT_EQ(table.Text(QStringLiteral("txtAsp"), 2), QStringLiteral("  0"));
-    auto* glyph = qobject_cast<QLineEdit*>(table.CellOf(QStringLiteral("txtAsp"), 2).control);
+    QLineEdit* glyph = table.EditCell(QStringLiteral("txtAsp"), 2);
     ASSERT_NE(glyph, nullptr);
     EXPECT_EQ(glyph->text(), platform::GlyphText(QStringLiteral("  0")));
     EXPECT_TRUE(glyph->isReadOnly());
+    EXPECT_EQ(glyph->geometry(), table.CellOf(QStringLiteral("txtAsp"), 2).pixels);
 
     // Changing the face of a cell changes what it shows, not what it holds.
     table.SetText(QStringLiteral("txtAsp"), 1, QStringLiteral("A"));
     table.SetFace(QStringLiteral("txtAsp"), 1, platform::kGlyphFont);
     EXPECT_EQ(table.Text(QStringLiteral("txtAsp"), 1), QStringLiteral("A"));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(table.CellOf(QStringLiteral("txtAsp"), 1).control)->text(),
+    EXPECT_EQ(table.EditCell(QStringLiteral("txtAsp"), 1)->text(),
         platform::GlyphText(QStringLiteral("A")));
 
     EXPECT_THROW(
@@ -180,7 +182,7 @@ TEST_F(TableWindowTest, AWindowNeverShownPaintsItsCellsAndPictureIntoAnImage)
     EXPECT_EQ(image.pixelColor(50, 95), QColor(255, 0, 0)) << "the picture under the cells";
     const QColor white(255, 255, 255);
     auto rect = [&](const char* array, int index) {
-        return table.CellOf(QString::fromLatin1(array), index).control->geometry();
+        return table.CellOf(QString::fromLatin1(array), index).pixels;
     };
     EXPECT_GT(InkIn(image, rect("txtAsp", 1), white), 10) << "the separation's digits";
     EXPECT_EQ(InkIn(image, rect("txtAsp", 2), white), 0) << "an empty cell";
@@ -189,6 +191,223 @@ TEST_F(TableWindowTest, AWindowNeverShownPaintsItsCellsAndPictureIntoAnImage)
     const int wide = InkIn(image, rect("Label1", 1), white, 0);
     EXPECT_GT(narrow, 0);
     EXPECT_GT(wide, 2 * narrow) << "each label paints its own text";
+}
+
+// One cell on a white client area, for comparing its painting with a real control's.
+class OneCell : public tables::TableWindow {
+public:
+    OneCell(tables::CellKind kind, const CellStyle& style, const QString& text, bool fit)
+        : TableWindow({ .caption = "Ячейка",
+            .clientWidthTwips = 1500,
+            .clientHeightTwips = 900,
+            .outerWidthTwips = 1500,
+            .outerHeightTwips = 900 })
+    {
+        if (kind == tables::CellKind::Field)
+            AddField(QStringLiteral("txt"), 0, kPlace, style);
+        else
+            AddLabel(QStringLiteral("lbl"), 0, kPlace, style);
+        SetText(CellOf(kind).array, 0, text);
+        if (fit)
+            FitWidthToText(QStringLiteral("lbl"), 0);
+    }
+    const Cell& CellOf(tables::CellKind kind) const
+    {
+        return TableWindow::CellOf(
+            kind == tables::CellKind::Field ? QStringLiteral("txt") : QStringLiteral("lbl"), 0);
+    }
+    static constexpr TwipsRect kPlace { 150, 150, 600, 300 };
+};
+
+// The control a cell of this style was shown as: a read-only line edit or a label, styled as the
+// cell, on a white client area of the same size.
+QImage ControlImage(tables::CellKind kind, const CellStyle& style, const QString& text, bool fit)
+{
+    QWidget client;
+    client.setFixedSize(100, 60);
+    client.setAutoFillBackground(true);
+    QPalette white = client.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client.setPalette(white);
+    QWidget* control = nullptr;
+    const QString shown = platform::DisplayText(style.fontName, text);
+    QPalette palette = client.palette();
+    if (kind == tables::CellKind::Field) {
+        auto* field = new QLineEdit(&client);
+        field->setReadOnly(true);
+        palette.setColor(QPalette::Base, platform::ToQColor(style.backColor));
+        palette.setColor(QPalette::Text, platform::ToQColor(style.foreColor));
+        field->setPalette(palette);
+        field->setText(shown);
+        field->setCursorPosition(0);
+        control = field;
+    } else {
+        auto* label = new QLabel(&client);
+        palette.setColor(QPalette::WindowText, platform::ToQColor(style.foreColor));
+        palette.setColor(QPalette::Window, platform::ToQColor(style.backColor));
+        label->setPalette(palette);
+        label->setAutoFillBackground(!style.transparent);
+        if (style.border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (style.centred)
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(style.wordWrap);
+        label->setText(shown);
+        control = label;
+    }
+    control->setFont(platform::DisplayFont(style.fontName, style.fontSize, style.bold));
+    control->setGeometry(platform::TwipsToPixels(OneCell::kPlace));
+    if (fit)
+        control->resize(control->sizeHint().width(), control->height());
+    client.ensurePolished();
+    QImage image(client.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    client.render(&image);
+    return image;
+}
+
+TEST_F(TableWindowTest, APaintedCellLooksAsTheControlItStandsFor)
+{
+    using tables::CellKind;
+    const CellStyle plain {};
+    const CellStyle glyph { .fontName = platform::kGlyphFont };
+    const CellStyle teal { .backColor = kTeal };
+    const CellStyle arial { .fontName = QStringLiteral("Arial"), .fontSize = 10, .bold = true };
+    const CellStyle see { .foreColor = Rgb(200, 0, 0), .backColor = Rgb(255, 255, 160) };
+    const CellStyle framed { .transparent = true, .border = true, .centred = true };
+    const CellStyle wrapped { .transparent = true, .centred = true, .wordWrap = true };
+    const CellStyle header { .fontName = platform::kGlyphFont, .transparent = true };
+    const struct Case {
+        const char* name;
+        CellKind kind;
+        CellStyle style;
+        const char* text;
+        bool fit = false;
+    } cases[] = {
+        { "field that fits", CellKind::Field, plain, " 12.5" },
+        { "field too narrow for its text", CellKind::Field, plain, " 103.919256" },
+        { "glyph field", CellKind::Field, glyph, "A Q" },
+        { "teal field", CellKind::Field, teal, "" },
+        { "bold Arial field", CellKind::Field, arial, "Ян" },
+        { "label on its own colours", CellKind::Label, see, "Инь" },
+        { "framed centred label", CellKind::Label, framed, "18.6360" },
+        { "wrapped label", CellKind::Label, wrapped, "Численные значения" },
+        { "glyph header fitted to its letter", CellKind::Label, header, "}", true },
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        OneCell table(c.kind, c.style, text, c.fit);
+        const QImage painted = table.WindowImage();
+        const QImage control = ControlImage(c.kind, c.style, text, c.fit);
+        ASSERT_EQ(painted.size(), control.size()) << c.name;
+        int differ = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                differ += painted.pixel(x, y) != control.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0) << c.name;
+    }
+}
+
+// Three fields and a label as the aspect grids have them: two the user may type into.
+class TypedTable : public tables::TableWindow {
+public:
+    TypedTable()
+        : TableWindow({ .caption = "Ввод",
+            .clientWidthTwips = 3000,
+            .clientHeightTwips = 900,
+            .outerWidthTwips = 3000,
+            .outerHeightTwips = 900 })
+    {
+        AddLabel(QStringLiteral("lbl"), 0, { 0, 0, 450, 300 });
+        AddEditableField(QStringLiteral("txtAsc"), 0, { 450, 0, 600, 300 }, {});
+        AddField(QStringLiteral("txtRes"), 0, { 1050, 0, 600, 300 });
+        AddEditableField(QStringLiteral("txtMc"), 0, { 1650, 0, 600, 300 }, {});
+    }
+    using TableWindow::Write;
+};
+
+void Key(QWidget* to, Qt::Key key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(to, &press);
+}
+
+void Press(QWidget* sheet, const QPoint& at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), sheet->mapToGlobal(QPointF(at)),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(sheet, &press);
+}
+
+TEST_F(TableWindowTest, TheOneEditorMovesFromFieldToFieldAndWhatWasTypedStays)
+{
+    TypedTable table;
+    table.show();
+    QWidget* sheet = table.Client()->findChild<QWidget*>(QStringLiteral("cells"));
+    ASSERT_NE(sheet, nullptr);
+    const QString asc = QStringLiteral("txtAsc");
+    table.SetText(asc, 0, QStringLiteral("1"));
+
+    // A press on a label opens nothing; on a field it puts the editor there.
+    Press(sheet, table.CellOf(QStringLiteral("lbl"), 0).pixels.center());
+    EXPECT_EQ(table.Editor(), nullptr);
+    Press(sheet, table.CellOf(asc, 0).pixels.center());
+    QLineEdit* editor = table.Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->geometry(), table.CellOf(asc, 0).pixels);
+    EXPECT_FALSE(editor->isReadOnly());
+
+    editor->setCursorPosition(1);
+    Key(editor, Qt::Key_2, QStringLiteral("2"));
+    EXPECT_TRUE(table.Typed(asc, 0));
+    EXPECT_EQ(table.CellText(asc, 0), QStringLiteral("12"));
+    EXPECT_EQ(table.Text(asc, 0), QStringLiteral("1")) << "what the program wrote";
+
+    // Tab goes on to the next field, here a result field (read-only), and selects its text.
+    Key(editor, Qt::Key_Tab);
+    EXPECT_EQ(table.EditedCell(), 2);
+    EXPECT_TRUE(editor->isReadOnly());
+    table.SetText(QStringLiteral("txtRes"), 0, QStringLiteral("4.5"));
+    Key(editor, Qt::Key_Tab);
+    Key(editor, Qt::Key_Backtab);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("4.5")) << "tabbed into: all selected";
+    Key(editor, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_FALSE(table.Typed(QStringLiteral("txtRes"), 0)) << "a result field takes no typing";
+    Key(editor, Qt::Key_Tab);
+    EXPECT_EQ(editor->geometry(), table.CellOf(QStringLiteral("txtMc"), 0).pixels);
+    Key(editor, Qt::Key_Backtab);
+    Key(editor, Qt::Key_Backtab);
+    EXPECT_EQ(editor->text(), QStringLiteral("12")) << "back on the typed field";
+
+    // The program writing the field being edited shows in the editor and forgets the typing.
+    table.Write(asc, 0, QStringLiteral("3"));
+    EXPECT_FALSE(table.Typed(asc, 0));
+    EXPECT_EQ(editor->text(), QStringLiteral("3"));
+
+    // A hidden field gives up the editor and is passed over.
+    table.SetVisible(asc, 0, false);
+    EXPECT_EQ(table.Editor()->isVisible(), false);
+    EXPECT_EQ(table.EditedCell(), -1);
+    EXPECT_EQ(table.EditCell(asc, 0), nullptr);
+    EXPECT_EQ(table.EditCell(QStringLiteral("lbl"), 0), nullptr);
+    EXPECT_THROW(table.EditCell(QStringLiteral("txtNone"), 0), std::out_of_range);
+}
+
+TEST_F(TableWindowTest, TypedTextIsPaintedOnceTheEditorHasLeft)
+{
+    TypedTable table;
+    const QString asc = QStringLiteral("txtAsc");
+    const QRect cell = table.CellOf(asc, 0).pixels;
+    const QColor white(255, 255, 255);
+    ASSERT_EQ(InkIn(table.WindowImage(), cell, white), 0);
+    QLineEdit* editor = table.EditCell(asc, 0);
+    ASSERT_NE(editor, nullptr);
+    for (const QChar digit : QStringLiteral("888"))
+        Key(editor, Qt::Key(digit.unicode()), QString(digit));
+    table.EditCell(QStringLiteral("txtMc"), 0);
+    EXPECT_GT(InkIn(table.WindowImage(), cell, white), 10);
+    table.Write(asc, 0, QString());
+    EXPECT_EQ(InkIn(table.WindowImage(), cell, white), 0);
 }
 
 TEST_F(TableWindowTest, PrintAsksThenPrintsOnePageAndRestoresTheWindowState)
@@ -248,29 +467,35 @@ TEST_F(TableWindowTest, PaperShowsNoFocusSelectionOrCursor)
     platform::Forms::Show(table);
     const QImage plain = table->WindowImage();
 
-    auto field = [&](const char* array, int index) {
-        return qobject_cast<QLineEdit*>(table->CellOf(QString::fromLatin1(array), index).control);
+    // The user entering a cell: the window's editor put over it, focused for the reason given.
+    auto field = [&](const char* array, int index, Qt::FocusReason reason) {
+        QLineEdit* editor = table->EditCell(QString::fromLatin1(array), index);
+        editor->setFocus(reason);
+        if (reason == Qt::TabFocusReason)
+            editor->selectAll();
+        return editor;
     };
     const struct {
         const char* what;
-        QLineEdit* field;
+        const char* array;
+        int index;
         Qt::FocusReason reason; // Tab selects the whole text
     } cases[] = {
-        { "a result cell reached by Tab", field("txtAsp", 1), Qt::TabFocusReason },
-        { "a typed cell clicked into", field("txtEdit", 0), Qt::MouseFocusReason },
-        { "a typed cell reached by Tab", field("txtEdit", 0), Qt::TabFocusReason },
+        { "a result cell reached by Tab", "txtAsp", 1, Qt::TabFocusReason },
+        { "a typed cell clicked into", "txtEdit", 0, Qt::MouseFocusReason },
+        { "a typed cell reached by Tab", "txtEdit", 0, Qt::TabFocusReason },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        c.field->setFocus(c.reason);
-        ASSERT_TRUE(c.field->hasFocus());
-        const QString selected = c.field->selectedText();
-        const int cursor = c.field->cursorPosition();
+        QLineEdit* edited = field(c.array, c.index, c.reason);
+        ASSERT_TRUE(edited->hasFocus());
+        const QString selected = edited->selectedText();
+        const int cursor = edited->cursorPosition();
         EXPECT_EQ(table->WindowImage(), plain);
-        EXPECT_TRUE(c.field->hasFocus());
-        EXPECT_EQ(c.field->selectedText(), selected);
-        EXPECT_EQ(c.field->cursorPosition(), cursor);
-        c.field->clearFocus();
+        EXPECT_TRUE(edited->hasFocus());
+        EXPECT_EQ(edited->selectedText(), selected);
+        EXPECT_EQ(edited->cursorPosition(), cursor);
+        edited->clearFocus();
     }
 
     // Printing makes a maximised window normal and back, which handed the focus to the first
@@ -283,11 +508,10 @@ TEST_F(TableWindowTest, PaperShowsNoFocusSelectionOrCursor)
         QWidget* focused = QApplication::focusWidget();
         return focused && table->Client()->isAncestorOf(focused) ? focused : nullptr;
     };
-    for (QLineEdit* before : { static_cast<QLineEdit*>(nullptr), field("txtEdit", 0) }) {
-        SCOPED_TRACE(before ? "a cell had the focus" : "no cell had the focus");
-        if (before)
-            before->setFocus(Qt::TabFocusReason);
-        else if (inTable())
+    for (const bool cellFocused : { false, true }) {
+        SCOPED_TRACE(cellFocused ? "a cell had the focus" : "no cell had the focus");
+        QLineEdit* before = cellFocused ? field("txtEdit", 0, Qt::TabFocusReason) : nullptr;
+        if (!before && inTable())
             inTable()->clearFocus();
         const QString selected = before ? before->selectedText() : QString();
         EXPECT_TRUE(table->PrintTable());

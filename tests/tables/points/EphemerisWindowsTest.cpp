@@ -25,8 +25,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -126,7 +126,9 @@ TEST_F(EphemerisWindowsTest, OkOpensAWindowPerMonthAndKindInOrder)
             EXPECT_EQ(windows[i]->windowTitle(), expected) << c.name << " " << i;
             EXPECT_EQ(windows[i]->objectName(), lambda ? "Ephemer" : "EphBeta") << c.name;
             EXPECT_EQ(windows[i]->Table().Days(), c.days[i]) << c.name << " " << i;
-            EXPECT_EQ(windows[i]->lblN->text(), QStringLiteral(" %1").arg(c.days[i])) << c.name;
+            EXPECT_EQ(
+                windows[i]->Text(QStringLiteral("lblN"), 0), QStringLiteral(" %1").arg(c.days[i]))
+                << c.name;
         }
         // OK writes its caption, then each window's activation its own title.
         EXPECT_EQ(shell::MainWindow().Panel(1),
@@ -209,19 +211,19 @@ TEST_F(EphemerisWindowsTest, TheWindowShowsItsPageMaximisedAndScrollsItByCentime
 {
     Ephemer* window = OpenOne(EphemerisKind::Longitudes, 1, 1950);
     EXPECT_TRUE(platform::Forms::WindowOf(window)->isMaximized());
-    EXPECT_EQ(window->lblEphemer->text(), window->windowTitle());
-    EXPECT_FALSE(window->lblN->isVisibleTo(window));
+    EXPECT_EQ(window->Text(QStringLiteral("lblEphemer"), 0), window->windowTitle());
+    EXPECT_FALSE(window->IsVisible(QStringLiteral("lblN"), 0));
     EXPECT_EQ(window->CountOf(QStringLiteral("lblVaksya")), 32);
     EXPECT_EQ(window->Text(QStringLiteral("lblST"), 1), QStringLiteral("6.6717"));
     EXPECT_EQ(window->Text(QStringLiteral("lblVaksya"), 0), QStringLiteral("}"));
     // Cells of one column abut on the screen.
     for (int r = 1; r <= 31; ++r) {
-        const QRect above = window->CellOf(QStringLiteral("lblDate"), r - 1).control->geometry();
-        const QRect here = window->CellOf(QStringLiteral("lblDate"), r).control->geometry();
+        const QRect above = window->CellOf(QStringLiteral("lblDate"), r - 1).pixels;
+        const QRect here = window->CellOf(QStringLiteral("lblDate"), r).pixels;
         EXPECT_EQ(here.top(), above.bottom() + 1) << r;
     }
 
-    QWidget* page = window->CellOf(QStringLiteral("lblDate"), 0).control->parentWidget();
+    QWidget* page = window->Client();
     const QPoint start = page->pos();
     EXPECT_NEAR(start.x(), 0.556 / 2.54 * 96, 1);
     EXPECT_NEAR(start.y(), 0.529 / 2.54 * 96, 1);
@@ -242,7 +244,7 @@ TEST_F(EphemerisWindowsTest, TheWindowShowsItsPageMaximisedAndScrollsItByCentime
     // The latitude window's vertical bar stands a little lower, so its page goes from there.
     Ephemer* beta = OpenOne(EphemerisKind::Latitudes, 1, 1950);
     beta->scrTop->setValue(1);
-    QWidget* betaPage = beta->CellOf(QStringLiteral("lblDate"), 0).control->parentWidget();
+    QWidget* betaPage = beta->Client();
     EXPECT_NEAR(betaPage->y(), (0.635 - 1) / 2.54 * 96, 1);
 }
 
