@@ -30,6 +30,8 @@ const char* const kLowMemory = "Черезвычайно мало памяти!"
 // Where printing puts the window: left edge -50 twips, top edge 0 of the main window's client
 // area.
 constexpr int kPrintLeftTwips = -50;
+// Pixels Qt keeps between a field's frame and its text on either side.
+constexpr int kFieldInnerMargin = 2;
 
 QString CellName(const QString& array, int index)
 {
@@ -69,6 +71,8 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
         white(client_);
     }
     client_->setFixedSize(ClientSize());
+    // Controls without a font of their own show in the design's form font.
+    client_->setFont(platform::ControlFont(CellStyle {}.fontName, CellStyle {}.fontSize));
     if (surface_) {
         surface_->SetImageSize(ClientSize().width(), ClientSize().height());
         surface_->Cls();
@@ -118,6 +122,9 @@ QLineEdit* TableWindow::AddField(
     auto* field = new QLineEdit(client_);
     // The tables show results: the user reads and selects them but does not type over them.
     field->setReadOnly(true);
+    // Qt keeps 2 pixels of its own between a field's frame and its text; a cell of the design is
+    // only as wide as its number, so the text takes that room (the frame line stays).
+    field->setTextMargins(-kFieldInnerMargin, 0, -kFieldInnerMargin, 0);
     Add({ array, index, CellKind::Field, place, style, QString(), field });
     return field;
 }
@@ -134,7 +141,7 @@ void TableWindow::Show(const Cell& cell)
 {
     const QString shown = platform::DisplayText(cell.style.fontName, cell.text);
     cell.control->setFont(
-        platform::DisplayFont(cell.style.fontName, cell.style.fontSize, cell.style.bold));
+        platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold));
     QPalette palette = cell.control->palette();
     const QColor fore = platform::ToQColor(cell.style.foreColor);
     const QColor back = platform::ToQColor(cell.style.backColor);
