@@ -368,6 +368,12 @@ void TableWindow::AddEditableField(
     });
 }
 
+void TableWindow::SetEditable(const QString& array, int index, bool editable)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(Find(array, index).control))
+        field->setReadOnly(!editable);
+}
+
 void TableWindow::Write(const QString& array, int index, const QString& text)
 {
     typed_.erase({ array, index });
