@@ -21,7 +21,9 @@ const TableDesign kDesign = {
     .caption = "Таблица аспектов (разворот)",
     .clientWidthTwips = 9810,
     .clientHeightTwips = 6120,
-    .outerWidthTwips = 9600,
+    // The client area and the frame's two 60-twip edges: an outer width of 9600 twips would hide
+    // most of the last column (Vaksya) at load.
+    .outerWidthTwips = 9930,
     .outerHeightTwips = 6810,
     .icon = IconSource::MainWindow,
 };

@@ -68,6 +68,9 @@ TEST_F(GlyphGridsTest, TransAspNumbersAndGlyphs)
     s.RahuT = 50;
     TransAsp* grid = Loaded<TransAsp>();
     EXPECT_EQ(grid->windowTitle(), "Таблица аспектов (разворот) Анна");
+    // The whole grid shows at load: the last column ends inside the window.
+    EXPECT_LE(grid->CellOf(u"txtVaksya"_s, 0).control->geometry().right(), grid->width());
+    EXPECT_LE(grid->CellOf(u"txtAsp"_s, 288).control->geometry().right(), grid->width());
     EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Численные значения");
     EXPECT_EQ(grid->Text(u"txtSun"_s, 0), " 10");
     EXPECT_EQ(grid->Text(u"txtMoonDeg"_s, 0), " 13"); // MoonT 13°27'24'' Leo
