@@ -1,5 +1,7 @@
 #include "TextFit.h"
 
+#include "platform/Forms.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -305,23 +308,29 @@ std::optional<QString> CaptionCut(QWidget* window)
     const QString title = window->windowTitle();
     if (title.isEmpty())
         return std::nullopt;
-    // The title bar as the style draws one across the window's width, with the window's icon
-    // and buttons: the frame of an MDI child, and the best guess at a window manager's.
-    QStyleOptionTitleBar option;
-    option.initFrom(window);
-    option.text = title;
-    option.icon = window->windowIcon();
-    option.titleBarFlags = window->windowFlags();
-    option.titleBarState = window->windowState();
-    option.subControls = QStyle::SC_All;
-    const int height = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window);
-    option.rect = QRect(0, 0, window->frameGeometry().width(), height);
-    const int has
-        = window->style()
-              ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window)
-              .width();
-    const int needs
-        = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    int needs = 0;
+    int has = 0;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window)) {
+        // The frame of an MDI child: its title bar as the style draws it, with the window's
+        // icon and buttons.
+        QStyleOptionTitleBar option;
+        option.initFrom(child);
+        option.text = title;
+        option.icon = child->windowIcon();
+        option.titleBarFlags = child->windowFlags();
+        option.titleBarState = child->windowState();
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, child->width(),
+            child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child));
+        has = child->style()
+                  ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, child)
+                  .width();
+        needs = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    } else {
+        // A window of its own: the window manager's title bar.
+        has = window->frameGeometry().width();
+        needs = platform::CaptionWidth(window);
+    }
     if (needs <= has)
         return std::nullopt;
     return QStringLiteral("caption needs %1 px, has %2 px: %3").arg(needs).arg(has).arg(title);
