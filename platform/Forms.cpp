@@ -3,11 +3,13 @@
 #include "platform/Mdi.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QVariant>
 
 #include <algorithm>
@@ -320,6 +322,19 @@ void CentreOnFirstShow(QWidget* window)
     if (!window || !window->isWindow() || window->testAttribute(Qt::WA_Moved))
         return;
     window->installEventFilter(new CentreOnShow(window));
+}
+
+int CaptionWidth(const QWidget* window)
+{
+    constexpr int kSquares = 4; // icon, minimise, maximise, close
+    const int square = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(window->font()).horizontalAdvance(window->windowTitle())
+        + kSquares * square;
+}
+
+void KeepCaptionWhole(QWidget* window)
+{
+    window->setMinimumWidth(CaptionWidth(window));
 }
 
 WaitCursor::WaitCursor()

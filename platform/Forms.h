@@ -111,6 +111,13 @@ void SetOuterGeometry(QWidget* window, const QRect& outer);
 // over its status bar). Only the first showing is placed; later ones keep where the user left it.
 void CentreOnFirstShow(QWidget* window);
 
+// The width a window of its own needs for its caption to show whole in the window manager's
+// title bar: the caption, and a title-bar-high square each for the icon and the minimise,
+// maximise and close buttons (a window manager may show all three whatever the window asks).
+int CaptionWidth(const QWidget* window);
+// A small window sized by its controls is made at least that wide.
+void KeepCaptionWhole(QWidget* window);
+
 // The hourglass pointer for the whole application while the guard lives.
 class WaitCursor {
 public:

@@ -189,6 +189,19 @@ QFont DisplayFont(const QString& fontName, double points, bool bold, bool underl
     return font;
 }
 
+QFont ControlFont(const QString& fontName, double points, bool bold)
+{
+    constexpr double kControlScale = 0.9;
+    static const char* const kSansFaces[] = { "MS Sans Serif", "Dellith", "Arial", "Arial Cyr" };
+    const QString name = fontName.trimmed();
+    QFont font = DisplayFont(fontName, points * kControlScale, bold);
+    for (const char* face : kSansFaces) {
+        if (name.compare(QLatin1StringView(face), Qt::CaseInsensitive) == 0)
+            font.setFamily(kNarrowFamily);
+    }
+    return font;
+}
+
 QFont ScreenFont(const QFont& designed)
 {
     const double points

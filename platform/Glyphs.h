@@ -84,6 +84,16 @@ int FontPixelSize(double points);
 QFont DisplayFont(
     const QString& fontName, double points, bool bold = false, bool underline = false);
 
+// The font that paints a text in a control (a field, label, button or frame caption) placed in
+// twips. The design measured its controls for the narrow bitmap face of its forms, so every
+// sans-serif design face ("MS Sans Serif", "Dellith", "Arial", "Arial Cyr") shows in the narrow
+// Nimbus Sans Narrow (Debian fonts-urw-base35, AGPL-3 with the font exception), and every
+// control text, glyph letters included, at nine tenths of its design size: 8.25 points are 10
+// pixels. At those sizes a number cell of the grids shows its whole part and two decimals, and
+// every caption fits its control (tests/tools/windowshot fit=1 checks every window).
+QFont ControlFont(const QString& fontName, double points, bool bold = false);
+inline const QString kNarrowFamily = QStringLiteral("Nimbus Sans Narrow");
+
 // A font as a window's design names it (family, point size, bold, italic, underline) turned into
 // the font that paints it, as DisplayFont does.
 QFont ScreenFont(const QFont& designed);

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n shared-mime-info libcups2-dev
     libswe-dev
-    fonts-symbola fonts-liberation2
+    fonts-symbola fonts-liberation2 fonts-urw-base35
     xvfb xauth openbox
     cups-daemon cups-client
     locales

@@ -21,8 +21,9 @@ class Tema : public platform::Dialog, public platform::SingleInstance<Tema> {
 public:
     Tema();
 
-    // The design's client area, twips.
-    static constexpr int kClientWidth = 2445;
+    // The client area, twips. The design's width (2445) leaves the caption no room beside a
+    // window manager's title-bar buttons; the controls keep their design places.
+    static constexpr int kClientWidth = 2805;
     static constexpr int kClientHeight = 1095;
 
     // The body's glyph letter as the list holds it ("A" .. "P", "}"), whether picked or typed as

@@ -160,7 +160,7 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
 
 void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
 {
-    const QFont font = platform::DisplayFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont font = platform::ControlFont(QStringLiteral("MS Sans Serif"), 8.25);
     frAsp = new QGroupBox(QStringLiteral("Параметры аспектов"), surface_);
     frAsp->setObjectName(QStringLiteral("frAsp"));
     frAsp->setFont(font);

@@ -84,6 +84,8 @@ AspEdit::AspEdit()
         setWindowIcon(loaded.front()->windowIcon());
     platform::CentreOnFirstShow(this);
     setFixedSize(Px(4395), Px(4440));
+    // Its controls are placed in twips for the design's form font.
+    setFont(platform::ControlFont(QStringLiteral("MS Sans Serif"), 8.25));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -107,7 +109,7 @@ AspEdit::AspEdit()
                     continue;
                 auto* label = new QLabel(frame);
                 label->setText(platform::GlyphText(QString::fromUtf8(kLabelLetters[slot])));
-                label->setFont(platform::DisplayFont(platform::kGlyphFont, 11.25));
+                label->setFont(platform::ControlFont(platform::kGlyphFont, 11.25));
                 label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                                          .arg(platform::ToQColor(def.labelColor).name()));
                 label->setGeometry(Px(side == 0 ? 165 : 990), Px(kRowTop[row]), Px(210), Px(300));

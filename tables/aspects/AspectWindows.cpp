@@ -30,7 +30,7 @@ void RegisterAspectWindows()
         .heightTwips = 6990 });
     RegisterForm({ .form = cmd::kTransAsp,
         .open = [](const QString&) { ShowTransAsp(); },
-        .widthTwips = 9600,
+        .widthTwips = 9930,
         .heightTwips = 6810,
         .needs = shell::ChartNeeds::SecondMoment });
     RegisterForm({ .form = cmd::kMultSel,

@@ -113,8 +113,7 @@ void CusAsp::BuildControls()
         const QString header = QStringLiteral("lblCusp");
         AddLabel(header, k, { column.headerLeft, 240, k == 0 ? 375 : 255, 260 });
         SetText(header, k, QString::fromLatin1(column.header));
-        AddEditableField(
-            CuspField(k), 0, { 1200 + 720 * k, 480, kFieldWidth, kFieldHeight }, plain);
+        AddField(CuspField(k), 0, { 1200 + 720 * k, 480, kFieldWidth, kFieldHeight }, plain);
     }
     for (int r = 0; r < kGridBodies; ++r) {
         const QString header = QStringLiteral("lblBody");
@@ -173,6 +172,7 @@ void CusAsp::ShowGlyphs(AspectMode mode)
     for (int i = 0; i < kCuspCells; ++i) {
         Write(kAsp, i, AspectGlyph(mode, FieldNumber(CellText(kAsp, i))));
         SetFace(kAsp, i, platform::kGlyphFont);
+        SetEditable(kAsp, i, false);
     }
     states_->ToGlyphs(mode);
 }
@@ -195,8 +195,10 @@ void CusAsp::mnuTabTocAsp_Click()
 void CusAsp::mnuTabNumbers_Click()
 {
     states_->ToNumbers();
-    for (int i = 0; i < kCuspCells; ++i)
+    for (int i = 0; i < kCuspCells; ++i) {
         SetFace(kAsp, i, QString::fromLatin1(kNumbersFont));
+        SetEditable(kAsp, i, true);
+    }
     try {
         WriteCusps();
         FillCells();

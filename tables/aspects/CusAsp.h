@@ -3,7 +3,9 @@
 // The aspects-to-cusps grid: each natal body against cusps I, II, III, X, XI and XII, first as
 // separations, then as glyphs in orb or exact mode, and back. After load its own fields are its
 // whole state: the cells are computed from the texts of the body and cusp fields, and the glyph
-// commands classify the cells' texts, so whatever the user typed there counts.
+// commands classify the cells' texts, so whatever the user typed there counts. The user types
+// into what is read: the body fields, and the cells while they show numbers. The cusp fields are
+// rewritten before every use and glyph cells are only replaced, so those refuse typing.
 
 #include "tables/aspects/GlyphStates.h"
 #include "tables/aspects/GridCells.h"

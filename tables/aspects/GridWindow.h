@@ -1,8 +1,9 @@
 #pragma once
 
-// The texts the three aspect grids share. A grid is a table window (tables/common) with cells the
-// user may type into (the typed text is what the glyph commands read); the natal grid's report
-// calculator is a headless one that is never shown and has no menus.
+// The texts the three aspect grids share. A grid is a table window (tables/common); the
+// second-chart and aspects-to-cusps grids have cells the user may type into (the typed text is
+// what the glyph commands read); the natal grid's report calculator is a headless one that is
+// never shown and has no menus.
 
 #include "tables/common/TableWindow.h"
 

@@ -21,7 +21,9 @@ const TableDesign kDesign = {
     .caption = "Таблица аспектов (разворот)",
     .clientWidthTwips = 9810,
     .clientHeightTwips = 6120,
-    .outerWidthTwips = 9600,
+    // The client area and the frame's two 60-twip edges: an outer width of 9600 twips would hide
+    // most of the last column (Vaksya) at load.
+    .outerWidthTwips = 9930,
     .outerHeightTwips = 6810,
     .icon = IconSource::MainWindow,
 };
@@ -99,7 +101,7 @@ void TransAsp::BuildControls()
         const QString name = QStringLiteral("lblNatal");
         AddLabel(name, n, { kHeaderLeft[n], -15, 450, 300 }, header);
         SetText(name, n, BodyLetter(n));
-        AddEditableField(Named("txt", kNatalNames[n]), 0,
+        AddField(Named("txt", kNatalNames[n]), 0,
             { kCellLeft[n], 340, n == kLastRow ? 460 : 450, 300 }, plain);
     }
     for (int t = 0; t < kGridBodies; ++t) {
@@ -115,10 +117,10 @@ void TransAsp::BuildControls()
             rowHeader, t, { 360, t == kLastRow ? 5445 : 585 + kRowStep * t, 285, 360 }, header);
         SetText(rowHeader, t, BodyLetter(t));
         const int top = RowTop(t);
-        AddEditableField(Named("txt", body, "Deg"), 0, { 600, top, 405, 300 }, plain);
-        AddEditableField(Named("txt", body, "Min"), 0, { 960, top, 405, 300 }, plain);
-        AddEditableField(Named("txt", body, "Sec"), 0, { 1320, top, 375, 300 }, plain);
-        AddEditableField(Named("txt", body, "Znak"), 0, { 1680, top, 375, 320 }, glyph);
+        AddField(Named("txt", body, "Deg"), 0, { 600, top, 405, 300 }, plain);
+        AddField(Named("txt", body, "Min"), 0, { 960, top, 405, 300 }, plain);
+        AddField(Named("txt", body, "Sec"), 0, { 1320, top, 375, 300 }, plain);
+        AddField(Named("txt", body, "Znak"), 0, { 1680, top, 375, 320 }, glyph);
         for (int n = 0; n < kGridBodies; ++n) {
             const int width = t <= 12 ? 480 : (n == kLastRow ? 460 : 450);
             AddEditableField(kAsp, t * kGridBodies + n,
@@ -171,6 +173,7 @@ void TransAsp::ShowGlyphs(AspectMode mode)
                                             : separations_[static_cast<std::size_t>(i)];
         Write(kAsp, i, AspectGlyph(mode, value));
         SetFace(kAsp, i, platform::kGlyphFont);
+        SetEditable(kAsp, i, false);
     }
     states_->ToGlyphs(mode);
 }
@@ -192,8 +195,10 @@ void TransAsp::mnuTabTocAsp_Click()
 
 void TransAsp::mnuTabNumbers_Click()
 {
-    for (int i = 0; i < kSquareCells; ++i)
+    for (int i = 0; i < kSquareCells; ++i) {
         SetFace(kAsp, i, QString::fromLatin1(kNumbersFont));
+        SetEditable(kAsp, i, true);
+    }
     CalcAllAspects();
     states_->ToNumbers();
 }

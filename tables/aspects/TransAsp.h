@@ -2,7 +2,9 @@
 
 // The second-chart aspect grid: each body of the second set (rows) against each natal body
 // (columns), first as separations, then as glyphs in orb or exact mode, and back. A new window
-// per request of a second-chart window.
+// per request of a second-chart window. A number typed over a cell is what the glyph commands
+// classify, so the cells take typing while they show numbers; the position and natal fields are
+// never read back, and glyph cells are only replaced, so those refuse it.
 
 #include "tables/aspects/GlyphStates.h"
 #include "tables/aspects/GridCells.h"

@@ -38,6 +38,8 @@ const char* const kLowMemory = "Черезвычайно мало памяти!"
 // Where printing puts the window: left edge -50 twips, top edge 0 of the main window's client
 // area.
 constexpr int kPrintLeftTwips = -50;
+// Pixels Qt keeps between a field's frame and its text on either side.
+constexpr int kFieldInnerMargin = 2;
 
 QString CellName(const QString& array, int index)
 {
@@ -204,8 +206,8 @@ protected:
     }
 
 private:
-    // As a line edit paints itself: the style's panel, then the text left-aligned and centred
-    // vertically in the panel's contents, 2 pixels in from its left edge.
+    // As a line edit with the editor's text margins paints itself: the style's panel, then the
+    // text left-aligned and centred vertically in the panel's contents.
     void PaintField(
         QPainter& painter, const TableWindow::Cell& cell, const QRect& rect, const QFont& font)
     {
@@ -226,8 +228,12 @@ private:
         const QString shown = table_.Shown(cell);
         if (shown.isEmpty())
             return;
-        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-        painter.setClipRect(contents);
+        // The text takes the room Qt keeps between the frame and the text (the frame line stays),
+        // as the editor's text margins do.
+        const QRect contents = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                                   .adjusted(-kFieldInnerMargin, 0, kFieldInnerMargin, 0);
+        painter.setClipRect(contents.intersected(rect)); // a widget paints only inside itself
         const QFontMetrics& metrics = panel.fontMetrics;
         const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
         const int left = contents.x() + kFieldMarginX;
@@ -259,6 +265,7 @@ private:
             table_.Shown(cell));
     }
 
+    // Qt's own offset of a line edit's text inside its text margins.
     static constexpr int kFieldMarginX = 2;
 
     TableWindow& table_;
@@ -295,6 +302,8 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
         white(client_);
     }
     client_->setFixedSize(ClientSize());
+    // Controls without a font of their own show in the design's form font.
+    client_->setFont(platform::ControlFont(CellStyle {}.fontName, CellStyle {}.fontSize));
     sheet_ = new CellSheet(*this, client_);
     sheet_->setGeometry(QRect(QPoint(0, 0), ClientSize()));
     if (surface_) {
@@ -365,7 +374,7 @@ QString TableWindow::Shown(const Cell& cell) const
 QFont TableWindow::FontOf(const Cell& cell) const
 {
     // Resolved against the sheet's own font as a widget's font is against its parent's.
-    return platform::DisplayFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+    return platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
         .resolve(sheet_->font());
 }
 
@@ -633,6 +642,9 @@ QLineEdit* TableWindow::Edit(std::size_t index, Qt::FocusReason reason)
         return nullptr;
     if (!editor_) {
         editor_ = new QLineEdit(sheet_);
+        // Qt keeps 2 pixels of its own between a field's frame and its text; a cell of the design
+        // is only as wide as its number, so the text takes that room (the frame line stays).
+        editor_->setTextMargins(-kFieldInnerMargin, 0, -kFieldInnerMargin, 0);
         editor_->installEventFilter(sheet_);
         QWidget::setTabOrder(sheet_, editor_);
         connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -665,6 +677,13 @@ std::ptrdiff_t TableWindow::NextField(std::ptrdiff_t from, bool forward) const
             return k;
     }
     return -1;
+}
+
+void TableWindow::SetEditable(const QString& array, int index, bool editable)
+{
+    Cell& cell = Find(array, index);
+    cell.editable = editable;
+    Show(byName_.at({ array, index }));
 }
 
 void TableWindow::Write(const QString& array, int index, const QString& text)

@@ -188,6 +188,8 @@ protected:
     // A field the user may type into.
     void AddEditableField(
         const QString& array, int index, const TwipsRect& place, const CellStyle& style);
+    // Whether the user may type into a field added by AddEditableField.
+    void SetEditable(const QString& array, int index, bool editable);
     // Writes a cell; what the user typed there is forgotten.
     void Write(const QString& array, int index, const QString& text);
 

@@ -106,9 +106,9 @@ MagStar& MagStar::Instance()
 
 void MagStar::BuildGrid()
 {
-    const QFont plain = platform::DisplayFont(QStringLiteral("MS Sans Serif"), 8.25);
-    const QFont glyph = platform::DisplayFont(platform::kGlyphFont, 10, true);
-    const QFont sign = platform::DisplayFont(platform::kGlyphFont, 9.75, true);
+    const QFont plain = platform::ControlFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont glyph = platform::ControlFont(platform::kGlyphFont, 10, true);
+    const QFont sign = platform::ControlFont(platform::kGlyphFont, 9.75, true);
     for (int c = 0; c < 30; ++c) {
         QPushButton* header = AddButton(Client(), QStringLiteral("btnNumGrad"), c,
             { kGridLeft + kButtonWidth * c, kHeaderTop, kButtonWidth, kHeaderHeight },

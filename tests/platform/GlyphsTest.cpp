@@ -159,3 +159,37 @@ TEST(GlyphsTest, FontNamesPaintWithInstalledFamilies)
     EXPECT_EQ(screen.pixelSize(), 12);
     EXPECT_TRUE(screen.bold());
 }
+
+TEST(GlyphsTest, ControlTextsShowInTheNarrowFaceAtNineTenthsOfTheirSize)
+{
+    struct Case {
+        const char* name;
+        double points;
+        bool bold;
+        const char* family;
+        int pixels;
+    };
+    const Case cases[] = {
+        { "MS Sans Serif", 8.25, false, "Nimbus Sans Narrow", 10 },
+        { "Dellith", 8.25, false, "Nimbus Sans Narrow", 10 },
+        { "arial cyr", 8.25, true, "Nimbus Sans Narrow", 10 },
+        { "Arial", 9.75, false, "Nimbus Sans Narrow", 12 },
+        { "Quorvane", 11.25, false, "Symbola", 14 },
+        { "Courier New", 8.25, false, "Liberation Mono", 10 },
+    };
+    for (const Case& c : cases) {
+        const QFont font = platform::ControlFont(c.name, c.points, c.bold);
+        // A family installed by more than one foundry or format is named with its foundry.
+        const QString family = QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0);
+        EXPECT_EQ(family, c.family) << c.name << ": the family is not installed or not chosen";
+        EXPECT_EQ(font.pixelSize(), c.pixels) << c.name;
+        EXPECT_EQ(font.bold(), c.bold) << c.name;
+    }
+    // The narrow face is what lets a grid cell of 30 pixels (450 twips) show a separation whole
+    // to two decimals inside its frame: " 359.99" in at most 28 pixels.
+    const QFontMetrics metrics(platform::ControlFont("MS Sans Serif", 8.25));
+    EXPECT_LE(metrics.horizontalAdvance(" 359.99"), 28);
+    EXPECT_GT(
+        QFontMetrics(platform::DisplayFont("MS Sans Serif", 8.25)).horizontalAdvance(" 359.99"),
+        28);
+}

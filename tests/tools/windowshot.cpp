@@ -4,7 +4,7 @@
 //
 //   windowshot WINDOW out=FILE.png date=YYYY-MM-DD time=HH:MM zone=Z lat=DEG lon=DEG
 //              [house=CODE] [ayanamsa=1..4] [second=YYYY-MM-DD,HH:MM,ZONE,LAT,LON] [arc=DEG]
-//              [direction=YYYY-MM-DD,HH:MM]
+//              [direction=YYYY-MM-DD,HH:MM] [fit=1]
 //
 // WINDOW is a registered form name (CirChart, CirHelio, Transit, ...); --list prints them all. The
 // chart is computed as the program does: the fields go into the new-chart dialog, its natal
@@ -16,10 +16,13 @@
 // Output: the caption on the first line; then every recorded drawing operation of the window's
 // pictures, one a line, in user units; then the text of every control the window shows, one a
 // line: name=text, or name(index)=text for an item of a control array (the "index" property),
-// a list item or a table cell (row,column). Exit codes: 0 done, 1 unknown window or failure
-// (message on stderr), 2 bad arguments.
+// a list item or a table cell (row,column). fit=1 checks that every control shows its text whole
+// (TextFit.h) and lists on stderr each one that does not, one a line after "cut: ".
+// Exit codes: 0 done, 1 unknown window or failure (message on stderr), 2 bad arguments, 3 a
+// text is cut (fit=1).
 
 #include "ChartArgs.h"
+#include "TextFit.h"
 
 #include "app/Composition.h"
 #include "core/ChartState.h"
@@ -205,7 +208,7 @@ int main(int argc, char** argv)
     const auto usage = [] {
         std::fprintf(stderr,
             "usage: windowshot WINDOW out=FILE.png %s\n"
-            "       [arc=DEG] [direction=YYYY-MM-DD,HH:MM]\n"
+            "       [arc=DEG] [direction=YYYY-MM-DD,HH:MM] [fit=1]\n"
             "       windowshot --list\n",
             tools::kChartArgumentsUsage);
         return 2;
@@ -221,9 +224,15 @@ int main(int argc, char** argv)
         return usage();
     const std::string windowName = args.front();
     args.erase(args.begin());
-    const auto chart = tools::ParseChartArguments(args, { "out", "arc", "direction" });
+    const auto chart = tools::ParseChartArguments(args, { "out", "arc", "direction", "fit" });
     if (!chart || !chart->extra.count("out") || chart->extra.at("out").empty())
         return usage();
+    bool fit = false;
+    if (auto it = chart->extra.find("fit"); it != chart->extra.end()) {
+        if (it->second != "1")
+            return usage();
+        fit = true;
+    }
     std::optional<double> arc;
     if (auto it = chart->extra.find("arc"); it != chart->extra.end()) {
         const auto value = core::StrictNumber(it->second);
@@ -300,5 +309,14 @@ int main(int argc, char** argv)
     PrintDrawing(form);
     PrintControls(form);
     std::fflush(stdout);
+    if (fit) {
+        QStringList cut = tools::CutTexts(form);
+        if (const std::optional<QString> caption = tools::CaptionCut(shown))
+            cut.prepend(*caption);
+        for (const QString& line : cut)
+            std::fprintf(stderr, "cut: %s\n", line.toUtf8().constData());
+        if (!cut.isEmpty())
+            return 3;
+    }
     return 0;
 }

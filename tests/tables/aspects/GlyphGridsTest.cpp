@@ -8,6 +8,8 @@
 #include "tables/aspects/TransAsp.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/MenuTable.h"
@@ -40,6 +42,15 @@ protected:
         field->setText(text);
         emit field->textEdited(text);
     }
+    // Presses a letter key on the field as the user does; true when the field took it.
+    static bool TakesTyping(tables::GridWindow* grid, const QString& array, int index)
+    {
+        QLineEdit* field = grid->EditCell(array, index);
+        const QString before = field->text();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(field, &press);
+        return field->text() != before;
+    }
     static bool Enabled(QWidget* grid, const char* item)
     {
         return platform::MenuItem(grid, QString::fromLatin1(item))->isEnabled();
@@ -57,6 +68,9 @@ TEST_F(GlyphGridsTest, TransAspNumbersAndGlyphs)
     s.RahuT = 50;
     TransAsp* grid = Loaded<TransAsp>();
     EXPECT_EQ(grid->windowTitle(), "Таблица аспектов (разворот) Анна");
+    // The whole grid shows at load: the last column ends inside the window.
+    EXPECT_LE(grid->CellOf(u"txtVaksya"_s, 0).pixels.right(), grid->width());
+    EXPECT_LE(grid->CellOf(u"txtAsp"_s, 288).pixels.right(), grid->width());
     EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Численные значения");
     EXPECT_EQ(grid->Text(u"txtSun"_s, 0), " 10");
     EXPECT_EQ(grid->Text(u"txtMoonDeg"_s, 0), " 13"); // MoonT 13°27'24'' Leo
@@ -181,11 +195,10 @@ TEST_F(GlyphGridsTest, CusAspCellsFromItsFields)
     EXPECT_FALSE(Enabled(grid, "mnuTableZnaki"));
     EXPECT_FALSE(Enabled(grid, "mnuTabTocAsp"));
 
-    // Typed fields: a body is used, a cusp is overwritten with the chart's cusp, and a cusp
-    // that moved since load is taken.
+    // Typed fields: a body is used; a cusp is rewritten before every use, so it takes no
+    // typing, and a cusp that moved since load is taken.
     s.Asc = 101;
     Type(grid, CusAsp::BodyField(0), 0, QStringLiteral("190"));
-    Type(grid, CusAsp::CuspField(0), 0, QStringLiteral("5"));
     Type(grid, CusAsp::BodyField(2), 0, QStringLiteral("1e400"));
     grid->mnuTabNumbers_Click();
     EXPECT_EQ(grid->Text(u"lblStatus"_s, 0), "Численные значения");
@@ -203,6 +216,54 @@ TEST_F(GlyphGridsTest, CusAspCellsFromItsFields)
     EXPECT_EQ(grid->Text(u"txtAsp"_s, 1), "  0");
     EXPECT_EQ(grid->Text(u"txtAsp"_s, 2), "  2");
     EXPECT_EQ(grid->Text(u"txtAsp"_s, 0), "");
+}
+
+// The user types only where a command reads what was typed: the numbers the glyph commands
+// classify and the cusps grid's body fields. Fields never read back, and cells showing glyphs
+// (which the number command replaces whole), refuse a key.
+TEST_F(GlyphGridsTest, OnlyCellsACommandReadsTakeTyping)
+{
+    core::Chart().SunT = 10;
+    TransAsp* second = Loaded<TransAsp>();
+    CusAsp* cusps = Loaded<CusAsp>();
+    struct Case {
+        tables::GridWindow* grid;
+        QString array;
+        int index;
+        bool numbers; // taken while the grid shows numbers
+    } cases[] = {
+        { second, u"txtAsp"_s, 0, true },
+        { second, u"txtAsp"_s, 288, true },
+        { second, u"txtSun"_s, 0, false },
+        { second, u"txtVaksya"_s, 0, false },
+        { second, u"txtMoonDeg"_s, 0, false },
+        { second, u"txtMoonMin"_s, 0, false },
+        { second, u"txtMoonSec"_s, 0, false },
+        { second, u"txtMoonZnak"_s, 0, false },
+        { cusps, u"txtAsp"_s, 0, true },
+        { cusps, u"txtAsp"_s, 101, true },
+        { cusps, CusAsp::BodyField(16), 0, true },
+        { cusps, CusAsp::CuspField(0), 0, false },
+        { cusps, CusAsp::CuspField(5), 0, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TakesTyping(c.grid, c.array, c.index), c.numbers)
+            << c.grid->objectName().toStdString() << " " << c.array.toStdString() << "(" << c.index
+            << ") with numbers";
+
+    second->mnuTabZnaki_Click();
+    cusps->mnuTabTocAsp_Click();
+    for (const Case& c : cases) {
+        const bool bodyField = c.array != u"txtAsp"_s && c.numbers;
+        EXPECT_EQ(TakesTyping(c.grid, c.array, c.index), bodyField)
+            << c.grid->objectName().toStdString() << " " << c.array.toStdString() << "(" << c.index
+            << ") with glyphs";
+    }
+
+    second->mnuTabNumbers_Click();
+    cusps->mnuTabNumbers_Click();
+    EXPECT_TRUE(TakesTyping(second, u"txtAsp"_s, 0));
+    EXPECT_TRUE(TakesTyping(cusps, u"txtAsp"_s, 0));
 }
 
 TEST_F(GlyphGridsTest, CusAspPrintKeepsTheLeftEdge)

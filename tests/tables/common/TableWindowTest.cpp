@@ -235,6 +235,7 @@ QImage ControlImage(tables::CellKind kind, const CellStyle& style, const QString
     if (kind == tables::CellKind::Field) {
         auto* field = new QLineEdit(&client);
         field->setReadOnly(true);
+        field->setTextMargins(-2, 0, -2, 0); // the text takes Qt's inner room, as in the tables
         palette.setColor(QPalette::Base, platform::ToQColor(style.backColor));
         palette.setColor(QPalette::Text, platform::ToQColor(style.foreColor));
         field->setPalette(palette);
@@ -255,7 +256,8 @@ QImage ControlImage(tables::CellKind kind, const CellStyle& style, const QString
         label->setText(shown);
         control = label;
     }
-    control->setFont(platform::DisplayFont(style.fontName, style.fontSize, style.bold));
+    client.setFont(platform::ControlFont(CellStyle {}.fontName, CellStyle {}.fontSize));
+    control->setFont(platform::ControlFont(style.fontName, style.fontSize, style.bold));
     control->setGeometry(platform::TwipsToPixels(OneCell::kPlace));
     if (fit)
         control->resize(control->sizeHint().width(), control->height());

@@ -1,0 +1,434 @@
+#include "TextFit.h"
+
+#include "platform/Forms.h"
+#include "platform/Glyphs.h"
+#include "tables/common/TableWindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionTitleBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVariant>
+
+#include <algorithm>
+#include <optional>
+
+namespace tools {
+
+namespace {
+
+// Inside a line edit the text keeps this many pixels from each side of the contents (Qt's own
+// fixed margin, besides the text margins a field may set).
+constexpr int kLineEditMargin = 2;
+
+struct Cut {
+    QString name;
+    QString index;
+    int needs = 0;
+    int has = 0;
+    QString text;
+};
+
+QString NameOf(QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+QString IndexOf(QWidget* w)
+{
+    const QVariant index = w->property("index");
+    return index.isValid() ? index.toString() : QString();
+}
+
+// A control inside another control (the editor of a combo box, the viewport of a list) is part
+// of that control.
+bool InsideAControl(QWidget* w, QWidget* form)
+{
+    for (QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractItemView*>(p)
+            || qobject_cast<QLineEdit*>(p))
+            return true;
+    return false;
+}
+
+QString Plain(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+int Advance(const QFont& font, const QString& text)
+{
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
+}
+
+std::optional<Cut> FieldCut(QLineEdit* field)
+{
+    const QString text = field->displayText();
+    if (text.isEmpty())
+        return std::nullopt;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth
+        = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = field->textMargins();
+    const int has
+        = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width()
+        - margins.left() - margins.right() - 2 * kLineEditMargin;
+    const int needs = QFontMetrics(field->font()).horizontalAdvance(NeededPart(text));
+    if (needs <= has)
+        return std::nullopt;
+    return Cut { NameOf(field), IndexOf(field), needs, has, text };
+}
+
+std::optional<Cut> LabelCut(QLabel* label)
+{
+    if (label->text().isEmpty() || !label->pixmap().isNull())
+        return std::nullopt;
+    const QRect room = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    if (label->wordWrap()) {
+        // Wrapped: the lines must fit the height, and no word may stick out sideways.
+        const QRect needs = QFontMetrics(label->font())
+                                .boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                    Qt::TextWordWrap | Qt::TextShowMnemonic, Plain(label->text()));
+        if (needs.height() > room.height())
+            return Cut { NameOf(label), IndexOf(label), needs.height(), room.height(),
+                Plain(label->text()) + QStringLiteral(" (lines)") };
+        if (needs.width() > room.width())
+            return Cut { NameOf(label), IndexOf(label), needs.width(), room.width(),
+                Plain(label->text()) };
+        return std::nullopt;
+    }
+    const int needs = label->sizeHint().width();
+    if (needs <= label->width())
+        return std::nullopt;
+    return Cut { NameOf(label), IndexOf(label), needs, label->width(), Plain(label->text()) };
+}
+
+std::optional<Cut> PushButtonCut(QPushButton* button)
+{
+    if (button->text().isEmpty())
+        return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    const int has
+        = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    int needs = Advance(button->font(), button->text());
+    if (!button->icon().isNull())
+        needs += button->iconSize().width() + 4;
+    if (needs <= has)
+        return std::nullopt;
+    return Cut { NameOf(button), IndexOf(button), needs, has, button->text() };
+}
+
+std::optional<Cut> BoxCut(QAbstractButton* box)
+{
+    // A check or option box needs room for its mark and its text, as its size hint says.
+    if (box->text().isEmpty() || box->sizeHint().width() <= box->width())
+        return std::nullopt;
+    return Cut { NameOf(box), IndexOf(box), box->sizeHint().width(), box->width(), box->text() };
+}
+
+std::optional<Cut> GroupCut(QGroupBox* group)
+{
+    if (group->title().isEmpty())
+        return std::nullopt;
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (group->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (group->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    // The caption's place as the style lays it out in the frame, against its place in a frame
+    // wide enough for any caption: the style clamps a long caption to the frame.
+    const auto captionWidth = [group, &option](int frameWidth) {
+        option.rect = QRect(0, 0, frameWidth, group->height());
+        QRect caption = group->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        if (group->isCheckable())
+            caption |= group->style()->subControlRect(
+                QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+        return std::min(caption.right() + 1, frameWidth) - std::max(0, caption.left());
+    };
+    const int needs = captionWidth(1 << 16);
+    const int has = captionWidth(group->width());
+    if (needs <= has)
+        return std::nullopt;
+    return Cut { NameOf(group), IndexOf(group), needs, has, group->title() };
+}
+
+std::optional<Cut> ListCut(QComboBox* list)
+{
+    if (list->isEditable() || list->currentText().isEmpty())
+        return std::nullopt; // an editable list's text is its field's
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.currentText = list->currentText();
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const int has
+        = list->style()
+              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+              .width();
+    const int needs = QFontMetrics(list->font()).horizontalAdvance(list->currentText());
+    if (needs <= has)
+        return std::nullopt;
+    return Cut { NameOf(list), IndexOf(list), needs, has, list->currentText() };
+}
+
+std::optional<Cut> TabsCut(QTabBar* tabs)
+{
+    // Tabs that do not fit side by side are shortened or scrolled.
+    const bool across = tabs->shape() == QTabBar::RoundedNorth
+        || tabs->shape() == QTabBar::RoundedSouth || tabs->shape() == QTabBar::TriangularNorth
+        || tabs->shape() == QTabBar::TriangularSouth;
+    const int needs = across ? tabs->sizeHint().width() : tabs->sizeHint().height();
+    const int has = across ? tabs->width() : tabs->height();
+    if (needs <= has)
+        return std::nullopt;
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    QWidget* owner = qobject_cast<QTabWidget*>(tabs->parentWidget()) ? tabs->parentWidget() : tabs;
+    return Cut { NameOf(owner), IndexOf(owner), needs, has, texts.join(QLatin1Char('|')) };
+}
+
+void TableCuts(QTableView* table, QList<Cut>& cuts)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return;
+    // The item text keeps the focus-frame margin and one pixel from each side of its cell.
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        const int has = table->columnWidth(c) - margin;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data().toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const int needs = QFontMetrics(font.isValid() ? font.value<QFont>() : table->font())
+                                  .horizontalAdvance(NeededPart(text));
+            if (needs > has)
+                cuts.append(
+                    { NameOf(table), QStringLiteral("%1,%2").arg(r).arg(c), needs, has, text });
+        }
+    }
+}
+
+} // namespace
+
+QString NeededPart(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^([ -]?[0-9]*\\.[0-9]{2})[0-9]+$"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1) : text;
+}
+
+namespace {
+
+void CheckVisible(QWidget* form, QList<Cut>& cuts)
+{
+    auto add = [&cuts](std::optional<Cut> cut) {
+        if (cut)
+            cuts.append(*cut);
+    };
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || InsideAControl(w, form))
+            continue;
+        if (auto* field = qobject_cast<QLineEdit*>(w))
+            add(FieldCut(field));
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            add(LabelCut(label));
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            add(PushButtonCut(button));
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            add(BoxCut(static_cast<QAbstractButton*>(w)));
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            add(GroupCut(group));
+        else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            add(ListCut(list));
+            if (list->isEditable() && list->lineEdit()) {
+                std::optional<Cut> cut = FieldCut(list->lineEdit());
+                if (cut) {
+                    cut->name = NameOf(list);
+                    cut->index = IndexOf(list);
+                }
+                add(cut);
+            }
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            add(TabsCut(tabs));
+        else if (auto* table = qobject_cast<QTableView*>(w))
+            TableCuts(table, cuts);
+    }
+}
+
+// A table's cells are painted, not widgets. A field is measured on the window's editor put over
+// it (the editor takes the field's place, font and text); a label by its painted text.
+void TableCellCuts(QWidget* form, QList<Cut>& cuts)
+{
+    auto* table = qobject_cast<tables::TableWindow*>(form);
+    if (!table)
+        table = form->findChild<tables::TableWindow*>();
+    if (!table)
+        return;
+    QLineEdit* editor = nullptr;
+    for (std::size_t k = 0; k < table->Cells().size(); ++k) {
+        const tables::TableWindow::Cell cell = table->Cells()[k];
+        if (!cell.visible || cell.text.isEmpty())
+            continue;
+        const QString index = QString::number(cell.index);
+        if (cell.kind == tables::CellKind::Field) {
+            editor = table->EditCell(cell.array, cell.index);
+            if (std::optional<Cut> cut = editor ? FieldCut(editor) : std::nullopt) {
+                cut->name = cell.array;
+                cut->index = index;
+                cuts.append(*cut);
+            }
+            continue;
+        }
+        const QFont font
+            = platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+                  .resolve(table->Client()->font());
+        const QString text = platform::DisplayText(cell.style.fontName, cell.text);
+        QRect room = cell.pixels;
+        if (cell.style.border) {
+            room.adjust(1, 1, -1, -1);
+            room.setLeft(room.left() + QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2);
+        }
+        if (cell.style.wordWrap) {
+            const QRect needs = QFontMetrics(font).boundingRect(
+                QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+            if (needs.height() > room.height())
+                cuts.append({ cell.array, index, needs.height(), room.height(),
+                    text + QStringLiteral(" (lines)") });
+            continue;
+        }
+        const int needs = QFontMetrics(font).horizontalAdvance(text);
+        if (needs > room.width())
+            cuts.append({ cell.array, index, needs, room.width(), text });
+    }
+    if (editor)
+        editor->clearFocus();
+}
+
+} // namespace
+
+std::optional<QString> CaptionCut(QWidget* window)
+{
+    const QString title = window->windowTitle();
+    if (title.isEmpty())
+        return std::nullopt;
+    int needs = 0;
+    int has = 0;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window)) {
+        // The frame of an MDI child: its title bar as the style draws it, with the window's
+        // icon and buttons.
+        QStyleOptionTitleBar option;
+        option.initFrom(child);
+        option.text = title;
+        option.icon = child->windowIcon();
+        option.titleBarFlags = child->windowFlags();
+        option.titleBarState = child->windowState();
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, child->width(),
+            child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child));
+        has = child->style()
+                  ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, child)
+                  .width();
+        needs = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    } else {
+        // A window of its own: the window manager's title bar.
+        has = window->frameGeometry().width();
+        needs = platform::CaptionWidth(window);
+    }
+    if (needs <= has)
+        return std::nullopt;
+    return QStringLiteral("caption needs %1 px, has %2 px: %3").arg(needs).arg(has).arg(title);
+}
+
+QStringList CutTexts(QWidget* form)
+{
+    form->ensurePolished();
+    QList<Cut> cuts;
+    CheckVisible(form, cuts);
+    TableCellCuts(form, cuts);
+    // What the user brings up later counts too: a panel of frames kept hidden until asked for,
+    // and the pages of a tabbed control behind the one in front.
+    for (QGroupBox* panel : form->findChildren<QGroupBox*>()) {
+        if (!panel->isHidden() || panel->findChildren<QGroupBox*>().isEmpty())
+            continue;
+        panel->show();
+        QList<Cut> inPanel;
+        CheckVisible(panel, inPanel);
+        if (std::optional<Cut> cut = GroupCut(panel))
+            inPanel.append(*cut);
+        panel->hide();
+        cuts += inPanel;
+    }
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(form))
+            continue;
+        const int front = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == front)
+                continue;
+            tabs->setCurrentIndex(i);
+            CheckVisible(tabs->widget(i), cuts);
+        }
+        tabs->setCurrentIndex(front);
+    }
+    QStringList lines;
+    for (const Cut& cut : cuts) {
+        const QString index
+            = cut.index.isNull() ? QString() : QLatin1Char('(') + cut.index + QLatin1Char(')');
+        lines << QStringLiteral("%1%2 needs %3 px, has %4 px: %5")
+                     .arg(cut.name, index)
+                     .arg(cut.needs)
+                     .arg(cut.has)
+                     .arg(cut.text);
+    }
+    return lines;
+}
+
+} // namespace tools

@@ -1,0 +1,36 @@
+# Runs windowshot with fit=1 (path in WINDOWSHOT) for every registered form (windowshot --list)
+# and fails with the list of every control, in every form, whose text is wider than the control.
+# OUT is a scratch folder.
+
+set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
+set(needs_natal "")
+set(needs_second second=2025-01-10,09:30,3,55.75,37.5)
+set(needs_arc arc=24.5)
+set(needs_direction direction=2054-07-05,14:03)
+file(MAKE_DIRECTORY ${OUT})
+
+execute_process(COMMAND ${WINDOWSHOT} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR listed STREQUAL "")
+    message(FATAL_ERROR "windowshot --list: exit ${rc}")
+endif()
+string(REPLACE "\n" ";" forms "${listed}")
+set(report "")
+foreach(line ${forms})
+    string(REPLACE " " ";" fields "${line}")
+    list(GET fields 0 window)
+    list(GET fields 2 needs)
+    execute_process(COMMAND ${WINDOWSHOT} ${window} out=${OUT}/${window}.png ${chart}
+                            ${needs_${needs}} fit=1
+                    OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc)
+    if(rc EQUAL 3)
+        string(REGEX MATCHALL "cut: [^\n]*" cut "${err}")
+        foreach(c ${cut})
+            string(APPEND report "${window}: ${c}\n")
+        endforeach()
+    elseif(NOT rc EQUAL 0)
+        string(APPEND report "${window}: exit ${rc}: ${err}\n")
+    endif()
+endforeach()
+if(NOT report STREQUAL "")
+    message(FATAL_ERROR "texts wider than their controls:\n${report}")
+endif()
