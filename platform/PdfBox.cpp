@@ -60,15 +60,14 @@ void PdfBox::Fail(const QString& message)
 
 void PdfBox::Record(Op op)
 {
-    op.page = std::max(page_, 1);
-    record_.push_back(std::move(op));
+    record_.Add(std::move(op), std::max(page_, 1));
 }
 
 bool PdfBox::BeginDoc()
 {
     Drop();
     error_.clear();
-    record_.clear();
+    record_.Clear();
     page_ = 1;
     if (fileName_.isEmpty()) {
         Fail(QString::fromUtf8("Не задано имя файла PDF."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/PageRecord.h"
 
 #include <QString>
 
@@ -24,17 +25,7 @@ namespace platform {
 // can check the placement of texts and pictures without reading the PDF.
 class PdfBox {
 public:
-    struct Op {
-        enum class Kind { Text, FillRect, Picture, NewPage };
-        Kind kind = Kind::Text;
-        int page = 1;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text and Picture: x1, y1 the top-left corner
-        QString text; // Text: the text; Picture: the file
-        QString fontName;
-        double fontSize = 0;
-        bool fontBold = false;
-        Color color = 0; // Text: the font colour; FillRect: the brush colour
-    };
+    using Op = PageOp;
 
     PdfBox();
     // A document begun and not ended is dropped: nothing is written.
@@ -83,7 +74,7 @@ public:
 
     int PageCount() const { return page_; }
     const QString& LastError() const { return error_; }
-    const std::vector<Op>& Record() const { return record_; }
+    const std::vector<Op>& Record() const { return record_.Ops(); }
 
     static constexpr int kPageWidth = 2100;
     static constexpr int kPageHeight = 2970;
@@ -103,7 +94,7 @@ private:
     Color fontColor_ = 0;
     int page_ = 0;
     QString error_;
-    std::vector<Op> record_;
+    PageRecord record_;
 
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QBuffer> buffer_;

@@ -168,8 +168,7 @@ QPointF Printer::ToDevice(double x, double y) const
 
 void Printer::Record(Op op)
 {
-    op.page = page_;
-    record_.push_back(std::move(op));
+    record_.Add(std::move(op), page_);
 }
 
 void Printer::Print(const QString& text)
@@ -256,7 +255,7 @@ void Printer::NewPage()
 
 bool Printer::EndDoc()
 {
-    if (!started_ && !failed_ && record_.empty())
+    if (!started_ && !failed_ && record_.Ops().empty())
         return true;
     if (!Begin())
         return false;

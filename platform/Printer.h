@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/PageRecord.h"
 
 #include <QImage>
 #include <QPointF>
@@ -30,17 +31,7 @@ public:
     enum class ScaleMode { Twips, Centimetres };
     enum class LineKind { Line, Box, FilledBox };
 
-    struct Op {
-        enum class Kind { Text, Line, Box, FilledBox, Picture, NewPage };
-        Kind kind = Kind::Text;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text: x1, y1 the top-left corner
-        QString text;
-        QString fontName;
-        double fontSize = 0;
-        bool fontBold = false;
-        Color color = 0;
-        int page = 1;
-    };
+    using Op = PageOp;
 
     explicit Printer(const QString& jobName = {});
     // A job that was started and not ended is ended here, so nothing drawn is lost.
@@ -77,7 +68,7 @@ public:
     double ScaleHeight();
 
     const QString& LastError() const { return error_; }
-    const std::vector<Op>& Record() const { return record_; }
+    const std::vector<Op>& Record() const { return record_.Ops(); }
 
     // Prints a window image on one page: at its screen size (96 pixels an inch), made smaller
     // with its proportions kept when it does not fit the printable area. False with a message
@@ -133,7 +124,7 @@ private:
     bool failed_ = false;
     Queue queue_ = Queue::Accepting; // of the job's printer, read when the job starts
     QString error_;
-    std::vector<Op> record_;
+    PageRecord record_;
 };
 
 // Title of the printer's message boxes.

@@ -1,0 +1,44 @@
+#pragma once
+
+// What a printed or exported page was given, one operation a record, kept beside the real output
+// so that tests check the placement of texts, lines and pictures without reading a printer's
+// output or a PDF. Coordinates are the page's own units (twips on the printer, tenths of a
+// millimetre in a PDF).
+
+#include "platform/Colors.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct PageOp {
+    enum class Kind { Text, Line, Box, FilledBox, FillRect, Picture, NewPage };
+    Kind kind = Kind::Text;
+    int page = 1;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text and Picture: x1, y1 the top-left corner
+    QString text; // Text: the text; Picture: the file or the picture's name
+    QString fontName;
+    double fontSize = 0;
+    bool fontBold = false;
+    Color color = 0; // Text: the font colour; boxes: the fill or line colour
+};
+
+// The operations of one document, each stamped with the page it went to.
+class PageRecord {
+public:
+    void Add(PageOp op, int page)
+    {
+        op.page = page;
+        ops_.push_back(std::move(op));
+    }
+    void Clear() { ops_.clear(); }
+    const std::vector<PageOp>& Ops() const { return ops_; }
+
+private:
+    std::vector<PageOp> ops_;
+};
+
+} // namespace platform
