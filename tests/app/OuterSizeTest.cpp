@@ -4,7 +4,7 @@
 
 #include "common/Fixture.h"
 
-#include "ChartArgs.h"
+#include "SampleChart.h"
 #include "app/Composition.h"
 #include "core/ChartState.h"
 #include "platform/CommonDialog.h"
@@ -71,12 +71,7 @@ protected:
         frame.show();
         ASSERT_TRUE(WaitFor([&frame] { return Framed(&frame); }))
             << "the window manager drew no frame around the main window";
-        tools::ChartArguments chart;
-        chart.natal = { "2024", "7", "5", "14", "3", "55", "0", "37", "30", "3" };
-        chart.second
-            = core::MomentFields { "2025", "1", "10", "9", "30", "55", "0", "37", "30", "3" };
-        tools::ComputeChart(chart);
-        core::Chart().ProgArc = 24.5;
+        ComputeSampleChart();
     }
 };
 

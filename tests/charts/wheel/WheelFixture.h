@@ -56,6 +56,17 @@ protected:
         return wheel;
     }
 
+    // Ivanov's natal wheel (5 July 1980 14:03, Moscow) opened through the new-chart dialog's OK.
+    static charts::CirChart* OpenIvanovWheel()
+    {
+        shell::NewHoro& dialog = shell::NewHoro::Instance();
+        dialog.SetFields({ QStringLiteral("Иванов"), "1980", "07", "05", "14", "03", "55", "45",
+            "37", "30", "3", QStringLiteral("Москва") });
+        EXPECT_TRUE(dialog.btnOK_Click());
+        const auto wheels = OpenWheels();
+        return wheels.empty() ? nullptr : wheels.back();
+    }
+
     // The wheels ShowCirChart opened, in load order.
     static std::vector<charts::CirChart*> OpenWheels()
     {

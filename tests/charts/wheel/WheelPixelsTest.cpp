@@ -17,16 +17,6 @@ using charts::CirChart;
 
 class WheelPixelsTest : public WheelTest {
 protected:
-    CirChart* Open()
-    {
-        shell::NewHoro& dialog = shell::NewHoro::Instance();
-        dialog.SetFields({ QStringLiteral("Иванов"), "1980", "07", "05", "14", "03", "55", "45",
-            "37", "30", "3", QStringLiteral("Москва") });
-        EXPECT_TRUE(dialog.btnOK_Click());
-        const auto wheels = OpenWheels();
-        return wheels.empty() ? nullptr : wheels.back();
-    }
-
     // The rings' points and the line ends that lie on a ring (in wheel units) lie on it in
     // pixels too, within a pixel, around the middle of the surface.
     static void ExpectRoundAndCentred(const platform::PictureBox* pic, const char* when)
@@ -70,7 +60,7 @@ protected:
 TEST_F(WheelPixelsTest, RingsAreRoundAndCentredAtDesignSizeAndAfterAResize)
 {
     shell::MainWindow().show(); // a hidden frame lays out no child window
-    CirChart* w = Open();
+    CirChart* w = OpenIvanovWheel();
     ASSERT_NE(w, nullptr);
     platform::PictureBox* pic = w->Surface();
     pic->StartRecording();
@@ -105,7 +95,7 @@ public:
 TEST_F(WheelPixelsTest, ARedrawIsPaintedOnTheScreen)
 {
     shell::MainWindow().show();
-    CirChart* w = Open();
+    CirChart* w = OpenIvanovWheel();
     ASSERT_NE(w, nullptr);
     for (int n = 0; n < 5; ++n)
         QCoreApplication::processEvents();

@@ -21,16 +21,6 @@ using charts::CirChart;
 
 class WheelWiringTest : public WheelTest {
 protected:
-    CirChart* Open()
-    {
-        shell::NewHoro& dialog = shell::NewHoro::Instance();
-        dialog.SetFields({ QStringLiteral("Иванов"), "1980", "07", "05", "14", "03", "55", "45",
-            "37", "30", "3", QStringLiteral("Москва") });
-        EXPECT_TRUE(dialog.btnOK_Click());
-        const auto wheels = OpenWheels();
-        return wheels.empty() ? nullptr : wheels.back();
-    }
-
     static void Press(QWidget* target, Qt::KeyboardModifiers keys)
     {
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
@@ -42,7 +32,7 @@ protected:
 
 TEST_F(WheelWiringTest, GlyphSizeItemsTakeTheirSizeAndMoveTheMark)
 {
-    CirChart* w = Open();
+    CirChart* w = OpenIvanovWheel();
     ASSERT_NE(w, nullptr);
     for (const int points : { 13, 8, 11, 9, 12 }) {
         const QString name = QStringLiteral("mnuSetFont%1").arg(points);
@@ -61,7 +51,7 @@ TEST_F(WheelWiringTest, GlyphSizeItemsTakeTheirSizeAndMoveTheMark)
 
 TEST_F(WheelWiringTest, PressingTheSurfaceWithAKeyOpensTheAspectPanelAndItsButtonsWork)
 {
-    CirChart* w = Open();
+    CirChart* w = OpenIvanovWheel();
     ASSERT_NE(w, nullptr);
     Press(w->Surface(), Qt::NoModifier);
     EXPECT_FALSE(w->frAsp->isVisibleTo(w));
@@ -89,7 +79,7 @@ TEST_F(WheelWiringTest, PressingTheSurfaceWithAKeyOpensTheAspectPanelAndItsButto
 
 TEST_F(WheelWiringTest, PanelsDroppedOnTheSurfaceMoveThere)
 {
-    CirChart* w = Open();
+    CirChart* w = OpenIvanovWheel();
     ASSERT_NE(w, nullptr);
     platform::PictureBox* surface = w->Surface();
     w->ShowAspectPanel();
