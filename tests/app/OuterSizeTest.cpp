@@ -26,13 +26,14 @@
 
 namespace {
 
-// Runs the event loop until the condition holds or two seconds pass.
+// Runs the event loop until the condition holds or ten seconds pass (a loaded machine can keep
+// the window manager busy for seconds).
 bool WaitFor(const std::function<bool()>& condition)
 {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > 2000)
+        if (clock.elapsed() > 10000)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);

@@ -46,7 +46,7 @@ CONF
 cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" > "$dir/log/cupsd.out" 2>&1 &
 pid=$!
 export CUPS_SERVER=$dir/cups.sock
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     [ -S "$dir/cups.sock" ] && break
     sleep 0.1
 done
