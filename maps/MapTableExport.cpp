@@ -1,5 +1,6 @@
 #include "maps/MapTableExport.h"
 
+#include "maps/PdfPageNumber.h"
 #include "platform/FlexGrid.h"
 #include "platform/PdfBox.h"
 
@@ -25,12 +26,6 @@ void Heading(platform::PdfBox& pdf, const QString& caption, bool bold)
     pdf.TextOut(kMargin, kMargin, caption);
     pdf.SetFontBold(false);
     pdf.SetFontSize(kCellSize);
-}
-
-void PageNumber(platform::PdfBox& pdf, int page)
-{
-    pdf.TextOut(
-        pdf.PageWidth() - 200, pdf.PageHeight() - 150, QLatin1Char(' ') + QString::number(page));
 }
 
 } // namespace
@@ -88,14 +83,14 @@ bool WriteMapTablePdf(platform::PdfBox& pdf, const QString& path, const QString&
         }
         y += kRowHeight;
         if (y > pdf.PageHeight() - 200) {
-            PageNumber(pdf, ++page);
+            PdfPageNumber(pdf, ++page);
             pdf.NewPage();
             pdf.ClearPage();
             Heading(pdf, caption, false);
             y = kFirstRowY;
         }
     }
-    PageNumber(pdf, ++page);
+    PdfPageNumber(pdf, ++page);
     return pdf.EndDoc();
 }
 

@@ -98,8 +98,7 @@ void MapWindow::Build()
     setObjectName(QString::fromLatin1(description_.formName));
     setWindowTitle(QString::fromUtf8(description_.designCaption));
     platform::PictureBox& pic = *Surface();
-    pic.SetImageSize(kMapWidthPixels, kMapHeightPixels);
-    pic.setFixedSize(kMapWidthPixels, kMapHeightPixels);
+    FixPictureSize(kMapWidthPixels, kMapHeightPixels);
     pic.SetPicture(WorldPicture());
 
     lblLonLat = new QLabel(&pic);
@@ -149,7 +148,6 @@ void MapWindow::Build()
         const char* name = k < kMapBodyCount ? kNatalItems[k] : kSecondItems[k - kMapBodyCount];
         bodyItems.push_back(platform::MenuItem(menuBar, QString::fromLatin1(name)));
     }
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetUpFrame(menuBar, platform::ChildBorder::Fixed);
 }
 

@@ -1,5 +1,6 @@
 #include "maps/ReportPdf.h"
 
+#include "maps/PdfPageNumber.h"
 #include "platform/PdfBox.h"
 #include "platform/Text.h"
 
@@ -35,8 +36,7 @@ constexpr int kRowLabelX = 390;
 void PageNumber(platform::PdfBox& pdf, int page)
 {
     pdf.SetFontSize(kTextSize);
-    pdf.TextOut(
-        pdf.PageWidth() - 200, pdf.PageHeight() - 150, QLatin1Char(' ') + QString::number(page));
+    PdfPageNumber(pdf, page);
 }
 
 int ColumnX(int column)

@@ -57,6 +57,13 @@ PictureWindow::PictureWindow(QWidget* parent)
 
 PictureWindow::~PictureWindow() = default;
 
+void PictureWindow::FixPictureSize(int width, int height)
+{
+    surface_->SetImageSize(width, height);
+    surface_->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void PictureWindow::OpenFromLoadedChart(const std::function<void()>& open) const
 {
     const auto copy = loadedChart_.Apply();

@@ -71,6 +71,9 @@ protected:
 
     // Outer size in twips, frame included, laid out at once.
     void SetOuterSize(int widthTwips, int heightTwips);
+    // A picture of one size for good: the image, the surface showing it, and the window, which
+    // follows its picture and cannot be resized.
+    void FixPictureSize(int width, int height);
 
     // The window became the active MDI child.
     virtual void Form_Activate() { }

@@ -142,12 +142,9 @@ SquareChart::SquareChart(const SquareWindow& window, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(window.formName));
     setWindowTitle(QString::fromUtf8(window.designTitle));
-    platform::PictureBox* surface = Surface();
-    surface->SetBackColor(platform::kWhite);
-    surface->SetImageSize(
+    Surface()->SetBackColor(platform::kWhite);
+    FixPictureSize(
         platform::TwipsToPixels(window.clientWidth), platform::TwipsToPixels(window.clientHeight));
-    surface->setFixedSize(surface->ImageSize());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     BuildMenus();
     SetUpFrame(menuBar, platform::ChildBorder::Fixed);
 }

@@ -116,10 +116,8 @@ CirHelio::CirHelio()
     setWindowTitle(QString::fromUtf8(kCaption));
 
     platform::PictureBox& pic = *Surface();
-    const int width = platform::TwipsToPixels(kClientWidthTwips);
-    const int height = platform::TwipsToPixels(kClientHeightTwips);
-    pic.SetImageSize(width, height);
-    pic.setFixedSize(width, height);
+    FixPictureSize(
+        platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
     pic.SetBackColor(platform::kBlack);
     defaultFontName_ = pic.FontName();
     defaultFontSize_ = pic.FontSize();
@@ -136,7 +134,6 @@ CirHelio::CirHelio()
     mnuSaveToImage = platform::MenuItem(mnuBar, QStringLiteral("mnuSaveToImage"));
     mnuFileExit = platform::MenuItem(mnuBar, QStringLiteral("mnuFileExit"));
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetUpFrame(mnuBar, platform::ChildBorder::Fixed);
 
     Load();

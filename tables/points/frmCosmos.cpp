@@ -85,12 +85,9 @@ frmCosmos::frmCosmos()
 {
     setObjectName(QStringLiteral("frmCosmos"));
     platform::PictureBox& pic = *Surface();
-    const int width = platform::TwipsToPixels(kClientWidthTwips);
-    const int height = platform::TwipsToPixels(kClientHeightTwips);
-    pic.SetImageSize(width, height);
-    pic.setFixedSize(width, height);
+    FixPictureSize(
+        platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
     pic.SetBackColor(platform::kBlack);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     std::vector<shell::MenuRow> rows = {
         shell::Row({ 0, "mnuChart", "&Карта" }),

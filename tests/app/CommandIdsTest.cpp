@@ -65,16 +65,7 @@ QStringList Unknown(const std::set<QString>& bound)
     return unknown;
 }
 
-class CommandIdsTest : public VelmarTest {
-protected:
-    void SetUp() override
-    {
-        VelmarTest::SetUp();
-        ComposeProgram();
-        shell::MainWindow().Startup(appDir_.path());
-        ComputeSampleChart();
-    }
-};
+class CommandIdsTest : public SampleChartTest { };
 
 TEST_F(CommandIdsTest, EveryBoundIdIsRegisteredOrWaitsForItsWindow)
 {

@@ -25,16 +25,7 @@
 
 namespace {
 
-class MenuTreesTest : public VelmarTest {
-protected:
-    void SetUp() override
-    {
-        VelmarTest::SetUp();
-        ComposeProgram();
-        shell::MainWindow().Startup(appDir_.path());
-        ComputeSampleChart();
-    }
-};
+class MenuTreesTest : public SampleChartTest { };
 
 // The window its registration record opened: the newest loaded window of that name.
 QWidget* Opened(const char* form)
@@ -188,8 +179,9 @@ TEST_F(MenuTreesTest, WindowsMenusFollowTheirTables)
         QStringList tree;
         DumpMenus(bar->actions(), 0, tree, MenuDumpEnabled::Show);
         SameMenuTree(tree, w.menus, QString::fromLatin1(w.form));
-        if (w.helpItem)
+        if (w.helpItem) {
             EXPECT_EQ(HelpTopic(bar, w.helpItem), 10) << w.form;
+        }
     }
 }
 

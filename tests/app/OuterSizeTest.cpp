@@ -118,9 +118,10 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
         QWidget* window = platform::Forms::WindowOf(form);
         const QSize design(platform::TwipsToPixels(record.widthTwips),
             platform::TwipsToPixels(record.heightTwips));
-        if (window->isWindow())
+        if (window->isWindow()) {
             ASSERT_TRUE(WaitFor([window] { return Framed(window) && window->isVisible(); }))
                 << "the window manager drew no frame";
+        }
         QApplication::processEvents();
         if (record.size == shell::DesignSize::Outer) {
             ++outer;

@@ -4,8 +4,12 @@
 // 14:03 in Moscow, a second moment of 10 January 2025 09:30 and an arc of 24.5° for the
 // directed windows.
 
+#include "common/Fixture.h"
+
 #include "ChartArgs.h"
+#include "app/Composition.h"
 #include "core/ChartState.h"
+#include "shell/Main.h"
 
 inline void ComputeSampleChart()
 {
@@ -15,3 +19,15 @@ inline void ComputeSampleChart()
     tools::ComputeChart(chart);
     core::Chart().ProgArc = 24.5;
 }
+
+// The whole program composed and started, with the sample chart computed.
+class SampleChartTest : public VelmarTest {
+protected:
+    void SetUp() override
+    {
+        VelmarTest::SetUp();
+        ComposeProgram();
+        shell::MainWindow().Startup(appDir_.path());
+        ComputeSampleChart();
+    }
+};

@@ -22,11 +22,7 @@ function(expect_caption window out table follows what)
     endforeach()
 endfunction()
 
-set(chart date=2024-07-05 time=14:03 zone=3 lat=55.75 lon=37.5)
-set(needs_natal "")
-set(needs_second second=2025-01-10,09:30,3,55.75,37.5)
-set(needs_arc arc=24.5)
-set(needs_direction direction=2054-07-05,14:03)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowshotChart.cmake)
 file(MAKE_DIRECTORY ${OUT})
 
 # Captions (regular expressions) of forms with a drawing. The chart has no name, so the squares'
