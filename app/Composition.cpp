@@ -2,19 +2,19 @@
 
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
+#include "databases/StarEdit.h"
+#include "databases/TownEdit.h"
+#include "databases/ZbsFr.h"
+#include "dialogs/ChartSourceDialog.h"
+#include "dialogs/Chorar.h"
+#include "dialogs/MovedChartDialog.h"
+#include "dialogs/SecondMomentDialog.h"
+#include "dialogs/Synastry.h"
 #include "maps/FrmBlank.h"
 #include "maps/MapTable.h"
 #include "maps/MapWindow.h"
-#include "shell/ChartSourceDialog.h"
-#include "shell/Chorar.h"
-#include "shell/MovedChartDialog.h"
 #include "shell/OpenFile.h"
-#include "shell/SecondMomentDialog.h"
 #include "shell/ShellStores.h"
-#include "shell/StarEdit.h"
-#include "shell/Synastry.h"
-#include "shell/TownEdit.h"
-#include "shell/ZbsFr.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
 #include "tables/aspects/MultSel.h"
@@ -28,17 +28,17 @@ void ComposeProgram()
     // The orbs the core reads are the fields of the orb editor.
     shell::InstallShellStores(tables::StoredOrbText);
     shell::RegisterShellCommands();
-    shell::RegisterSecondMomentDialogs();
-    shell::RegisterPartnerDialogs();
-    shell::RegisterChorar();
-    shell::RegisterMovedChartDialogs();
-    shell::RegisterTownEdit();
-    shell::RegisterStarEdit();
-    shell::RegisterZbsFr();
+    dialogs::RegisterSecondMomentDialogs();
+    dialogs::RegisterPartnerDialogs();
+    dialogs::RegisterChorar();
+    dialogs::RegisterMovedChartDialogs();
+    databases::RegisterTownEdit();
+    databases::RegisterStarEdit();
+    databases::RegisterZbsFr();
     tables::RegisterAspectWindows();
     tables::RegisterEphemerisWindows();
     // A name listed in a comparison window hands its chart to the transit dialog as partner.
-    tables::CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
+    tables::CompareWindow::SetPartnerHandOff(dialogs::HandPartnerToTransit);
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
     tables::RegisterDignityWindows();

@@ -3,9 +3,9 @@
 // the load and a repaint, less before the window was made) is reported as the counter extra_MB.
 
 #include "bench/Bench.h"
-#include "shell/RecordGrid.h"
-#include "shell/TownEdit.h"
-#include "shell/TownFile.h"
+#include "databases/RecordGrid.h"
+#include "databases/TownEdit.h"
+#include "databases/TownFile.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -33,7 +33,7 @@ const QString& TownBase()
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("towns.twn"));
-        QList<shell::TownRecord> towns;
+        QList<databases::TownRecord> towns;
         for (int i = 0; i < kTowns; ++i) {
             const QString name = i + 1 == kTowns
                 ? QStringLiteral("Яхрома")
@@ -41,7 +41,7 @@ const QString& TownBase()
             towns.append({ name, QString::number(40 + i % 30), QString::number(i % 60),
                 QString::number(20 + i % 100), QString::number(i % 60), QString::number(i % 12) });
         }
-        shell::WriteTownFile(file, QString::number(kTowns - 1), towns);
+        databases::WriteTownFile(file, QString::number(kTowns - 1), towns);
         return file;
     }();
     return path;
@@ -49,25 +49,25 @@ const QString& TownBase()
 
 void Load()
 {
-    shell::TownFile() = TownBase();
-    shell::LoadTownBase();
+    databases::TownFile() = TownBase();
+    databases::LoadTownBase();
 }
 
 void BM_TownBaseLoad(benchmark::State& state)
 {
     bench::StartProgram();
     TownBase();
-    delete shell::TownEdit::SharedIfLoaded();
+    delete databases::TownEdit::SharedIfLoaded();
     const double before = HeapBytes();
     Load();
     QCoreApplication::processEvents();
     const double extra = HeapBytes() - before;
     for (auto _ : state) {
         Load();
-        benchmark::DoNotOptimize(shell::TownEdit::Shared().Last());
+        benchmark::DoNotOptimize(databases::TownEdit::Shared().Last());
     }
     state.counters["extra_MB"] = extra / (1024.0 * 1024.0);
-    state.counters["rows"] = shell::TownEdit::Shared().Last() + 1;
+    state.counters["rows"] = databases::TownEdit::Shared().Last() + 1;
 }
 BENCHMARK(BM_TownBaseLoad)->Unit(benchmark::kMillisecond);
 
@@ -75,7 +75,7 @@ void BM_TownFindLastRow(benchmark::State& state)
 {
     bench::StartProgram();
     Load();
-    shell::TownEdit& w = shell::TownEdit::Shared();
+    databases::TownEdit& w = databases::TownEdit::Shared();
     w.txtFind->setText(QStringLiteral("Яхр"));
     for (auto _ : state) {
         w.txtCurrI->setText(QStringLiteral("0"));

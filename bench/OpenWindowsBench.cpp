@@ -11,11 +11,11 @@
 
 #include "core/ChartState.h"
 #include "core/Stores.h"
+#include "dialogs/MovedChartDialog.h"
+#include "dialogs/Transit.h"
 #include "platform/Forms.h"
 #include "shell/Commands.h"
-#include "shell/MovedChartDialog.h"
 #include "shell/NewHoro.h"
-#include "shell/Transit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -147,13 +147,13 @@ void ClickNewChartOk()
 
 void PrepareTransit()
 {
-    shell::Transit::ShowDialog();
-    SetMoment(shell::Transit::Instance(), kTransit);
+    dialogs::Transit::ShowDialog();
+    SetMoment(dialogs::Transit::Instance(), kTransit);
 }
 
 void ClickTransitOk()
 {
-    bench::Click(shell::Transit::Instance().btnOK);
+    bench::Click(dialogs::Transit::Instance().btnOK);
 }
 
 // New -> OK through the handler alone: the pipeline, the wheel built, loaded, drawn and shown,
@@ -234,15 +234,15 @@ void BM_OpenBiWheelClick(benchmark::State& state, int kind)
         TimeOpening(state, PrepareTransit, ClickTransitOk);
         return;
     }
-    auto dialog = [kind]() -> shell::MovedChartDialog& {
+    auto dialog = [kind]() -> dialogs::MovedChartDialog& {
         if (kind == 3)
-            return platform::Forms::DefaultInstance<shell::Progress>();
-        return platform::Forms::DefaultInstance<shell::SutDir>();
+            return platform::Forms::DefaultInstance<dialogs::Progress>();
+        return platform::Forms::DefaultInstance<dialogs::SutDir>();
     };
     TimeOpening(
         state,
         [&] {
-            (kind == 3 ? shell::ShowProgress : shell::ShowSutDir)();
+            (kind == 3 ? dialogs::ShowProgress : dialogs::ShowSutDir)();
             SetMoment(dialog(), kTarget);
         },
         [&] { bench::Click(dialog().btnOK); });

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <map>
+
 namespace shell {
 
 ChartFields ChartFieldControls::Fields() const
@@ -166,6 +168,27 @@ void AddOkCancelHelp(platform::Dialog* dialog, QHBoxLayout* row, QPushButton*& b
     dialog->SetCancelButton(btnCancel);
     if (helpIsDefault)
         dialog->SetDefaultButton(btnHelp);
+}
+
+namespace {
+
+std::map<QString, TownReceiver>& TownReceivers()
+{
+    static std::map<QString, TownReceiver> receivers;
+    return receivers;
+}
+
+} // namespace
+
+void RegisterTownReceiver(const QString& code, TownReceiver receiver)
+{
+    TownReceivers()[code] = std::move(receiver);
+}
+
+const TownReceiver* TownReceiverOf(const QString& code)
+{
+    const auto found = TownReceivers().find(code);
+    return found == TownReceivers().end() ? nullptr : &found->second;
 }
 
 } // namespace shell

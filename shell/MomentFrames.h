@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QBoxLayout;
@@ -66,6 +67,24 @@ core::MomentFields MomentOf(const ChartFields& fields);
 struct MomentFrames : ChartFieldControls {
     QPushButton* btnTownEdit = nullptr;
 };
+
+// The dialogs that take a town from the town base. The town window keeps the code of the dialog
+// that opened it in its mode label; each dialog registers its code with a way to reach its place
+// fields (making the dialog on first use) and to bring it back, so the town window knows no dialog.
+inline constexpr char kTownToNobody[] = "0";
+inline constexpr char kTownToNewHoro[] = "1";
+inline constexpr char kTownToTransit[] = "2";
+inline constexpr char kTownToSolar[] = "3";
+inline constexpr char kTownToLunar[] = "4";
+inline constexpr char kTownToLunatio[] = "5";
+
+struct TownReceiver {
+    std::function<MomentFrames*()> fields;
+    std::function<void()> show;
+};
+void RegisterTownReceiver(const QString& code, TownReceiver receiver);
+// The receiver registered under code, or null (the code of no dialog, or kTownToNobody).
+const TownReceiver* TownReceiverOf(const QString& code);
 
 // An editable list of the whole numbers from..to (none when from > to) that holds exactly what
 // the user types.

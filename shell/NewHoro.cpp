@@ -18,7 +18,6 @@
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
 #include "shell/Options.h"
-#include "shell/TownEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,8 +224,8 @@ void NewHoro::btnOpen_Click()
 void NewHoro::btnTownEdit_Click()
 {
     // The town window writes its choice back into the window whose receiver code it is given.
-    RunBoundCommand(this, QString::fromLatin1(cmd::kTownEdit), false,
-        QString::fromLatin1(TownEdit::kToNewHoro));
+    RunBoundCommand(
+        this, QString::fromLatin1(cmd::kTownEdit), false, QString::fromLatin1(kTownToNewHoro));
 }
 
 void NewHoro::chkSummer_Click()

@@ -74,6 +74,9 @@ void RegisterShellCommands()
     RegisterForm({ .form = cmd::kNewHoro,
         .open = [](const QString&) { MainWindow().mnuChartNew_Click(); },
         .kind = FormKind::Dialog });
+    RegisterTownReceiver(QString::fromLatin1(kTownToNewHoro),
+        { [] { return static_cast<MomentFrames*>(&NewHoro::Instance()); },
+            [] { platform::Forms::Show(&NewHoro::Instance()); } });
     RegisterForm({ .form = cmd::kOptions,
         .open = [](const QString&) { MainWindow().mnuOptions_Click(); },
         .kind = FormKind::Dialog });

@@ -1,11 +1,11 @@
-#include "ShellFixture.h"
+#include "common/ShellFixture.h"
 
+#include "dialogs/Lunar.h"
+#include "dialogs/Lunatio.h"
+#include "dialogs/Solar.h"
+#include "dialogs/Transit.h"
 #include "shell/Commands.h"
-#include "shell/Lunar.h"
-#include "shell/Lunatio.h"
 #include "shell/OpenFile.h"
-#include "shell/Solar.h"
-#include "shell/Transit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -126,10 +126,10 @@ TEST_F(CommandsTest, DialogButtonsAreBoundToTheirWindows)
     // Each dialog's town button gives the town database the code it hands the town back by.
     const std::pair<QPushButton*, const char*> townButtons[] {
         { shell::NewHoro::Instance().btnTownEdit, "1" },
-        { shell::Transit::Instance().btnTownEdit, "2" },
-        { shell::Solar::Instance().btnTownEdit, "3" },
-        { shell::Lunar::Instance().btnTownEdit, "4" },
-        { shell::Lunatio::Instance().btnTownEdit, "5" },
+        { dialogs::Transit::Instance().btnTownEdit, "2" },
+        { dialogs::Solar::Instance().btnTownEdit, "3" },
+        { dialogs::Lunar::Instance().btnTownEdit, "4" },
+        { dialogs::Lunatio::Instance().btnTownEdit, "5" },
     };
     for (const auto& [button, code] : townButtons)
         EXPECT_FALSE(button->isEnabled()) << code;

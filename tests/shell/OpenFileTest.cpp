@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "common/ShellFixture.h"
 
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"

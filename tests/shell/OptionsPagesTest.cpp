@@ -1,7 +1,7 @@
 // The settings window as the user sees it: its pages in order, the house options clicked one by
 // one, the picture styles shown and hidden.
 
-#include "ShellFixture.h"
+#include "common/ShellFixture.h"
 
 #include "core/ChartState.h"
 

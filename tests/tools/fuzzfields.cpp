@@ -10,13 +10,13 @@
 #include "app/Composition.h"
 #include "charts/common/PictureWindow.h"
 #include "core/ChartState.h"
+#include "dialogs/Lunar.h"
+#include "dialogs/Lunatio.h"
+#include "dialogs/Solar.h"
+#include "dialogs/Transit.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
-#include "shell/Lunar.h"
-#include "shell/Lunatio.h"
 #include "shell/NewHoro.h"
-#include "shell/Solar.h"
-#include "shell/Transit.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/CosAsp.h"
 
@@ -68,21 +68,21 @@ QString Text()
     }
 }
 
-shell::SecondMomentDialog& Dialog()
+dialogs::SecondMomentDialog& Dialog()
 {
     switch (Pick(4)) {
     case 0:
-        return shell::Solar::Instance();
+        return dialogs::Solar::Instance();
     case 1:
-        return shell::Lunar::Instance();
+        return dialogs::Lunar::Instance();
     case 2:
-        return shell::Lunatio::Instance();
+        return dialogs::Lunatio::Instance();
     default:
-        return shell::Transit::Instance();
+        return dialogs::Transit::Instance();
     }
 }
 
-void TypeInto(shell::SecondMomentDialog& d)
+void TypeInto(dialogs::SecondMomentDialog& d)
 {
     QComboBox* lists[] = { d.lstDay, d.lstMonth, d.lstHour, d.lstMin, d.lstGr };
     QLineEdit* lines[] = { d.lstYear, d.lstLatDeg, d.lstLatMin, d.lstLonDeg, d.lstLonMin };
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         if (what < 970) {
             TypeInto(Dialog());
         } else if (what < 980) {
-            shell::SecondMomentDialog& d = Dialog();
+            dialogs::SecondMomentDialog& d = Dialog();
             d.chkSummer->setChecked(!d.chkSummer->isChecked());
             d.chkSummer_Click();
         } else if (what < 982) {

@@ -4,11 +4,11 @@
 
 #include "charts/wheel/CirChar2.h"
 #include "core/Lookups.h"
+#include "dialogs/SecondMomentDialog.h"
+#include "dialogs/Solar.h"
+#include "dialogs/Transit.h"
 #include "platform/Glyphs.h"
 #include "shell/Commands.h"
-#include "shell/SecondMomentDialog.h"
-#include "shell/Solar.h"
-#include "shell/Transit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -169,7 +169,7 @@ charts::CirChar2* LastBiWheel()
     return last;
 }
 
-void SetMoment(shell::SecondMomentDialog& d, const char* year, const char* month)
+void SetMoment(dialogs::SecondMomentDialog& d, const char* year, const char* month)
 {
     d.lstYear->setText(QString::fromLatin1(year));
     d.WriteList(d.lstMonth, QString::fromLatin1(month));
@@ -183,20 +183,20 @@ void SetMoment(shell::SecondMomentDialog& d, const char* year, const char* month
 // tables from the chart it loaded, and the live chart stays the one computed last.
 TEST_F(WheelTest, AWindowRedrawsAndOpensItsSecondSetTablesFromItsOwnChart)
 {
-    shell::RegisterSecondMomentDialogs();
+    dialogs::RegisterSecondMomentDialogs();
     platform::PictureBox::RecordNewSurfaces(true);
     shell::NewHoro& record = shell::NewHoro::Instance();
     record.SetFields(
         { "Иванов", "1980", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" });
     ASSERT_TRUE(record.btnOK_Click());
-    SetMoment(shell::Solar::Instance(), "2024", "7");
-    ASSERT_TRUE(shell::Solar::Instance().btnOK_Click());
+    SetMoment(dialogs::Solar::Instance(), "2024", "7");
+    ASSERT_TRUE(dialogs::Solar::Instance().btnOK_Click());
     charts::CirChar2* solar = LastBiWheel();
     ASSERT_NE(solar, nullptr);
     const QStringList atLoad = PrintedTexts(solar->Surface()->Recording());
     const core::ChartState solarState = core::Chart();
-    SetMoment(shell::Transit::Instance(), "2031", "2");
-    ASSERT_TRUE(shell::Transit::Instance().btnOK_Click());
+    SetMoment(dialogs::Transit::Instance(), "2031", "2");
+    ASSERT_TRUE(dialogs::Transit::Instance().btnOK_Click());
     platform::PictureBox::RecordNewSurfaces(false);
     ASSERT_NE(LastBiWheel(), solar);
     const core::ChartState transitState = core::Chart();

@@ -1,12 +1,12 @@
 #include "WheelFixture.h"
 
 #include "charts/wheel/CirChar3.h"
+#include "dialogs/MovedChartDialog.h"
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "shell/Commands.h"
-#include "shell/MovedChartDialog.h"
 
 #include <QAction>
 #include <QCheckBox>

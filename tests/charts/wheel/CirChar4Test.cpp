@@ -1,6 +1,7 @@
 #include "WheelFixture.h"
 
 #include "charts/wheel/CirChar4.h"
+#include "dialogs/MovedChartDialog.h"
 #include "platform/CommonDialog.h"
 #include "platform/Glyphs.h"
 #include "platform/HelpViewer.h"
@@ -8,7 +9,6 @@
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "shell/Commands.h"
-#include "shell/MovedChartDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         WheelTest::SetUp();
-        shell::RegisterMovedChartDialogs();
+        dialogs::RegisterMovedChartDialogs();
     }
     void TearDown() override
     {
@@ -122,7 +122,7 @@ TEST_F(CirChar4Test, DirectionFromTheNatalWheelOpensTheDirectedWheel)
     QAction* direction = platform::MenuItem(wheel->menuBar, "mnuChartSutDir");
     ASSERT_TRUE(direction->isEnabled());
     direction->trigger();
-    auto* dialog = platform::Forms::DefaultIfLoaded<shell::SutDir>();
+    auto* dialog = platform::Forms::DefaultIfLoaded<dialogs::SutDir>();
     ASSERT_NE(dialog, nullptr);
     dialog->lstDay->setEditText("31");
     dialog->lstMonth->setEditText("12");

@@ -1,10 +1,10 @@
 #include "WheelFixture.h"
 
-#include "shell/ChartSourceDialog.h"
-#include "shell/Chorar.h"
+#include "dialogs/ChartSourceDialog.h"
+#include "dialogs/Chorar.h"
+#include "dialogs/Composit.h"
+#include "dialogs/Synastry.h"
 #include "shell/Commands.h"
-#include "shell/Composit.h"
-#include "shell/Synastry.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         WheelTest::SetUp();
-        shell::RegisterChorar();
-        shell::RegisterPartnerDialogs();
+        dialogs::RegisterChorar();
+        dialogs::RegisterPartnerDialogs();
     }
     void TearDown() override
     {
@@ -52,7 +52,7 @@ TEST_F(HoraryWheelTest, HoraryWheelDrawsTheWholeSignHousesAndThenHoldsTheRecord)
     CirChart* natal = OpenNatal();
     const double recordAsc = core::Chart().Asc;
     Item(natal, "mnuChartChorar")->trigger();
-    shell::Chorar& dialog = shell::Chorar::Instance();
+    dialogs::Chorar& dialog = dialogs::Chorar::Instance();
     EXPECT_TRUE(dialog.isVisible());
     dialog.Random = [] { return 0.95; };
     platform::PictureBox::RecordNewSurfaces(true);
@@ -86,11 +86,12 @@ TEST_F(HoraryWheelTest, CombinationItemsOpenTheirDialogs)
     for (const char* name : { "mnuSynKama", "mnuSynArtha" })
         EXPECT_FALSE(Item(w, name)->isVisible()) << name;
     Item(w, "mnuSynSynastry")->trigger();
-    EXPECT_TRUE(shell::Synastry::Instance().isVisible());
-    EXPECT_TRUE(shell::Synastry::Instance().btnHandle->isVisibleTo(&shell::Synastry::Instance()));
+    EXPECT_TRUE(dialogs::Synastry::Instance().isVisible());
+    EXPECT_TRUE(
+        dialogs::Synastry::Instance().btnHandle->isVisibleTo(&dialogs::Synastry::Instance()));
     Item(w, "mnuSynComposit")->trigger();
-    EXPECT_TRUE(shell::Composit::Instance().isVisible());
-    EXPECT_EQ(shell::Composit::Instance().btnHandle, nullptr);
+    EXPECT_TRUE(dialogs::Composit::Instance().isVisible());
+    EXPECT_EQ(dialogs::Composit::Instance().btnHandle, nullptr);
 }
 
 } // namespace

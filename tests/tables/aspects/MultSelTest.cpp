@@ -4,10 +4,10 @@
 
 #include "GridFixture.h"
 
+#include "dialogs/Synastry.h"
+#include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
 #include "platform/TextFile.h"
-#include "shell/Synastry.h"
-#include "shell/Transit.h"
 #include "tables/aspects/MultSel.h"
 
 #include <QAction>
@@ -168,7 +168,7 @@ TEST_F(MultSelTest, NameClickMakesTheReferenceCurrentAndHandsTheRowOver)
 // The hand-off the program installs: the transit dialog takes the row as synastry partner.
 TEST_F(MultSelTest, NameClickMakesTheRowTheTransitPartner)
 {
-    CompareWindow::SetPartnerHandOff(shell::HandPartnerToTransit);
+    CompareWindow::SetPartnerHandOff(dialogs::HandPartnerToTransit);
     tables::ShowMultSel();
     auto* w = platform::Forms::DefaultIfLoaded<MultSel>();
     {
@@ -181,7 +181,7 @@ TEST_F(MultSelTest, NameClickMakesTheRowTheTransitPartner)
         Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->lblName[1], &press);
 
-    shell::Transit& partner = shell::Transit::Instance();
+    dialogs::Transit& partner = dialogs::Transit::Instance();
     EXPECT_TRUE(partner.isVisible());
     EXPECT_EQ(partner.windowTitle(), "Синастрия");
     shell::ChartFields expected = kBoris;

@@ -1,0 +1,458 @@
+#include "databases/TownEdit.h"
+
+#include "core/ChartState.h"
+#include "databases/DatabaseWindows.h"
+#include "databases/RecordGrid.h"
+#include "platform/Fields.h"
+#include "platform/Forms.h"
+#include "platform/Mdi.h"
+#include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
+#include "shell/Commands.h"
+#include "shell/FormRegistry.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/Messages.h"
+#include "shell/MomentFrames.h"
+#include "shell/NewHoro.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+
+namespace databases {
+
+namespace cmd = shell::cmd;
+
+namespace {
+
+const char* const kCaption = "База данных по городам";
+const char* const kFilter = "База данных по городам|*.twn";
+const char* const kNothingFound = "Нет ничего подобного. Добавить новую запись?";
+const char* const kSearchEndTitle = "Конец поиска";
+const char* const kNoRowToSend
+    = "Нет записи с этим номером: щелкните по названию города, который нужно передать в карту.";
+const char* const kZeroText = "0";
+constexpr int kHelpTopic = 73;
+constexpr int kWidthTwips = 6825;
+constexpr int kHeightTwips = 5600;
+// Characters of the search text that a town name must begin with.
+constexpr int kFindPrefix = 3;
+
+QString AppFolder()
+{
+    return QString::fromStdString(core::Chart().AppPath);
+}
+
+QWidget* WindowOfFields(shell::MomentFrames* fields)
+{
+    return fields->txtTown ? fields->txtTown->window() : nullptr;
+}
+
+} // namespace
+
+QString& TownFile()
+{
+    static QString path;
+    return path;
+}
+
+TownEdit& TownEdit::Shared()
+{
+    return platform::Forms::DefaultInstance<TownEdit>();
+}
+
+TownEdit* TownEdit::SharedIfLoaded()
+{
+    return platform::Forms::DefaultIfLoaded<TownEdit>();
+}
+
+void TownEdit::ShowShared(const QString& receiver)
+{
+    TownEdit& window = Shared();
+    if (!receiver.isEmpty())
+        window.lblOperMode->setText(receiver);
+    window.ShowWindow();
+}
+
+TownEdit::TownEdit()
+    : TownEdit(false)
+{
+}
+
+TownEdit::TownEdit(bool madeByNew)
+    : RecordWindow(nullptr, {},
+        { cmd::kTownEdit, kCaption,
+            { QStringLiteral("Город"), QStringLiteral("Широта"), QString(),
+                QStringLiteral("Долгота"), QString(), QStringLiteral("Пояс") },
+            0, "txtI", kZeroText, "txtCurrI", kZeroText })
+    , madeByNew_(madeByNew)
+{
+    frTown = grid;
+    txtI = lblCount;
+    txtCurrI = lblCurrent;
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    grid->setObjectName(QStringLiteral("frTown"));
+    grid->setColumnWidth(kTownName, 130);
+    for (int field = kTownLatDeg; field <= kTownZone; ++field)
+        grid->setColumnWidth(field, 50);
+
+    auto* findRow = new QHBoxLayout();
+    findRow->setContentsMargins(4, 0, 4, 0);
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setProperty("index", 1);
+    txtFind->setToolTip(QStringLiteral("Строка для поиска"));
+    platform::MakeOneLineField(txtFind);
+    btnIn = new QPushButton(QStringLiteral("<<<"), this);
+    btnIn->setObjectName(QStringLiteral("btnIn"));
+    btnIn->setToolTip(QStringLiteral("В карту"));
+    findRow->addWidget(txtFind, 1);
+    findRow->addWidget(btnIn);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1, findRow);
+
+    lblOperMode = new QLabel(QString::fromLatin1(shell::kTownToNobody), this);
+    lblOperMode->setObjectName(QStringLiteral("lblOperMode"));
+    lblOperMode->hide();
+
+    dlgTown.SetFilter(QString::fromUtf8(kFilter));
+    dlgTown.SetDefaultExt(QStringLiteral("twn"));
+    dlgTown.SetInitDir(AppFolder());
+
+    BuildCommands();
+    EnableRowCommands(false, false);
+    connect(btnIn, &QPushButton::clicked, this, [this] { btnIn_Click(); });
+    connect(txtFind, &QLineEdit::returnPressed, this, [this] { btnFind_Click(); });
+
+    if (QMdiSubWindow* frame
+        = platform::SetUpChildWindow(this, menus, platform::ChildBorder::Sizable))
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    platform::SetOuterSize(this, kWidthTwips, kHeightTwips);
+}
+
+void TownEdit::BuildCommands()
+{
+    std::vector<shell::MenuRow> menuRows {
+        shell::Row({ 0, "mnuDatabase", "&База данных" }),
+        shell::Row({ 1, "mnuDatabaseNew", "&Новая", [this] { mnuDatabaseNew_Click(); } }),
+        shell::Row({ 1, "mnuDatabaseOpen", "&Открыть", [this] { mnuDatabaseOpen_Click(); } }),
+        shell::Row(
+            { 1, "mnuDatabaseSaveAs", "Сохранить К&ак...", [this] { mnuDatabaseSaveAs_Click(); } }),
+        shell::Row({ 1, "mnuDatabaseSave", "&Сохранить", [this] { mnuDatabaseSave_Click(); } }),
+        shell::Row({ 1, "", platform::kSeparator }),
+        shell::Row({ 1, "mnuDatabaseExit", "&Закрыть", [this] { mnuDatabaseExit_Click(); } }),
+    };
+    shell::Append(menuRows, shell::WindowsMenuRows(shell::kChartWindowsMenu));
+    Append(menuRows,
+        std::vector<shell::MenuRow> {
+            shell::Row({ 0, "mnuAction", "&Действие" }),
+            shell::Row({ 1, "mnuActionAdd", "&Добавить запись", [this] { mnuActionAdd_Click(); } }),
+            shell::Row({ 1, "mnuActionIns", "&Вставить запись", [this] { mnuActionIns_Click(); } }),
+            shell::Row(
+                { 1, "mnuActionMoveUp", "&Подвинуть Вверх", [this] { mnuActionMoveUp_Click(); } }),
+            shell::Row({ 1, "mnuActionMoveDown", "Подвинуть В&низ",
+                [this] { mnuActionMoveDown_Click(); } }),
+            shell::Row(
+                { 1, "mnuActionDelete", "&Удалить запись", [this] { mnuActionDelete_Click(); } }),
+            shell::Row({ 1, "mnuActionFind", "&Искать", [this] { btnFind_Click(); } }),
+        });
+    shell::BuildCommandMenus(this, menus, menuRows);
+
+    using S = QStyle;
+    const ToolButton buttons[] {
+        { "mnuDatabaseNew", S::SP_FileIcon, "Новая база" },
+        { "mnuDatabaseOpen", S::SP_DialogOpenButton, "Открыть" },
+        { "mnuDatabaseSave", S::SP_DialogSaveButton, "Сохранить" },
+        { "mnuDatabaseExit", S::SP_DialogCloseButton, "Выход" },
+        { nullptr, S::SP_CustomBase, nullptr },
+        { "mnuActionAdd", S::SP_FileDialogNewFolder, "Добавить запись в конец" },
+        { "mnuActionIns", S::SP_FileDialogListView, "Вставить запись" },
+        { "mnuActionMoveUp", S::SP_ArrowUp, "Переместить вверх" },
+        { "mnuActionMoveDown", S::SP_ArrowDown, "Переместить вниз" },
+        { "mnuActionDelete", S::SP_TrashIcon, "Удалить" },
+        { "mnuActionFind", S::SP_FileDialogContentsView, "Поиск" },
+        { nullptr, S::SP_CustomBase, nullptr },
+    };
+    AddToolButtons(toolbar, menus, buttons);
+    btnHelp = AddToolButton(
+        toolbar, "btnHelp", S::SP_DialogHelpButton, "Справка", [this] { btnHelp_Click(); });
+
+    AdoptMenuItems({ { &mnuDatabaseNew, "mnuDatabaseNew" }, { &mnuDatabaseOpen, "mnuDatabaseOpen" },
+        { &mnuDatabaseSave, "mnuDatabaseSave" }, { &mnuDatabaseSaveAs, "mnuDatabaseSaveAs" },
+        { &mnuDatabaseExit, "mnuDatabaseExit" }, { &mnuActionAdd, "mnuActionAdd" },
+        { &mnuActionIns, "mnuActionIns" }, { &mnuActionMoveUp, "mnuActionMoveUp" },
+        { &mnuActionMoveDown, "mnuActionMoveDown" }, { &mnuActionDelete, "mnuActionDelete" },
+        { &mnuActionFind, "mnuActionFind" } });
+}
+
+void TownEdit::ShowWindow()
+{
+    if (QWidget* frame = platform::Forms::WindowOf(this); frame != this && frame->isMinimized())
+        frame->showNormal();
+    platform::Forms::Show(this);
+}
+
+int TownEdit::Last() const
+{
+    return rows->Last();
+}
+
+QString TownEdit::Field(int row, TownField field) const
+{
+    return rows->Text(row, field);
+}
+
+void TownEdit::SetField(int row, TownField field, const QString& text)
+{
+    rows->SetText(row, field, text);
+}
+
+void TownEdit::EnableRowCommands(bool rowCommands, bool deleteCommand)
+{
+    for (QAction* command : { mnuActionIns, mnuActionMoveUp, mnuActionMoveDown })
+        command->setEnabled(rowCommands);
+    mnuActionDelete->setEnabled(deleteCommand);
+}
+
+void TownEdit::TakeRows(const QList<TownRecord>& towns)
+{
+    QList<QStringList> texts;
+    texts.reserve(towns.size());
+    for (const TownRecord& town : towns)
+        texts.append(QStringList(town.begin(), town.end()));
+    rows->Reset(std::move(texts));
+    SetCount();
+    SetModified(false);
+}
+
+int TownEdit::AppendRow()
+{
+    rows->Append({});
+    SetCount();
+    SetModified(true);
+    return rows->Last();
+}
+
+bool TownEdit::WriteFile(const QString& path)
+{
+    QList<TownRecord> towns;
+    towns.reserve(rows->Last() + 1);
+    for (int r = 0; r <= rows->Last(); ++r) {
+        TownRecord town;
+        for (int f = 0; f < kTownFieldCount; ++f)
+            town[f] = rows->Text(r, f);
+        towns.append(town);
+    }
+    const TownFileWrite written = WriteTownFile(path, txtI->text(), towns);
+    if (!ReportBaseWrite(path, written.ok, written.lossy, written.error, this))
+        return false;
+    SetModified(false);
+    return true;
+}
+
+void TownEdit::mnuDatabaseNew_Click()
+{
+    platform::Forms::Load<TownEdit>(true)->ShowWindow();
+}
+
+void TownEdit::mnuDatabaseOpen_Click()
+{
+    if (txtI->text() != QLatin1String(kZeroText))
+        mnuDatabaseNew_Click();
+    // The base is read into the shared window: its changes are saved or given up first, before
+    // a new file name could take the place of the one they belong to.
+    TownEdit& shared = Shared();
+    if (shared.Modified() && !shared.ConfirmLeave())
+        return;
+    if (dlgTown.ShowOpen())
+        TownFile() = dlgTown.FileName();
+    const platform::WaitCursor hourglass;
+    LoadTownBase();
+}
+
+bool TownEdit::mnuDatabaseSave_Click()
+{
+    const QString path = madeByNew_ ? ownFile_ : TownFile();
+    if (path.isEmpty())
+        return mnuDatabaseSaveAs_Click();
+    return WriteFile(path);
+}
+
+bool TownEdit::mnuDatabaseSaveAs_Click()
+{
+    dlgTown.ShowSave();
+    TownFile() = dlgTown.FileName();
+    if (TownFile().isEmpty())
+        return false;
+    if (madeByNew_)
+        ownFile_ = TownFile();
+    return WriteFile(TownFile());
+}
+
+bool TownEdit::ConfirmLeave()
+{
+    return ConfirmLeaveBase(this, [this] { return mnuDatabaseSave_Click(); });
+}
+
+void TownEdit::Leave()
+{
+    if (madeByNew_) {
+        EndWindow();
+    } else {
+        platform::Forms::Hide(this);
+    }
+}
+
+void TownEdit::mnuDatabaseExit_Click()
+{
+    if (Modified()) {
+        if (ConfirmLeave())
+            Leave();
+        return;
+    }
+    EndWindow();
+}
+
+void TownEdit::mnuActionAdd_Click()
+{
+    const int row = AppendRow();
+    frTown->FocusField(row, kTownName);
+}
+
+void TownEdit::mnuActionIns_Click()
+{
+    if (!rows->Insert(CurrentRow(), {}))
+        return;
+    SetCount();
+    SetModified(true);
+}
+
+void TownEdit::mnuActionMoveUp_Click()
+{
+    MoveCurrent(-1);
+}
+
+void TownEdit::mnuActionMoveDown_Click()
+{
+    MoveCurrent(1);
+}
+
+void TownEdit::mnuActionDelete_Click()
+{
+    if (!rows->Remove(CurrentRow()))
+        return;
+    SetCount();
+    SetModified(true);
+    EnableRowCommands(true, false);
+}
+
+void TownEdit::btnFind_Click()
+{
+    const QString text = txtFind->text();
+    const QString prefix = text.left(kFindPrefix);
+    for (int r = CurrentRow(); r <= rows->Last(); ++r) {
+        const QString& town = rows->Row(r)[kTownName];
+        if (town.left(kFindPrefix) != prefix)
+            continue;
+        ShowWindow();
+        frTown->FocusField(r, kTownName, town == text ? -1 : kFindPrefix);
+        SetCurrentRow(r + 1);
+        return;
+    }
+    if (platform::MsgBox(QString::fromUtf8(kNothingFound), platform::MsgButtons::YesNo,
+            platform::MsgIcon::Question, QString::fromUtf8(kSearchEndTitle), this)
+        != platform::MsgResult::Yes)
+        return;
+    mnuActionAdd_Click();
+    SetField(rows->Last(), kTownName, text);
+}
+
+void TownEdit::btnHelp_Click()
+{
+    shell::ShowHelpTopic(kHelpTopic);
+}
+
+void TownEdit::FieldClicked(int row, int field)
+{
+    if (field == kTownName)
+        txtTown_Click(row);
+}
+
+void TownEdit::txtTown_Click(int row)
+{
+    SetCurrentRow(row);
+    EnableRowCommands(true, true);
+}
+
+void TownEdit::btnIn_Click()
+{
+    const shell::TownReceiver* receiver = shell::TownReceiverOf(lblOperMode->text());
+    if (receiver) {
+        const int row = CurrentRow();
+        if (!rows->Exists(row)) {
+            platform::MsgBox(QString::fromUtf8(kNoRowToSend), platform::MsgButtons::OK,
+                platform::MsgIcon::Exclamation, QString::fromUtf8(kCaption), this);
+            return;
+        }
+        const QStringList town = rows->Row(row);
+        // In this order, each write running the receiver's own handler for its field.
+        shell::MomentFrames& f = *receiver->fields();
+        f.txtTown->setText(town[kTownName]);
+        f.lstLonDeg->setText(town[kTownLonDeg]);
+        f.lstLonMin->setText(town[kTownLonMin]);
+        f.lstLatDeg->setText(town[kTownLatDeg]);
+        f.lstLatMin->setText(town[kTownLatMin]);
+        f.lstGr->setEditText(town[kTownZone]);
+        platform::Forms::MinimizeAll();
+        if (QWidget* window = WindowOfFields(&f))
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        receiver->show();
+    }
+    mnuDatabaseExit_Click();
+}
+
+void LoadTownBase()
+{
+    TownEdit& window = TownEdit::Shared();
+    if (TownFile().isEmpty()) {
+        window.dlgTown.SetInitDir(AppFolder());
+        window.dlgTown.ShowOpen();
+        TownFile() = window.dlgTown.FileName();
+        return;
+    }
+    const QString path = TownFile();
+    const TownFileRead read = ReadTownFile(path);
+    if (!read.records.isEmpty())
+        window.TakeRows(read.records);
+    window.ShowWindow();
+    if (!read.ok())
+        shell::ReportDamagedFile(path, &window);
+}
+
+void RegisterTownEdit()
+{
+    shell::RegisterForm({ .form = cmd::kTownEdit,
+        .open = [](const QString& receiver) { TownEdit::ShowShared(receiver); },
+        .widthTwips = kWidthTwips,
+        .heightTwips = kHeightTwips,
+        .size = shell::DesignSize::Outer,
+        .kind = shell::FormKind::Window });
+}
+
+} // namespace databases

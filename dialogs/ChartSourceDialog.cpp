@@ -1,0 +1,111 @@
+#include "dialogs/ChartSourceDialog.h"
+
+#include "dialogs/Composit.h"
+#include "dialogs/Synastry.h"
+#include "platform/Forms.h"
+#include "shell/ChartFiles.h"
+#include "shell/CommandIds.h"
+#include "shell/Commands.h"
+#include "shell/FormRegistry.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dialogs {
+
+namespace cmd = shell::cmd;
+
+namespace {
+constexpr int kHelpTopic = 70;
+} // namespace
+
+ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& caption, bool byHand)
+    : platform::Dialog(&shell::MainWindow(), Qt::Dialog)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    // Closing through the frame is Cancel: the next opening makes a fresh dialog.
+    SetUnloadOnClose();
+    setWindowIcon(shell::MainWindow().windowIcon());
+
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("Ввод данных"), this);
+    auto* sources = new QVBoxLayout(frame);
+    btnFile = new QPushButton(QStringLiteral("Из *.vlm-файла"), frame);
+    btnAst = new QPushButton(QStringLiteral("Из *.ast-файла"), frame);
+    sources->addWidget(btnFile);
+    sources->addWidget(btnAst);
+    if (byHand) {
+        btnHandle = new QPushButton(QStringLiteral("Вручную"), frame);
+        sources->addWidget(btnHandle);
+    }
+    layout->addWidget(frame);
+
+    auto* buttons = new QHBoxLayout();
+    btnHelp = new QPushButton(QStringLiteral("Справка"), this);
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    buttons->addWidget(btnHelp);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+    SetCancelButton(btnCancel);
+
+    connect(btnFile, &QPushButton::clicked, this, [this] { btnFile_Click(); });
+    connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+}
+
+bool ChartSourceDialog::ReadSecondChart(Reader reader)
+{
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    const shell::ChartFields before = record.Fields();
+    bool read = false;
+    QString chosen;
+    if (reader == Reader::ChartFile) {
+        platform::CommonDialog& dialog = shell::MainWindow().dlgTorvik;
+        dialog.SetFileName(QString());
+        read = shell::ReadChartFile();
+        chosen = dialog.FileName();
+    } else {
+        read = shell::ImportGemma();
+        chosen = record.dlgAstVlm.FileName();
+    }
+    // A cancelled dialog leaves no file name; a chosen file that was not read is damaged, and
+    // the reader has said so. A Gemma file may have changed some fields before its fault.
+    if (read || chosen.isEmpty())
+        return true;
+    record.SetFields(before);
+    return false;
+}
+
+void ChartSourceDialog::btnHelp_Click()
+{
+    shell::ShowHelpTopic(kHelpTopic);
+}
+
+void ChartSourceDialog::btnCancel_Click()
+{
+    Finish();
+}
+
+void ChartSourceDialog::Finish()
+{
+    platform::Forms::Unload(this);
+}
+
+void RegisterPartnerDialogs()
+{
+    shell::RegisterForm({ .form = cmd::kSynastry,
+        .open = [](const QString&) { Synastry::ShowDialog(); },
+        .kind = shell::FormKind::Dialog });
+    shell::RegisterForm({ .form = cmd::kComposit,
+        .open = [](const QString&) { Composit::ShowDialog(); },
+        .kind = shell::FormKind::Dialog });
+}
+
+} // namespace dialogs

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the synastry and the composite dialogs share: the frame "Ввод данных" whose buttons take
+// a second person's chart from a chart file or a Gemma file (the synastry dialog adds typing it
+// by hand), help and Cancel. Each dialog exists once and is destroyed when one of its commands
+// has run or by Cancel.
+
+#include "platform/Dialog.h"
+
+class QPushButton;
+
+namespace dialogs {
+
+class ChartSourceDialog : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    virtual void btnFile_Click() = 0;
+    virtual void btnAst_Click() = 0;
+    void btnHelp_Click();
+    void btnCancel_Click();
+
+    QPushButton* btnFile = nullptr; // "Из *.vlm-файла"
+    QPushButton* btnAst = nullptr; // "Из *.ast-файла"
+    QPushButton* btnHandle = nullptr; // "Вручную", synastry only
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    ChartSourceDialog(const char* objectName, const QString& caption, bool byHand);
+
+    enum class Reader { ChartFile, Gemma };
+    // Reads the second chart into the new-chart dialog: a chart file (the chart-file dialog's
+    // name cleared first) or a Gemma file. A cancelled choice leaves the fields and goes on, as
+    // the user then means the current chart. A reader that reports a damaged file ends the
+    // command: the new-chart dialog gets back the fields it had before the read, and false.
+    bool ReadSecondChart(Reader reader);
+    // Destroys this dialog once its command has run.
+    void Finish();
+};
+
+// Registers the commands "Synastry" and "Composit".
+void RegisterPartnerDialogs();
+
+} // namespace dialogs

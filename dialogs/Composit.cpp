@@ -1,0 +1,75 @@
+#include "dialogs/Composit.h"
+
+#include "core/Composite.h"
+#include "platform/Forms.h"
+#include "shell/Failure.h"
+#include "shell/NewHoro.h"
+
+#include <exception>
+#include <string>
+
+namespace dialogs {
+
+namespace {
+
+const char* const kComposite = "Композит";
+
+} // namespace
+
+QString CompositeName(const QString& nameA, const QString& nameB, bool dropRepeat)
+{
+    const QString word = QString::fromUtf8(kComposite);
+    QString name = word + QLatin1Char(' ') + nameA + QLatin1Char(' ') + nameB;
+    if (dropRepeat) {
+        if (const qsizetype again = name.indexOf(word, 1); again >= 0)
+            name.remove(again, word.size() + 1);
+    }
+    return name;
+}
+
+Composit::Composit()
+    : ChartSourceDialog("Composit", QString::fromUtf8(kComposite), false)
+{
+}
+
+void Composit::btnFile_Click()
+{
+    Compose(Reader::ChartFile);
+}
+
+void Composit::btnAst_Click()
+{
+    Compose(Reader::Gemma);
+}
+
+void Composit::Compose(Reader reader)
+{
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    // The work store: chart A (the current chart) and chart B (the one read).
+    shell::ChartFields charts[2];
+    charts[0] = record.Fields();
+    if (!ReadSecondChart(reader))
+        return;
+    charts[1] = record.Fields();
+
+    core::MomentFields m;
+    try {
+        m = core::CompositeMoment(shell::MomentOf(charts[0]), MomentOf(charts[1]));
+    } catch (...) {
+        record.SetFields(charts[0]);
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return;
+    }
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    record.SetFields({ CompositeName(charts[0].name, charts[1].name, reader == Reader::ChartFile),
+        text(m.year), text(m.month), text(m.day), text(m.hour), text(m.minute), text(m.latDeg),
+        text(m.latMin), text(m.lonDeg), text(m.lonMin), text(m.zone), QString() });
+    // The caption stays until the new-chart dialog is destroyed.
+    record.setWindowTitle(QString::fromUtf8(kComposite));
+    record.show();
+    record.raise();
+    record.activateWindow();
+    Finish();
+}
+
+} // namespace dialogs

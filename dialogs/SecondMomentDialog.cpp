@@ -1,0 +1,305 @@
+#include "dialogs/SecondMomentDialog.h"
+
+#include "core/ChartState.h"
+#include "core/Pipeline.h"
+#include "core/Returns.h"
+#include "dialogs/Lunar.h"
+#include "dialogs/Lunatio.h"
+#include "dialogs/Solar.h"
+#include "dialogs/Transit.h"
+#include "platform/Forms.h"
+#include "platform/Text.h"
+#include "shell/ChartStateCopy.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
+#include "shell/Commands.h"
+#include "shell/Dispatch.h"
+#include "shell/Failure.h"
+#include "shell/FormRegistry.h"
+#include "shell/Help.h"
+#include "shell/Main.h"
+#include "shell/MomentFrames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace dialogs {
+
+namespace cmd = shell::cmd;
+
+SecondMomentDialog::SecondMomentDialog(const MomentDialogDescription& description)
+    : ChartDialog(description.objectName, description.caption, description.helpTopic)
+    , description_(description)
+{
+    Build();
+}
+
+void SecondMomentDialog::Build()
+{
+    const bool transit = description_.kind == MomentDialogKind::Transit;
+    auto* layout = new QVBoxLayout(this);
+    if (transit)
+        txtName = shell::AddNameRow(this, layout, QStringLiteral("&Ситуация"));
+    shell::AddMomentFrames(this, layout, *this);
+    for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
+        list->setEditText(QString());
+    shell::BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
+    connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
+
+    auto* buttons = new QHBoxLayout();
+    if (transit) {
+        AddButtons(buttons);
+        connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
+    } else {
+        lblSun = new QLabel(this);
+        lblSun->setObjectName(QStringLiteral("lblSun"));
+        lblSun->hide();
+        btnTime = new QPushButton(QStringLiteral("Момент"), this);
+        buttons->addWidget(btnTime);
+        AddButtons(buttons, QStringLiteral("OK"), QStringLiteral("Справка"), false);
+        connect(btnTime, &QPushButton::clicked, this, [this] { btnTime_Click(); });
+        connect(lstGr, &QComboBox::editTextChanged, this, [this] { lstGr_Change(); });
+        connect(lstHour, &QComboBox::editTextChanged, this, [this] { lstHour_Change(); });
+        connect(lstMin, &QComboBox::editTextChanged, this, [this] { lstMin_Change(); });
+        handlersOn_ = true;
+    }
+    layout->addLayout(buttons);
+    connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
+}
+
+double SecondMomentDialog::Value(const QString& text)
+{
+    return platform::TextValue(text);
+}
+
+void SecondMomentDialog::SetFieldsFromClock()
+{
+    const QString moment
+        = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
+    WriteList(lstDay, moment.mid(0, 2));
+    WriteList(lstMonth, moment.mid(3, 2));
+    lstYear->setText(moment.mid(6, 4));
+    WriteList(lstHour, moment.mid(11, 2));
+    WriteList(lstMin, moment.mid(14, 2));
+}
+
+void SecondMomentDialog::WriteList(QComboBox* list, const QString& text)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->setEditText(text);
+    }
+    if (!handlersOn_)
+        return;
+    if (list == lstGr)
+        lstGr_Change();
+    else if (list == lstHour)
+        lstHour_Change();
+    else if (list == lstMin)
+        lstMin_Change();
+}
+
+void SecondMomentDialog::WriteFoundMoment()
+{
+    const core::ChartState& s = core::Chart();
+    lstYear->setText(platform::NumberText(s.CalYear));
+    WriteList(lstMonth, platform::NumberText(s.CalMonth));
+    WriteList(lstDay, platform::NumberText(s.CalDay));
+    WriteList(lstHour, platform::NumberText(s.CalHour));
+    WriteList(lstMin, platform::NumberText(s.CalMin));
+}
+
+void SecondMomentDialog::GuardHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::overflow_error&) {
+        // A field beyond any number is left for OK to report, with the chart it would build.
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+    }
+}
+
+// Each handler works out every text it writes before it writes the first, so that a failure
+// leaves all fields as they were.
+
+void SecondMomentDialog::lstGr_Change()
+{
+    GuardHandler([this] {
+        double hour = Value(lstHour->currentText()) + Value(lstGr->currentText());
+        double day = Value(lstDay->currentText());
+        if (hour >= 24) {
+            hour = hour - 24;
+            day = day + 1;
+        } else if (hour < 0) {
+            hour = hour + 24;
+            day = day - 1;
+        }
+        const QString hourText = platform::NumberText(hour);
+        const QString dayText = platform::NumberText(day);
+        WriteList(lstHour, hourText);
+        WriteList(lstDay, dayText);
+    });
+}
+
+void SecondMomentDialog::lstHour_Change()
+{
+    GuardHandler([this] {
+        const double hour = Value(lstHour->currentText());
+        const double minute = Value(lstMin->currentText());
+        // A half-hour zone added to the hour becomes thirty minutes.
+        if (hour - std::floor(hour) == 0.5) {
+            const QString hourText = platform::NumberText(std::floor(hour));
+            const QString minuteText = platform::NumberText(minute + 30);
+            WriteList(lstHour, hourText);
+            WriteList(lstMin, minuteText);
+        }
+    });
+}
+
+void SecondMomentDialog::lstMin_Change()
+{
+    GuardHandler([this] {
+        const double hour = Value(lstHour->currentText());
+        const double minute = Value(lstMin->currentText());
+        if (minute < 60)
+            return;
+        const core::ClockTime carried = core::CarryMinutes(hour, minute);
+        const QString minuteText = platform::NumberText(carried.minute);
+        const QString hourText = platform::NumberText(carried.hour);
+        WriteList(lstMin, minuteText);
+        WriteList(lstHour, hourText);
+    });
+}
+
+void SecondMomentDialog::btnTownEdit_Click()
+{
+    shell::RunBoundCommand(this, QString::fromLatin1(cmd::kTownEdit), false,
+        QString::fromLatin1(description_.townReceiver));
+}
+
+void SecondMomentDialog::chkSummer_Click()
+{
+    GuardHandler([this] {
+        if (const std::optional<QString> zone = SummerZoneText())
+            WriteList(lstGr, *zone);
+    });
+}
+
+void SecondMomentDialog::SetGreenwich()
+{
+    WriteList(lstGr, QStringLiteral("0"));
+    lstLatDeg->setText(QStringLiteral("51"));
+    lstLatMin->setText(QStringLiteral("31"));
+    lstLonDeg->setText(QStringLiteral("00"));
+    lstLonMin->setText(QStringLiteral("00"));
+    txtTown->setText(QStringLiteral("Гринвич"));
+}
+
+double SecondMomentDialog::ChosenJD() const
+{
+    const shell::ChartFields f = Fields();
+    return core::MomentJD(Value(f.year), Value(f.month), Value(f.day), Value(f.hour),
+        Value(f.minute), core::Chart().TimeZone);
+}
+
+double SecondMomentDialog::NatalJD()
+{
+    const shell::ChartFields f = shell::NewHoro::Instance().Fields();
+    return core::MomentJD(Value(f.year), Value(f.month), Value(f.day), Value(f.hour),
+        Value(f.minute), core::Chart().TimeZone);
+}
+
+bool SecondMomentDialog::btnTime_Click()
+{
+    try {
+        platform::WaitCursor wait;
+        Search();
+        return true;
+    } catch (...) {
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+}
+
+bool SecondMomentDialog::CalcSecondMoment(
+    const QString& title, const std::function<void()>& afterSecondSet)
+{
+    core::ChartState& s = core::Chart();
+    const shell::ChartStateCopy before;
+    try {
+        platform::WaitCursor wait;
+        const shell::ChartFields fields = Fields();
+        core::ComputeSecondMoment(shell::MomentOf(fields));
+        if (afterSecondSet)
+            afterSecondSet();
+        // A picture code that is not a number is reported while the dialog is still open.
+        shell::ChartPictureCode();
+        shell::MainWindow().SetChartMode(QStringLiteral("2"));
+        s.HideNatalCusps = false;
+        shell::MainWindow().SetPanel(1, title + QString::fromUtf8(description_.titleSuffix));
+        shell::MainWindow().SetPanel(2, shell::PlaceAndMomentText(fields));
+        shell::ShowChart2();
+    } catch (...) {
+        before.Restore();
+        shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
+    platform::Forms::Unload(this);
+    return true;
+}
+
+void SecondMomentDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+    platform::Dialog::changeEvent(event);
+}
+
+namespace {
+
+// The town base hands a town into the dialog's place fields under the dialog's code.
+template <class Dialog> void RegisterMomentReceiver(const char* code)
+{
+    shell::RegisterTownReceiver(QString::fromLatin1(code),
+        { [] { return static_cast<shell::MomentFrames*>(&Dialog::Instance()); },
+            [] { Dialog::ShowDialog(); } });
+}
+
+} // namespace
+
+void RegisterSecondMomentDialogs()
+{
+    RegisterMomentReceiver<Transit>(shell::kTownToTransit);
+    RegisterMomentReceiver<Solar>(shell::kTownToSolar);
+    RegisterMomentReceiver<Lunar>(shell::kTownToLunar);
+    RegisterMomentReceiver<Lunatio>(shell::kTownToLunatio);
+    shell::RegisterForm({ .form = cmd::kTransit,
+        .open = [](const QString&) { Transit::ShowDialog(); },
+        .kind = shell::FormKind::Dialog });
+    shell::RegisterForm({ .form = cmd::kSolar,
+        .open = [](const QString&) { Solar::ShowDialog(); },
+        .kind = shell::FormKind::Dialog });
+    shell::RegisterForm({ .form = cmd::kLunar,
+        .open = [](const QString&) { Lunar::ShowDialog(); },
+        .kind = shell::FormKind::Dialog });
+    shell::RegisterForm({ .form = cmd::kLunatio,
+        .open = [](const QString&) { Lunatio::ShowDialog(); },
+        .kind = shell::FormKind::Dialog });
+}
+
+} // namespace dialogs

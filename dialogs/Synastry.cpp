@@ -1,0 +1,82 @@
+#include "dialogs/Synastry.h"
+
+#include "dialogs/Transit.h"
+#include "platform/Forms.h"
+#include "shell/NewHoro.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace dialogs {
+
+namespace {
+
+const char* const kCaption = "Синастрия";
+
+// The eleven place and moment fields into the partner record; writing the latitude degrees runs
+// its polar rule, also when the text stays the same.
+void HandOver(const shell::ChartFields& f)
+{
+    Transit& partner = Transit::Instance();
+    partner.lstYear->setText(f.year);
+    partner.WriteList(partner.lstMonth, f.month);
+    partner.WriteList(partner.lstDay, f.day);
+    partner.WriteList(partner.lstHour, f.hour);
+    partner.WriteList(partner.lstMin, f.minute);
+    if (partner.lstLatDeg->text() == f.latDeg)
+        partner.lstLatDeg_Change();
+    else
+        partner.lstLatDeg->setText(f.latDeg);
+    partner.lstLatMin->setText(f.latMin);
+    partner.lstLonDeg->setText(f.lonDeg);
+    partner.lstLonMin->setText(f.lonMin);
+    partner.WriteList(partner.lstGr, f.zone);
+    partner.txtTown->setText(f.town);
+}
+
+} // namespace
+
+Synastry::Synastry()
+    : ChartSourceDialog("Synastry", QString::fromUtf8(kCaption), true)
+{
+    connect(btnHandle, &QPushButton::clicked, this, [this] { btnHandle_Click(); });
+}
+
+void Synastry::btnHandle_Click()
+{
+    Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
+    Transit::ShowDialog();
+    Finish();
+}
+
+void Synastry::btnFile_Click()
+{
+    TakePartner(Reader::ChartFile);
+}
+
+void Synastry::btnAst_Click()
+{
+    TakePartner(Reader::Gemma);
+}
+
+void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner)
+{
+    Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
+    HandOver(partner);
+    Transit::ShowKeepingName(name);
+}
+
+void Synastry::TakePartner(Reader reader)
+{
+    // A damaged file has been reported; the dialog stays for another choice.
+    if (!ReadSecondChart(reader))
+        return;
+    Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
+    HandOver(shell::NewHoro::Instance().Fields());
+    platform::Forms::Unload(&shell::NewHoro::Instance());
+    Transit::ShowDialog();
+    Finish();
+}
+
+} // namespace dialogs

@@ -1,0 +1,74 @@
+#include "dialogs/Transit.h"
+
+#include "platform/Text.h"
+#include "shell/Options.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+
+namespace dialogs {
+
+Transit::Transit()
+    : MomentDialog({ "Transit", "Транзит", MomentDialogKind::Transit, 61, " (Транзит)",
+        shell::kTownToTransit })
+{
+}
+
+void Transit::Form_Load()
+{
+    SetFieldsFromClock();
+    WriteList(lstGr, QStringLiteral("3"));
+    {
+        // The polar rule answers a latitude the user or another window gives, never the design
+        // text: opening the dialog must not choose the house system.
+        const QSignalBlocker quiet(lstLatDeg);
+        lstLatDeg->setText(QStringLiteral("55"));
+    }
+    lstLatMin->setText(QStringLiteral("45"));
+    lstLonDeg->setText(QStringLiteral("37"));
+    lstLonMin->setText(QStringLiteral("30"));
+    txtTown->setText(QStringLiteral("Москва"));
+}
+
+void Transit::ShowDialog()
+{
+    Instance().keepName_ = false;
+    MomentDialog::ShowDialog();
+}
+
+void Transit::ShowKeepingName(const QString& name)
+{
+    Transit& dialog = Instance();
+    dialog.txtName->setText(name);
+    dialog.keepName_ = true;
+    MomentDialog::ShowDialog();
+}
+
+void Transit::Form_Activate()
+{
+    if (keepName_)
+        return;
+    txtName->setText(shell::NewHoro::Instance().txtName->text() + QStringLiteral(" Транзит"));
+}
+
+bool Transit::btnOK_Click()
+{
+    return CalcSecondMoment(txtName->text());
+}
+
+void Transit::lstLatDeg_Change()
+{
+    double lat = 0;
+    try {
+        lat = Value(lstLatDeg->text());
+    } catch (const std::overflow_error&) {
+        return; // reported by OK when the chart is built
+    }
+    shell::Options::Instance().ApplyTransitPolarRule(lat < -66 || lat > 66);
+}
+
+} // namespace dialogs

@@ -1,0 +1,35 @@
+#pragma once
+
+// The transit dialog: a second moment and place whose houses and bodies are drawn around the
+// natal chart. It also serves as the record of a synastry partner.
+
+#include "dialogs/SecondMomentDialog.h"
+
+namespace dialogs {
+
+class Transit : public MomentDialog<Transit> {
+    Q_OBJECT
+
+public:
+    Transit();
+
+    // Loads the dialog if needed, shows it and makes it the active window; its name follows the
+    // current chart again.
+    static void ShowDialog();
+    // The same under a name of the opener's, which every activation keeps for as long as the
+    // dialog stays loaded (until ShowDialog opens it again, or it is closed).
+    static void ShowKeepingName(const QString& name);
+
+    // Load: clock defaults, lists, Moscow.
+    void Form_Load();
+    // Activation: the name follows the current chart, unless an opener's name is kept.
+    void Form_Activate() override;
+
+    bool btnOK_Click() override;
+    void lstLatDeg_Change() override;
+
+private:
+    bool keepName_ = false;
+};
+
+} // namespace dialogs

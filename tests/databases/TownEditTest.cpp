@@ -1,0 +1,401 @@
+#include "common/ShellFixture.h"
+
+#include "databases/RecordGrid.h"
+#include "databases/TownEdit.h"
+#include "dialogs/Lunar.h"
+#include "dialogs/Lunatio.h"
+#include "dialogs/SecondMomentDialog.h"
+#include "dialogs/Solar.h"
+#include "dialogs/Transit.h"
+#include "platform/CommonDialog.h"
+#include "shell/OpenFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace {
+
+using databases::TownEdit;
+using platform::DialogAnswer;
+using platform::DialogRequest;
+using platform::MsgResult;
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Lines(const QString& path)
+{
+    return QString::fromLatin1(ReadBytes(path)).split("\r\n");
+}
+
+// A town file: line 1 as given, then six lines a town (name, then the numbers).
+QByteArray TownBytes(const QByteArray& count, const QList<QByteArray>& names)
+{
+    QByteArray bytes = count + "\r\n";
+    int n = 0;
+    for (const QByteArray& name : names) {
+        ++n;
+        bytes += name + "\r\n" + QByteArray::number(50 + n) + "\r\n10\r\n"
+            + QByteArray::number(30 + n) + "\r\n20\r\n" + QByteArray::number(n) + "\r\n";
+    }
+    return bytes;
+}
+
+platform::DialogResponder Choose(const QString& path)
+{
+    return [path](const DialogRequest&) { return DialogAnswer { true, path, 0 }; };
+}
+
+platform::DialogAnswer Cancel(const DialogRequest&)
+{
+    return {};
+}
+
+platform::MsgBoxResponder Answer(MsgResult result)
+{
+    return [result](const platform::MsgBoxRequest&) { return result; };
+}
+
+class TownEditTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        databases::TownFile().clear();
+        // The dialogs that take a town register their codes as the composed program does.
+        shell::RegisterShellCommands();
+        dialogs::RegisterSecondMomentDialogs();
+    }
+    void TearDown() override
+    {
+        databases::TownFile().clear();
+        ShellTest::TearDown();
+    }
+
+    // The shared window with the base at path loaded through Open.
+    TownEdit& Loaded(const QString& path, const QByteArray& bytes)
+    {
+        WriteFile(path, bytes);
+        platform::ScopedDialogResponder dialogs(Choose(path));
+        TownEdit& w = TownEdit::Shared();
+        w.mnuDatabaseOpen_Click();
+        return w;
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static QStringList Towns(const TownEdit& w)
+    {
+        QStringList towns;
+        for (int r = 0; r <= w.Last(); ++r)
+            towns << w.Field(r, databases::kTownName);
+        return towns;
+    }
+
+    static int TownWindows()
+    {
+        int n = 0;
+        for (QWidget* w : platform::Forms::Loaded())
+            n += qobject_cast<TownEdit*>(w) != nullptr;
+        return n;
+    }
+};
+
+TEST_F(TownEditTest, SavingWritesTheCountAsItStandsThenSixLinesARow)
+{
+    platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
+    // A new window saved at once: "0" and the six empty fields of row 0.
+    const QString fresh = AppFile("fresh.twn");
+    {
+        platform::ScopedDialogResponder dialogs(Choose(fresh));
+        ASSERT_TRUE(TownEdit::Shared().mnuDatabaseSave_Click());
+    }
+    EXPECT_EQ(ReadBytes(fresh), QByteArray("0\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(databases::TownFile(), fresh);
+
+    // Three records loaded and saved unchanged come back with the count's leading blank.
+    const QString three = AppFile("three.twn");
+    const QByteArray original = TownBytes("2", { "A", "B", "C" });
+    TownEdit& w = Loaded(three, original);
+    EXPECT_EQ(w.txtI->text(), " 2");
+    EXPECT_EQ(w.lblModif->text(), "0");
+    ASSERT_TRUE(w.mnuDatabaseSave_Click());
+    QByteArray expected = original;
+    expected.replace(0, 1, " 2");
+    EXPECT_EQ(ReadBytes(three), expected);
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
+}
+
+TEST_F(TownEditTest, AWindowOfNewAsksForANameAndNeverOverwritesTheSharedBase)
+{
+    const QString shared = AppFile("shared.twn");
+    const QByteArray bytes = TownBytes("0", { "A" });
+    TownEdit& w = Loaded(shared, bytes);
+    w.mnuDatabaseNew_Click();
+    ASSERT_EQ(TownWindows(), 2);
+    TownEdit* made = nullptr;
+    for (QWidget* form : platform::Forms::Loaded())
+        if (auto* t = qobject_cast<TownEdit*>(form); t && t != &w)
+            made = t;
+    ASSERT_TRUE(made && made->MadeByNew());
+    made->SetField(0, databases::kTownName, "Новый");
+
+    const QString own = AppFile("own.twn");
+    platform::ScopedDialogResponder dialogs(Choose(own));
+    ASSERT_TRUE(made->mnuDatabaseSave_Click());
+    ASSERT_EQ(platform::DialogLog().size(), 1u);
+    EXPECT_EQ(platform::DialogLog()[0].kind, DialogRequest::Kind::Save);
+    EXPECT_EQ(ReadBytes(shared), bytes);
+    EXPECT_EQ(
+        Lines(own).mid(0, 2), QStringList({ "0", QString::fromLatin1("\xCD\xEE\xE2\xFB\xE9") }));
+}
+
+TEST_F(TownEditTest, FindStopsAtEachTownBeginningWithTheTextThenOffersANewRow)
+{
+    TownEdit& w = Loaded(AppFile("find.twn"),
+        TownBytes("3",
+            { "\xD1\xE0\xEC\xE0\xF0\xE0", "\xCC\xEE\xF1\xEA\xE2\xE0",
+                "\xCC\xEE\xF1\xF2\xEE\xE2\xF1\xEA\xEE\xE9", "\xD2\xF3\xEB\xE0" }));
+    ASSERT_EQ(Towns(w), QStringList({ "Самара", "Москва", "Мостовской", "Тула" }));
+    w.txtFind->setText("Мос");
+    platform::ScopedMsgBoxResponder messages(Answer(MsgResult::Yes));
+
+    // Each hit is the field being edited, its first three letters selected.
+    for (const char* town : { "Москва", "Мостовской" }) {
+        w.btnFind_Click();
+        EXPECT_EQ(w.txtCurrI->text(), QString::number(Towns(w).indexOf(town) + 1));
+        ASSERT_NE(w.frTown->Editor(), nullptr);
+        EXPECT_EQ(w.frTown->Editor()->text(), town);
+        EXPECT_EQ(w.frTown->Editor()->selectedText(), "Мос");
+    }
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
+
+    // No further hit: the question, and Yes appends the whole search text.
+    w.btnFind_Click();
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, "Нет ничего подобного. Добавить новую запись?");
+    EXPECT_EQ(platform::MsgBoxLog()[0].title, "Конец поиска");
+    EXPECT_EQ(w.txtI->text(), " 4");
+    EXPECT_EQ(w.Field(4, databases::kTownName), "Мос");
+    EXPECT_EQ(w.lblModif->text(), "1");
+
+    // A whole name found is selected whole.
+    w.txtCurrI->setText("0");
+    w.txtFind->setText("Тула");
+    w.btnFind_Click();
+    EXPECT_EQ(w.frTown->Editor()->selectedText(), "Тула");
+}
+
+TEST_F(TownEditTest, HandOffWritesTheCurrentRowIntoEachReceiver)
+{
+    const QByteArray polar
+        = "0\r\n\xCD\xEE\xF0\xE8\xEB\xFC\xF1\xEA\r\n70\r\n20\r\n88\r\n10\r\n7\r\n";
+    struct Case {
+        const char* code;
+        std::function<shell::MomentFrames&()> receiver;
+    };
+    const Case cases[] {
+        { "1", []() -> shell::MomentFrames& { return shell::NewHoro::Instance(); } },
+        { "2", []() -> shell::MomentFrames& { return dialogs::Transit::Instance(); } },
+        { "3", []() -> shell::MomentFrames& { return dialogs::Solar::Instance(); } },
+        { "4", []() -> shell::MomentFrames& { return dialogs::Lunar::Instance(); } },
+        { "5", []() -> shell::MomentFrames& { return dialogs::Lunatio::Instance(); } },
+    };
+    for (const Case& c : cases) {
+        TownEdit& w = Loaded(AppFile("polar.twn"), polar);
+        shell::Options::Instance().ApplyPolarRule(false);
+        w.lblOperMode->setText(c.code);
+        w.txtTown_Click(0);
+        shell::MomentFrames& f = c.receiver();
+        f.lstHour->setEditText("10");
+        f.lstGr->setEditText("0");
+        w.btnIn_Click();
+        EXPECT_EQ(f.Fields().town, "Норильск") << c.code;
+        EXPECT_EQ(f.Fields().latDeg, "70") << c.code;
+        EXPECT_EQ(f.Fields().latMin, "20") << c.code;
+        EXPECT_EQ(f.Fields().lonDeg, "88") << c.code;
+        EXPECT_EQ(f.Fields().lonMin, "10") << c.code;
+        EXPECT_EQ(f.Fields().zone, "7") << c.code;
+        EXPECT_TRUE(f.txtTown->window()->isVisible()) << c.code;
+        // The receivers' handlers ran: the polar rule of the new-chart dialog, the zone added to
+        // the hour in the return dialogs.
+        if (QLatin1String(c.code) == "1") {
+            EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(15));
+        }
+        const bool movesHour = QByteArray("345").contains(c.code);
+        EXPECT_EQ(f.Fields().hour, movesHour ? " 17" : "10") << c.code;
+        // The unchanged town window is gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(TownEdit::SharedIfLoaded(), nullptr) << c.code;
+    }
+}
+
+TEST_F(TownEditTest, HandOffTakesTheRowBelowAHitAndNeedsAReceiverAndARow)
+{
+    TownEdit& w = Loaded(AppFile("two.twn"), TownBytes("1", { "A", "B" }));
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    const shell::ChartFields before = record.Fields();
+
+    // No receiver: nothing written, the window closes.
+    w.txtTown_Click(0);
+    w.btnIn_Click();
+    EXPECT_EQ(record.Fields(), before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(TownEdit::SharedIfLoaded(), nullptr);
+
+    // After a hit on the last row there is no row at the current number: said, nothing written.
+    TownEdit& again = Loaded(AppFile("two.twn"), TownBytes("1", { "A", "B" }));
+    again.lblOperMode->setText("1");
+    again.txtFind->setText("B");
+    again.btnFind_Click();
+    platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
+    again.btnIn_Click();
+    EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(record.Fields(), before);
+    EXPECT_EQ(TownEdit::SharedIfLoaded(), &again);
+
+    // A hit on row 0 hands over row 1.
+    again.txtCurrI->setText("0");
+    again.txtFind->setText("A");
+    again.btnFind_Click();
+    again.btnIn_Click();
+    EXPECT_EQ(record.Fields().town, "B");
+}
+
+TEST_F(TownEditTest, RowCommandsShiftTheRowsAndMarkTheBase)
+{
+    TownEdit& w = Loaded(AppFile("five.twn"), TownBytes("4", { "A", "B", "C", "D", "E" }));
+    // Insert, the moves and Delete wait for the first click into a town field.
+    for (QAction* a : { w.mnuActionIns, w.mnuActionMoveUp, w.mnuActionMoveDown, w.mnuActionDelete })
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+
+    w.txtTown_Click(0);
+    EXPECT_TRUE(w.mnuActionIns->isEnabled());
+    w.mnuActionIns_Click();
+    EXPECT_EQ(Towns(w), QStringList({ "", "A", "B", "C", "D", "E" }));
+    EXPECT_EQ(w.txtI->text(), " 5");
+    EXPECT_EQ(w.lblModif->text(), "1");
+
+    w.txtTown_Click(1);
+    w.mnuActionMoveDown_Click();
+    EXPECT_EQ(Towns(w), QStringList({ "", "B", "A", "C", "D", "E" }));
+    w.mnuActionMoveUp_Click(); // row 1 up into row 0
+    EXPECT_EQ(Towns(w), QStringList({ "B", "", "A", "C", "D", "E" }));
+    EXPECT_EQ(w.txtCurrI->text(), "1");
+
+    // Delete of the last row changes no text but marks the base, and waits for the next click.
+    ASSERT_TRUE(w.mnuDatabaseSave_Click());
+    TownEdit& fresh = Loaded(AppFile("three.twn"), TownBytes("2", { "A", "B", "C" }));
+    ASSERT_EQ(&fresh, &w);
+    fresh.txtTown_Click(2);
+    fresh.mnuActionDelete_Click();
+    EXPECT_EQ(Towns(fresh), QStringList({ "A", "B" }));
+    EXPECT_EQ(fresh.txtI->text(), " 1");
+    EXPECT_EQ(fresh.lblModif->text(), "1");
+    EXPECT_FALSE(fresh.mnuActionDelete->isEnabled());
+    EXPECT_TRUE(fresh.mnuActionIns->isEnabled());
+}
+
+TEST_F(TownEditTest, OpenReadsIntoTheSharedWindowAndCancelledDialogsKeepOrAskTheName)
+{
+    const QString path = AppFile("base.twn");
+    TownEdit& w = Loaded(path, TownBytes("0", { "A" }));
+    EXPECT_EQ(TownWindows(), 1);
+
+    // The file changed on disk; Open with the dialog cancelled reads the same base again, and
+    // first opens an empty window because this one holds a read count.
+    WriteFile(path, TownBytes("1", { "X", "Y" }));
+    {
+        platform::ScopedDialogResponder dialogs(Cancel);
+        w.mnuDatabaseOpen_Click();
+    }
+    EXPECT_EQ(TownWindows(), 2);
+    EXPECT_EQ(Towns(w), QStringList({ "X", "Y" }));
+
+    // With no base yet, the cancelled Open asks again (in the application folder) and only
+    // remembers the choice.
+    databases::TownFile().clear();
+    int asked = 0;
+    platform::ScopedDialogResponder dialogs([&](const DialogRequest&) {
+        ++asked;
+        return asked == 1 ? DialogAnswer {} : DialogAnswer { true, AppFile("later.twn"), 0 };
+    });
+    w.mnuDatabaseOpen_Click();
+    ASSERT_EQ(platform::DialogLog().size(), 2u);
+    EXPECT_EQ(platform::DialogLog()[1].initDir, appDir_.path());
+    EXPECT_EQ(databases::TownFile(), AppFile("later.twn"));
+    EXPECT_EQ(Towns(w), QStringList({ "X", "Y" }));
+}
+
+TEST_F(TownEditTest, ADamagedFileIsReportedAndItsCompleteRowsStay)
+{
+    platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
+    const QString path = AppFile("short.twn");
+    TownEdit& w = Loaded(path, TownBytes("4", { "A", "B", "C" }));
+    EXPECT_EQ(Towns(w), QStringList({ "A", "B", "C" }));
+    EXPECT_EQ(w.txtI->text(), " 2");
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
+        "Файл " + path + " поврежден или имеет неправильный формат.");
+}
+
+TEST_F(TownEditTest, ClosingAChangedWindowAsksAndAnUnchangedOneGoes)
+{
+    const QString path = AppFile("close.twn");
+    const QByteArray bytes = TownBytes("0", { "A" });
+    struct Case {
+        const char* what;
+        bool byFrame;
+        MsgResult answer;
+        bool visible; // afterwards
+        bool written;
+    };
+    const Case cases[] {
+        { "Close, Cancel", false, MsgResult::Cancel, true, false },
+        { "Close, No", false, MsgResult::No, false, false },
+        { "frame, Cancel", true, MsgResult::Cancel, true, false },
+        { "frame, Yes", true, MsgResult::Yes, false, true },
+    };
+    for (const Case& c : cases) {
+        TownEdit& w = Loaded(path, bytes);
+        w.SetField(0, databases::kTownName, "B");
+        platform::ScopedMsgBoxResponder messages(Answer(c.answer));
+        if (c.byFrame)
+            platform::Forms::WindowOf(&w)->close();
+        else
+            w.mnuDatabaseExit_Click();
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
+        EXPECT_EQ(platform::MsgBoxLog()[0].title, "Данные не сохранены!") << c.what;
+        EXPECT_EQ(platform::MsgBoxLog()[0].buttons, platform::MsgButtons::YesNoCancel) << c.what;
+        // A changed shared window is hidden, never destroyed: its rows wait for the next showing.
+        ASSERT_EQ(TownEdit::SharedIfLoaded(), &w) << c.what;
+        EXPECT_EQ(!platform::Forms::WindowOf(&w)->isHidden(), c.visible) << c.what;
+        EXPECT_EQ(ReadBytes(path) != bytes, c.written) << c.what;
+        WriteFile(path, bytes);
+        TownEdit::ShowShared();
+        EXPECT_EQ(w.Field(0, databases::kTownName), "B") << c.what;
+        w.SetField(0, databases::kTownName, "A");
+        w.lblModif->setText("0");
+    }
+
+    // Unchanged: no question, the window goes.
+    platform::ScopedMsgBoxResponder messages(Answer(MsgResult::Cancel));
+    platform::Forms::WindowOf(&TownEdit::Shared())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
+    EXPECT_EQ(TownEdit::SharedIfLoaded(), nullptr);
+}
+
+} // namespace

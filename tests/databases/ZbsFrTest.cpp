@@ -1,0 +1,177 @@
+#include "common/ShellFixture.h"
+
+#include "databases/ZbsFr.h"
+#include "platform/CommonDialog.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+using databases::ZbsFr;
+using platform::DialogAnswer;
+using platform::DialogRequest;
+using platform::MsgResult;
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+platform::MsgBoxResponder Answer(MsgResult result)
+{
+    return [result](const platform::MsgBoxRequest&) { return result; };
+}
+
+platform::DialogResponder Choose(const QString& path)
+{
+    return [path](const DialogRequest&) { return DialogAnswer { true, path, 0 }; };
+}
+
+class ZbsFrTest : public ShellTest {
+protected:
+    // The window with the file at path opened.
+    ZbsFr& Opened(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        platform::ScopedDialogResponder dialogs(Choose(path));
+        ZbsFr& w = ZbsFr::Instance();
+        w.mnuBaseOpen_Click();
+        return w;
+    }
+
+    static QStringList Names(const ZbsFr& w)
+    {
+        QStringList names;
+        for (int r = 1; r <= w.Count(); ++r)
+            names << w.Record(r)[databases::kZetName];
+        return names;
+    }
+
+    static QByteArray Lines(int from, int to)
+    {
+        QByteArray bytes;
+        for (int i = from; i <= to; ++i)
+            bytes += QByteArray::number(i)
+                + ";01.01.2000;12:00:00;+3:00;P;55"
+                  "\xB0"
+                  "45'N;37"
+                  "\xB0"
+                  "37'E;\r\n";
+        return bytes;
+    }
+};
+
+TEST_F(ZbsFrTest, ADoubleClickedRecordGoesToTheNewChartDialog)
+{
+    // "Пример;05.03.1975;07:30:00;+3:00;Москва;55°45'N;37°37'E;" in code page 1251, between empty
+    // lines that the reader skips.
+    ZbsFr& w = Opened(AppFile("one.zbs"),
+        "\r\n\xCF\xF0\xE8\xEC\xE5\xF0;05.03.1975;07:30:00;+3:00;\xCC\xEE\xF1\xEA\xE2\xE0;55\xB0"
+        "45'N;37\xB0"
+        "37'E;\r\n\r\n");
+    ASSERT_EQ(w.Count(), 1);
+    EXPECT_EQ(w.lblMax->text(), " 1");
+    w.Field_DblClick(1);
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    EXPECT_TRUE(record.isVisible());
+    EXPECT_EQ(record.Fields(),
+        (shell::ChartFields { "Пример", "1975", "03", "05", "07", "30", " 55", " 45", " 37", " 37",
+            " 3", "Москва" }));
+    EXPECT_TRUE(ZbsFr::Loaded());
+    EXPECT_EQ(w.lblModif->text(), "0");
+}
+
+TEST_F(ZbsFrTest, RowsAreWrittenOneALineThenTwoEmptyLines)
+{
+    const QString path = AppFile("base.zbs");
+    ZbsFr& w = Opened(path, Lines(1, 5));
+    w.SetCurrentRow(3);
+    w.mnuRecIns_Click();
+    EXPECT_EQ(Names(w), QStringList({ "1", "2", "", "3", "4", "5" }));
+    EXPECT_EQ(
+        w.Record(3), (databases::ZetRecord { "", " . .", " : :", "+ :", "", " ° 'N", " ° 'E" }));
+    EXPECT_EQ(w.lblMax->text(), " 6");
+    EXPECT_EQ(w.lblModif->text(), "1");
+
+    // With no row clicked the hidden row takes part: the template goes there, its text moves into
+    // record 1.
+    w.SetCurrentRow(0);
+    w.mnuRecIns_Click();
+    EXPECT_EQ(Names(w), QStringList({ "", "1", "2", "", "3", "4", "5" }));
+    EXPECT_EQ(w.Record(1)[databases::kZetDate], "");
+
+    // Two records written by the window: two record lines and two empty lines.
+    ZbsFr::Unload();
+    ZbsFr& two = Opened(path, Lines(1, 2) + "\r\n\r\n\r\n");
+    two.SetCurrentRow(2);
+    two.mnuRecUp_Click();
+    ASSERT_TRUE(two.mnuBaseSave_Click());
+    QByteArray swapped = Lines(2, 2) + Lines(1, 1) + "\r\n\r\n";
+    EXPECT_EQ(ReadBytes(path), swapped);
+}
+
+TEST_F(ZbsFrTest, LeavingAskOnlyForAChangedBase)
+{
+    // An unchanged base is not written: a file in another shape stays byte for byte.
+    const QString path = AppFile("keep.zbs");
+    const QByteArray bytes = "\r\n" + Lines(1, 2);
+    {
+        platform::ScopedMsgBoxResponder messages(Answer(MsgResult::Yes));
+        Opened(path, bytes).mnuBaseClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        EXPECT_FALSE(ZbsFr::Loaded());
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void(ZbsFr&)> leave;
+        MsgResult answer;
+        bool stays; // the records are still there
+        bool written;
+    };
+    const Case cases[] {
+        { "Close, Cancel", [](ZbsFr& w) { w.mnuBaseClose_Click(); }, MsgResult::Cancel, true,
+            false },
+        { "frame, No", [](ZbsFr& w) { w.close(); }, MsgResult::No, false, false },
+        { "New, Yes", [](ZbsFr& w) { w.mnuBaseNew_Click(); }, MsgResult::Yes, false, true },
+        { "Open, Cancel", [](ZbsFr& w) { w.mnuBaseOpen_Click(); }, MsgResult::Cancel, true, false },
+    };
+    for (const Case& c : cases) {
+        ZbsFr& w = Opened(path, bytes);
+        w.mnuRecAdd_Click();
+        platform::ScopedMsgBoxResponder messages(Answer(c.answer));
+        platform::ScopedDialogResponder dialogs(Choose(AppFile("other.zbs")));
+        c.leave(w);
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
+        EXPECT_EQ(platform::MsgBoxLog()[0].title, "Данные не сохранены!") << c.what;
+        EXPECT_TRUE(platform::DialogLog().empty()) << c.what;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool stays = ZbsFr::Loaded() && ZbsFr::Instance().Count() == 3;
+        EXPECT_EQ(stays, c.stays) << c.what;
+        EXPECT_EQ(ReadBytes(path) != bytes, c.written) << c.what;
+        QFile(path).remove();
+        ZbsFr::Unload();
+    }
+
+    // New forgets the file: the next Save asks for a name.
+    ZbsFr& w = Opened(path, bytes);
+    w.mnuBaseNew_Click();
+    EXPECT_TRUE(w.FileName().isEmpty());
+    EXPECT_EQ(w.Count(), 0);
+    w.mnuRecAdd_Click();
+    platform::ScopedDialogResponder dialogs(Choose(AppFile("new.zbs")));
+    ASSERT_TRUE(w.mnuBaseSave_Click());
+    ASSERT_EQ(platform::DialogLog().size(), 1u);
+    EXPECT_EQ(platform::DialogLog()[0].kind, DialogRequest::Kind::Save);
+    EXPECT_EQ(ReadBytes(AppFile("new.zbs")),
+        QByteArray(" . .; : :;+ :;; \xB0 'N; \xB0 'E;\r\n\r\n\r\n").prepend(";"));
+}
+
+} // namespace

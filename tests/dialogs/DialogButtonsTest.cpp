@@ -1,0 +1,121 @@
+#include "common/ShellFixture.h"
+
+#include "dialogs/Chorar.h"
+#include "dialogs/Composit.h"
+#include "dialogs/Lunar.h"
+#include "dialogs/Lunatio.h"
+#include "dialogs/MovedChartDialog.h"
+#include "dialogs/Solar.h"
+#include "dialogs/Synastry.h"
+#include "dialogs/Transit.h"
+#include "shell/Dispatch.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+
+// The chart dialogs' buttons pressed as the user presses them: through the button, never through
+// the handler, so a button left unconnected fails here.
+
+namespace {
+
+struct Buttons {
+    QWidget* dialog;
+    QPushButton* ok; // null where the dialog has no OK
+    QPushButton* cancel;
+    QPushButton* help;
+};
+
+template <class D> Buttons Of(D& d)
+{
+    return { &d, d.btnOK, d.btnCancel, d.btnHelp };
+}
+
+template <class D> Buttons WithoutOk(D& d)
+{
+    return { &d, nullptr, d.btnCancel, d.btnHelp };
+}
+
+struct DialogCase {
+    const char* name;
+    std::function<Buttons()> open;
+    int helpTopic;
+};
+
+const DialogCase kDialogs[] = {
+    { "NewHoro", [] { return Of(shell::NewHoro::Instance()); }, 60 },
+    { "Chorar", [] { return Of(dialogs::Chorar::Instance()); }, 66 },
+    { "Transit", [] { return Of(dialogs::Transit::Instance()); }, 61 },
+    { "Solar", [] { return Of(dialogs::Solar::Instance()); }, 62 },
+    { "Lunar", [] { return Of(dialogs::Lunar::Instance()); }, 63 },
+    { "Lunatio", [] { return Of(dialogs::Lunatio::Instance()); }, 64 },
+    { "Progress", [] { return Of(platform::SingleInstance<dialogs::Progress>::Instance()); }, 65 },
+    { "Prefect", [] { return Of(platform::SingleInstance<dialogs::Prefect>::Instance()); }, 65 },
+    { "SutDir", [] { return Of(platform::SingleInstance<dialogs::SutDir>::Instance()); }, 65 },
+    { "Synastry", [] { return WithoutOk(dialogs::Synastry::Instance()); }, 70 },
+    { "Composit", [] { return WithoutOk(dialogs::Composit::Instance()); }, 70 },
+};
+
+class DialogButtonsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        shell::ClearChartWindowsForTests();
+        shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, [this] { ++opened_; });
+    }
+    void TearDown() override
+    {
+        shell::ClearChartWindowsForTests();
+        ShellTest::TearDown();
+    }
+    static void Settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int opened_ = 0;
+};
+
+TEST_F(DialogButtonsTest, HelpShowsTheDialogsTopicAndCancelClosesIt)
+{
+    // The help file is not in the test's application folder: its message is answered.
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    platform::CommonDialog& help = shell::MainWindow().dlgHelp;
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.name);
+        const Buttons b = c.open();
+        ASSERT_TRUE(b.cancel && b.help);
+        b.dialog->show();
+        help.SetHelpContext(0);
+        b.help->click();
+        EXPECT_EQ(help.HelpContext(), c.helpTopic);
+        EXPECT_TRUE(b.dialog->isVisible()); // help leaves the dialog open
+
+        const QPointer<QWidget> dialog = b.dialog;
+        b.cancel->click();
+        Settle();
+        EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+        EXPECT_EQ(opened_, 0); // Cancel builds nothing
+    }
+}
+
+TEST_F(DialogButtonsTest, OkBuildsTheChartAndClosesTheDialog)
+{
+    const DialogCase* byName[] = { &kDialogs[0], &kDialogs[1] }; // NewHoro and Chorar
+    for (const DialogCase* c : byName) {
+        SCOPED_TRACE(c->name);
+        const int before = opened_;
+        const Buttons b = c->open();
+        b.dialog->show();
+        const QPointer<QWidget> dialog = b.dialog;
+        b.ok->click();
+        Settle();
+        EXPECT_EQ(opened_, before + 1);
+        EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    }
+}
+
+} // namespace
