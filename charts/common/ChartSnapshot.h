@@ -23,7 +23,6 @@ class ChartSnapshot {
 public:
     // Copies the live chart state and status panels 1 and 2 as they stand now.
     void Take();
-    bool Taken() const { return taken_; }
     const core::ChartState& State() const { return state_; }
 
     // While a Scope lives, the live chart state and the two panels are the copy; its end puts
