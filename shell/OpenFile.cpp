@@ -1,5 +1,6 @@
 #include "shell/OpenFile.h"
 
+#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
@@ -25,10 +26,7 @@ OpenFile::OpenFile()
     platform::KeepCaptionWhole(this);
     // Closing through the frame unloads it too, like the two buttons that finish a choice.
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    platform::PaintClientWhite(this);
 
     auto* layout = new QVBoxLayout(this);
     btnTvr = new QPushButton(QStringLiteral("Велмар/Торвик (*.vlm)"), this);
