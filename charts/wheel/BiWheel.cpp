@@ -12,6 +12,7 @@
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
 #include "shell/Options.h"
 
 #include <QAction>
@@ -25,8 +26,6 @@ namespace charts {
 
 namespace {
 
-const char* const kQuitQuestion = "Вы желаете закончить работу?";
-const char* const kQuitTitle = "Прекращение работы";
 const char* const kSaveFailedTitle = "Сохранение карты";
 constexpr int kLoadGlyphSize = 9;
 
@@ -191,11 +190,7 @@ void BiWheel::mnuChartPrint_Click()
 
 void BiWheel::mnuChartExit_Click()
 {
-    for (int i = 0; i < 3; ++i)
-        platform::Beep();
-    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes) {
+    if (shell::AskQuit()) {
         shell::Main::EndProcess();
         return;
     }
