@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace charts {
 
 class ChartSnapshot {
@@ -38,8 +40,8 @@ public:
         friend class ChartSnapshot;
         explicit Scope(const ChartSnapshot& snapshot);
 
-        bool active_ = false;
-        core::ChartState live_;
+        // The live state, put back when the scope ends; none while the snapshot is not taken.
+        std::optional<core::KeepChartState> live_;
         QString panel1_, panel2_;
     };
     Scope Apply() const { return Scope(*this); }
