@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
@@ -32,14 +33,13 @@ OpenFile::OpenFile()
     btnTvr = new QPushButton(QStringLiteral("Велмар/Торвик (*.vlm)"), this);
     btnZbs = new QPushButton(QStringLiteral("Базы данных Zet (*.zbs)"), this);
     btnAst = new QPushButton(QStringLiteral("Gemma для Dos (*.ast)"), this);
-    BindCommand(btnZbs, QStringLiteral("ZbsFr"));
+    BindButton(this, btnZbs, cmd::kZbsFr, true);
     layout->addWidget(btnTvr);
     layout->addWidget(btnZbs);
     layout->addWidget(btnAst);
 
     connect(btnTvr, &QPushButton::clicked, this, [this] { btnTvr_Click(); });
     connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
-    connect(btnZbs, &QPushButton::clicked, this, [] { RunCommand(QStringLiteral("ZbsFr")); });
 }
 
 void OpenFile::btnTvr_Click()
