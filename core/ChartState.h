@@ -126,6 +126,32 @@ ChartState& Chart();
 // Tests start each case from a zeroed state.
 void ResetChart();
 
+// The chart state as it stood when the keeper was made. Restore puts it back; so does the end of
+// the keeper's scope, however the scope is left (a computation that throws half-way included),
+// unless it was made to leave the state as the scope ends it.
+class KeepChartState {
+public:
+    enum class AtEnd { PutBack, Leave };
+    explicit KeepChartState(AtEnd atEnd = AtEnd::PutBack)
+        : saved_(Chart())
+        , atEnd_(atEnd)
+    {
+    }
+    ~KeepChartState()
+    {
+        if (atEnd_ == AtEnd::PutBack)
+            Restore();
+    }
+    KeepChartState(const KeepChartState&) = delete;
+    KeepChartState& operator=(const KeepChartState&) = delete;
+
+    void Restore() const { Chart() = saved_; }
+
+private:
+    ChartState saved_;
+    AtEnd atEnd_;
+};
+
 constexpr int kBodyCount = 17;
 
 } // namespace core

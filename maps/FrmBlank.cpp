@@ -4,6 +4,7 @@
 #include "core/ChartState.h"
 #include "maps/MapWindow.h"
 #include "maps/ReportPdf.h"
+#include "platform/Colors.h"
 #include "platform/Mdi.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
@@ -148,10 +149,7 @@ FrmBlank::FrmBlank()
     setObjectName(QString::fromLatin1(shell::cmd::kFrmBlank));
     setWindowTitle(QString::fromUtf8(charts::kReportCaption));
     setWindowIcon(shell::NewHoro::Instance().windowIcon());
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    platform::PaintClientWhite(this);
 
     fraAdd = new QGroupBox(QString::fromUtf8(kFrame), this);
     fraAdd->setObjectName(QStringLiteral("fraAdd"));

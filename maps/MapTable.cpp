@@ -31,7 +31,6 @@ const tables::TableDesign kDesign { .caption = "Таблица астрокар�
     .outerHeightTwips = 7425 };
 constexpr platform::TwipsRect kGridPlace { 120, 240, 10215, 7095 };
 constexpr int kColumnTwips = 840;
-constexpr int kMapPage = 4;
 constexpr int kHelpTopic = 78;
 
 // "Окна": the map windows' items, which act here as they do there.
@@ -145,11 +144,7 @@ void MapTable::mnuTableClose_Click()
 
 void MapTable::mnuSetOptions_Click()
 {
-    shell::Options& options = shell::Options::Instance();
-    options.SetPage(kMapPage);
-    options.show();
-    options.raise();
-    options.activateWindow();
+    shell::ShowOptions(shell::OptionsPage::Map);
 }
 
 void MapTable::mnuHelpTable_Click()

@@ -32,7 +32,6 @@ using platform::Rgb;
 
 const char* const kLoadCaption = "АстроКартоГрамма ";
 const char* const kFont = "Arial";
-constexpr int kMapPage = 4; // " Астрокартография" of the settings
 constexpr int kHelpNatal = 71;
 constexpr int kHelpTwoSets = 10;
 // lblLonLat's top-left corner, twips from the top-left corner of the drawing area.
@@ -248,11 +247,7 @@ void MapWindow::mnuMapExit_Click()
 
 void MapWindow::mnuPlanOpt_Click()
 {
-    shell::Options& options = shell::Options::Instance();
-    options.SetPage(kMapPage);
-    options.show();
-    options.raise();
-    options.activateWindow();
+    shell::ShowOptions(shell::OptionsPage::Map);
 }
 
 void MapWindow::mnuHelpAbout_Click()

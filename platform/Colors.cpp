@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace platform {
 
@@ -60,6 +61,14 @@ QColor ToQColor(Color c)
 Color FromQColor(const QColor& c)
 {
     return Rgb(c.red(), c.green(), c.blue());
+}
+
+void PaintClientWhite(QWidget* w)
+{
+    w->setAutoFillBackground(true);
+    QPalette white = w->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    w->setPalette(white);
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace platform {
 
 // A colour as the windows keep it: red + 256 * green + 65536 * blue, each 0..255. A value with the
@@ -46,5 +48,8 @@ QColor ToQColor(Color c);
 
 // The numeric form of an opaque Qt colour (alpha is dropped).
 Color FromQColor(const QColor& c);
+
+// A window or its client area filled white behind its controls, as the forms of the design are.
+void PaintClientWhite(QWidget* w);
 
 } // namespace platform

@@ -5,8 +5,7 @@
 namespace shell {
 
 ChartStateCopy::ChartStateCopy()
-    : state_(core::Chart())
-    , chartMode_(MainWindow().ChartMode())
+    : chartMode_(MainWindow().ChartMode())
     , panel1_(MainWindow().Panel(1))
     , panel2_(MainWindow().Panel(2))
 {
@@ -14,7 +13,7 @@ ChartStateCopy::ChartStateCopy()
 
 void ChartStateCopy::Restore() const
 {
-    core::Chart() = state_;
+    state_.Restore();
     Main& main = MainWindow();
     main.SetChartMode(chartMode_);
     main.SetPanel(1, panel1_);

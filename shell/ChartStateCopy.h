@@ -17,7 +17,7 @@ public:
     void Restore() const;
 
 private:
-    core::ChartState state_;
+    core::KeepChartState state_ { core::KeepChartState::AtEnd::Leave };
     QString chartMode_, panel1_, panel2_;
 };
 

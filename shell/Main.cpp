@@ -234,10 +234,7 @@ void Main::closeEvent(QCloseEvent* event)
 
 void Main::mnuOptions_Click()
 {
-    Options& options = Options::Instance();
-    options.show();
-    options.raise();
-    options.activateWindow();
+    ShowOptions();
 }
 
 bool Main::ToolbarShown() const

@@ -205,10 +205,7 @@ void NewHoro::btnHelp_Click()
 
 void NewHoro::btnHouses_Click()
 {
-    Options& options = Options::Instance();
-    options.SetPage(0);
-    options.show();
-    options.raise();
+    ShowOptions(OptionsPage::Houses);
 }
 
 void NewHoro::btnSave_Click()

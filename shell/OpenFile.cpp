@@ -1,8 +1,10 @@
 #include "shell/OpenFile.h"
 
+#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
@@ -25,23 +27,19 @@ OpenFile::OpenFile()
     platform::KeepCaptionWhole(this);
     // Closing through the frame unloads it too, like the two buttons that finish a choice.
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    platform::PaintClientWhite(this);
 
     auto* layout = new QVBoxLayout(this);
     btnTvr = new QPushButton(QStringLiteral("Велмар/Торвик (*.vlm)"), this);
     btnZbs = new QPushButton(QStringLiteral("Базы данных Zet (*.zbs)"), this);
     btnAst = new QPushButton(QStringLiteral("Gemma для Dos (*.ast)"), this);
-    BindCommand(btnZbs, QStringLiteral("ZbsFr"));
+    BindButton(this, btnZbs, cmd::kZbsFr, true);
     layout->addWidget(btnTvr);
     layout->addWidget(btnZbs);
     layout->addWidget(btnAst);
 
     connect(btnTvr, &QPushButton::clicked, this, [this] { btnTvr_Click(); });
     connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
-    connect(btnZbs, &QPushButton::clicked, this, [] { RunCommand(QStringLiteral("ZbsFr")); });
 }
 
 void OpenFile::btnTvr_Click()

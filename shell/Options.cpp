@@ -124,9 +124,9 @@ void Options::Form_Load()
     }
 }
 
-void Options::SetPage(int page)
+void Options::SetPage(OptionsPage page)
 {
-    tabOpt->setCurrentIndex(page);
+    tabOpt->setCurrentIndex(static_cast<int>(page));
 }
 
 int Options::Page() const
@@ -178,6 +178,16 @@ bool Options::btnSave_Click()
 void Options::btnHelp_Click()
 {
     ShowHelpTopic(kHelpTopic);
+}
+
+void ShowOptions(std::optional<OptionsPage> page)
+{
+    Options& options = Options::Instance();
+    if (page)
+        options.SetPage(*page);
+    options.show();
+    options.raise();
+    options.activateWindow();
 }
 
 } // namespace shell

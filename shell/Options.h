@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -23,6 +24,9 @@ class QTabWidget;
 namespace shell {
 
 class ColorSwatch;
+
+// The pages of the settings window, in their order.
+enum class OptionsPage { Houses, Ayanamsa, Chart, Colors, Map };
 
 class Options : public platform::Dialog, public platform::SingleInstance<Options> {
     Q_OBJECT
@@ -60,7 +64,7 @@ public:
     void ApplyTransitPolarRule(bool polar);
     bool HouseOptionEnabled(int code) const;
     bool HouseOptionChecked(int code) const;
-    void SetPage(int page);
+    void SetPage(OptionsPage page);
     int Page() const;
 
     // Component labels of a colour class, as texts (lblRed(k), lblGreen(k), lblBlue(k)).
@@ -122,5 +126,9 @@ private:
     std::array<QPushButton*, kMapBodies> secondLineButtons_ {};
     QLabel* imgPoint_ = nullptr;
 };
+
+// The settings window shown, raised and activated, on the given page, or on the page it was left
+// at when none is given.
+void ShowOptions(std::optional<OptionsPage> page = std::nullopt);
 
 } // namespace shell

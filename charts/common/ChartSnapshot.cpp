@@ -14,12 +14,11 @@ void ChartSnapshot::Take()
 }
 
 ChartSnapshot::Scope::Scope(const ChartSnapshot& snapshot)
-    : active_(snapshot.taken_)
 {
-    if (!active_)
+    if (!snapshot.taken_)
         return;
     shell::Main& main = shell::MainWindow();
-    live_ = core::Chart();
+    live_.emplace();
     panel1_ = main.Panel(1);
     panel2_ = main.Panel(2);
     core::Chart() = snapshot.state_;
@@ -29,9 +28,9 @@ ChartSnapshot::Scope::Scope(const ChartSnapshot& snapshot)
 
 ChartSnapshot::Scope::~Scope()
 {
-    if (!active_)
+    if (!live_)
         return;
-    core::Chart() = live_;
+    live_->Restore();
     shell::Main& main = shell::MainWindow();
     main.SetPanel(1, panel1_);
     main.SetPanel(2, panel2_);

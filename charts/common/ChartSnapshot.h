@@ -17,13 +17,14 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace charts {
 
 class ChartSnapshot {
 public:
     // Copies the live chart state and status panels 1 and 2 as they stand now.
     void Take();
-    bool Taken() const { return taken_; }
     const core::ChartState& State() const { return state_; }
 
     // While a Scope lives, the live chart state and the two panels are the copy; its end puts
@@ -39,8 +40,8 @@ public:
         friend class ChartSnapshot;
         explicit Scope(const ChartSnapshot& snapshot);
 
-        bool active_ = false;
-        core::ChartState live_;
+        // The live state, put back when the scope ends; none while the snapshot is not taken.
+        std::optional<core::KeepChartState> live_;
         QString panel1_, panel2_;
     };
     Scope Apply() const { return Scope(*this); }

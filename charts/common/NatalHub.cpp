@@ -12,7 +12,6 @@
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
-#include "shell/Options.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -249,16 +248,6 @@ void NatalHub::ToggleMainToolbar()
 void NatalHub::NewChart()
 {
     shell::MainWindow().mnuChartNew_Click();
-}
-
-void NatalHub::ShowOptions(bool firstPage)
-{
-    shell::Options& options = shell::Options::Instance();
-    if (firstPage)
-        options.SetPage(0);
-    options.show();
-    options.raise();
-    options.activateWindow();
 }
 
 void NatalHub::CloseChart()

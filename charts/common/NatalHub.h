@@ -71,7 +71,6 @@ public:
 
     // Shared handlers.
     static void NewChart(); // the new-chart dialog
-    static void ShowOptions(bool firstPage); // the settings window, on its first page if asked
     void CloseChart(); // unloads the window
     void ExitProgram(); // three beeps, the quit question; No shows the window again
     static void HelpContents(); // help topic 10

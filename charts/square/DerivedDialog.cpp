@@ -1,5 +1,6 @@
 #include "charts/square/DerivedDialog.h"
 
+#include "platform/Colors.h"
 #include "platform/PictureBox.h"
 #include "shell/Main.h"
 
@@ -13,10 +14,7 @@ void SetUpDerivedDialog(platform::Dialog& dialog, const char* name, const char* 
     dialog.setObjectName(QString::fromLatin1(name));
     dialog.setWindowTitle(QString::fromUtf8(caption));
     dialog.setWindowIcon(shell::MainWindow().windowIcon());
-    dialog.setAutoFillBackground(true);
-    QPalette white = dialog.palette();
-    white.setColor(QPalette::Window, Qt::white);
-    dialog.setPalette(white);
+    platform::PaintClientWhite(&dialog);
     dialog.SetUnloadOnClose();
     dialog.setFixedSize(
         platform::TwipsToPixels(clientWidthTwips), platform::TwipsToPixels(clientHeightTwips));

@@ -8,6 +8,7 @@
 #include "platform/MenuTable.h"
 #include "shell/About.h"
 #include "shell/CommandIds.h"
+#include "shell/Options.h"
 
 #include <QAction>
 
@@ -50,7 +51,7 @@ void SquareChart::BuildMenus()
                 shell::cmd::kFrmBlank },
 
             { { 0, "mnuOptionS", "&Настройки" } },
-            { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
+            { { 1, "mnuOptionOpt", "&Опции", [] { shell::ShowOptions(); } } },
             { { 1, "mnuOptionAsp", "&Аспекты" } },
             { { 1, "mnuFontSize", "Размер &Значков планет" } },
             { { 2, "mnuSetFont8", "8", {}, nullptr, true } },
@@ -110,7 +111,7 @@ void SquareChart::BuildSecondChartMenus()
                 shell::cmd::kTransAsp, true },
 
             { { 0, "mnuOptionS", "&Настройки" } },
-            { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(false); } } },
+            { { 1, "mnuOptionOpt", "&Опции", [] { shell::ShowOptions(); } } },
         });
     shell::Append(rows, shell::WindowsMenuRows(shell::kChartWindowsMenuSwapped));
     rows.push_back({ { 0, "mnuHelp", "&?", [] { HelpContents(); } } });

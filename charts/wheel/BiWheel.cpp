@@ -12,6 +12,7 @@
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
 #include "shell/Options.h"
 
 #include <QAction>
@@ -25,8 +26,6 @@ namespace charts {
 
 namespace {
 
-const char* const kQuitQuestion = "Вы желаете закончить работу?";
-const char* const kQuitTitle = "Прекращение работы";
 const char* const kSaveFailedTitle = "Сохранение карты";
 constexpr int kLoadGlyphSize = 9;
 
@@ -53,9 +52,9 @@ void BiWheel::BuildMenus()
     // An item that opens a window of another folder: enabled while its command is registered,
     // run under the hourglass. A table or map of the second set opens from the window's own
     // chart, with the argument given.
-    auto command = [this](int depth, const char* name, const char* caption, const char* id,
-                       bool secondSet = false,
-                       std::function<QString()> argument = {}) -> shell::MenuRow {
+    auto command
+        = [this](int depth, const char* name, const char* caption, const char* id,
+              bool secondSet = false, std::function<QString()> argument = {}) -> shell::MenuRow {
         shell::MenuRow row { { depth, name, caption }, id, true };
         if (secondSet)
             row.row.handler = [this, id, argument] {
@@ -65,13 +64,6 @@ void BiWheel::BuildMenus()
                 });
             };
         return row;
-    };
-    auto options = [] {
-        shell::Options& o = shell::Options::Instance();
-        o.SetPage(0);
-        o.show();
-        o.raise();
-        o.activateWindow();
     };
     using platform::kSeparator;
     using shell::Row;
@@ -93,7 +85,8 @@ void BiWheel::BuildMenus()
         Row({ 0, m.map, "&Астрокартография" }),
         // The two-set map rests on what this kind of chart keeps of the natal chart: it is
         // told which window opened it.
-        command(1, m.mapMap, "&Карта мира", cmd::kFrmTranMap, true, [this] { return objectName(); }),
+        command(
+            1, m.mapMap, "&Карта мира", cmd::kFrmTranMap, true, [this] { return objectName(); }),
     };
     if (m.tools) {
         rows.push_back(Row({ 0, "mnuTools", "&Инструменты" }));
@@ -101,7 +94,8 @@ void BiWheel::BuildMenus()
         rows.push_back(command(1, "mnuStarEdit", "База данных по &Звездам", cmd::kStarEdit));
     }
     rows.push_back(Row({ 0, "mnuOptionS", "&Настройки" }));
-    rows.push_back(Row({ 1, "mnuOptionOpt", "&Опции", options }));
+    rows.push_back(Row(
+        { 1, "mnuOptionOpt", "&Опции", [] { shell::ShowOptions(shell::OptionsPage::Houses); } }));
     rows.push_back(Row({ 1, m.aspectPanel, "&Аспекты", [this] { ShowAspectPanel(); } }));
     rows.push_back(command(1, m.aspEdit, "&Редактор аспектов", cmd::kAspEdit));
     shell::Append(rows, GlyphSizeRows(1, "Размер &значков планет"));
@@ -196,11 +190,7 @@ void BiWheel::mnuChartPrint_Click()
 
 void BiWheel::mnuChartExit_Click()
 {
-    for (int i = 0; i < 3; ++i)
-        platform::Beep();
-    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes) {
+    if (shell::AskQuit()) {
         shell::Main::EndProcess();
         return;
     }

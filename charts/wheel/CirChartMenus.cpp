@@ -5,6 +5,7 @@
 
 #include "shell/About.h"
 #include "shell/CommandIds.h"
+#include "shell/Options.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -54,7 +55,8 @@ void CirChart::BuildMenus()
             { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph },
 
             { { 0, "mnuOptionS", "&Настройки" } },
-            { { 1, "mnuOptionOpt", "&Опции", [] { ShowOptions(true); } } },
+            { { 1, "mnuOptionOpt", "&Опции",
+                [] { shell::ShowOptions(shell::OptionsPage::Houses); } } },
             { { 1, "mnuOptionAsp", "&Аспекты", [this] { ShowAspectPanel(); } } },
         });
     shell::Append(rows, GlyphSizeRows(1, "Размер &Значков планет"));

@@ -42,11 +42,6 @@ constexpr int kDesignGlyphSize = 9;
 const QString kGroupCaptionStyle
     = QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: 8px; }");
 
-QRect Px(const TwipsRect& r)
-{
-    return platform::TwipsToPixels(r);
-}
-
 void Paint(QWidget* w, platform::Color background, platform::Color text)
 {
     QPalette palette = w->palette();
@@ -134,13 +129,13 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
 {
     picTools = new QWidget(surface_);
     picTools->setObjectName(QStringLiteral("picTools"));
-    picTools->setGeometry(Px(layout.place));
+    picTools->setGeometry(platform::TwipsToPixels(layout.place));
     Paint(picTools, kTitleBarColor, platform::kBlack);
     picTools->installEventFilter(this);
     for (const ToolButtonLayout& b : layout.buttons) {
         auto* button = new QToolButton(picTools);
         button->setObjectName(QString::fromLatin1(ButtonName(b.id)));
-        button->setGeometry(Px(b.place));
+        button->setGeometry(platform::TwipsToPixels(b.place));
         button->setIcon(platform::StandardIcon(PictureOf(b.id)));
         button->setIconSize(QSize(16, 16));
         button->setAutoRaise(true);
@@ -151,7 +146,7 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
     }
     btnCloseTools = new QToolButton(picTools);
     btnCloseTools->setObjectName(QStringLiteral("btnCloseTools"));
-    btnCloseTools->setGeometry(Px(layout.close));
+    btnCloseTools->setGeometry(platform::TwipsToPixels(layout.close));
     btnCloseTools->setIcon(platform::StandardIcon(QStyle::SP_TitleBarCloseButton));
     btnCloseTools->setIconSize(QSize(10, 10));
     btnCloseTools->setAutoRaise(true);
@@ -164,7 +159,7 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     frAsp = new QGroupBox(QStringLiteral("Параметры аспектов"), surface_);
     frAsp->setObjectName(QStringLiteral("frAsp"));
     frAsp->setFont(font);
-    frAsp->setGeometry(Px(layout.place));
+    frAsp->setGeometry(platform::TwipsToPixels(layout.place));
     Paint(frAsp, kTitleBarColor, kHighlightTextColor);
     frAsp->installEventFilter(this);
     frAsp->hide();
@@ -172,15 +167,15 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
         AspectGroup group;
         group.frame = new QGroupBox(QString::fromUtf8(g.caption), frAsp);
         group.frame->setObjectName(QString::fromLatin1(g.name));
-        group.frame->setGeometry(Px(g.frame));
+        group.frame->setGeometry(platform::TwipsToPixels(g.frame));
         Paint(group.frame, platform::kWhite, platform::kBlack);
         group.chkDraw = new QCheckBox(QStringLiteral("Рисовать"), group.frame);
-        group.chkDraw->setGeometry(Px(g.chkDraw));
+        group.chkDraw->setGeometry(platform::TwipsToPixels(g.chkDraw));
         group.chkDraw->setChecked(g.drawOn);
         group.optOrb = new QRadioButton(QStringLiteral("С учетом орбисов"), group.frame);
-        group.optOrb->setGeometry(Px(g.optOrb));
+        group.optOrb->setGeometry(platform::TwipsToPixels(g.optOrb));
         group.optToc = new QRadioButton(QStringLiteral("Точные"), group.frame);
-        group.optToc->setGeometry(Px(g.optToc));
+        group.optToc->setGeometry(platform::TwipsToPixels(g.optToc));
         (g.orbSelected ? group.optOrb : group.optToc)->setChecked(true);
         // The group frames start a little left of the panel's edge; the caption is indented,
         // as a frame caption is, so that its first letter is not cut off there. Set once the
@@ -197,7 +192,7 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     }
     auto button = [this](const char* caption, const TwipsRect& place) {
         auto* b = new QPushButton(QString::fromUtf8(caption), frAsp);
-        b->setGeometry(Px(place));
+        b->setGeometry(platform::TwipsToPixels(place));
         return b;
     };
     btnAspOk = button("OK", layout.ok);

@@ -23,6 +23,8 @@ namespace tables {
 
 namespace {
 
+using platform::TwipsToPixels;
+
 const char* const kDesignDescription = "Стандартный набор аспектов";
 const char* const kFilter = "Файлы орбисов аспектов|*.orb";
 constexpr int kHelpTopic = 75;
@@ -59,11 +61,6 @@ constexpr FrameDef kFrames[] = {
 
 constexpr int kRowTop[3] = { 260, 680, 1080 };
 
-int Px(int twips)
-{
-    return platform::TwipsToPixels(twips);
-}
-
 } // namespace
 
 void AspEdit::ShowEditor()
@@ -83,25 +80,24 @@ AspEdit::AspEdit()
     if (const QList<QWidget*> loaded = platform::Forms::Loaded(); !loaded.isEmpty())
         setWindowIcon(loaded.front()->windowIcon());
     platform::CentreOnFirstShow(this);
-    setFixedSize(Px(4395), Px(4440));
+    setFixedSize(TwipsToPixels(4395), TwipsToPixels(4440));
     // Its controls are placed in twips for the design's form font.
     setFont(platform::ControlFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    platform::PaintClientWhite(this);
 
     auto* lblDescr = new QLabel(QStringLiteral("&Описание набора аспектов"), this);
-    lblDescr->move(Px(60), Px(80) - 2);
+    lblDescr->move(TwipsToPixels(60), TwipsToPixels(80) - 2);
     lblDescr->adjustSize(); // the screen font is wider than the designed one
     txtDescr = new QLineEdit(QString::fromUtf8(kDesignDescription), this);
-    txtDescr->setGeometry(Px(105), Px(360), Px(4065), Px(320));
+    txtDescr->setGeometry(
+        TwipsToPixels(105), TwipsToPixels(360), TwipsToPixels(4065), TwipsToPixels(320));
     lblDescr->setBuddy(txtDescr);
 
     for (const FrameDef& def : kFrames) {
         auto* frame = new QGroupBox(QString::fromUtf8(def.caption), this);
         frame->setObjectName(QString::fromUtf8(def.name));
-        frame->setGeometry(Px(def.left), Px(def.top), Px(def.width), Px(def.height));
+        frame->setGeometry(TwipsToPixels(def.left), TwipsToPixels(def.top),
+            TwipsToPixels(def.width), TwipsToPixels(def.height));
         for (int row = 0; row < 3; ++row) {
             for (int side = 0; side < 2; ++side) {
                 const int slot = def.pairs[row][side];
@@ -112,26 +108,32 @@ AspEdit::AspEdit()
                 label->setFont(platform::ControlFont(platform::kGlyphFont, 11.25));
                 label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                                          .arg(platform::ToQColor(def.labelColor).name()));
-                label->setGeometry(Px(side == 0 ? 165 : 990), Px(kRowTop[row]), Px(210), Px(300));
+                label->setGeometry(TwipsToPixels(side == 0 ? 165 : 990),
+                    TwipsToPixels(kRowTop[row]), TwipsToPixels(210), TwipsToPixels(300));
                 label->setProperty("glyphLetter", QString::fromUtf8(kLabelLetters[slot]));
                 lblAsp[slot] = label;
                 auto* field = new QLineEdit(QString::fromUtf8(core::kDesignOrbs[slot]), frame);
                 field->setObjectName(QStringLiteral("txtOrb%1").arg(slot));
-                field->setGeometry(Px(side == 0 ? 345 : 1170), Px(kRowTop[row]), Px(600), Px(300));
+                field->setGeometry(TwipsToPixels(side == 0 ? 345 : 1170),
+                    TwipsToPixels(kRowTop[row]), TwipsToPixels(600), TwipsToPixels(300));
                 txtOrb[slot] = field;
             }
         }
     }
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setGeometry(Px(165), Px(3960), Px(825), Px(420));
+    btnOK->setGeometry(
+        TwipsToPixels(165), TwipsToPixels(3960), TwipsToPixels(825), TwipsToPixels(420));
     btnOK->setDefault(true);
     btnSave = new QPushButton(QStringLiteral("Со&хранить"), this);
-    btnSave->setGeometry(Px(1005), Px(3960), Px(1020), Px(420));
+    btnSave->setGeometry(
+        TwipsToPixels(1005), TwipsToPixels(3960), TwipsToPixels(1020), TwipsToPixels(420));
     btnOpen = new QPushButton(QStringLiteral("О&ткрыть"), this);
-    btnOpen->setGeometry(Px(2070), Px(3960), Px(960), Px(420));
+    btnOpen->setGeometry(
+        TwipsToPixels(2070), TwipsToPixels(3960), TwipsToPixels(960), TwipsToPixels(420));
     btnHelp = new QPushButton(QStringLiteral("&?"), this);
-    btnHelp->setGeometry(Px(3060), Px(3940), Px(690), Px(420));
+    btnHelp->setGeometry(
+        TwipsToPixels(3060), TwipsToPixels(3940), TwipsToPixels(690), TwipsToPixels(420));
     // The set is written one value a line.
     for (QLineEdit* field : findChildren<QLineEdit*>())
         platform::MakeOneLineField(field);

@@ -1,6 +1,7 @@
 #include "tables/aspects/MultSel.h"
 
 #include "core/ChartState.h"
+#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
@@ -41,14 +42,9 @@ CompareWindow::PartnerHandOff& HandOff()
     return handOff;
 }
 
-int Px(double twips)
-{
-    return platform::TwipsToPixels(twips);
-}
-
 int CmToPx(double cm)
 {
-    return Px(cm * platform::kTwipsPerCentimetre);
+    return platform::TwipsToPixels(cm * platform::kTwipsPerCentimetre);
 }
 
 void SetTextColor(QWidget* w, platform::Color color)
@@ -82,26 +78,25 @@ CompareWindow::CompareWindow(const CompareDescription& description)
     layout->setSpacing(0);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Px(description.clientWidth), Px(kClientHeight));
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
+    client->setFixedSize(
+        platform::TwipsToPixels(description.clientWidth), platform::TwipsToPixels(kClientHeight));
+    platform::PaintClientWhite(client);
     layout->addWidget(client);
     BuildMenus(client);
 
     scrTop = new QScrollBar(Qt::Vertical, client);
     scrTop->setObjectName(QStringLiteral("scrTop"));
-    scrTop->setGeometry(Px(120), Px(240), Px(255), Px(2540));
+    scrTop->setGeometry(platform::TwipsToPixels(120), platform::TwipsToPixels(240),
+        platform::TwipsToPixels(255), platform::TwipsToPixels(2540));
     scrTop->setRange(0, kDesignScrollMax);
     scrTop->setSingleStep(1);
     connect(scrTop, &QScrollBar::valueChanged, this, [this](int v) { scrTop_Change(v); });
 
     picSel = new QWidget(client);
     picSel->setObjectName(QStringLiteral("picSel"));
-    picSel->setAutoFillBackground(true);
-    picSel->setPalette(white);
-    picSel->setGeometry(Px(kListLeft), Px(kListTop), Px(description.listWidth), Px(2540));
+    platform::PaintClientWhite(picSel);
+    picSel->setGeometry(platform::TwipsToPixels(kListLeft), platform::TwipsToPixels(kListTop),
+        platform::TwipsToPixels(description.listWidth), platform::TwipsToPixels(2540));
     picSel->lower();
 
     const QFont headerFont = platform::DisplayFont(platform::kGlyphFont, 8.25, true);
@@ -110,14 +105,17 @@ CompareWindow::CompareWindow(const CompareDescription& description)
         QLabel* header = new QLabel(platform::GlyphText(QString::fromLatin1(pair.caption)), picSel);
         header->setObjectName(QStringLiteral("Label%1").arg(p + 1));
         header->setFont(headerFont);
-        header->setGeometry(Px(description.markLeft[static_cast<std::size_t>(p)]), Px(120),
-            Px(kMarkWidth), Px(kMarkHeight));
+        header->setGeometry(
+            platform::TwipsToPixels(description.markLeft[static_cast<std::size_t>(p)]),
+            platform::TwipsToPixels(120), platform::TwipsToPixels(kMarkWidth),
+            platform::TwipsToPixels(kMarkHeight));
         Label[static_cast<std::size_t>(p)] = header;
     }
 
     Frame1 = new QGroupBox(QStringLiteral("Пары"), client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Px(description.frameLeft), Px(120), Px(1095), Px(2660));
+    Frame1->setGeometry(platform::TwipsToPixels(description.frameLeft),
+        platform::TwipsToPixels(120), platform::TwipsToPixels(1095), platform::TwipsToPixels(2660));
     const QFont optionFont = platform::DisplayFont(platform::kGlyphFont, 9, true);
     for (int p = 0; p < kComparePairs; ++p) {
         const ComparePair& pair = description.pairs[static_cast<std::size_t>(p)];
@@ -125,7 +123,8 @@ CompareWindow::CompareWindow(const CompareDescription& description)
             = new QRadioButton(platform::GlyphText(QString::fromLatin1(pair.caption)), Frame1);
         option->setObjectName(QString::fromLatin1(pair.option));
         option->setFont(optionFont);
-        option->setGeometry(Px(120), Px(kOptionTop[p]), Px(855), Px(260));
+        option->setGeometry(platform::TwipsToPixels(120), platform::TwipsToPixels(kOptionTop[p]),
+            platform::TwipsToPixels(855), platform::TwipsToPixels(260));
         connect(option, &QRadioButton::clicked, this, [this, p] { opt_Click(p); });
         opt[static_cast<std::size_t>(p)] = option;
     }
@@ -220,9 +219,9 @@ void CompareWindow::MakeRowCells(int row)
     auto* name = new QLabel(list_.Row(row).fields.name, picSel);
     name->setObjectName(QStringLiteral("lblName"));
     name->setProperty("index", row);
-    name->move(Px(kNameLeft), top);
+    name->move(platform::TwipsToPixels(kNameLeft), top);
     name->adjustSize(); // the cell widens to fit its text
-    name->resize(name->width(), Px(kNameHeight));
+    name->resize(name->width(), platform::TwipsToPixels(kNameHeight));
     name->installEventFilter(this);
     if (HandOff())
         name->setCursor(Qt::PointingHandCursor);
@@ -238,8 +237,8 @@ void CompareWindow::MakeRowCells(int row)
         mark->setObjectName(QString::fromLatin1(d.pairs[static_cast<std::size_t>(p)].mark));
         mark->setProperty("index", row);
         mark->setFont(markFont);
-        mark->setGeometry(
-            Px(d.markLeft[static_cast<std::size_t>(p)]), top, Px(kMarkWidth), Px(kMarkHeight));
+        mark->setGeometry(platform::TwipsToPixels(d.markLeft[static_cast<std::size_t>(p)]), top,
+            platform::TwipsToPixels(kMarkWidth), platform::TwipsToPixels(kMarkHeight));
         mark->hide();
         chk[static_cast<std::size_t>(row)][static_cast<std::size_t>(p)] = mark;
     }

@@ -54,7 +54,6 @@ public:
     bool mnuTablePrint_Click();
 
     const AfeticsEngine& Engine() const { return engine_; }
-    const AfeticsLayout& Layout() const { return layout_; }
 
 private:
     void BuildControls();

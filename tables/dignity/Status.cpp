@@ -193,10 +193,10 @@ void Status::BuildControls()
     for (const SummaryGroup& g : kSummaryGroups) {
         summary(nullptr, g.caption, kGroupCaptionLeft, top, kGroupCaptionWidth);
         summary(g.verdict, "", g.verdictLeft, top, kVerdictWidth);
-        for (std::size_t k = 0; k < std::size(kShareColumns); ++k)
-            if (g.shares[k])
-                summary(g.shares[k], "", kShareColumns[k].left, top + kSummaryLabelHeight,
-                    kShareColumns[k].width);
+        for (std::size_t column = 0; column < std::size(kShareColumns); ++column)
+            if (g.shares[column])
+                summary(g.shares[column], "", kShareColumns[column].left, top + kSummaryLabelHeight,
+                    kShareColumns[column].width);
         top += kGroupStep;
     }
 

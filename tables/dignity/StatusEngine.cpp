@@ -190,16 +190,6 @@ void StatusEngine::ClearRecs()
     MinComponent.clear();
 }
 
-void StatusEngine::CalcStatus()
-{
-    Score(Positions(StatusMode::Cosmogram));
-}
-
-void StatusEngine::CalcStatusH()
-{
-    Score(Positions(StatusMode::Horoscope));
-}
-
 void StatusEngine::Score(const StatusPositions& positions)
 {
     for (int i = 0; i < kStatusPlanets; ++i) {

@@ -83,11 +83,9 @@ public:
     void Run(StatusMode mode);
     void Run(const StatusPositions& positions);
 
-    // The steps, in chain order: ClearRecs, CalcStatus (or CalcStatusH), Stihii, Kresty, Zony,
-    // Quadr, Polusph1, Polusph2, CalcYanInDen, KarmicStatus.
+    // The steps, in chain order: ClearRecs, Score (the positions by sign or by house), Stihii,
+    // Kresty, Zony, Quadr, Polusph1, Polusph2, CalcYanInDen, KarmicStatus.
     void ClearRecs();
-    void CalcStatus(); // by sign
-    void CalcStatusH(); // by house
     // Scoring from given position numbers, then the totals, shares and verdicts.
     void Score(const StatusPositions& positions);
     void Stihii();

@@ -62,21 +62,6 @@ const char* const kTitleStart = "Эфемериды ";
 const char* const kLongitudeSuffix = "  [Долготы]";
 const char* const kLatitudeSuffix = "  [Деклинации]";
 
-// Puts back the chart state it found, however the build ends.
-class KeepChartState {
-public:
-    KeepChartState()
-        : saved_(core::Chart())
-    {
-    }
-    ~KeepChartState() { core::Chart() = saved_; }
-    KeepChartState(const KeepChartState&) = delete;
-    KeepChartState& operator=(const KeepChartState&) = delete;
-
-private:
-    core::ChartState saved_;
-};
-
 // Screen pixels in centimetres: 15 twips a pixel, 1440 twips an inch.
 double PixelsToCm(double pixels)
 {
@@ -168,7 +153,7 @@ EphemerisTable BuildEphemerisTable(
             throw core::CalcError(kEphemerisYearOutOfRange);
         const std::span<const Member> values
             = kind == EphemerisKind::Longitudes ? kLongitudes : kLatitudes;
-        const KeepChartState keep;
+        const core::KeepChartState keep; // however the build ends
         core::ChartState& s = core::Chart();
         for (int d = 1; d <= days; ++d) {
             core::JulDay(static_cast<int>(year), static_cast<int>(month), d, 0, true);

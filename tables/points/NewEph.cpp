@@ -1,6 +1,7 @@
 #include "tables/points/NewEph.h"
 
 #include "core/CalcError.h"
+#include "platform/Colors.h"
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
@@ -88,10 +89,7 @@ NewEph::NewEph()
     setObjectName(QString::fromLatin1(shell::cmd::kNewEph));
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowIcon(shell::MainWindow().windowIcon());
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    platform::PaintClientWhite(this);
     // "Отмена" and the frame's close box end the dialog: the next opening shows the design period.
     SetUnloadOnClose();
 

@@ -93,27 +93,12 @@ const char* const kMotionHeader = "V, °/сут";
 const char* const kDegree = "°";
 const int kSunGap = 12; // blanks where the Sun and Proserpina rows have no latitude
 
-// Puts the chart state back as it was when the guard was made, however the scope is left.
-class ChartStateGuard {
-public:
-    ChartStateGuard()
-        : saved_(core::Chart())
-    {
-    }
-    ~ChartStateGuard() { core::Chart() = saved_; }
-    ChartStateGuard(const ChartStateGuard&) = delete;
-    ChartStateGuard& operator=(const ChartStateGuard&) = delete;
-
-private:
-    core::ChartState saved_;
-};
-
 } // namespace
 
 DailyMotion NatalDailyMotion()
 {
     DailyMotion motion;
-    const ChartStateGuard guard;
+    const core::KeepChartState keep;
     const double t0 = core::Chart().T;
     std::array<double, core::kBodyCount> before {};
     core::CalcPlanets(t0 - kHour);

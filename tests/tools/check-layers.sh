@@ -1,71 +1,70 @@
 #!/usr/bin/env bash
 # Checks the #include "..." lines of every source folder against the layers of the program:
-#   core <- platform <- shell <- charts/*, tables/*, maps <- app
-# A folder may include its own headers and those of the layers below it; a window folder also
-# those of the common folder of its kind (charts/common, tables/common; the map windows and the
-# sky map among the point tables are picture windows too, so maps and tables/points may use
-# charts/common; the map table and the square charts' lunar-mansion table are table windows, so
-# maps and charts/square may use tables/common as well); app, tests and bench
-# anything. Prints each include that breaks the rule and exits 1 when there is one.
+#   core <- platform <- shell <- window kit <- charts/*, tables/*, maps, dialogs, databases <- app
+# The window kit is what windows of every family share: the picture window (charts/common) and
+# the table window (tables/common), one layer, since a map table is a table window and the sky
+# map among the point tables a picture window. A folder may include its own headers and those of
+# the layers below it; the two kit folders may include each other; a window folder includes no
+# other window folder (windows reach each other through registered commands). app, tests and
+# bench may include anything. Prints each include that breaks the rule and exits 1 when there is
+# one. One grep and one awk pass over the tree, so the check stays quick however many files there
+# are.
 # Usage: check-layers.sh SOURCE_ROOT
 set -euo pipefail
 root="${1:?usage: check-layers.sh SOURCE_ROOT}"
 cd "$root"
 
-# The folders a file of folder $1 may include, as path prefixes.
-allowed() {
-    case "$1" in
-    core) echo "core" ;;
-    platform) echo "core platform" ;;
-    shell) echo "core platform shell" ;;
-    # The lunar-mansion table of the square charts' folder is a table window.
-    charts/square) echo "core platform shell charts/common tables/common $1" ;;
-    charts/*) echo "core platform shell charts/common $1" ;;
-    tables/points) echo "core platform shell tables/common charts/common $1" ;;
-    tables/*) echo "core platform shell tables/common $1" ;;
-    maps) echo "core platform shell charts/common tables/common maps" ;;
-    *) echo "*" ;;
-    esac
-}
+folders=()
+for folder in core platform shell charts tables maps dialogs databases; do
+    [ -d "$folder" ] && folders+=("$folder")
+done
 
-# The folder a file belongs to: charts/X and tables/X are folders of their own, every other top
-# folder is one folder with its subfolders.
-folder_of() {
-    case "$1" in
-    charts/*/* | tables/*/*) echo "$1" | cut -d/ -f1-2 ;;
-    */*) echo "${1%%/*}" ;;
-    *) echo "" ;;
-    esac
-}
-
-bad=0
-while IFS= read -r file; do
-    file="${file#./}"
-    own="$(folder_of "$file")"
-    rule="$(allowed "$own")"
-    [ "$rule" = "*" ] && continue
-    while IFS=: read -r line header; do
-        target="$(folder_of "$header")"
-        # Includes of no project folder (a header beside the file) are the folder's own.
-        case "${header%%/*}" in
-        core | platform | shell | charts | tables | maps | app) ;;
-        *) continue ;;
-        esac
-        ok=0
-        for prefix in $rule; do
-            [ "$target" = "$prefix" ] && ok=1
-        done
-        if [ $ok -eq 0 ]; then
-            echo "$file:$line: $own may not include $header"
-            bad=1
-        fi
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" \
-        | sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/')
-done < <(find core platform shell charts tables maps -type f \( -name '*.h' -o -name '*.cpp' \) \
-    2>/dev/null | sort)
-
-if [ $bad -ne 0 ]; then
-    echo "layering: includes above break the layers"
-    exit 1
-fi
-echo "layering: every include follows the layers"
+# grep prints FILE:LINE:TEXT; files are taken in name order, lines in file order.
+{ grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' \
+      "${folders[@]}" 2>/dev/null || true; } \
+    | LC_ALL=C sort -t: -k1,1 -k2,2n \
+    | awk -F: '
+    # The folder a path belongs to: charts/X and tables/X are folders of their own, every other
+    # top folder is one folder with its subfolders.
+    function folder_of(path,    parts, n) {
+        n = split(path, parts, "/")
+        if ((parts[1] == "charts" || parts[1] == "tables") && n >= 3)
+            return parts[1] "/" parts[2]
+        return n >= 2 ? parts[1] : ""
+    }
+    # The layer of a folder: 0 core, 1 platform, 2 shell, 3 the window kit, 4 a window folder,
+    # 5 the composition root.
+    function layer_of(folder) {
+        if (folder == "core") return 0
+        if (folder == "platform") return 1
+        if (folder == "shell") return 2
+        if (folder == "charts/common" || folder == "tables/common") return 3
+        if (folder == "app") return 5
+        return 4
+    }
+    function allowed(own, target) {
+        if (target == own) return 1
+        if (layer_of(target) < layer_of(own)) return 1
+        return layer_of(own) == 3 && layer_of(target) == 3
+    }
+    BEGIN { projects["core"]; projects["platform"]; projects["shell"]; projects["charts"]
+            projects["tables"]; projects["maps"]; projects["dialogs"]; projects["databases"]
+            projects["app"]; bad = 0 }
+    {
+        file = $1; line = $2
+        text = substr($0, length($1) + length($2) + 3)
+        if (match(text, /"[^"]*"/) == 0) next
+        header = substr(text, RSTART + 1, RLENGTH - 2)
+        top = header; sub(/\/.*/, "", top)
+        # Includes of no project folder (a header beside the file) are the folder own.
+        if (!(top in projects)) next
+        own = folder_of(file)
+        if (!allowed(own, folder_of(header))) {
+            print file ":" line ": " own " may not include " header
+            bad = 1
+        }
+    }
+    END {
+        if (bad) { print "layering: includes above break the layers"; exit 1 }
+        print "layering: every include follows the layers"
+    }'

@@ -518,8 +518,9 @@ TEST_F(TableWindowTest, PaperShowsNoFocusSelectionOrCursor)
         const QString selected = before ? before->selectedText() : QString();
         EXPECT_TRUE(table->PrintTable());
         EXPECT_EQ(inTable(), before);
-        if (before)
+        if (before) {
             EXPECT_EQ(before->selectedText(), selected);
+        }
         EXPECT_TRUE(platform::Forms::WindowOf(table)->isMaximized());
     }
 }
