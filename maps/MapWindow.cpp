@@ -1,6 +1,7 @@
 #include "maps/MapWindow.h"
 
 #include "core/NumberText.h"
+#include "maps/FrmAzimut.h"
 #include "maps/MapDrawing.h"
 #include "maps/MapLines.h"
 #include "platform/Forms.h"
@@ -337,6 +338,12 @@ void RegisterMapWindows()
         .needs = shell::ChartNeeds::SecondMoment }));
     shell::RegisterForm(size(
         { .form = cmd::kFrmLP, .open = [](const QString&) { ShowFrmLP(); }, .command = false }));
+    shell::RegisterForm({ .form = cmd::kFrmAzimut,
+        .open = [](const QString&) { ShowFrmAzimut(); },
+        .widthTwips = FrmAzimut::kClientWidth,
+        .heightTwips = FrmAzimut::kClientHeight,
+        .size = shell::DesignSize::Client,
+        .command = false });
 }
 
 } // namespace maps

@@ -8,10 +8,12 @@
 #include "core/ChartState.h"
 #include "core/Pipeline.h"
 #include "core/Stores.h"
+#include "maps/FrmAzimut.h"
 #include "maps/MapLines.h"
 #include "maps/MapWindow.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -318,6 +321,35 @@ TEST_F(MapWindowTest, ReportMapIsDrawnUnseenWithAllTwelveBodies)
     EXPECT_EQ(image.size(), QSize(799, 397));
     maps::UnloadDefaultFrmMap();
     EXPECT_FALSE(platform::Forms::IsLoaded(&map));
+}
+
+// The blank window: a white child window of its own picture size, the chart name printed in
+// "Dellith" with its top-left corner at (5, 5) of a scale running -100..100 with y up, and nothing
+// else.
+TEST_F(MapWindowTest, BlankWindowPrintsTheChartNameAtFiveFive)
+{
+    maps::FrmAzimut* window = maps::ShowFrmAzimut();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmAzimut"));
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window)), nullptr)
+        << "a child window of the main window";
+    platform::PictureBox& pic = *window->Surface();
+    EXPECT_EQ(pic.size(),
+        QSize(platform::TwipsToPixels(maps::FrmAzimut::kClientWidth),
+            platform::TwipsToPixels(maps::FrmAzimut::kClientHeight)));
+    ASSERT_EQ(pic.Recording().size(), 1u);
+    const DrawOp& name = pic.Recording().front();
+    EXPECT_EQ(name.kind, DrawOp::Kind::Print);
+    EXPECT_EQ(name.text, QStringLiteral("Иванов"));
+    EXPECT_EQ(name.fontName, QStringLiteral("Dellith"));
+    EXPECT_EQ(name.x1, 5);
+    EXPECT_EQ(name.y1, 5);
+    // Right of and above the middle: the scale runs left to right and bottom to top.
+    EXPECT_NEAR(pic.ToPixelX(0), pic.width() / 2.0, 0.5);
+    EXPECT_GT(pic.ToPixelX(5), pic.ToPixelX(0));
+    EXPECT_LT(pic.ToPixelY(5), pic.ToPixelY(0));
+    EXPECT_NEAR(pic.ToPixelY(100), 0, 0.5);
+    EXPECT_EQ(pic.Image().pixelColor(2, 2), QColor(Qt::white));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/CalcError.h"
 #include "core/DegreeMath.h"
+#include "core/theory/Planets.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
@@ -11,6 +12,7 @@
 #include "tables/points/Parsy.h"
 #include "tables/points/PointBodies.h"
 #include "tables/points/TocTab.h"
+#include "tables/points/TransTab.h"
 #include "tables/points/frmHelio.h"
 
 #include <QAction>
@@ -309,16 +311,81 @@ TEST_F(PointTablesTest, PositionsTableTexts)
 }
 
 // A moment the theory cannot compute: the failure reaches the opener, no window stays and the
-// chart state is as it was.
+// chart state is as it was, for either body set.
 TEST_F(PointTablesTest, PositionsTableFailureLeavesNoWindow)
 {
     core::Chart().T = std::numeric_limits<double>::infinity();
     const std::vector<std::uint64_t> before = StateBits();
     EXPECT_THROW(tables::ShowTocTab(), core::CalcError);
     EXPECT_EQ(platform::Forms::DefaultIfLoaded<TocTab>(), nullptr);
+    EXPECT_THROW(tables::ShowTransTab(), core::CalcError);
+    EXPECT_EQ(platform::Forms::DefaultIfLoaded<TransTab>(), nullptr);
     EXPECT_EQ(StateBits(), before);
     for (QWidget* w : platform::Forms::Loaded())
         EXPECT_EQ(qobject_cast<TableWindow*>(w), nullptr);
+}
+
+// The second set's table after a transit: the set's own longitudes, latitudes (none for Vaksya)
+// and motions an hour either side of the second moment, the motions as full number texts whatever
+// the regional setting; its own window under the design caption; the chart state as it was.
+TEST_F(PointTablesTest, SecondSetPositionsTable)
+{
+    ComputeMoscow(core::AyanamsaChoice::None);
+    core::ComputeSecondMoment({ "2025", "1", "10", "9", "30", "55", "45", "37", "30", "3" });
+    core::ChartState& s = core::Chart();
+    const std::vector<std::uint64_t> before = StateBits();
+
+    // The second set two hours apart, as the table must take it.
+    const core::ChartState saved = s;
+    constexpr double kHour = 1.0 / (36525.0 * 24.0);
+    std::array<double, core::kBodyCount> earlier {};
+    core::CalcTranPlanets(saved.T - kHour);
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        earlier[body - 1] = s.SecondLon(body);
+    core::CalcTranPlanets(saved.T + kHour);
+    std::array<double, core::kBodyCount> perDay {};
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        perDay[body - 1] = 12 * std::remainder(s.SecondLon(body) - earlier[body - 1], 360);
+    s = saved;
+
+    Russian();
+    tables::ShowTransTab();
+    TransTab* table = platform::Forms::DefaultIfLoaded<TransTab>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(StateBits(), before);
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Транзитные планеты"));
+    EXPECT_TRUE(table->isWindow()) << "a window of its own, not in the main window";
+    EXPECT_EQ(platform::Forms::WindowOf(table), table);
+
+    const QString gap(12, QLatin1Char(' '));
+    auto motion = [&](int body) { return platform::NumberText(perDay[body - 1]); };
+    const struct {
+        int body;
+        QString text;
+    } rows[] = {
+        { kSun, L8(s.SunT) + gap + motion(kSun) },
+        { kMoon, L8(s.MoonT) + " " + B6(s.MoonTLat) + " " + motion(kMoon) },
+        { kMercury, L8(s.MercuryT) + " " + B6(s.MercuryTLat) + " " + motion(kMercury) },
+        { kProserpina, L8(s.ProserpinaT) + gap + motion(kProserpina) },
+        { kChiron, L8(s.ChironT) + " " + B6(s.ChironTLat) + " " + motion(kChiron) },
+        { kLilith, L8(s.LilithT) },
+        { kRahu, L8(s.RahuT) },
+        { kKetu, L8(s.KetuT) },
+        { kVaksya, L8(s.VaksyaT) + gap + motion(kVaksya) },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(table->Text(QStringLiteral("lblPos"), row.body - 1), row.text) << row.body;
+    const QString moon = table->Text(QStringLiteral("lblPos"), kMoon - 1);
+    EXPECT_FALSE(moon.contains(QLatin1Char(','))) << moon.toStdString();
+    EXPECT_GT(perDay[kMoon - 1], 11.5);
+    EXPECT_LT(perDay[kMoon - 1], 15.5);
+    EXPECT_NE(s.MoonT, s.Moon) << "the second moment differs from the natal one";
+    EXPECT_EQ(
+        table->Text(QStringLiteral("lblMark"), kMercury - 1), MotionMark(perDay[kMercury - 1]));
+    EXPECT_EQ(table->Text(QStringLiteral("lblMark"), kKetu - 1), "R");
+    // The head and house blocks read the chart state as the natal table does.
+    EXPECT_EQ(table->Text(QStringLiteral("lblName"), 0), QStringLiteral("Анна"));
+    EXPECT_EQ(table->Text(QStringLiteral("lblCuspLon"), 3), L8(s.Asc));
 }
 
 TEST_F(PointTablesTest, HeliocentricRows)
