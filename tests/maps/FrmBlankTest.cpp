@@ -292,40 +292,57 @@ TEST_F(FrmBlankTest, TheAspectGridIsPaintedFromTheCellsOfTheDefaultGrid)
 
 // Each report computes the grid, the status and the afetics afresh for the chart of its moment:
 // a second report for another chart equals a fresh computation for that chart, not the first.
+// The karmic section shows its figures whether or not the core section is chosen.
 TEST_F(FrmBlankTest, EachReportTakesFreshFiguresOfItsOwnChart)
 {
+    struct Sections {
+        const char* name;
+        bool core;
+        int karmicTop; // the karmic section's title
+    };
     std::vector<std::vector<Op>> reports;
     for (const shell::ChartFields& chart : { Moscow(), Other() }) {
-        SetChart(chart);
-        FrmBlank& blank = OpenForPicture();
-        ASSERT_TRUE(Generate(blank, Out(chart.name + QStringLiteral(".pdf"))));
-        const std::vector<Op> ops = blank.pdfBox1.Record();
-        reports.push_back(ops);
+        for (const Sections& sections :
+            { Sections { "all", true, 450 }, Sections { "karmic only", false, 150 } }) {
+            SetChart(chart);
+            FrmBlank& blank = OpenForPicture();
+            blank.chkYadro->setChecked(sections.core);
+            blank.chkMap->setChecked(false);
+            ASSERT_TRUE(Generate(blank,
+                Out(chart.name + QString::fromLatin1(sections.name) + QStringLiteral(".pdf"))));
+            const std::vector<Op> ops = blank.pdfBox1.Record();
+            if (sections.core)
+                reports.push_back(ops);
 
-        const shell::StatusFigures sign = shell::CalculateStatus(shell::StatusBasis::Sign);
-        const shell::StatusFigures house = shell::CalculateStatus(shell::StatusBasis::House);
-        const shell::AfeticsFigures afetics = shell::CalculateStandardAfetics();
-        const std::string name = chart.name.toStdString();
-        const std::vector<Op> totals = Row(ops, 150 + 110);
-        ASSERT_EQ(totals.size(), 18u) << name;
-        for (std::size_t i = 0; i < totals.size(); ++i)
-            EXPECT_EQ(totals[i].text, sign.totals[i]) << name << " total " << i;
-        ASSERT_EQ(Row(ops, 150 + 200).size(), 5u) << name;
-        EXPECT_EQ(Row(ops, 150 + 200)[0].text, house.verdicts[0]) << name;
+            const shell::StatusFigures sign = shell::CalculateStatus(shell::StatusBasis::Sign);
+            const shell::StatusFigures house = shell::CalculateStatus(shell::StatusBasis::House);
+            const shell::AfeticsFigures afetics = shell::CalculateStandardAfetics();
+            const std::string name = chart.name.toStdString() + ", " + sections.name;
+            const std::vector<Op> totals = Row(ops, 150 + 110);
+            ASSERT_EQ(totals.size(), sections.core ? 18u : 0u) << name;
+            for (std::size_t i = 0; i < totals.size(); ++i)
+                EXPECT_EQ(totals[i].text, sign.totals[i]) << name << " total " << i;
+            if (sections.core) {
+                ASSERT_EQ(Row(ops, 150 + 200).size(), 5u) << name;
+                EXPECT_EQ(Row(ops, 150 + 200)[0].text, house.verdicts[0]) << name;
+            }
 
-        // Karmic rows at 550 (by sign), 600 (by house), 650 strength, 700 goodness: the label,
-        // then the twelve planets; strength black, the others coloured by their values.
-        const std::array<const std::array<QString, 12>*, 4> values { &sign.karmic, &house.karmic,
-            &afetics.strength, &afetics.goodness };
-        for (std::size_t r = 0; r < values.size(); ++r) {
-            const std::vector<Op> row = Row(ops, 550 + 50 * static_cast<double>(r));
-            ASSERT_EQ(row.size(), 13u) << name << " row " << r;
-            EXPECT_EQ(row[0].color, platform::kBlack) << name << " row " << r;
-            for (std::size_t p = 0; p < 12; ++p) {
-                EXPECT_EQ(row[p + 1].text, (*values[r])[p]) << name << " row " << r;
-                EXPECT_EQ(
-                    row[p + 1].color, r == 2 ? platform::kBlack : maps::ValueColor((*values[r])[p]))
-                    << name << " row " << r << " planet " << p;
+            // Karmic rows 100 (by sign), 150 (by house), 200 (strength), 250 (goodness) below the
+            // section's title: the label, then the twelve planets; strength black, the others
+            // coloured by their values.
+            const std::array<const std::array<QString, 12>*, 4> values { &sign.karmic,
+                &house.karmic, &afetics.strength, &afetics.goodness };
+            for (std::size_t r = 0; r < values.size(); ++r) {
+                const std::vector<Op> row
+                    = Row(ops, sections.karmicTop + 100 + 50 * static_cast<double>(r));
+                ASSERT_EQ(row.size(), 13u) << name << " row " << r;
+                EXPECT_EQ(row[0].color, platform::kBlack) << name << " row " << r;
+                for (std::size_t p = 0; p < 12; ++p) {
+                    EXPECT_EQ(row[p + 1].text, (*values[r])[p]) << name << " row " << r;
+                    EXPECT_EQ(row[p + 1].color,
+                        r == 2 ? platform::kBlack : maps::ValueColor((*values[r])[p]))
+                        << name << " row " << r << " planet " << p;
+                }
             }
         }
     }

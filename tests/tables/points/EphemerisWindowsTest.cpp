@@ -3,16 +3,22 @@
 // two HTML commands as the user reaches them.
 
 #include "common/Fixture.h"
+#include "common/ShownCells.h"
 #include "tables/points/Ephemer.h"
 #include "tables/points/NewEph.h"
 
 #include "core/ChartState.h"
+#include "core/Lookups.h"
 #include "core/Pipeline.h"
+#include "core/Stores.h"
+#include "core/TimeScales.h"
+#include "core/theory/Planets.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/Main.h"
 
@@ -30,6 +36,8 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -342,6 +350,52 @@ TEST_F(EphemerisWindowsTest, SaveAndAddGoThroughTheWindowsDialog)
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
     EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith(
         QStringLiteral("Не удалось записать файл ") + answer));
+}
+
+// Every cell of a month's window against the body set computed at 0h UT of its day, the glyph
+// over a column naming its body; both kinds, in tropical and in sidereal reckoning.
+TEST_F(EphemerisWindowsTest, EveryCellShowsItsBodyAtZeroHoursOfItsDay)
+{
+    struct Case {
+        EphemerisKind kind;
+        int month, year;
+        core::AyanamsaChoice ayanamsa;
+    };
+    const Case cases[] = {
+        { EphemerisKind::Latitudes, 12, 2023, core::AyanamsaChoice::Tropical },
+        { EphemerisKind::Latitudes, 4, 1961, core::AyanamsaChoice::Lahiri },
+        { EphemerisKind::Longitudes, 7, 2024, core::AyanamsaChoice::Lahiri },
+    };
+    const auto columns = tables::EphemerisColumns();
+    for (const Case& c : cases) {
+        core::DesignStores().ayanamsa = c.ayanamsa;
+        Ephemer* w = OpenOne(c.kind, c.month, c.year);
+        ShownCells shown(*w);
+        core::ChartState& s = core::Chart();
+        for (int d = 1; d <= w->Table().Days(); ++d) {
+            core::JulDay(c.year, c.month, d, 0, true);
+            s.T = core::JulCent(s.JD);
+            core::SidTime0();
+            core::CalcPlanets(s.T);
+            shown.Text(QString::fromLatin1(columns[0].cellList), d, platform::NumberText(d));
+            shown.Text(QString::fromLatin1(columns[1].cellList), d,
+                platform::FormatFixed(s.SidTime, 1, 4));
+            for (std::size_t k = 2; k < columns.size(); ++k) {
+                const auto glyph = std::find_if(
+                    core::kBodyGlyphs.begin(), core::kBodyGlyphs.end(), [&](const char* g) {
+                        return QLatin1String(g) == QString::fromUtf8(columns[k].header);
+                    });
+                ASSERT_NE(glyph, core::kBodyGlyphs.end()) << columns[k].header;
+                const int body = static_cast<int>(glyph - core::kBodyGlyphs.begin()) + 1;
+                const double value = c.kind == EphemerisKind::Longitudes ? s.NatalLon(body)
+                    : core::ChartState::HasNatalLat(body)                ? s.NatalLat(body)
+                                                                         : 0.0;
+                shown.Text(QString::fromLatin1(columns[k].cellList), d,
+                    platform::FormatFixed(value, 1, 4));
+            }
+        }
+        EXPECT_EQ(shown.Report(), "") << c.month << "-" << c.year;
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "PointFixture.h"
+#include "common/SampleCharts.h"
+#include "common/ShownCells.h"
 
 #include "core/CalcError.h"
 #include "core/DegreeMath.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -415,6 +418,151 @@ TEST_F(PointTablesTest, HeliocentricRows)
         EXPECT_EQ(table->Text(QStringLiteral("lblBeta"), r.row), QString::fromUtf8(r.beta));
     }
     EXPECT_EQ(table->CellOf(QStringLiteral("lblPlan"), 13).place.top, 5495);
+}
+
+// Every row of the point tables read on the sample charts and compared with the chart state and
+// the engines the rows come from.
+
+QString Glyph(int body)
+{
+    return QString::fromLatin1(core::kBodyGlyphs[static_cast<std::size_t>(body - 1)]);
+}
+
+TEST_F(PointTablesTest, HeliocentricRowsShowTheirBodiesOnEveryChart)
+{
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        ShowFrmHelio(QStringLiteral("Гелиоцентрические координаты"));
+        auto* table = qobject_cast<frmHelio*>(platform::Forms::Loaded().back());
+        ASSERT_NE(table, nullptr);
+        core::ChartState& s = core::Chart();
+        struct Row {
+            QString glyph;
+            double lambda;
+            QString beta;
+        };
+        std::vector<Row> rows = {
+            { QStringLiteral("."), s.EarthHel, QStringLiteral("0.000") },
+            { Glyph(kMoon), s.MoonHel, platform::Format0_000(s.MoonLat) },
+        };
+        for (int body : { kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto,
+                 kProserpina, kChiron, kVaksya })
+            rows.push_back({ Glyph(body), s.HelLon(body), platform::Format0_000(s.HelLat(body)) });
+        ShownCells shown(*table);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const int row = static_cast<int>(k) + 1;
+            shown.Text(QStringLiteral("lblPlan"), row, rows[k].glyph);
+            shown.Text(QStringLiteral("lblLambda"), row, platform::Format0_000(rows[k].lambda));
+            shown.Text(QStringLiteral("lblBeta"), row, rows[k].beta);
+        }
+        shown.Absent(QStringLiteral("lblPlan"), static_cast<int>(rows.size()) + 1);
+        EXPECT_EQ(shown.Report(), "") << chart.name;
+        platform::Forms::Unload(table);
+    }
+}
+
+TEST_F(PointTablesTest, CoordinateRowsShowTheirBodiesInEachSystemOnEveryChart)
+{
+    struct Row {
+        const char* label;
+        int body;
+        bool latitude; // false: turned with latitude 0
+    };
+    const Row rows[] = { { "lblSunP", kSun, false }, { "lblMoonP", kMoon, true },
+        { "lblMercuryP", kMercury, true }, { "lblVenusP", kVenus, true },
+        { "lblMarsP", kMars, true }, { "lblJupiterP", kJupiter, true },
+        { "lblSaturnP", kSaturn, true }, { "lblUranP", kUranus, true },
+        { "lblNeptunP", kNeptune, true }, { "lblPlutonP", kPluto, true },
+        { "lblProserpinaP", kProserpina, false }, { "lblChironP", kChiron, true },
+        { "lblLilithP", kLilith, false }, { "lblSelenaP", kSelena, false },
+        { "lblRahuP", kRahu, false }, { "lblKetuP", kKetu, false },
+        { "lblVaksyaP", kVaksya, true } };
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        Equator* table = Open<Equator>();
+        struct System {
+            QAction* item;
+            CoordSystem system;
+            const char* mode;
+        };
+        for (const System& sys :
+            { System { table->mnuCoordLun, CoordSystem::Lunar, "Лунные координаты" },
+                System {
+                    table->mnuCoordGalaxis, CoordSystem::Galactic, "Галактические координаты" },
+                System { table->mnuCoordEquator, CoordSystem::Equatorial,
+                    "Экваториальные координаты" } }) {
+            sys.item->trigger();
+            ShownCells shown(*table);
+            shown.Text(QStringLiteral("lblCoordMode"), 0, QString::fromUtf8(sys.mode));
+            for (std::size_t k = 0; k < std::size(rows); ++k) {
+                const Row& row = rows[k];
+                const SkyPoint point = NatalBodyIn(
+                    sys.system, row.body, row.latitude ? core::Chart().NatalLat(row.body) : 0);
+                shown.Text(QString::fromLatin1(row.label), 0,
+                    L8(point.first) + QLatin1Char(' ') + L8(point.second));
+                shown.Text(QStringLiteral("lblGlyph"), static_cast<int>(k), Glyph(row.body));
+            }
+            EXPECT_EQ(shown.Report(), "") << chart.name << ", " << sys.mode;
+            EXPECT_TRUE(sys.item->isChecked()) << sys.mode;
+        }
+        platform::Forms::Unload(table);
+    }
+}
+
+TEST_F(PointTablesTest, PositionRowsShowTheirBodiesAndMotionMarksOnEveryChart)
+{
+    struct Known {
+        std::size_t chart;
+        int body;
+        const char* mark;
+    };
+    const Known known[] = { { 0, kSaturn, "R" }, { 0, kPluto, "R" }, { 0, kMercury, "D" },
+        { 2, kMercury, "R" }, { 2, kJupiter, "R" }, { 2, kMars, "D" } };
+    const char* const cusps[12]
+        = { "Asc", "II", "III", "Ic", "V", "VI", "Dsc", "VIII", "IX", "Mc", "XI", "XII" };
+    for (std::size_t n = 0; n < kSampleCharts.size(); ++n) {
+        const SampleChart& chart = kSampleCharts[n];
+        ComputeSample(chart);
+        const DailyMotion motion = NatalDailyMotion();
+        tables::ShowTocTab();
+        TocTab* table = platform::Forms::DefaultIfLoaded<TocTab>();
+        ASSERT_NE(table, nullptr);
+        core::ChartState& s = core::Chart();
+        ShownCells shown(*table);
+        for (int body = 1; body <= core::kBodyCount; ++body) {
+            const int k = body - 1;
+            const double change = motion.change[static_cast<std::size_t>(k)];
+            // The lights, Lilith and Selena always direct, Ketu always retrograde.
+            const QString mark = body == kSun || body == kMoon || body == kLilith || body == kSelena
+                ? QStringLiteral("D")
+                : body == kKetu ? QStringLiteral("R")
+                : change > 0    ? QStringLiteral("D")
+                : change < 0    ? QStringLiteral("R")
+                                : QStringLiteral("S");
+            shown.Text(QStringLiteral("lblMark"), k, mark);
+            shown.Text(QStringLiteral("lblGlyph"), k, Glyph(body));
+            shown.Text(QStringLiteral("lblPos"), k, TocTab::PositionText(body, motion));
+        }
+        for (int k = 0; k < 12; ++k) {
+            const QString caption = table->Text(QStringLiteral("lblCusp"), k);
+            const auto cusp = std::find_if(std::begin(cusps), std::end(cusps),
+                [&caption](const char* c) { return caption == QLatin1String(c); });
+            ASSERT_NE(cusp, std::end(cusps)) << caption.toStdString();
+            shown.Text(QStringLiteral("lblCuspLon"), k,
+                L8(s.Cusp(static_cast<int>(cusp - std::begin(cusps)) + 1)));
+        }
+        shown.Text(QStringLiteral("lblAyan"), 0,
+            QString::fromStdString(s.AyanamsaName) + QLatin1Char(' ') + L8(s.AyanamsaDeg)
+                + QStringLiteral("°"));
+        EXPECT_EQ(shown.Report(), "") << chart.name;
+        for (const Known& k : known) {
+            if (k.chart == n) {
+                EXPECT_EQ(table->Text(QStringLiteral("lblMark"), k.body - 1), k.mark)
+                    << chart.name << ", body " << k.body;
+            }
+        }
+        platform::Forms::Unload(table);
+    }
 }
 
 } // namespace
