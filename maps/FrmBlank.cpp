@@ -184,9 +184,12 @@ FrmBlank::FrmBlank()
     layout->addLayout(buttons);
     SetDefaultButton(btnGenerate);
     SetCancelButton(btnCancel);
-    connect(btnGenerate, &QPushButton::clicked, this, [this] { btnGenerate_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnGenerate, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnGenerate_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 
     dlgBlank.SetFilter(QString::fromUtf8(kPdfFilter));
     // A window of its own: the design size is its client area, the frame is the window manager's.

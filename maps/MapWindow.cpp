@@ -11,6 +11,7 @@
 #include "shell/About.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/NewHoro.h"
@@ -107,7 +108,9 @@ void MapWindow::Build()
     lblLonLat->setAttribute(Qt::WA_TranslucentBackground);
     lblLonLat->move(platform::TwipsToPixels(kReadOutLeft), platform::TwipsToPixels(kReadOutTop));
     connect(&pic, &platform::PictureBox::MouseMove, this,
-        [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { MouseMove(x, y); });
+        [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
+            shell::RunGuarded(this, [&] { MouseMove(x, y); });
+        });
 
     using shell::Row;
     const bool fixed = description_.fixedColours != nullptr;

@@ -123,8 +123,13 @@ bool PdfBox::EndDoc()
         return false;
     }
     const QByteArray& bytes = buffer_->data();
-    if (file_->write(bytes) != bytes.size() || !CommitSaveFile(*file_)) {
-        const QString reason = file_->errorString();
+    QString reason;
+    bool written = false;
+    if (file_->write(bytes) != bytes.size())
+        reason = CancelSave(*file_);
+    else
+        written = CommitSaveFile(*file_, &reason);
+    if (!written) {
         file_.reset();
         Fail(WriteFailedText(fileName_, reason));
         return false;

@@ -15,6 +15,11 @@ double TextValue(const QString& text)
     return core::TextValue(text.toStdString());
 }
 
+std::optional<double> LeadingNumber(const QString& text)
+{
+    return core::LeadingNumber(text.toStdString());
+}
+
 std::optional<double> StrictNumber(const QString& text)
 {
     return core::StrictNumber(text.toStdString());

@@ -10,6 +10,8 @@
 namespace platform {
 
 double TextValue(const QString& text); // lenient; throws std::overflow_error beyond a double
+// What TextValue reads; none for a text without a leading number or one beyond a double.
+std::optional<double> LeadingNumber(const QString& text);
 std::optional<double> StrictNumber(const QString& text);
 QString NumberText(double value); // " 5", "-2.5", " .5"
 

@@ -5,6 +5,7 @@
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Composit.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -52,10 +53,10 @@ ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& capt
     layout->addLayout(buttons);
     SetCancelButton(btnCancel);
 
-    connect(btnFile, &QPushButton::clicked, this, [this] { btnFile_Click(); });
-    connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnFile, &QPushButton::clicked, this, Guarded(this, [this] { btnFile_Click(); }));
+    connect(btnAst, &QPushButton::clicked, this, Guarded(this, [this] { btnAst_Click(); }));
+    connect(btnHelp, &QPushButton::clicked, this, Guarded(this, [this] { btnHelp_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this, Guarded(this, [this] { btnCancel_Click(); }));
 }
 
 bool ChartSourceDialog::ReadSecondChart(Reader reader)

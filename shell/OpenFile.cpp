@@ -4,6 +4,7 @@
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -39,9 +40,10 @@ OpenFile::OpenFile()
     layout->addWidget(btnZbs);
     layout->addWidget(btnAst);
 
-    connect(btnTvr, &QPushButton::clicked, this, [this] { btnTvr_Click(); });
-    connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
-    connect(btnZbs, &QPushButton::clicked, this, [] { RunCommand(QStringLiteral("ZbsFr")); });
+    connect(btnTvr, &QPushButton::clicked, this, Guarded(this, [this] { btnTvr_Click(); }));
+    connect(btnAst, &QPushButton::clicked, this, Guarded(this, [this] { btnAst_Click(); }));
+    connect(btnZbs, &QPushButton::clicked, this,
+        Guarded(this, [] { RunCommand(QStringLiteral("ZbsFr")); }));
 }
 
 void OpenFile::btnTvr_Click()

@@ -4,6 +4,7 @@
 #include "platform/MenuTable.h"
 #include "platform/Text.h"
 #include "shell/DatabaseWindows.h"
+#include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/RecordGrid.h"
 
@@ -50,10 +51,10 @@ RecordWindow::RecordWindow(QWidget* parent, Qt::WindowFlags flags, const RecordW
     lblCurrent = hidden(l.currentName, QString::fromLatin1(l.initialCurrent));
     lblModif = hidden("lblModif", MarkText(false));
 
-    connect(rows, &RecordRows::Edited, this, [this] { SetModified(true); });
-    connect(rows, &RecordRows::Reshaped, this, [this] { SetModified(true); });
+    connect(rows, &RecordRows::Edited, this, Guarded(this, [this] { SetModified(true); }));
+    connect(rows, &RecordRows::Reshaped, this, Guarded(this, [this] { SetModified(true); }));
     connect(grid, &RecordGrid::FieldEntered, this,
-        [this](int row, int field) { FieldClicked(row, field); });
+        [this](int row, int field) { RunGuarded(this, [&] { FieldClicked(row, field); }); });
 }
 
 bool RecordWindow::Modified() const

@@ -1,6 +1,7 @@
 #include "shell/Synastry.h"
 
 #include "platform/Forms.h"
+#include "shell/Failure.h"
 #include "shell/NewHoro.h"
 #include "shell/Transit.h"
 
@@ -40,7 +41,7 @@ void HandOver(const ChartFields& f)
 Synastry::Synastry()
     : ChartSourceDialog("Synastry", QString::fromUtf8(kCaption), true)
 {
-    connect(btnHandle, &QPushButton::clicked, this, [this] { btnHandle_Click(); });
+    connect(btnHandle, &QPushButton::clicked, this, Guarded(this, [this] { btnHandle_Click(); }));
 }
 
 void Synastry::btnHandle_Click()

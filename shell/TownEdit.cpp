@@ -11,6 +11,7 @@
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/DatabaseWindows.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Lunar.h"
@@ -165,8 +166,8 @@ TownEdit::TownEdit(bool madeByNew)
 
     BuildCommands();
     EnableRowCommands(false, false);
-    connect(btnIn, &QPushButton::clicked, this, [this] { btnIn_Click(); });
-    connect(txtFind, &QLineEdit::returnPressed, this, [this] { btnFind_Click(); });
+    connect(btnIn, &QPushButton::clicked, this, Guarded(this, [this] { btnIn_Click(); }));
+    connect(txtFind, &QLineEdit::returnPressed, this, Guarded(this, [this] { btnFind_Click(); }));
 
     if (QMdiSubWindow* frame
         = platform::SetUpChildWindow(this, menus, platform::ChildBorder::Sizable))

@@ -69,8 +69,8 @@ ZbsFr::ZbsFr()
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));
     dlgZBS.SetDefaultExt(QStringLiteral("zbs"));
     BuildCommands();
-    connect(
-        grid, &RecordGrid::FieldDoubleClicked, this, [this](int row, int) { Field_DblClick(row); });
+    connect(grid, &RecordGrid::FieldDoubleClicked, this,
+        [this](int row, int) { RunGuarded(this, [&] { Field_DblClick(row); }); });
 }
 
 void ZbsFr::BuildCommands()
@@ -215,7 +215,11 @@ void ZbsFr::mnuRecToChart_Click()
         return; // no record chosen
     NewHoro& record = NewHoro::Instance();
     try {
-        record.SetFields(ZetChartFields(Record(row)));
+        // A record that cannot make a chart leaves the new-chart dialog as it was.
+        const ChartFields fields = ZetChartFields(Record(row));
+        if (!CheckMoment(fields, this))
+            return;
+        record.SetFields(fields);
     } catch (...) {
         ReportFailure(this, std::current_exception(), QString());
         return;

@@ -52,7 +52,8 @@ Amsas::Amsas()
     for (int n = core::kMinHarmonic; n <= kLastListed; ++n)
         txtAmsa->addItem(QString::number(n));
     txtAmsa->setEditText(kFirstNumber);
-    connect(txtAmsa, &QComboBox::editTextChanged, this, [this] { txtAmsa_Change(); });
+    connect(txtAmsa, &QComboBox::editTextChanged, this,
+        shell::Guarded(this, [this] { txtAmsa_Change(); }));
 
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -66,9 +67,11 @@ Amsas::Amsas()
     SetDefaultButton(btnOk);
     SetCancelButton(btnCancel);
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOk_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOk_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 void Amsas::txtAmsa_Change()

@@ -95,7 +95,8 @@ CompareWindow::CompareWindow(const CompareDescription& description)
     scrTop->setGeometry(Px(120), Px(240), Px(255), Px(2540));
     scrTop->setRange(0, kDesignScrollMax);
     scrTop->setSingleStep(1);
-    connect(scrTop, &QScrollBar::valueChanged, this, [this](int v) { scrTop_Change(v); });
+    connect(scrTop, &QScrollBar::valueChanged, this,
+        [this](int v) { shell::RunGuarded(this, [&] { scrTop_Change(v); }); });
 
     picSel = new QWidget(client);
     picSel->setObjectName(QStringLiteral("picSel"));
@@ -126,7 +127,8 @@ CompareWindow::CompareWindow(const CompareDescription& description)
         option->setObjectName(QString::fromLatin1(pair.option));
         option->setFont(optionFont);
         option->setGeometry(Px(120), Px(kOptionTop[p]), Px(855), Px(260));
-        connect(option, &QRadioButton::clicked, this, [this, p] { opt_Click(p); });
+        connect(option, &QRadioButton::clicked, this,
+            shell::Guarded(this, [this, p] { opt_Click(p); }));
         opt[static_cast<std::size_t>(p)] = option;
     }
     opt[0]->setChecked(true);

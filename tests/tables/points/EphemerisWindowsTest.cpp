@@ -23,6 +23,7 @@
 #include "shell/Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,7 +34,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,90 @@ TEST_F(EphemerisWindowsTest, AnEndBeforeTheStartIsRefused)
     EXPECT_TRUE(Windows().empty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.lstMonth->currentText(), QStringLiteral("5"));
+}
+
+// A year or month that is no whole number in its range is refused, naming the frame and the
+// field; nothing opens and the dialog keeps what was typed. A typo once opened a window a month
+// from the year the leading digits gave.
+TEST_F(EphemerisWindowsTest, PeriodFieldsThatAreNoWholeNumberInRangeAreRefused)
+{
+    const struct {
+        Period period;
+        const char* message;
+    } cases[] = {
+        { { "19x0", "1", "20", "1", true, false },
+            "Начало периода, поле «Год»: «19x0» не является целым числом года." },
+        { { "1950.5", "1", "1950", "2", true, false }, "Начало периода, поле «Год»" },
+        { { "1950", "0", "1950", "2", true, false }, "Начало периода, поле «Месяц»: «0»" },
+        { { "1950", "1.5", "1950", "2", true, false }, "Начало периода, поле «Месяц»" },
+        { { "1950", "1", "", "2", true, false }, "Конец периода, поле «Год»" },
+        { { "1950", "1", "1e400", "2", true, false }, "Конец периода, поле «Год»" },
+        { { "1950", "1", "1950", "100000", true, false }, "Конец периода, поле «Месяц»" },
+        { { "-1950", "-32768", "1950", "2", true, false }, "Начало периода, поле «Месяц»" },
+    };
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const auto& c : cases) {
+        platform::ClearMsgBoxLog();
+        NewEph& dialog = Enter(c.period);
+        NewEph::ShowDialog();
+        EXPECT_FALSE(dialog.btnOK_Click()) << c.message;
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.message;
+        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith(QString::fromUtf8(c.message)))
+            << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+        EXPECT_TRUE(Windows().empty()) << c.message;
+        EXPECT_TRUE(dialog.isVisible()) << c.message;
+        EXPECT_EQ(dialog.txtYear->text(), QString::fromLatin1(c.period.year));
+        EXPECT_EQ(dialog.lstEndMonth->currentText(), QString::fromLatin1(c.period.endMonth));
+    }
+}
+
+// More than 24 months of windows are opened only when the user says so; 24 months open without
+// a question.
+TEST_F(EphemerisWindowsTest, APeriodOfMoreThan24MonthsAsksFirst)
+{
+    std::vector<platform::MsgBoxRequest> asked;
+    const platform::ScopedMsgBoxResponder answers([&](const platform::MsgBoxRequest& r) {
+        asked.push_back(r);
+        return platform::MsgResult::No;
+    });
+    NewEph& dialog = Enter({ "2000", "1", "2002", "1", true, true });
+    NewEph::ShowDialog();
+    EXPECT_FALSE(dialog.btnOK_Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].prompt, QStringLiteral("Будет открыто 50 окон. Продолжить?"));
+    EXPECT_EQ(asked[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_TRUE(dialog.isVisible());
+
+    Enter({ "2000", "2", "2002", "1", true, false });
+    EXPECT_TRUE(dialog.btnOK_Click());
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Windows().size(), 24u);
+}
+
+// While the windows open, the events are handled and the progress box can stop the run: the
+// windows opened so far stay, and so does the dialog.
+TEST_F(EphemerisWindowsTest, TheProgressBoxStopsTheRun)
+{
+    NewEph& dialog = Enter({ "2000", "1", "2000", "12", true, false });
+    NewEph::ShowDialog();
+    bool stopped = false;
+    QTimer::singleShot(0, [&stopped] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w);
+                progress && progress->isVisible()) {
+                progress->cancel();
+                stopped = true;
+            }
+    });
+    EXPECT_FALSE(dialog.btnOK_Click());
+    EXPECT_TRUE(stopped);
+    EXPECT_GE(Windows().size(), 1u);
+    EXPECT_LT(Windows().size(), 12u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
 }
 
 // The theory gives up in August 5509: July's two windows stay, the failure is shown, the dialog

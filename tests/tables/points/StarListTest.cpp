@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include <algorithm>
 #include <optional>
@@ -121,6 +122,48 @@ TEST_F(StarListTest, DamagedFileIsReportedBeforeTheDialog)
     EXPECT_EQ(order[1], QStringLiteral("dialog Базы данных по звездам|*.str"));
     EXPECT_EQ(Row(*list, 0), QStringLiteral(" A -0.2"));
     EXPECT_EQ(Row(*list, 1), QString());
+}
+
+// The browse button with a file whose number does not read (beyond a double, or letters): the
+// fault is reported by its line, the list stays as it was and the dialog offers another file.
+TEST_F(StarListTest, BrowsingToANumberThatDoesNotReadKeepsTheList)
+{
+    core::Chart().Sun = 10;
+    WriteStars(QStringLiteral("stars.str"),
+        { { QStringLiteral("Old"), QStringLiteral("10.2"), QStringLiteral("1") } });
+    StarList* list = OpenList();
+    ASSERT_EQ(Row(*list, 0), QStringLiteral(" Old -0.2"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        { "longitude beyond a double", "X\r\n1e400\r\n1\r\n", 2 },
+        { "orb of 400 nines", "X\r\n10\r\n" + QByteArray(400, '9') + "\r\n", 3 },
+        { "orb of letters", "X\r\n10\r\nxyz\r\n", 3 },
+    };
+    for (const auto& c : cases) {
+        const QString bad = folders_.out.filePath(QStringLiteral("bad.str"));
+        WriteRaw(bad, c.bytes);
+        platform::ClearMsgBoxLog();
+        platform::ClearDialogLog();
+        platform::ScopedMsgBoxResponder msg(
+            [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+        int offered = 0;
+        platform::ScopedDialogResponder dialog([&](const platform::DialogRequest&) {
+            return ++offered == 1 ? platform::DialogAnswer { true, bad }
+                                  : platform::DialogAnswer {};
+        });
+        list->btnBrowse->click();
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
+        EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
+            QStringLiteral("Файл ") + bad
+                + QStringLiteral(" поврежден или имеет неправильный формат. Ошибка в строке %1.")
+                      .arg(c.line))
+            << c.what;
+        EXPECT_EQ(offered, 2) << c.what;
+        EXPECT_EQ(Row(*list, 0), QStringLiteral(" Old -0.2")) << c.what;
+    }
 }
 
 // No "stars.str" in the current folder: the application folder's is read; where neither has one,
