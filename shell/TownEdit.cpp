@@ -438,6 +438,10 @@ void TownEdit::btnIn_Click()
             return;
         }
         const QStringList town = rows->Row(row);
+        // The windows are put away first: a chart window that takes the activation on the way
+        // writes its own record into the new-chart dialog, which the town must come after.
+        platform::Forms::MinimizeAll();
+        mnuDatabaseExit_Click();
         // In this order, each write running the receiver's own handler for its field.
         MomentFrames& f = *receiver.fields;
         f.txtTown->setText(town[kTownName]);
@@ -446,10 +450,10 @@ void TownEdit::btnIn_Click()
         f.lstLatDeg->setText(town[kTownLatDeg]);
         f.lstLatMin->setText(town[kTownLatMin]);
         f.lstGr->setEditText(town[kTownZone]);
-        platform::Forms::MinimizeAll();
         if (QWidget* window = WindowOfFields(&f))
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         receiver.show();
+        return;
     }
     mnuDatabaseExit_Click();
 }

@@ -3,8 +3,8 @@
 #include "charts/square/DerivedDialog.h"
 #include "core/DerivedCharts.h"
 #include "platform/PictureBox.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/Dispatch.h"
-#include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <exception>
 
 namespace charts {
 
@@ -83,28 +81,20 @@ void Amsas::txtAmsa_Change()
 bool Amsas::btnOk_Click()
 {
     const int n = core::HarmonicNumber(txtAmsa->currentText().toStdString());
-    try {
+    const bool changed = shell::ChangeChart(this, [this, n] {
         // A picture code that is not a number is reported before the chart state changes.
         shell::ChartPictureCode();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-    core::HarmonicChart(n);
-    shell::Main& main = shell::MainWindow();
-    main.SetPanel(1,
-        shell::NewHoro::Instance().txtName->text() + QString::fromUtf8(kTitleOpen)
-            + QString::number(n) + QLatin1Char(')'));
+        core::HarmonicChart(n);
+        shell::MainWindow().SetPanel(1,
+            shell::NewHoro::Instance().txtName->text() + QString::fromUtf8(kTitleOpen)
+                + QString::number(n) + QLatin1Char(')'));
+        shell::ShowNatalChart();
+    });
     // The new window draws the harmonic chart at load; the dialog hides only afterwards, since
     // handing the activation back to an older chart window recomputes its natal chart.
-    try {
-        shell::ShowNatalChart();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-    hide();
-    return true;
+    if (changed)
+        hide();
+    return changed;
 }
 
 void Amsas::btnCancel_Click()

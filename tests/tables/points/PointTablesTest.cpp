@@ -162,6 +162,14 @@ TEST_F(PointTablesTest, CoordinateRowsCutEightCharacters)
     for (const auto& c : cases)
         EXPECT_EQ(Equator::RowText(c.system, c.body), c.text) << c.body;
 
+    // Next to the equinox both coordinates are tiny: cut from the decimals, the exponent of an
+    // exponent form would be lost (" 5.27857" for 0.0000528).
+    s.Sun = 0.0000575;
+    EXPECT_EQ(Equator::RowText(CoordSystem::Equatorial, kSun), " .000052  .000022");
+    s.Sun = -0.0000575;
+    EXPECT_EQ(Equator::RowText(CoordSystem::Equatorial, kSun), " 359.999 -.000022");
+    s.Sun = 200;
+
     Equator* table = Open<Equator>();
     EXPECT_EQ(table->Text(QStringLiteral("lblSunP"), 0), " 198.465 -7.81943");
     EXPECT_EQ(table->Text(QStringLiteral("lblCoordMode"), 0), "Экваториальные координаты");
@@ -303,6 +311,10 @@ TEST_F(PointTablesTest, PositionsTableTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TocTab::PositionText(c.body, motion), QString::fromUtf8(c.text)) << c.body;
+    // A latitude next to a node keeps its size: cut from the decimals, not from "-2.9E-05".
+    s.MoonLat = -0.000029;
+    s.Moon = 0.0000123;
+    EXPECT_EQ(TocTab::PositionText(kMoon, motion), QString::fromUtf8(" .000012 -.0000 -0,50"));
     English();
     EXPECT_EQ(TocTab::PositionText(kSun, motion), " 5.12345            0.99");
 
