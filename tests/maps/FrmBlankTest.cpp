@@ -3,6 +3,7 @@
 // checked from the PDF writer's record and the file written.
 
 #include "common/Fixture.h"
+#include "common/TextBoxes.h"
 
 #include "app/Composition.h"
 #include "core/ChartState.h"
@@ -10,6 +11,7 @@
 #include "maps/ReportPdf.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
@@ -271,9 +273,30 @@ TEST_F(FrmBlankTest, TheAspectGridIsPaintedFromTheCellsOfTheDefaultGrid)
         const auto op = printed(c.x, c.y);
         ASSERT_TRUE(op) << c.cell;
         EXPECT_EQ(op->text, text(QString::fromLatin1(c.cell))) << c.cell;
-        EXPECT_EQ(op->fontName, QString::fromLatin1(c.font)) << c.cell;
-        EXPECT_EQ(op->fontSize, 8) << c.cell;
+        // The cell's face at size 8, or for a text too wide for its room the narrow face or a
+        // smaller size.
+        EXPECT_TRUE(op->fontName == QString::fromLatin1(c.font)
+            || (op->fontName == platform::kNarrowFamily
+                && QString::fromLatin1(c.font) != platform::kGlyphFont))
+            << c.cell << " " << op->fontName.toStdString();
+        EXPECT_LE(op->fontSize, 8) << c.cell;
+        EXPECT_GE(op->fontSize, 8 * 0.7) << c.cell;
     }
+    // No two texts of the picture run into each other, each measured in the face and size it
+    // was painted in: the Proserpina column's separations stop short of Chiron's, the positions
+    // short of their signs.
+    platform::PictureBox measure;
+    std::vector<TextBox> boxes;
+    for (const platform::DrawOp& op : painted) {
+        if (op.kind != platform::DrawOp::Kind::Print || op.text.trimmed().isEmpty())
+            continue;
+        measure.SetFontName(op.fontName);
+        measure.SetFontSize(op.fontSize);
+        boxes.push_back({ op.text, 1, op.x1, op.y1, op.x1 + measure.TextWidth(op.text),
+            op.y1 + measure.TextHeight() });
+    }
+    EXPECT_EQ(RunningInto(boxes, platform::kTwipsPerPixel), std::vector<std::string> {})
+        << "a pixel apart";
     EXPECT_FALSE(text(QStringLiteral("txtAsp(1)")).isEmpty());
     int teal = 0, white = 0;
     for (const platform::DrawOp& op : painted) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -195,21 +196,34 @@ TEST_F(StarListTest, FileFromTheApplicationFolderOrTheDialog)
     EXPECT_EQ(Row(*list, 26), QStringLiteral(" Mine 0.5")) << "MC";
 }
 
-// The shipped file reads whole, and a well-known star stands where the 1900 tables put it.
+// The shipped file reads whole and holds stars only: every record is a named star with an orb
+// (a note about the file's origin stored as a star would show in the star base as a row and be
+// read by the star list as a star), and its source and licence stand in the text beside it.
 TEST_F(StarListTest, ShippedCatalogue)
 {
     const shell::StarFileRead read
         = shell::ReadStarFile(QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars.str"));
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(read.records.size(), 3 + 108);
+    EXPECT_EQ(read.records.size(), 108);
+    const QRegularExpression starName(QStringLiteral("^[А-ЯЁ][а-яё]+( [А-ЯЁ][а-яё]+)?$"));
+    for (const shell::StarRecord& r : read.records) {
+        const Star star = StarOf(r);
+        EXPECT_GT(star.orb, 0) << r.name.toStdString();
+        EXPECT_GT(star.longitude, 0) << r.name.toStdString();
+        EXPECT_TRUE(starName.match(r.name).hasMatch()) << r.name.toStdString();
+    }
     // Regulus: 29°49.8′ Leo at the equinox of J2000 (149.8294°), carried back a century of
     // general precession (1°23′48″) and its proper motion, stands at 148.439° for 1900.
     const auto regulus = std::find_if(read.records.begin(), read.records.end(),
         [](const shell::StarRecord& r) { return r.name == QStringLiteral("Регул"); });
     ASSERT_NE(regulus, read.records.end());
     EXPECT_NEAR(StarOf(*regulus).longitude, 148.439, 0.01);
-    for (const shell::StarRecord& r : read.records.mid(0, 3))
-        EXPECT_EQ(StarOf(r).orb, 0) << "the header records list nothing";
+
+    QFile source(QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars-source.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString note = QString::fromUtf8(source.readAll());
+    for (const char* said : { "python3-ephem", "Hipparcos", "LGPL", "scripts/make-stars.sh" })
+        EXPECT_TRUE(note.contains(QLatin1String(said))) << said;
 }
 
 } // namespace
