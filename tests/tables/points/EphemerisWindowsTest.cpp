@@ -154,6 +154,27 @@ TEST_F(EphemerisWindowsTest, AnEndBeforeTheStartIsRefused)
     EXPECT_EQ(dialog.lstMonth->currentText(), QStringLiteral("5"));
 }
 
+// A year must be whole: a fractional one, at the start or the end, is refused with a message that
+// names the year field, and nothing opens.
+TEST_F(EphemerisWindowsTest, AFractionalYearIsRefused)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const Period& period : { Period { "1950.5", "1", "1951", "2", true, true },
+             Period { "1950", "1", "1950.5", "2", true, true } }) {
+        platform::ClearMsgBoxLog();
+        NewEph& dialog = Enter(period);
+        NewEph::ShowDialog();
+        EXPECT_FALSE(dialog.btnOK_Click()) << period.year << " " << period.endYear;
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << period.year << " " << period.endYear;
+        EXPECT_TRUE(
+            platform::MsgBoxLog()[0].prompt.contains(QStringLiteral("год"), Qt::CaseInsensitive))
+            << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_TRUE(Windows().empty()) << period.year << " " << period.endYear;
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
 // The theory gives up in August 5509: July's two windows stay, the failure is shown, the dialog
 // stays open, and the chart that was there before is still there.
 TEST_F(EphemerisWindowsTest, ADateBeyondTheTheoryStopsTheRestAndKeepsWhatWasBuilt)
