@@ -16,9 +16,12 @@
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
+#include "shell/NewHoro.h"
+#include "shell/Options.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,6 +29,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -35,6 +41,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -318,6 +325,117 @@ TEST_F(MenuTreesTest, EveryHelpTopicTheProgramOpensHasAPage)
             << "topic " << topic << ": " << page->toStdString() << " is missing; opened by" << from;
         const QString link = QStringLiteral("href=\"%1\"").arg(QFileInfo(*page).fileName());
         EXPECT_TRUE(contents.contains(link)) << "the contents page has no link to topic " << topic;
+// The map windows' settings item opens the settings on their page, and each help item its topic.
+TEST_F(MenuTreesTest, MapWindowsOpenTheirSettingsPageAndHelpTopics)
+{
+    struct Case {
+        const char* form;
+        const char* settingsItem;
+        const char* helpItem;
+        int topic;
+    };
+    for (const Case& c : {
+             Case { "frmMap", "mnuPlanOpt", "mnuHelpAbout", 71 },
+             Case { "frmTranMap", "mnuPlanOpt", "mnuHelpAbout", 10 },
+             Case { "frmMapTable", "mnuSetOptions", "mnuHelpTable", 78 },
+         }) {
+        QWidget* form = Opened(c.form);
+        ASSERT_NE(form, nullptr) << c.form;
+        const QMenuBar* bar = platform::ChildMenuBar(form);
+        if (!bar)
+            bar = form->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr) << c.form;
+        shell::Options& options = shell::Options::Instance();
+        options.hide();
+        options.SetPage(0);
+        platform::MenuItem(bar, QString::fromLatin1(c.settingsItem))->trigger();
+        EXPECT_TRUE(options.isVisible()) << c.form;
+        EXPECT_EQ(options.Page(), 4) << c.form;
+        EXPECT_EQ(HelpTopic(bar, c.helpItem), c.topic) << c.form;
+    }
+}
+
+// "&Окна" of each chart window: the design's "horizontal" item lays the windows one above the
+// other, unless the design swaps the two tilings, when it lays them side by side.
+TEST_F(MenuTreesTest, TheTilingsOfEachWindowsMenu)
+{
+    shell::Main& main = shell::MainWindow();
+    main.resize(1000, 800);
+    main.show();
+    ASSERT_NE(Opened("CosAsp"), nullptr); // a second window to lay out
+    struct Case {
+        const char* form;
+        bool swapped;
+    };
+    for (const Case& c :
+        { Case { "CirChar2", true }, Case { "CirChar3", true }, Case { "CirChar4", false },
+            Case { "frmEuro1", false }, Case { "frmEuro2", true }, Case { "frmRasiS4", true } }) {
+        QWidget* form = Opened(c.form);
+        ASSERT_NE(form, nullptr) << c.form;
+        const QMenuBar* bar = platform::ChildMenuBar(form);
+        for (const char* item : { "mnuWindowTileHorizontal", "mnuWindowTileVertical" }) {
+            platform::MenuItem(bar, QString::fromLatin1(item))->trigger();
+            const bool horizontal = QByteArray(item).endsWith("Horizontal");
+            const bool sideBySide = c.swapped == horizontal;
+            QList<QMdiSubWindow*> shown;
+            for (QMdiSubWindow* child : platform::Forms::MdiArea()->subWindowList())
+                if (child->isVisible() && !child->isMinimized())
+                    shown.push_back(child);
+            ASSERT_GE(shown.size(), 2) << c.form;
+            for (const QMdiSubWindow* child : shown)
+                EXPECT_EQ(sideBySide ? child->y() : child->x(), 0) << c.form << " " << item;
+        }
+    }
+}
+
+// A window whose fill fails on the chart (here a Moon and cusps that are no number) is reported and
+// not left open half made.
+TEST_F(MenuTreesTest, AWindowWhoseFillFailsIsReportedAndNotLeftOpen)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    core::Chart().Moon = std::numeric_limits<double>::quiet_NaN();
+    for (int n = 1; n <= 12; ++n)
+        core::Chart().Cusp(n) = std::numeric_limits<double>::quiet_NaN();
+    for (const char* form : { "Naksatras", "Status", "Afet", "AfetBrh", "MedAfet" }) {
+        platform::ClearMsgBoxLog();
+        EXPECT_TRUE(shell::RunBoundCommand(&shell::MainWindow(), QString::fromLatin1(form), false))
+            << form;
+        EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << form;
+        for (QWidget* w : platform::Forms::Loaded())
+            EXPECT_NE(w->objectName(), QLatin1String(form)) << form;
+    }
+}
+
+// The natal chart dialog's OK under picture code 6 shows the sky map.
+TEST_F(MenuTreesTest, PictureCodeSixShowsTheSkyMap)
+{
+    shell::Options::Instance().txtChar->setText(QStringLiteral("6"));
+    shell::NewHoro& dialog = shell::NewHoro::Instance();
+    dialog.SetFields(
+        { "Иванов", "1980", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" });
+    ASSERT_TRUE(dialog.btnOK_Click());
+    ASSERT_FALSE(platform::Forms::Loaded().isEmpty());
+    EXPECT_EQ(platform::Forms::Loaded().back()->objectName(), QStringLiteral("frmCosmos"));
+}
+
+// The list of open windows hangs below the items of "&Окна" after one separator, the same at
+// every showing.
+TEST_F(MenuTreesTest, TheWindowListFollowsOneSeparator)
+{
+    Opened("CosAsp");
+    QWidget* wheel = Opened("CirChar4");
+    QMenu* menu = platform::SubMenu(platform::ChildMenuBar(wheel), QStringLiteral("mnuWindowS"));
+    ASSERT_NE(menu, nullptr);
+    const int items = static_cast<int>(menu->actions().size());
+    for (int showing = 0; showing < 2; ++showing) {
+        emit menu->aboutToShow();
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), items + 3) << showing;
+        EXPECT_TRUE(actions[items]->isSeparator());
+        EXPECT_TRUE(actions[items + 1]->text().startsWith(QStringLiteral("&1 ")));
+        EXPECT_TRUE(actions[items + 2]->text().startsWith(QStringLiteral("&2 ")));
+        EXPECT_TRUE(actions[items + 2]->isChecked()) << "the active window";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/Composition.h"
 #include "core/ChartState.h"
 #include "maps/FrmBlank.h"
+#include "maps/MapWindow.h"
 #include "maps/ReportPdf.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
@@ -213,6 +214,30 @@ TEST_F(FrmBlankTest, TheTogglesChooseTheSectionsOfPageTwoAndEveryPictureFileGoes
         EXPECT_FALSE(QFile::exists(Picture())) << c.name << ": the hand-off picture is deleted";
         ExpectNothingLeftBehind(c.name);
     }
+}
+
+// The report's map carries the lines of all twelve bodies, Chiron's last.
+TEST_F(FrmBlankTest, TheReportsMapDrawsAllTwelveBodies)
+{
+    platform::PictureBox::RecordNewSurfaces(true);
+    const QPointer<maps::MapWindow> map = &maps::DefaultFrmMap();
+    platform::PictureBox::RecordNewSurfaces(false);
+    FrmBlank& blank = OpenForPicture();
+    blank.chkYadro->setChecked(false);
+    blank.chkStatus->setChecked(false);
+    blank.chkMap->setChecked(true);
+    ASSERT_TRUE(Generate(blank, Out(QStringLiteral("map.pdf"))));
+    ASSERT_FALSE(map.isNull()) << "the report drew another map";
+    QStringList labels;
+    for (const platform::DrawOp& op : map->Surface()->Recording()) {
+        if (op.kind == platform::DrawOp::Kind::Cls)
+            labels.clear();
+        else if (op.kind == platform::DrawOp::Kind::Print
+            && op.text.endsWith(QStringLiteral("-MC")))
+            labels << op.text.chopped(3);
+    }
+    EXPECT_EQ(labels,
+        QStringList({ "SU", "MO", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "PR", "CH" }));
 }
 
 // The grid picture is the default grid's own surface with its cells painted in twips: headers at

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -380,14 +381,14 @@ TEST_F(MagStarTest, CutEmptiesTheTextAndCopyKeepsIt)
     tables::MagStar& w = tables::MagStar::Instance();
     w.txtDegree->setPlainText(QStringLiteral("Текст"));
     QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
-    w.picCopy_Click();
+    w.picCopy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Текст");
     EXPECT_EQ(w.txtDegree->toPlainText(), "Текст");
     QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
-    w.picCut_Click();
+    w.picCut->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Текст");
     EXPECT_EQ(w.txtDegree->toPlainText(), "");
-    w.picCopy_Click(); // an empty field empties the clipboard too
+    w.picCopy->click(); // an empty field empties the clipboard too
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
 }
 
