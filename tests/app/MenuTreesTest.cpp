@@ -38,10 +38,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -325,6 +325,9 @@ TEST_F(MenuTreesTest, EveryHelpTopicTheProgramOpensHasAPage)
             << "topic " << topic << ": " << page->toStdString() << " is missing; opened by" << from;
         const QString link = QStringLiteral("href=\"%1\"").arg(QFileInfo(*page).fileName());
         EXPECT_TRUE(contents.contains(link)) << "the contents page has no link to topic " << topic;
+    }
+}
+
 // The map windows' settings item opens the settings on their page, and each help item its topic.
 TEST_F(MenuTreesTest, MapWindowsOpenTheirSettingsPageAndHelpTopics)
 {
