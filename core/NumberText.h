@@ -15,6 +15,10 @@ namespace core {
 // double raises std::overflow_error, which the dialogs report; one too small for it gives 0.
 double TextValue(std::string_view text);
 
+// The number TextValue reads from the text; none when the text has no leading number or that
+// number is beyond the range of a double.
+std::optional<double> LeadingNumber(std::string_view text);
+
 // Strict reading: the whole text must be one number (an optional sign, digits with "." as the
 // decimal point, an optional exponent), with blanks and tabs allowed only around it. The empty
 // text, any other character and a number beyond the range of a double give no value.

@@ -68,7 +68,17 @@ std::optional<double> ToDouble(std::string_view number)
 
 } // namespace
 
-double TextValue(std::string_view text)
+namespace {
+
+// The leading number of a text as TextValue reads it: found tells whether it has one; value is
+// empty when that number is beyond the range of a double.
+struct Leading {
+    bool found = false;
+    std::optional<double> value;
+    std::string number;
+};
+
+Leading ReadLeading(std::string_view text)
 {
     // Collect the leading number with blanks and tabs dropped, then convert it in one go so
     // the result is the correctly rounded double of the digits typed.
@@ -99,7 +109,7 @@ double TextValue(std::string_view text)
         }
     }
     if (!digits)
-        return 0;
+        return {};
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         // The exponent counts only when at least one digit follows; "2e" reads as 2.
         std::size_t k = i + 1;
@@ -119,9 +129,24 @@ double TextValue(std::string_view text)
             number += exponent;
     }
     const std::optional<double> value = ToDouble(number);
-    if (!value)
-        throw std::overflow_error("Переполнение: число " + number + " слишком велико.");
-    return *value;
+    return { true, value, number };
+}
+
+} // namespace
+
+double TextValue(std::string_view text)
+{
+    const Leading leading = ReadLeading(text);
+    if (!leading.found)
+        return 0;
+    if (!leading.value)
+        throw std::overflow_error("Переполнение: число " + leading.number + " слишком велико.");
+    return *leading.value;
+}
+
+std::optional<double> LeadingNumber(std::string_view text)
+{
+    return ReadLeading(text).value;
 }
 
 std::optional<double> StrictNumber(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "platform/MenuTable.h"
 #include "platform/Text.h"
+#include "shell/Failure.h"
 #include "shell/Messages.h"
 
 #include <QAction>
@@ -96,7 +97,8 @@ QAction* AddToolButton(QToolBar* toolbar, const char* name, QStyle::StandardPixm
     QAction* button = toolbar->addAction(
         QApplication::style()->standardIcon(picture), QString::fromUtf8(tooltip));
     button->setObjectName(QString::fromLatin1(name));
-    QObject::connect(button, &QAction::triggered, toolbar, std::move(handler));
+    QObject::connect(
+        button, &QAction::triggered, toolbar, shell::Guarded(toolbar->window(), std::move(handler)));
     return button;
 }
 

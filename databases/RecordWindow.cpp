@@ -5,6 +5,8 @@
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
 #include "platform/Text.h"
+#include "databases/DatabaseWindows.h"
+#include "shell/Failure.h"
 #include "shell/Main.h"
 
 #include <QCloseEvent>
@@ -50,10 +52,10 @@ RecordWindow::RecordWindow(QWidget* parent, Qt::WindowFlags flags, const RecordW
     lblCurrent = hidden(l.currentName, QString::fromLatin1(l.initialCurrent));
     lblModif = hidden("lblModif", MarkText(false));
 
-    connect(rows, &RecordRows::Edited, this, [this] { SetModified(true); });
-    connect(rows, &RecordRows::Reshaped, this, [this] { SetModified(true); });
+    connect(rows, &RecordRows::Edited, this, shell::Guarded(this, [this] { SetModified(true); }));
+    connect(rows, &RecordRows::Reshaped, this, shell::Guarded(this, [this] { SetModified(true); }));
     connect(grid, &RecordGrid::FieldEntered, this,
-        [this](int row, int field) { FieldClicked(row, field); });
+        [this](int row, int field) { shell::RunGuarded(this, [&] { FieldClicked(row, field); }); });
 }
 
 bool RecordWindow::Modified() const

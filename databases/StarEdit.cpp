@@ -132,8 +132,9 @@ bool StarEdit::ReadStars(const QString& path, bool reportIncomplete)
     // An incomplete record leaves the base marked when anything was read, as the rows then
     // differ from the file.
     SetModified(read.incomplete && !read.records.isEmpty());
-    if (read.incomplete && reportIncomplete)
-        shell::ReportDamagedFile(path, this);
+    // A number that does not read is kept as typed, for the user to mend, and named by its line.
+    if ((read.incomplete || read.badLine > 0) && reportIncomplete)
+        shell::ReportDamagedFile(path, this, read.badLine);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
+#include "databases/DatabaseWindows.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -136,8 +138,8 @@ TownEdit::TownEdit(bool madeByNew)
 
     BuildCommands();
     EnableRowCommands(false, false);
-    connect(btnIn, &QPushButton::clicked, this, [this] { btnIn_Click(); });
-    connect(txtFind, &QLineEdit::returnPressed, this, [this] { btnFind_Click(); });
+    connect(btnIn, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnIn_Click(); }));
+    connect(txtFind, &QLineEdit::returnPressed, this, shell::Guarded(this, [this] { btnFind_Click(); }));
 
     if (QMdiSubWindow* frame
         = platform::SetUpChildWindow(this, menus, platform::ChildBorder::Sizable))
@@ -411,6 +413,10 @@ void TownEdit::btnIn_Click()
             return;
         }
         const QStringList town = rows->Row(row);
+        // The windows are put away first: a chart window that takes the activation on the way
+        // writes its own record into the new-chart dialog, which the town must come after.
+        platform::Forms::MinimizeAll();
+        mnuDatabaseExit_Click();
         // In this order, each write running the receiver's own handler for its field.
         shell::MomentFrames& f = *receiver->fields();
         f.txtTown->setText(town[kTownName]);
@@ -419,10 +425,10 @@ void TownEdit::btnIn_Click()
         f.lstLatDeg->setText(town[kTownLatDeg]);
         f.lstLatMin->setText(town[kTownLatMin]);
         f.lstGr->setEditText(town[kTownZone]);
-        platform::Forms::MinimizeAll();
         if (QWidget* window = WindowOfFields(&f))
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         receiver->show();
+        return;
     }
     mnuDatabaseExit_Click();
 }

@@ -71,8 +71,8 @@ ZbsFr::ZbsFr()
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));
     dlgZBS.SetDefaultExt(QStringLiteral("zbs"));
     BuildCommands();
-    connect(
-        grid, &RecordGrid::FieldDoubleClicked, this, [this](int row, int) { Field_DblClick(row); });
+    connect(grid, &RecordGrid::FieldDoubleClicked, this,
+        [this](int row, int) { shell::RunGuarded(this, [&] { Field_DblClick(row); }); });
 }
 
 void ZbsFr::BuildCommands()
@@ -217,7 +217,11 @@ void ZbsFr::mnuRecToChart_Click()
         return; // no record chosen
     shell::NewHoro& record = shell::NewHoro::Instance();
     try {
-        record.SetFields(ZetChartFields(Record(row)));
+        // A record that cannot make a chart leaves the new-chart dialog as it was.
+        const shell::ChartFields fields = ZetChartFields(Record(row));
+        if (!shell::CheckMoment(fields, this))
+            return;
+        record.SetFields(fields);
     } catch (...) {
         shell::ReportFailure(this, std::current_exception(), QString());
         return;

@@ -1,6 +1,7 @@
 #include "dialogs/ChartDialog.h"
 
 #include "platform/Forms.h"
+#include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
@@ -24,9 +25,10 @@ void ChartDialog::AddButtons(
 {
     shell::AddOkCancelHelp(
         this, row, btnOK, btnCancel, btnHelp, okCaption, helpCaption, helpIsDefault);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnOK, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOK_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 void ChartDialog::btnCancel_Click()

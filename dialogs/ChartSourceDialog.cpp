@@ -6,6 +6,8 @@
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
+#include "dialogs/Composit.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -54,10 +56,10 @@ ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& capt
     layout->addLayout(buttons);
     SetCancelButton(btnCancel);
 
-    connect(btnFile, &QPushButton::clicked, this, [this] { btnFile_Click(); });
-    connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnFile, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnFile_Click(); }));
+    connect(btnAst, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnAst_Click(); }));
+    connect(btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnCancel_Click(); }));
 }
 
 bool ChartSourceDialog::ReadSecondChart(Reader reader)

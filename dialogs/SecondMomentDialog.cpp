@@ -58,12 +58,13 @@ void SecondMomentDialog::Build()
     for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
         list->setEditText(QString());
     shell::BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
-    connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
+    connect(btnTownEdit, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnTownEdit_Click(); }));
 
     auto* buttons = new QHBoxLayout();
     if (transit) {
         AddButtons(buttons);
-        connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
+        connect(chkSummer, &QCheckBox::clicked, this, Guarded(this, [this] { chkSummer_Click(); }));
     } else {
         lblSun = new QLabel(this);
         lblSun->setObjectName(QStringLiteral("lblSun"));
@@ -71,14 +72,18 @@ void SecondMomentDialog::Build()
         btnTime = new QPushButton(QStringLiteral("Момент"), this);
         buttons->addWidget(btnTime);
         AddButtons(buttons, QStringLiteral("OK"), QStringLiteral("Справка"), false);
-        connect(btnTime, &QPushButton::clicked, this, [this] { btnTime_Click(); });
-        connect(lstGr, &QComboBox::editTextChanged, this, [this] { lstGr_Change(); });
-        connect(lstHour, &QComboBox::editTextChanged, this, [this] { lstHour_Change(); });
-        connect(lstMin, &QComboBox::editTextChanged, this, [this] { lstMin_Change(); });
+        connect(btnTime, &QPushButton::clicked, this, Guarded(this, [this] { btnTime_Click(); }));
+        connect(
+            lstGr, &QComboBox::editTextChanged, this, Guarded(this, [this] { lstGr_Change(); }));
+        connect(lstHour, &QComboBox::editTextChanged, this,
+            Guarded(this, [this] { lstHour_Change(); }));
+        connect(
+            lstMin, &QComboBox::editTextChanged, this, Guarded(this, [this] { lstMin_Change(); }));
         handlersOn_ = true;
     }
     layout->addLayout(buttons);
-    connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
+    connect(
+        lstLatDeg, &QLineEdit::textChanged, this, Guarded(this, [this] { lstLatDeg_Change(); }));
 }
 
 double SecondMomentDialog::Value(const QString& text)
@@ -240,10 +245,12 @@ bool SecondMomentDialog::CalcSecondMoment(
     const QString& title, const std::function<void()>& afterSecondSet)
 {
     core::ChartState& s = core::Chart();
+    const shell::ChartFields fields = Fields();
+    if (!shell::CheckMoment(fields, this))
+        return false;
     const shell::ChartStateCopy before;
     try {
         platform::WaitCursor wait;
-        const shell::ChartFields fields = Fields();
         core::ComputeSecondMoment(shell::MomentOf(fields));
         if (afterSecondSet)
             afterSecondSet();

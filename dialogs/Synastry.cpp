@@ -2,6 +2,7 @@
 
 #include "dialogs/Transit.h"
 #include "platform/Forms.h"
+#include "shell/Failure.h"
 #include "shell/NewHoro.h"
 
 #include <QComboBox>
@@ -40,7 +41,7 @@ void HandOver(const shell::ChartFields& f)
 Synastry::Synastry()
     : ChartSourceDialog("Synastry", QString::fromUtf8(kCaption), true)
 {
-    connect(btnHandle, &QPushButton::clicked, this, [this] { btnHandle_Click(); });
+    connect(btnHandle, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHandle_Click(); }));
 }
 
 void Synastry::btnHandle_Click()

@@ -5,6 +5,7 @@
 #include "maps/MapWindow.h"
 #include "maps/ReportPdf.h"
 #include "platform/Colors.h"
+#include "platform/FitFace.h"
 #include "platform/Mdi.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
@@ -28,7 +29,9 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace maps {
 
@@ -59,6 +62,8 @@ const char* const kPictureNotWritten = "Не удалось записать р�
 
 // The grid's cells are painted at this size, each in the face of its control.
 constexpr double kGridFontSize = 8;
+// Rows and columns of the aspect grid: the natal bodies.
+constexpr int kGridBodies = 17;
 
 QPushButton* Toggle(const char* name, const char* caption, QWidget* parent)
 {
@@ -86,12 +91,32 @@ struct MapUnloader {
     ~MapUnloader() { UnloadDefaultFrmMap(); }
 };
 
-void PrintAt(platform::PictureBox& pic, const tables::TableWindow::Cell& cell, int dx, int dy)
+// The grid picture's texts end this far (twips, a pixel) before the next cell's box.
+constexpr int kGridGap = 15;
+
+// A cell's text at its place moved by (dx, dy), in the cell's face at the grid's size; where
+// that is too wide for the room up to right (twips: the next cell or the cell's own edge), the
+// text alone shows narrower or smaller, as the controls do.
+void PrintAt(platform::PictureBox& pic, const tables::TableWindow::Cell& cell, int dx, int dy,
+    double right = std::numeric_limits<double>::infinity())
 {
-    pic.SetFontName(cell.style.fontName);
-    pic.SetCurrentX(cell.place.left + dx);
+    const double x = cell.place.left + dx;
+    const platform::FittedFace face = platform::FitFace(cell.style.fontName, kGridFontSize,
+        right - kGridGap - x, [&pic, &cell](const QString& name, double points) {
+            pic.SetFontName(name);
+            pic.SetFontSize(points);
+            return pic.TextWidth(cell.text);
+        });
+    pic.SetFontName(face.fontName);
+    pic.SetFontSize(face.points);
+    pic.SetCurrentX(x);
     pic.SetCurrentY(cell.place.top + dy);
     pic.Print(cell.text);
+}
+
+int RightEdge(const platform::TwipsRect& place)
+{
+    return place.left + place.width;
 }
 
 // The natal aspect grid of the chart of the moment, painted from its cells onto its own surface
@@ -104,21 +129,34 @@ bool SaveGridPicture(const QString& path)
     platform::PictureBox* pic = grid.Surface();
     if (!pic)
         return false;
-    pic->SetFontSize(kGridFontSize);
-    const auto each = [&grid](const char* array, const auto& paint) {
-        const QString name = QString::fromLatin1(array);
-        for (int i = 0; i < grid.CountOf(name); ++i)
-            paint(grid.CellOf(name, i));
+    const QString headers = QStringLiteral("Label1"), positions = QStringLiteral("txtDeg"),
+                  signs = QStringLiteral("txtZnak"), aspects = QStringLiteral("txtAsp");
+    const auto cell = [&grid](const QString& array, int i) -> const tables::TableWindow::Cell& {
+        return grid.CellOf(array, i);
     };
-    each("Label1", [pic](const auto& cell) { PrintAt(*pic, cell, 0, 0); });
-    each("txtDeg", [pic](const auto& cell) { PrintAt(*pic, cell, 0, 100); });
-    each("txtZnak", [pic](const auto& cell) { PrintAt(*pic, cell, 0, 80); });
-    each("txtAsp", [pic](const auto& cell) {
-        const platform::TwipsRect& p = cell.place;
-        pic->Line(p.left + 1, p.top + 1, p.left + p.width - 1, p.top + p.height - 1,
-            cell.style.backColor, platform::LineShape::BoxFilled);
-        PrintAt(*pic, cell, 40, 40);
-    });
+    for (int i = 0; i < grid.CountOf(headers); ++i)
+        PrintAt(*pic, cell(headers, i), 0, 0);
+    // A position runs up to its sign, a sign up to the row's first cell, an aspect cell up to
+    // its own box's edge or the next column's box, whichever comes first.
+    for (int k = 0; k < grid.CountOf(positions); ++k) {
+        const auto& deg = cell(positions, k);
+        PrintAt(*pic, deg, 0, 100, std::min(RightEdge(deg.place), cell(signs, k).place.left));
+    }
+    for (int k = 0; k < grid.CountOf(signs); ++k) {
+        const auto& sign = cell(signs, k);
+        PrintAt(*pic, sign, 0, 80,
+            std::min(RightEdge(sign.place), cell(aspects, k * kGridBodies).place.left));
+    }
+    for (int i = 0; i < grid.CountOf(aspects); ++i) {
+        const auto& asp = cell(aspects, i);
+        const platform::TwipsRect& p = asp.place;
+        pic->Line(p.left + 1, p.top + 1, RightEdge(p) - 1, p.top + p.height - 1,
+            asp.style.backColor, platform::LineShape::BoxFilled);
+        int right = RightEdge(p) - 1;
+        if (i % kGridBodies + 1 < kGridBodies)
+            right = std::min(right, cell(aspects, i + 1).place.left + 1);
+        PrintAt(*pic, asp, 40, 40, right);
+    }
     return pic->SavePicture(path);
 }
 
@@ -182,9 +220,12 @@ FrmBlank::FrmBlank()
     layout->addLayout(buttons);
     SetDefaultButton(btnGenerate);
     SetCancelButton(btnCancel);
-    connect(btnGenerate, &QPushButton::clicked, this, [this] { btnGenerate_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnGenerate, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnGenerate_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 
     dlgBlank.SetFilter(QString::fromUtf8(kPdfFilter));
     // A window of its own: the design size is its client area, the frame is the window manager's.

@@ -1,6 +1,7 @@
 #include "maps/MapWindow.h"
 
 #include "core/NumberText.h"
+#include "maps/FrmAzimut.h"
 #include "maps/MapDrawing.h"
 #include "maps/MapLines.h"
 #include "platform/Forms.h"
@@ -10,6 +11,7 @@
 #include "shell/About.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/NewHoro.h"
@@ -105,7 +107,9 @@ void MapWindow::Build()
     lblLonLat->setAttribute(Qt::WA_TranslucentBackground);
     lblLonLat->move(platform::TwipsToPixels(kReadOutLeft), platform::TwipsToPixels(kReadOutTop));
     connect(&pic, &platform::PictureBox::MouseMove, this,
-        [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { MouseMove(x, y); });
+        [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
+            shell::RunGuarded(this, [&] { MouseMove(x, y); });
+        });
 
     using shell::Row;
     const bool fixed = description_.fixedColours != nullptr;
@@ -332,6 +336,12 @@ void RegisterMapWindows()
         .needs = shell::ChartNeeds::SecondMoment }));
     shell::RegisterForm(size(
         { .form = cmd::kFrmLP, .open = [](const QString&) { ShowFrmLP(); }, .command = false }));
+    shell::RegisterForm({ .form = cmd::kFrmAzimut,
+        .open = [](const QString&) { ShowFrmAzimut(); },
+        .widthTwips = FrmAzimut::kClientWidth,
+        .heightTwips = FrmAzimut::kClientHeight,
+        .size = shell::DesignSize::Client,
+        .command = false });
 }
 
 } // namespace maps

@@ -96,7 +96,8 @@ MapWindow* ShowFrmMap();
 MapWindow* ShowFrmLP();
 MapWindow* ShowFrmTranMap(MapOpener opener, const core::ChartState& openerState);
 
-// Registers the three map forms; frmLP is opened by no command.
+// Registers the three map forms and the blank frmAzimut (FrmAzimut.h); frmLP and frmAzimut are
+// opened by no command.
 void RegisterMapWindows();
 
 // The hidden default frmMap of the printable report, made (and drawn) on first use; Unload

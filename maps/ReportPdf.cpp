@@ -33,6 +33,14 @@ constexpr double kSectionSize = 10;
 constexpr double kTextSize = 8;
 constexpr int kRowLabelX = 390;
 
+// Every text keeps its place and shows within the room up to the next text of its line, less
+// this gap, or up to the page's right margin (as wide as the left one): a text too wide for its
+// room shows narrower or smaller, so that no two texts of a page run into each other.
+constexpr int kGap = 10;
+constexpr int kPageMargin = 100;
+constexpr int kColumnStep = 100;
+constexpr int kPlanetStep = 50;
+
 void PageNumber(platform::PdfBox& pdf, int page)
 {
     pdf.SetFontSize(kTextSize);
@@ -41,31 +49,44 @@ void PageNumber(platform::PdfBox& pdf, int page)
 
 int ColumnX(int column)
 {
-    return 200 + 100 * column;
+    return 200 + kColumnStep * column;
 }
 
 int PlanetX(int planet)
 {
-    return 500 + 50 * planet;
+    return 500 + kPlanetStep * planet;
+}
+
+// Room of a text at x that runs to the page's right margin.
+double ToMargin(double x)
+{
+    return platform::PdfBox::kPageWidth - kPageMargin - x;
+}
+
+// Room of a group's heading or verdict: up to the next group.
+double GroupRoom(int group)
+{
+    return group + 1 < kStatusVerdicts ? kGroupX[group + 1] - kGroupX[group] - kGap
+                                       : ToMargin(kGroupX[group]);
 }
 
 void StatusRows(platform::PdfBox& pdf, const StatusColumns& status, int y)
 {
     for (int c = 0; c < kStatusCategories; ++c)
-        pdf.TextOut(ColumnX(c), y, status.totals[static_cast<std::size_t>(c)]);
+        pdf.TextOut(ColumnX(c), y, status.totals[static_cast<std::size_t>(c)], kColumnStep - kGap);
     for (int g = 0; g < kStatusVerdicts; ++g)
-        pdf.TextOut(kGroupX[g], y + 30, status.verdicts[static_cast<std::size_t>(g)]);
+        pdf.TextOut(kGroupX[g], y + 30, status.verdicts[static_cast<std::size_t>(g)], GroupRoom(g));
 }
 
 void ValueRow(platform::PdfBox& pdf, int y, const char* label,
     const std::array<QString, kReportPlanets>& values, bool coloured)
 {
     pdf.SetFontColor(platform::kBlack);
-    pdf.TextOut(kRowLabelX, y, QString::fromUtf8(label));
+    pdf.TextOut(kRowLabelX, y, QString::fromUtf8(label), PlanetX(0) - kRowLabelX - kGap);
     for (int p = 0; p < kReportPlanets; ++p) {
         const QString& value = values[static_cast<std::size_t>(p)];
         pdf.SetFontColor(coloured ? ValueColor(value) : platform::kBlack);
-        pdf.TextOut(PlanetX(p), y, value);
+        pdf.TextOut(PlanetX(p), y, value, kPlanetStep - kGap);
     }
     pdf.SetFontColor(platform::kBlack);
 }
@@ -73,12 +94,13 @@ void ValueRow(platform::PdfBox& pdf, int y, const char* label,
 void CoreSection(platform::PdfBox& pdf, const ReportContent& c, int y0)
 {
     pdf.SetFontSize(kSectionSize);
-    pdf.TextOut(800, y0, QString::fromUtf8(kCoreTitle) + c.chartName);
+    pdf.TextOut(800, y0, QString::fromUtf8(kCoreTitle) + c.chartName, ToMargin(800));
     pdf.SetFontSize(kTextSize);
     for (int g = 0; g < kStatusVerdicts; ++g)
-        pdf.TextOut(kGroupX[g], y0 + 50, QString::fromUtf8(kGroupHeadings[g]));
+        pdf.TextOut(kGroupX[g], y0 + 50, QString::fromUtf8(kGroupHeadings[g]), GroupRoom(g));
     for (int col = 0; col < kStatusCategories; ++col)
-        pdf.TextOut(ColumnX(col), y0 + 80, QString::fromUtf8(kColumnHeadings[col]));
+        pdf.TextOut(
+            ColumnX(col), y0 + 80, QString::fromUtf8(kColumnHeadings[col]), kColumnStep - kGap);
     StatusRows(pdf, c.bySign, y0 + 110);
     StatusRows(pdf, c.byHouse, y0 + 170);
 }
@@ -86,7 +108,7 @@ void CoreSection(platform::PdfBox& pdf, const ReportContent& c, int y0)
 void KarmicSection(platform::PdfBox& pdf, const ReportContent& c, int y1)
 {
     pdf.SetFontSize(kSectionSize);
-    pdf.TextOut(550, y1, QString::fromUtf8(kKarmicTitle) + c.chartName);
+    pdf.TextOut(550, y1, QString::fromUtf8(kKarmicTitle) + c.chartName, ToMargin(550));
     pdf.SetFontSize(kTextSize);
     const QDir folder(c.planetPictureFolder);
     for (int p = 0; p < kReportPlanets; ++p) {
@@ -131,7 +153,7 @@ bool WriteReportPdf(platform::PdfBox& pdf, const QString& path, const ReportCont
     pdf.SetFontName(QString::fromLatin1(kFont));
     pdf.SetFontSize(kTitleSize);
     pdf.SetFontBold(true);
-    pdf.TextOut(100, 100, pdf.Title());
+    pdf.TextOut(100, 100, pdf.Title(), ToMargin(100));
     pdf.DrawFromFile(100, 150, content.chartPicture);
     pdf.SetFontBold(false);
     pdf.SetFontSize(kTextSize);

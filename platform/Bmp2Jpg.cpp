@@ -47,13 +47,14 @@ bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error, int
     }
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(quality);
+    // The encoder only says it failed; the file knows why when the disk refused the bytes.
     if (!writer.write(opaque)) {
-        file.cancelWriting();
-        SetError(error, WriteFailedText(jpgPath, writer.errorString()));
+        SetError(error, WriteFailedText(jpgPath, CancelSave(file, writer.errorString())));
         return false;
     }
-    if (!CommitSaveFile(file)) {
-        SetError(error, WriteFailedText(jpgPath, file.errorString()));
+    QString reason;
+    if (!CommitSaveFile(file, &reason)) {
+        SetError(error, WriteFailedText(jpgPath, reason));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "platform/Glyphs.h"
 
+#include "platform/FitFace.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -189,17 +191,49 @@ QFont DisplayFont(const QString& fontName, double points, bool bold, bool underl
     return font;
 }
 
+namespace {
+
+// The design's sans-serif faces, shown narrow where their room is short.
+bool IsSansFace(const QString& fontName)
+{
+    static const char* const kSansFaces[] = { "MS Sans Serif", "Dellith", "Arial", "Arial Cyr" };
+    const QString name = fontName.trimmed();
+    return std::any_of(std::begin(kSansFaces), std::end(kSansFaces), [&name](const char* face) {
+        return name.compare(QLatin1StringView(face), Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
 QFont ControlFont(const QString& fontName, double points, bool bold)
 {
     constexpr double kControlScale = 0.9;
-    static const char* const kSansFaces[] = { "MS Sans Serif", "Dellith", "Arial", "Arial Cyr" };
-    const QString name = fontName.trimmed();
     QFont font = DisplayFont(fontName, points * kControlScale, bold);
-    for (const char* face : kSansFaces) {
-        if (name.compare(QLatin1StringView(face), Qt::CaseInsensitive) == 0)
-            font.setFamily(kNarrowFamily);
-    }
+    if (IsSansFace(fontName))
+        font.setFamily(kNarrowFamily);
     return font;
+}
+
+FittedFace FitFace(const QString& fontName, double points, double room,
+    const std::function<double(const QString& fontName, double points)>& width)
+{
+    constexpr double kStep = 0.25;
+    constexpr double kSmallest = 0.7;
+    FittedFace face { fontName, points };
+    if (!(width(face.fontName, face.points) > room))
+        return face;
+    if (IsSansFace(fontName)) {
+        face.fontName = kNarrowFamily;
+        if (!(width(face.fontName, face.points) > room))
+            return face;
+    }
+    const double smallest = points * kSmallest;
+    while (face.points - kStep >= smallest - 1e-9) {
+        face.points -= kStep;
+        if (!(width(face.fontName, face.points) > room))
+            break;
+    }
+    return face;
 }
 
 QFont ScreenFont(const QFont& designed)

@@ -107,8 +107,29 @@ bool HelpViewer::ShowPage(const QString& path)
     return true;
 }
 
+namespace {
+
+std::vector<int>& ContextLog()
+{
+    static std::vector<int> log;
+    return log;
+}
+
+} // namespace
+
+const std::vector<int>& HelpContextLog()
+{
+    return ContextLog();
+}
+
+void ClearHelpContextLog()
+{
+    ContextLog().clear();
+}
+
 bool ShowHelpContext(const QString& helpFile, int context)
 {
+    ContextLog().push_back(context);
     HelpContextMap map;
     QString error;
     if (!map.Load(helpFile, &error)) {

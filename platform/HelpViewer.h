@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QTextBrowser;
 
@@ -49,5 +50,10 @@ inline constexpr const char* kHelpTitle = "Справка";
 // Opens the page that helpFile maps context to; a missing help file, context or page gives a
 // Russian message box and false.
 bool ShowHelpContext(const QString& helpFile, int context);
+
+// Every context ShowHelpContext was asked for, in order, since the start or the last clear: what
+// the help controls of the windows open, for tests to check against the shipped pages.
+const std::vector<int>& HelpContextLog();
+void ClearHelpContextLog();
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/PictureBox.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -229,6 +230,37 @@ MdiMenuSwitcher::MdiMenuSwitcher(QMenuBar* frameBar, QMdiArea* area)
     , area_(area)
 {
     connect(area, &QMdiArea::subWindowActivated, this, [this] { Update(); });
+    // The area signals activations only: a child hidden, closed or unloaded while active keeps
+    // the activation, and its menus would stay in the frame. The children are watched as they
+    // come.
+    area->viewport()->installEventFilter(this);
+    for (QMdiSubWindow* child : area->subWindowList())
+        child->installEventFilter(this);
+}
+
+bool MdiMenuSwitcher::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        // A frame is still being made when it is added: which kind it is shows at its events.
+        if (area_ && watched == area_->viewport())
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        break;
+    case QEvent::ChildRemoved:
+        // A child on its way out may be half destroyed: look once the area has let it go.
+        if (area_ && watched == area_->viewport())
+            QMetaObject::invokeMethod(this, &MdiMenuSwitcher::Update, Qt::QueuedConnection);
+        break;
+    case QEvent::Hide:
+    case QEvent::Show:
+        // A frame, or the window in it: a window closed inside its frame leaves the frame up.
+        if (!area_ || watched != area_->viewport())
+            Update();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void MdiMenuSwitcher::SetFrameMenus(const QList<QAction*>& menus)
@@ -245,7 +277,11 @@ void MdiMenuSwitcher::Update()
         return;
     QMenuBar* wanted = nullptr;
     if (area_) {
-        if (QMdiSubWindow* active = area_->activeSubWindow()) {
+        QMdiSubWindow* active = area_->activeSubWindow();
+        // A hidden child is no longer the user's window, active or not.
+        if (active && active->widget())
+            active->widget()->installEventFilter(this);
+        if (active && !active->isHidden() && active->widget() && !active->widget()->isHidden()) {
             QMenuBar* bar = ChildMenuBar(active->widget());
             if (bar && !bar->actions().isEmpty())
                 wanted = bar;

@@ -51,8 +51,8 @@ void SetChildMenuBar(QWidget* form, QMenuBar* menus);
 QMenuBar* ChildMenuBar(const QWidget* form);
 
 // Shows the active child's menus in the frame's menu bar and the frame's own menus when no child
-// is active or the active child has none. The menus are shared, not copied: enabling or checking
-// an item in the child shows at once in the frame.
+// is active, the active child is hidden or it has none. The menus are shared, not copied: enabling
+// or checking an item in the child shows at once in the frame.
 class MdiMenuSwitcher : public QObject {
     Q_OBJECT
 public:
@@ -62,8 +62,12 @@ public:
     // menus first replace them.
     void SetFrameMenus(const QList<QAction*>& menus);
 
-    // Brings the frame's bar in line with the active child; the area's activation signal calls it.
+    // Brings the frame's bar in line with the active visible child; the area's activation signal
+    // calls it, and so do a child's hiding, showing and removal.
     void Update();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Put(const QList<QAction*>& actions);

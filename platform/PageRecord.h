@@ -18,7 +18,9 @@ struct PageOp {
     enum class Kind { Text, Line, Box, FilledBox, FillRect, Picture, NewPage };
     Kind kind = Kind::Text;
     int page = 1;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text and Picture: x1, y1 the top-left corner
+    // Text and Picture: x1, y1 the top-left corner, x2, y2 the bottom-right one (a text's box
+    // as painted: the end of its advance and the foot of its line; none where nothing was)
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     QString text; // Text: the text; Picture: the file or the picture's name
     QString fontName;
     double fontSize = 0;

@@ -1,5 +1,6 @@
 #include "platform/PdfBox.h"
 
+#include "platform/FitFace.h"
 #include "platform/Glyphs.h"
 #include "platform/TextFile.h"
 
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -123,8 +125,13 @@ bool PdfBox::EndDoc()
         return false;
     }
     const QByteArray& bytes = buffer_->data();
-    if (file_->write(bytes) != bytes.size() || !CommitSaveFile(*file_)) {
-        const QString reason = file_->errorString();
+    QString reason;
+    bool written = false;
+    if (file_->write(bytes) != bytes.size())
+        reason = CancelSave(*file_);
+    else
+        written = CommitSaveFile(*file_, &reason);
+    if (!written) {
         file_.reset();
         Fail(WriteFailedText(fileName_, reason));
         return false;
@@ -158,25 +165,45 @@ void PdfBox::ClearPage()
 
 void PdfBox::TextOut(double x, double y, const QString& text)
 {
+    TextOut(x, y, text, std::numeric_limits<double>::infinity());
+}
+
+void PdfBox::TextOut(double x, double y, const QString& text, double room)
+{
     Op op;
     op.kind = Op::Kind::Text;
-    op.x1 = x;
-    op.y1 = y;
+    op.x1 = op.x2 = x;
+    op.y1 = op.y2 = y;
     op.text = text;
     op.fontName = fontName_;
     op.fontSize = fontSize_;
     op.fontBold = fontBold_;
     op.color = fontColor_;
-    Record(op);
-    if (!Active() || text.isEmpty())
+    if (!Active() || text.isEmpty()) {
+        Record(op);
         return;
-    QFont font(DisplayFamily(fontName_));
-    font.setPointSizeF(fontSize_ > 0 ? fontSize_ : 1.0);
-    font.setBold(fontBold_);
+    }
+    const QString shown = DisplayText(fontName_, text);
+    const auto fontOf = [this](const QString& name, double points) {
+        QFont font(DisplayFamily(name));
+        font.setPointSizeF(points > 0 ? points : 1.0);
+        font.setBold(fontBold_);
+        return font;
+    };
+    const FittedFace face
+        = FitFace(fontName_, fontSize_, room, [&](const QString& name, double points) {
+              return QFontMetricsF(fontOf(name, points), writer_.get()).horizontalAdvance(shown);
+          });
+    const QFont font = fontOf(face.fontName, face.points);
     const QFontMetricsF metrics(font, writer_.get());
+    op.fontName = face.fontName;
+    op.fontSize = face.points;
+    op.x2 = x + metrics.horizontalAdvance(shown);
+    op.y2 = y + metrics.height();
+    Record(op);
     painter_->setFont(font);
     painter_->setPen(ToQColor(fontColor_));
-    painter_->drawText(QPointF(x, y + metrics.ascent()), DisplayText(fontName_, text));
+    painter_->drawText(QPointF(x, y + metrics.ascent()), shown);
 }
 
 bool PdfBox::DrawFromFile(double x, double y, const QString& path)

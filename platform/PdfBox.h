@@ -22,7 +22,8 @@ namespace platform {
 //
 // A failure (no file name, a folder that cannot be written) is kept in LastError; the drawing
 // calls after it do nothing and EndDoc returns false. Every call is also recorded, so that tests
-// can check the placement of texts and pictures without reading the PDF.
+// can check the placement of texts and pictures without reading the PDF; a text's record holds
+// the box it takes on the page (x2, y2: the end of its advance and the foot of its line).
 class PdfBox {
 public:
     using Op = PageOp;
@@ -67,6 +68,9 @@ public:
 
     // The text with its top-left corner at (x, y), in the current font and font colour.
     void TextOut(double x, double y, const QString& text);
+    // The same within room (tenths of a millimetre from x up to the next text): a text too wide
+    // for it shows narrower or smaller (FitFace), and the record holds the face it shows in.
+    void TextOut(double x, double y, const QString& text, double room);
     // Places a picture file with its top-left corner at (x, y), at its screen size (96 pixels an
     // inch), made smaller with its proportions kept where it would run over the page's right or
     // bottom edge. A missing or unreadable file leaves the place empty and returns false.

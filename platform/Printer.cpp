@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include "platform/FitFace.h"
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 
@@ -13,6 +14,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <limits>
 
 #include <cups/cups.h>
 
@@ -173,26 +175,44 @@ void Printer::Record(Op op)
 
 void Printer::Print(const QString& text)
 {
+    Print(text, std::numeric_limits<double>::infinity());
+}
+
+void Printer::Print(const QString& text, double room)
+{
     Op op;
     op.kind = Op::Kind::Text;
-    op.x1 = currentX_;
-    op.y1 = currentY_;
+    op.x1 = op.x2 = currentX_;
+    op.y1 = op.y2 = currentY_;
     op.text = text;
     op.fontName = fontName_;
     op.fontSize = fontSize_;
     op.fontBold = fontBold_;
     op.color = foreColor_;
-    Record(op);
-    if (!Begin())
+    if (!Begin()) {
+        Record(op);
         return;
-    const QFont font = PrinterFont(fontName_, fontSize_, fontBold_);
+    }
+    const QString shown = DisplayText(fontName_, text);
+    const double unitsPerDot = UnitsPerInch() / printer_->resolution();
+    const FittedFace face
+        = FitFace(fontName_, fontSize_, room, [&](const QString& name, double points) {
+              const QFontMetricsF metrics(PrinterFont(name, points, fontBold_), printer_.get());
+              return metrics.horizontalAdvance(shown) * unitsPerDot;
+          });
+    const QFont font = PrinterFont(face.fontName, face.points, fontBold_);
     const QFontMetricsF metrics(font, printer_.get());
+    op.fontName = face.fontName;
+    op.fontSize = face.points;
+    op.x2 = currentX_ + metrics.horizontalAdvance(shown) * unitsPerDot;
+    op.y2 = currentY_ + metrics.height() * unitsPerDot;
+    Record(op);
     painter_->setFont(font);
     painter_->setPen(ToQColor(foreColor_));
     const QPointF at = ToDevice(currentX_, currentY_);
-    painter_->drawText(QPointF(at.x(), at.y() + metrics.ascent()), DisplayText(fontName_, text));
+    painter_->drawText(QPointF(at.x(), at.y() + metrics.ascent()), shown);
     currentX_ = 0;
-    currentY_ += metrics.height() * UnitsPerInch() / printer_->resolution();
+    currentY_ += metrics.height() * unitsPerDot;
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2, Color color, LineKind kind)

@@ -25,7 +25,9 @@ namespace platform {
 // nothing and EndDoc returns false; the caller's window and data are untouched. A printer whose
 // queue turns jobs away is reported the same way, before anything is sent; a stopped queue takes
 // the job, and EndDoc tells the user that it waits there. Every call is also
-// recorded, so that tests can check what a window printed without reading a printer's output.
+// recorded, so that tests can check what a window printed without reading a printer's output;
+// a text's record holds the box it takes on the page (x2, y2: the end of its advance and the
+// foot of its line).
 class Printer {
 public:
     enum class ScaleMode { Twips, Centimetres };
@@ -56,6 +58,10 @@ public:
     // Prints the text with its top-left corner at the drawing position, in the fore colour; then
     // the position goes to the start of the next line (x 0, y one text height lower).
     void Print(const QString& text);
+    // The same within room (the scale mode's unit from the drawing position up to the next rule
+    // or text): a text too wide for it shows narrower or smaller (FitFace), and the record holds
+    // the face it shows in.
+    void Print(const QString& text, double room);
     void Line(
         double x1, double y1, double x2, double y2, Color color, LineKind kind = LineKind::Line);
     void PaintPicture(const QImage& picture, double x, double y, double width, double height);

@@ -15,6 +15,11 @@ double TextValue(const QString& text)
     return core::TextValue(text.toStdString());
 }
 
+std::optional<double> LeadingNumber(const QString& text)
+{
+    return core::LeadingNumber(text.toStdString());
+}
+
 std::optional<double> StrictNumber(const QString& text)
 {
     return core::StrictNumber(text.toStdString());
@@ -25,7 +30,11 @@ QString NumberText(double value)
     return QString::fromStdString(core::NumberText(value));
 }
 
-QString DisplayNumberText(double value)
+namespace {
+
+// The plain decimal text with "." as the point: a leading "-" for a negative value, a zero
+// before the point of a value below 1, at most 15 significant digits, no trailing zeros.
+QString DecimalText(double value)
 {
     if (!std::isfinite(value))
         return NumberText(value); // reports the fault as every number text does
@@ -42,7 +51,25 @@ QString DisplayNumberText(double value)
     }
     if (text == QStringLiteral("-0"))
         text = QStringLiteral("0");
-    return text.replace(QLatin1Char('.'), DecimalSeparator());
+    return text;
+}
+
+} // namespace
+
+QString DisplayNumberText(double value)
+{
+    return DecimalText(value).replace(QLatin1Char('.'), DecimalSeparator());
+}
+
+QString PlainNumberText(double value)
+{
+    QString text = DecimalText(value);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + text;
 }
 
 QString DecimalSeparator()

@@ -10,6 +10,8 @@
 namespace platform {
 
 double TextValue(const QString& text); // lenient; throws std::overflow_error beyond a double
+// What TextValue reads; none for a text without a leading number or one beyond a double.
+std::optional<double> LeadingNumber(const QString& text);
 std::optional<double> StrictNumber(const QString& text);
 QString NumberText(double value); // " 5", "-2.5", " .5"
 
@@ -18,6 +20,10 @@ QString NumberText(double value); // " 5", "-2.5", " .5"
 // 1E-15 is "0"), a zero before the point of a value below 1 ("0.5"), and the locale's decimal
 // separator ("23,85412" on a Russian system).
 QString DisplayNumberText(double value);
+// The form of NumberText (a blank before a number that is not negative, no zero before the
+// point, ".") in plain decimals, never an exponent (0.0000528 gives " .0000528"): the text to
+// cut a fixed number of characters from, since a cut exponent reads back as another number.
+QString PlainNumberText(double value);
 
 // The decimal separator of the current locale (QLocale()), e.g. "," on a Russian system.
 QString DecimalSeparator();

@@ -183,13 +183,28 @@ QString WriteFailedText(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-bool CommitSaveFile(QSaveFile& file)
+QString CancelSave(QSaveFile& file, const QString& fallback)
+{
+    const QString reason
+        = file.error() != QFileDevice::NoError || fallback.isEmpty() ? Reason(file) : fallback;
+    file.cancelWriting();
+    return reason;
+}
+
+bool CommitSaveFile(QSaveFile& file, QString* reason)
 {
     if (!file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+        const QString why = CancelSave(file);
+        if (reason)
+            *reason = why;
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        if (reason)
+            *reason = Reason(file);
+        return false;
+    }
+    return true;
 }
 
 TextWriteResult WriteTextFile(const QString& path, const QStringList& lines, CodePage codePage)
@@ -241,11 +256,16 @@ TextWriteResult WriteFileBytes(const QString& path, const QByteArray& bytes)
     // when everything has been written; it never falls back to writing the target directly.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-        || !CommitSaveFile(file)) {
+    if (!file.open(QIODevice::WriteOnly)) {
         result.error = Reason(file);
         return result;
     }
+    if (file.write(bytes) != bytes.size()) {
+        result.error = CancelSave(file);
+        return result;
+    }
+    if (!CommitSaveFile(file, &result.error))
+        return result;
     result.ok = true;
     return result;
 }

@@ -51,9 +51,15 @@ QString OneLine(const QString& text);
 // Finishes a save: flushes what the device still buffers and checks it before renaming the
 // temporary file over the target. QSaveFile::commit alone does not see a flush that fails (a full
 // disk under a small write), and would replace the old file with an empty one. On failure the
-// temporary file is discarded and the old file stays byte for byte; the reason is the file's
-// errorString().
-bool CommitSaveFile(QSaveFile& file);
+// temporary file is discarded and the old file stays byte for byte; reason (when given) gets
+// what failed in the platform's words ("Нет свободного места на устройстве" once Qt's Russian
+// texts are installed).
+bool CommitSaveFile(QSaveFile& file, QString* reason = nullptr);
+
+// Discards an unfinished save and gives why it failed. Discarding replaces the file's own error
+// text with "Writing canceled by application", so the reason is taken first; a file without an
+// error of its own (an encoder that gave up) reports the encoder's text, fallback.
+QString CancelSave(QSaveFile& file, const QString& fallback = {});
 
 // What a failed save reports: "Не удалось создать файл «path»: reason" when the file could not be
 // opened, "Не удалось записать файл «path»: reason" when it could not be written or committed;

@@ -1,4 +1,5 @@
-"""Writes resources/stars.str, the star file the program ships.
+"""Writes resources/stars.str, the star file the program ships, and resources/stars-source.txt
+beside it, which names the catalogue's source, its licence and the command that made it.
 
 Source: the module ephem.stars of PyEphem (Debian package python3-ephem, LGPL-3): 115 named
 bright stars of the Hipparcos catalogue (ESA 1997) under their IAU names, J2000 positions and
@@ -10,12 +11,13 @@ below), its ecliptic longitude in decimal degrees for the mean equinox of 1900 J
 to that moment, and the orb in degrees. Orb rule by visual magnitude m: m <= 1.0 gives 2 degrees,
 m <= 2.0 gives 1.5 degrees, fainter stars 1 degree.
 
-The file opens with three records that name the source, the licence and the command; their orb
-is 0, and a star of orb 0 is in conjunction with nothing.
+The catalogue holds star records only: every record the star base and the star list read is a
+star. What the file came from is said in the text file beside it (UTF-8), which the build
+copies into the program's folder with the catalogue.
 
 Run by Debian's python3 (scripts/make-stars.sh installs the package and writes the file):
-    /usr/bin/python3 scripts/make-stars.py resources/stars.str
-Code page 1251, CR LF line ends.
+    /usr/bin/python3 scripts/make-stars.py resources/stars.str resources/stars-source.txt
+The catalogue: code page 1251, CR LF line ends.
 """
 
 import sys
@@ -58,11 +60,20 @@ RUSSIAN = {
     "Zubenelgenubi": "Зубен Эльгенуби",
 }
 
-HEADER = [
-    "Источник: модуль ephem.stars пакета python3-ephem (Debian), звезды каталога Hipparcos",
-    "Лицензия: LGPL-3 (PyEphem); каталог Hipparcos (ESA 1997) открыт",
-    "Создано командой " + COMMAND + "; орбис 2 (m<=1), 1.5 (m<=2), 1",
-]
+SOURCE = """\
+stars.str: {count} bright fixed stars for the mean equinox of 1900 January 0.5 (JD 2415020.0)
+
+Source: the star list ephem.stars of PyEphem {version} (Debian package python3-ephem), named
+bright stars of the Hipparcos catalogue (ESA 1997, SP-1200) with their J2000 positions and
+proper motions, carried to 1900 and turned into ecliptic longitudes.
+Licence: PyEphem and its star list are distributed under the GNU LGPL version 3; the Hipparcos
+catalogue (ESA 1997) is openly published data.
+Made by: {command} (scripts/make-stars.py)
+
+Each record is three lines: the star's Russian name, its ecliptic longitude in degrees and its
+orb in degrees (2 for magnitude 1.0 and brighter, 1.5 to magnitude 2.0, 1 for fainter stars).
+Code page 1251, CR LF line ends.
+"""
 
 EPOCH = ephem.Date(0)  # 1899/12/31 12:00 UT = 1900 January 0.5, JD 2415020.0
 
@@ -95,15 +106,17 @@ def records():
 
 
 def main():
-    if len(sys.argv) != 2:
-        raise SystemExit("usage: make-stars.py OUTPUT")
+    if len(sys.argv) != 3:
+        raise SystemExit("usage: make-stars.py CATALOGUE SOURCE-TEXT")
     lines = []
-    for text in HEADER:
-        lines += [text, "0", "0"]
-    for longitude, name, magnitude in records():
+    stars = records()
+    for longitude, name, magnitude in stars:
         lines += [name, "%.6f" % longitude, orb(magnitude)]
     with open(sys.argv[1], "wb") as out:
         out.write("".join(line + "\r\n" for line in lines).encode("cp1251"))
+    text = SOURCE.format(count=len(stars), version=ephem.__version__, command=COMMAND)
+    with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
 
 
 main()

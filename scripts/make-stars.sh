@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes resources/stars.str, the star file the program ships, from the bright-star list of
-# PyEphem (Debian package python3-ephem); see make-stars.py for the source, licence and format.
+# PyEphem (Debian package python3-ephem), and resources/stars-source.txt beside it with the
+# catalogue's source and licence; see make-stars.py for the format.
 # The output is committed: building and testing the program do not need the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +12,4 @@ if ! /usr/bin/python3 -c 'import ephem' 2>/dev/null; then
     "${sudo_cmd[@]}" apt-get update -q
     "${sudo_cmd[@]}" apt-get install -y --no-install-recommends python3-ephem
 fi
-/usr/bin/python3 scripts/make-stars.py resources/stars.str
+/usr/bin/python3 scripts/make-stars.py resources/stars.str resources/stars-source.txt

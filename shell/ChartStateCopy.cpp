@@ -1,6 +1,9 @@
 #include "shell/ChartStateCopy.h"
 
+#include "shell/Failure.h"
 #include "shell/Main.h"
+
+#include <exception>
 
 namespace shell {
 
@@ -18,6 +21,19 @@ void ChartStateCopy::Restore() const
     main.SetChartMode(chartMode_);
     main.SetPanel(1, panel1_);
     main.SetPanel(2, panel2_);
+}
+
+bool ChangeChart(QWidget* dialog, const std::function<void()>& change)
+{
+    const ChartStateCopy before;
+    try {
+        change();
+        return true;
+    } catch (...) {
+        before.Restore();
+        ReportPipelineFailure(dialog, std::current_exception());
+        return false;
+    }
 }
 
 } // namespace shell

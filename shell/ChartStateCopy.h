@@ -9,6 +9,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace shell {
 
 class ChartStateCopy {
@@ -20,5 +24,10 @@ private:
     core::KeepChartState state_ { core::KeepChartState::AtEnd::Leave };
     QString chartMode_, panel1_, panel2_;
 };
+
+// A chart dialog's OK as one step: the chart as it stands is kept, `change` computes the new
+// chart and opens its window; when anything in it fails, the whole chart is put back and the
+// failure reported over `dialog`. True when the change went through.
+bool ChangeChart(QWidget* dialog, const std::function<void()>& change);
 
 } // namespace shell

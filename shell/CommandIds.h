@@ -74,6 +74,7 @@ inline constexpr char kMidPoints[] = "MidPoints";
 inline constexpr char kEquator[] = "Equator";
 inline constexpr char kLivPoint[] = "LivPoint";
 inline constexpr char kTocTab[] = "TocTab";
+inline constexpr char kTransTab[] = "TransTab";
 inline constexpr char kFrmHelio[] = "frmHelio"; // argument: the table's caption
 inline constexpr char kStarList[] = "StarList";
 inline constexpr char kNewEph[] = "NewEph";
@@ -84,6 +85,7 @@ inline constexpr char kEphBeta[] = "EphBeta";
 inline constexpr char kFrmMap[] = "frmMap";
 inline constexpr char kFrmTranMap[] = "frmTranMap";
 inline constexpr char kFrmLP[] = "frmLP";
+inline constexpr char kFrmAzimut[] = "frmAzimut";
 inline constexpr char kFrmMapTable[] = "frmMapTable";
 inline constexpr char kFrmBlank[] = "frmBlank"; // argument: the path of the chart's picture
 

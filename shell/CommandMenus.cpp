@@ -33,15 +33,14 @@ void Append(std::vector<MenuRow>& rows, const std::vector<MenuRow>& more)
 
 bool RunBoundCommand(QWidget* window, const QString& id, bool hourglass, const QString& argument)
 {
-    try {
+    bool registered = true;
+    RunGuarded(window, [&] {
         std::unique_ptr<platform::WaitCursor> wait;
         if (hourglass)
             wait = std::make_unique<platform::WaitCursor>();
-        return RunCommand(id, argument);
-    } catch (...) {
-        ReportPipelineFailure(window, std::current_exception());
-        return true;
-    }
+        registered = RunCommand(id, argument);
+    });
+    return registered;
 }
 
 namespace {
@@ -74,10 +73,12 @@ CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const
         if (item.command && !row.handler) {
             row.handler = CommandHandler(window, item);
         } else if (item.hourglass && row.handler) {
-            row.handler = [handler = row.handler] {
+            row.handler = Guarded(window, [handler = row.handler] {
                 platform::WaitCursor wait;
                 handler();
-            };
+            });
+        } else if (row.handler) {
+            row.handler = Guarded(window, row.handler);
         }
         plain.push_back(std::move(row));
     }

@@ -34,6 +34,20 @@ QString FailureText(std::exception_ptr failure)
     }
 }
 
+void RunGuarded(QWidget* window, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        ReportPipelineFailure(window, std::current_exception());
+    }
+}
+
+std::function<void()> Guarded(QWidget* window, std::function<void()> handler)
+{
+    return [window, handler = std::move(handler)] { RunGuarded(window, handler); };
+}
+
 void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure)
 {
     ReportFailure(parent, failure, QString::fromUtf8(kLowMemory));

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +16,14 @@ void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure);
 
 // The same report with a window's own low-memory text in place of the pipeline's.
 void ReportFailure(QWidget* parent, std::exception_ptr failure, const QString& lowMemoryText);
+
+// Runs a control's handler under the guard of the menu commands: whatever it raises is reported
+// on window as a failed command is (ReportPipelineFailure), and the program goes on. Every
+// button, list and field handler is connected through Guarded, so that no failure of a handler
+// reaches the event loop, where it would end the program.
+void RunGuarded(QWidget* window, const std::function<void()>& handler);
+// The handler as a connect takes it, run under RunGuarded on every call.
+std::function<void()> Guarded(QWidget* window, std::function<void()> handler);
 
 // The message text a failure is reported with (tests read it).
 QString FailureText(std::exception_ptr failure);

@@ -11,6 +11,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
+#include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
@@ -131,7 +132,7 @@ void Main::BuildToolbar()
     QStyle* st = style();
     auto add = [&](QStyle::StandardPixmap icon, const char* text, std::function<void()> action) {
         QAction* a = tlbMain->addAction(st->standardIcon(icon), QString::fromUtf8(text));
-        connect(a, &QAction::triggered, this, std::move(action));
+        connect(a, &QAction::triggered, this, Guarded(this, std::move(action)));
         return a;
     };
     auto command = [&](QStyle::StandardPixmap icon, const char* text, const char* id) {

@@ -10,6 +10,7 @@ const char* const kReadErrorTitle = "Ошибка чтения файла";
 const char* const kWriteErrorTitle = "Ошибка записи файла";
 const char* const kDamagedPrefix = "Файл ";
 const char* const kDamagedSuffix = " поврежден или имеет неправильный формат.";
+const char* const kDamagedLine = " Ошибка в строке %1.";
 const char* const kWriteFailedPrefix = "Не удалось записать файл ";
 const char* const kLossyPrefix = "В файле ";
 const char* const kLossySuffix
@@ -29,15 +30,18 @@ QString WriteErrorTitle()
     return QString::fromUtf8(kWriteErrorTitle);
 }
 
-QString DamagedFileText(const QString& path)
+QString DamagedFileText(const QString& path, int line)
 {
-    return QString::fromUtf8(kDamagedPrefix) + path + QString::fromUtf8(kDamagedSuffix);
+    QString text = QString::fromUtf8(kDamagedPrefix) + path + QString::fromUtf8(kDamagedSuffix);
+    if (line > 0)
+        text += QString::fromUtf8(kDamagedLine).arg(line);
+    return text;
 }
 
-void ReportDamagedFile(const QString& path, QWidget* parent)
+void ReportDamagedFile(const QString& path, QWidget* parent, int line)
 {
-    platform::MsgBox(DamagedFileText(path), platform::MsgButtons::OK, platform::MsgIcon::Critical,
-        ReadErrorTitle(), parent);
+    platform::MsgBox(DamagedFileText(path, line), platform::MsgButtons::OK,
+        platform::MsgIcon::Critical, ReadErrorTitle(), parent);
 }
 
 QString WriteFailedText(const QString& path, const QString& reason)

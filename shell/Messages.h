@@ -13,10 +13,11 @@ namespace shell {
 QString ReadErrorTitle();
 QString WriteErrorTitle();
 
-// "Файл <path> поврежден или имеет неправильный формат."
-QString DamagedFileText(const QString& path);
+// "Файл <path> поврежден или имеет неправильный формат.", and " Ошибка в строке <line>." when
+// the first bad line is known (line > 0, counted from 1).
+QString DamagedFileText(const QString& path, int line = 0);
 // The damaged-file text under the read-error title, as a critical message.
-void ReportDamagedFile(const QString& path, QWidget* parent = nullptr);
+void ReportDamagedFile(const QString& path, QWidget* parent = nullptr, int line = 0);
 // "Не удалось записать файл <path>: <reason>"
 QString WriteFailedText(const QString& path, const QString& reason);
 // A failed write described by text, under the write-error title, as a critical message.

@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/Fields.h"
+#include "platform/MsgBox.h"
 #include "platform/Text.h"
 
 #include <QBoxLayout>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <map>
 
 namespace shell {
@@ -46,6 +48,103 @@ core::MomentFields MomentOf(const ChartFields& f)
     auto text = [](const QString& field) { return field.toStdString(); };
     return { text(f.year), text(f.month), text(f.day), text(f.hour), text(f.minute), text(f.latDeg),
         text(f.latMin), text(f.lonDeg), text(f.lonMin), text(f.zone) };
+}
+
+namespace {
+
+// The captions of the fields, which the messages about them name.
+const char* const kDayCaption = "День";
+const char* const kMonthCaption = "Месяц";
+const char* const kYearCaption = "Год";
+const char* const kHourCaption = "ЧЧ";
+const char* const kMinuteCaption = "ММ";
+const char* const kLatitudeCaption = "Широта";
+const char* const kLongitudeCaption = "Долгота";
+const char* const kZoneCaption = "Часовой пояс";
+
+const char* const kFaultTitle = "Неверные данные";
+const char* const kNotANumber = "Поле «%1»: «%2» не является числом.";
+const char* const kNotWhole = "Поле «%1»: «%2» не является целым числом.";
+const char* const kNoSuchMonth = "Поле «%1»: месяца %2 нет, допустимо от 1 до 12.";
+const char* const kNoSuchDay = "Поле «%1»: в этом месяце нет дня %2.";
+const char* const kMinuteRange = "Поле «%1»: минуты должны быть от 0 до 59.";
+const char* const kHourRange = "Поле «%1»: время должно быть в пределах суток (от 0:00 до 24:00).";
+const char* const kLatitudeRange = "Поле «%1»: широта не может превышать 90°.";
+const char* const kLongitudeRange = "Поле «%1»: долгота не может превышать 180°.";
+const char* const kMinutesOf = "%1, Мин";
+
+int DaysInMonth(double year, int month)
+{
+    static constexpr int kDays[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    if (month != 2)
+        return kDays[month - 1];
+    const bool leap
+        = std::fmod(year, 4) == 0 && (std::fmod(year, 100) != 0 || std::fmod(year, 400) == 0);
+    return leap ? 29 : 28;
+}
+
+} // namespace
+
+std::optional<QString> MomentFault(const ChartFields& f)
+{
+    std::optional<QString> fault;
+    auto number = [&fault](const QString& text, const QString& field) -> double {
+        if (fault)
+            return 0;
+        // An empty field counts as 0, as the pipeline reads it; the ranges then decide.
+        const std::optional<double> value
+            = text.trimmed().isEmpty() ? std::optional<double>(0) : platform::StrictNumber(text);
+        if (!value)
+            fault = QString::fromUtf8(kNotANumber).arg(field, text);
+        return value.value_or(0);
+    };
+    auto whole = [&](const QString& text, const QString& field) -> double {
+        const double value = number(text, field);
+        if (!fault && std::floor(value) != value)
+            fault = QString::fromUtf8(kNotWhole).arg(field, text);
+        return value;
+    };
+    auto minutesOf = [](const char* caption) {
+        return QString::fromUtf8(kMinutesOf).arg(QString::fromUtf8(caption));
+    };
+    auto named = [](const char* message, const char* caption) {
+        return QString::fromUtf8(message).arg(QString::fromUtf8(caption));
+    };
+    const double day = whole(f.day, kDayCaption);
+    const double month = whole(f.month, kMonthCaption);
+    const double year = whole(f.year, kYearCaption);
+    const double hour = number(f.hour, kHourCaption);
+    const double minute = number(f.minute, kMinuteCaption);
+    // Minutes are added whatever the sign of the degrees, as the pipeline adds them.
+    const double latDeg = number(f.latDeg, kLatitudeCaption);
+    const double lat = latDeg + number(f.latMin, minutesOf(kLatitudeCaption)) / 60;
+    const double lonDeg = number(f.lonDeg, kLongitudeCaption);
+    const double lon = lonDeg + number(f.lonMin, minutesOf(kLongitudeCaption)) / 60;
+    number(f.zone, kZoneCaption);
+    if (fault)
+        return fault;
+    if (month < 1 || month > 12)
+        return named(kNoSuchMonth, kMonthCaption).arg(month);
+    if (day < 1 || day > DaysInMonth(year, static_cast<int>(month)))
+        return named(kNoSuchDay, kDayCaption).arg(day);
+    if (minute < 0 || minute >= 60)
+        return named(kMinuteRange, kMinuteCaption);
+    if (hour < 0 || hour + minute / 60 > 24)
+        return named(kHourRange, kHourCaption);
+    if (!(std::fabs(lat) <= 90))
+        return named(kLatitudeRange, kLatitudeCaption);
+    if (!(std::fabs(lon) <= 180))
+        return named(kLongitudeRange, kLongitudeCaption);
+    return std::nullopt;
+}
+
+bool CheckMoment(const ChartFields& fields, QWidget* parent)
+{
+    const std::optional<QString> fault = MomentFault(fields);
+    if (fault)
+        platform::MsgBox(*fault, platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kFaultTitle), parent);
+    return !fault;
 }
 
 QComboBox* EditableList(QWidget* parent, int from, int to)
@@ -88,9 +187,9 @@ void AddDateFrame(QWidget* dialog, QBoxLayout* layout, ListItems items, QComboBo
     lstDay = NumberList(frame, items, 1, 31);
     lstMonth = NumberList(frame, items, 1, 12);
     lstYear = new QLineEdit(frame);
-    grid->addWidget(new QLabel(QStringLiteral("День"), frame), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Месяц"), frame), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Год"), frame), 0, 2);
+    grid->addWidget(new QLabel(QString::fromUtf8(kDayCaption), frame), 0, 0);
+    grid->addWidget(new QLabel(QString::fromUtf8(kMonthCaption), frame), 0, 1);
+    grid->addWidget(new QLabel(QString::fromUtf8(kYearCaption), frame), 0, 2);
     grid->addWidget(lstDay, 1, 0);
     grid->addWidget(lstMonth, 1, 1);
     grid->addWidget(lstYear, 1, 2);
@@ -105,8 +204,8 @@ void AddTimeFrame(QWidget* dialog, QBoxLayout* layout, ListItems items, QComboBo
     lstHour = NumberList(frame, items, 0, 23);
     lstMin = NumberList(frame, items, 1, 59);
     chkSummer = new QCheckBox(QStringLiteral("Летнее "), frame);
-    grid->addWidget(new QLabel(QStringLiteral("ЧЧ"), frame), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("ММ"), frame), 0, 1);
+    grid->addWidget(new QLabel(QString::fromUtf8(kHourCaption), frame), 0, 0);
+    grid->addWidget(new QLabel(QString::fromUtf8(kMinuteCaption), frame), 0, 1);
     grid->addWidget(lstHour, 1, 0);
     grid->addWidget(lstMin, 1, 1);
     grid->addWidget(chkSummer, 1, 2);
@@ -134,8 +233,8 @@ void AddMomentFrames(QWidget* dialog, QBoxLayout* layout, MomentFrames& f)
         QLineEdit* degrees;
         QLineEdit* minutes;
     };
-    const Row rows[]
-        = { { "Широта", f.lstLatDeg, f.lstLatMin }, { "Долгота", f.lstLonDeg, f.lstLonMin } };
+    const Row rows[] = { { kLatitudeCaption, f.lstLatDeg, f.lstLatMin },
+        { kLongitudeCaption, f.lstLonDeg, f.lstLonMin } };
     int r = 1;
     for (const Row& row : rows) {
         placeGrid->addWidget(new QLabel(QString::fromUtf8(row.caption), placeFrame), r, 0);
@@ -145,7 +244,7 @@ void AddMomentFrames(QWidget* dialog, QBoxLayout* layout, MomentFrames& f)
         placeGrid->addWidget(row.minutes, r, 4);
         ++r;
     }
-    placeGrid->addWidget(new QLabel(QStringLiteral("Часовой пояс"), placeFrame), 3, 0, 1, 2);
+    placeGrid->addWidget(new QLabel(QString::fromUtf8(kZoneCaption), placeFrame), 3, 0, 1, 2);
     placeGrid->addWidget(f.lstGr, 3, 2);
     auto* databaseLabel = new QLabel(QStringLiteral("&База данных"), placeFrame);
     databaseLabel->setBuddy(f.btnTownEdit);

@@ -85,6 +85,16 @@ struct TownReceiver {
 void RegisterTownReceiver(const QString& code, TownReceiver receiver);
 // The receiver registered under code, or null (the code of no dialog, or kTownToNobody).
 const TownReceiver* TownReceiverOf(const QString& code);
+// Why the record's place and moment cannot make a chart: the message naming the first field that
+// is not a number (an empty field counts as 0); a month outside 1..12 or a day the month does not
+// have (years and months whole, the Gregorian calendar of the pipeline, year 0 a leap year); an
+// hour or minute outside the day (minutes below 60, the clock at most 24:00, which the minute carry
+// of the moment dialogs can reach); a latitude (degrees + minutes / 60) beyond 90° or a longitude
+// beyond 180°. None when the fields can make a chart. The zone is any number, as typed.
+std::optional<QString> MomentFault(const ChartFields& fields);
+
+// MomentFault reported on parent under the title of bad input; true when there is none.
+bool CheckMoment(const ChartFields& fields, QWidget* parent);
 
 // An editable list of the whole numbers from..to (none when from > to) that holds exactly what
 // the user types.

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <new>
 #include <stdexcept>
 
@@ -98,15 +99,17 @@ NewHoro::NewHoro()
     BindCommand(btnOpen, QString::fromLatin1(kOpenFile));
     BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
 
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
-    connect(btnHouses, &QPushButton::clicked, this, [this] { btnHouses_Click(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
-    connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpen_Click(); });
-    connect(btnTownEdit, &QPushButton::clicked, this, [this] { btnTownEdit_Click(); });
-    connect(chkSummer, &QCheckBox::clicked, this, [this] { chkSummer_Click(); });
-    connect(lstLatDeg, &QLineEdit::textChanged, this, [this] { lstLatDeg_Change(); });
+    connect(btnOK, &QPushButton::clicked, this, Guarded(this, [this] { btnOK_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this, Guarded(this, [this] { btnCancel_Click(); }));
+    connect(btnHelp, &QPushButton::clicked, this, Guarded(this, [this] { btnHelp_Click(); }));
+    connect(btnHouses, &QPushButton::clicked, this, Guarded(this, [this] { btnHouses_Click(); }));
+    connect(btnSave, &QPushButton::clicked, this, Guarded(this, [this] { btnSave_Click(); }));
+    connect(btnOpen, &QPushButton::clicked, this, Guarded(this, [this] { btnOpen_Click(); }));
+    connect(
+        btnTownEdit, &QPushButton::clicked, this, Guarded(this, [this] { btnTownEdit_Click(); }));
+    connect(chkSummer, &QCheckBox::clicked, this, Guarded(this, [this] { chkSummer_Click(); }));
+    connect(
+        lstLatDeg, &QLineEdit::textChanged, this, Guarded(this, [this] { lstLatDeg_Change(); }));
 }
 
 void NewHoro::Form_Load()
@@ -169,6 +172,9 @@ void NewHoro::RecalcNatal()
 
 bool NewHoro::btnOK_Click()
 {
+    // Impossible input is refused before anything is computed; the fields keep what was typed.
+    if (!CheckMoment(Fields(), this))
+        return false;
     platform::WaitCursor wait;
     const bool shown = isVisible();
     const ChartStateCopy before;
@@ -245,6 +251,9 @@ void NewHoro::lstLatDeg_Change()
     } catch (const std::overflow_error&) {
         return; // reported by OK when the chart is built
     }
+    // A latitude beyond the pole is refused by OK; the house system is left alone meanwhile.
+    if (std::fabs(lat) > 90)
+        return;
     Options::Instance().ApplyPolarRule(lat < -66 || lat > 66);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -38,8 +39,10 @@ OpenFile::OpenFile()
     layout->addWidget(btnZbs);
     layout->addWidget(btnAst);
 
-    connect(btnTvr, &QPushButton::clicked, this, [this] { btnTvr_Click(); });
-    connect(btnAst, &QPushButton::clicked, this, [this] { btnAst_Click(); });
+    connect(btnTvr, &QPushButton::clicked, this, Guarded(this, [this] { btnTvr_Click(); }));
+    connect(btnAst, &QPushButton::clicked, this, Guarded(this, [this] { btnAst_Click(); }));
+    connect(btnZbs, &QPushButton::clicked, this,
+        Guarded(this, [] { RunCommand(QStringLiteral("ZbsFr")); }));
 }
 
 void OpenFile::btnTvr_Click()

@@ -3,6 +3,7 @@
 #include "core/ChartState.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
@@ -94,9 +95,9 @@ Options::Options()
     layout->addLayout(buttons);
     // OK is the cancel button: Esc hides the window with the settings in force.
     SetCancelButton(btnOK);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnOK, &QPushButton::clicked, this, Guarded(this, [this] { btnOK_Click(); }));
+    connect(btnSave, &QPushButton::clicked, this, Guarded(this, [this] { btnSave_Click(); }));
+    connect(btnHelp, &QPushButton::clicked, this, Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 void Options::Form_Load()

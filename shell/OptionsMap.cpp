@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
+#include "shell/Failure.h"
 #include "shell/OptionsFields.h"
 
 #include <QGridLayout>
@@ -130,8 +131,8 @@ void Options::BuildMapPage()
     stepRow->addWidget(sldStep);
     stepRow->addWidget(new QLabel(QStringLiteral("1"), table));
     grid->addLayout(stepRow, 2, 1);
-    connect(txtFrom, &QLineEdit::textChanged, this, [this] { txtFrom_Change(); });
-    connect(txtTo, &QLineEdit::textChanged, this, [this] { txtTo_Change(); });
+    connect(txtFrom, &QLineEdit::textChanged, this, Guarded(this, [this] { txtFrom_Change(); }));
+    connect(txtTo, &QLineEdit::textChanged, this, Guarded(this, [this] { txtTo_Change(); }));
     tabOpt->addTab(page, QStringLiteral(" Астрокартография"));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/StarFile.h"
 
 #include "core/ChartState.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -45,6 +46,9 @@ StarFileRead ReadStarFile(const QString& path)
     for (qsizetype k = 0; k < complete; ++k) {
         const qsizetype first = k * kLinesPerStar;
         read.records.append({ lines[first], lines[first + 1], lines[first + 2] });
+        for (qsizetype n = first + 1; n <= first + 2 && read.badLine == 0; ++n)
+            if (!platform::LeadingNumber(lines[n]) && !lines[n].trimmed().isEmpty())
+                read.badLine = static_cast<int>(n + 1);
     }
     read.incomplete = lines.size() % kLinesPerStar != 0;
     return read;

@@ -29,8 +29,12 @@ struct StarFileRead {
     bool incomplete = false;
     QList<StarRecord> records;
     QString error; // why the file could not be read; empty when readable
+    // The line (from 1) of the first longitude or orb that has text but no leading number, or
+    // one beyond a double; 0 when every record's numbers read (an empty one reads as 0, as a new
+    // row of the star database is written). The records are all kept as texts.
+    int badLine = 0;
 
-    bool ok() const { return readable && !incomplete; }
+    bool ok() const { return readable && !incomplete && badLine == 0; }
 };
 
 // "stars.str", the star file's default name.

@@ -3,6 +3,7 @@
 #include "charts/square/DerivedDialog.h"
 #include "core/DerivedCharts.h"
 #include "platform/PictureBox.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <exception>
 
 namespace charts {
 
@@ -52,7 +51,8 @@ Amsas::Amsas()
     for (int n = core::kMinHarmonic; n <= kLastListed; ++n)
         txtAmsa->addItem(QString::number(n));
     txtAmsa->setEditText(kFirstNumber);
-    connect(txtAmsa, &QComboBox::editTextChanged, this, [this] { txtAmsa_Change(); });
+    connect(txtAmsa, &QComboBox::editTextChanged, this,
+        shell::Guarded(this, [this] { txtAmsa_Change(); }));
 
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -66,9 +66,11 @@ Amsas::Amsas()
     SetDefaultButton(btnOk);
     SetCancelButton(btnCancel);
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOk_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOk_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 void Amsas::txtAmsa_Change()
@@ -80,28 +82,20 @@ void Amsas::txtAmsa_Change()
 bool Amsas::btnOk_Click()
 {
     const int n = core::HarmonicNumber(txtAmsa->currentText().toStdString());
-    try {
+    const bool changed = shell::ChangeChart(this, [this, n] {
         // A picture code that is not a number is reported before the chart state changes.
         shell::ChartPictureCode();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-    core::HarmonicChart(n);
-    shell::Main& main = shell::MainWindow();
-    main.SetPanel(1,
-        shell::NewHoro::Instance().txtName->text() + QString::fromUtf8(kTitleOpen)
-            + QString::number(n) + QLatin1Char(')'));
+        core::HarmonicChart(n);
+        shell::MainWindow().SetPanel(1,
+            shell::NewHoro::Instance().txtName->text() + QString::fromUtf8(kTitleOpen)
+                + QString::number(n) + QLatin1Char(')'));
+        shell::ShowNatalChart();
+    });
     // The new window draws the harmonic chart at load; the dialog hides only afterwards, since
     // handing the activation back to an older chart window recomputes its natal chart.
-    try {
-        shell::ShowNatalChart();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-    hide();
-    return true;
+    if (changed)
+        hide();
+    return changed;
 }
 
 void Amsas::btnCancel_Click()

@@ -6,15 +6,15 @@
 #include "core/Lookups.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
+#include "shell/ChartStateCopy.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/NewHoro.h"
 
 #include <QComboBox>
 #include <QPushButton>
-
-#include <exception>
 
 namespace charts {
 
@@ -67,9 +67,11 @@ Tema::Tema()
     // As designed, Esc presses "?", not "Отмена".
     SetCancelButton(btnHelp);
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOk_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOk_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 QString Tema::PlanText() const
@@ -86,19 +88,20 @@ QString Tema::PlanText() const
 bool Tema::btnOk_Click()
 {
     platform::WaitCursor wait;
-    try {
+    const bool changed = shell::ChangeChart(this, [this] {
         // A picture code that is not a number is reported before the chart state changes.
         shell::ChartPictureCode();
         const int body = core::BodyOfGlyph(PlanText().toStdString());
         core::ThematicChart(body == 0 ? 0.0 : core::Chart().NatalLon(body));
         shell::MainWindow().SetChartMode(QString::fromLatin1(kChartMode));
+        // The natal chart with other houses: headed by the natal name, whatever chart (a
+        // harmonic one) was titled last.
+        shell::MainWindow().SetPanel(1, shell::NewHoro::Instance().Fields().name);
         shell::ShowNatalChart();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-    platform::Forms::Unload(this);
-    return true;
+    });
+    if (changed)
+        platform::Forms::Unload(this);
+    return changed;
 }
 
 void Tema::btnCancel_Click()

@@ -116,7 +116,7 @@ WheelBase::WheelBase(const WheelDescription& description, QWidget* parent)
     surface_->installEventFilter(this);
     connect(surface_, &platform::PictureBox::MouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double, double) {
-            Form_MouseDown(button, modifiers);
+            shell::RunGuarded(this, [&] { Form_MouseDown(button, modifiers); });
         });
 
     BuildToolStrip(description.tools);
@@ -141,7 +141,8 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
         button->setAutoRaise(true);
         button->setToolTip(QString::fromUtf8(b.tip));
         const ToolButton id = b.id;
-        connect(button, &QToolButton::clicked, this, [this, id] { ToolButtonClicked(id); });
+        connect(button, &QToolButton::clicked, this,
+            shell::Guarded(this, [this, id] { ToolButtonClicked(id); }));
         toolButtons_.emplace_back(b.id, button);
     }
     btnCloseTools = new QToolButton(picTools);
@@ -150,7 +151,8 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
     btnCloseTools->setIcon(platform::StandardIcon(QStyle::SP_TitleBarCloseButton));
     btnCloseTools->setIconSize(QSize(10, 10));
     btnCloseTools->setAutoRaise(true);
-    connect(btnCloseTools, &QToolButton::clicked, this, [this] { btnCloseTools_Click(); });
+    connect(btnCloseTools, &QToolButton::clicked, this,
+        shell::Guarded(this, [this] { btnCloseTools_Click(); }));
 }
 
 void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
@@ -199,9 +201,11 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     btnAspCancel = button("Отмена", layout.cancel);
     btnOrb = button("Орбисы", layout.orb);
     btnAspHelp = button("?", layout.help);
-    connect(btnAspOk, &QPushButton::clicked, this, [this] { btnAspOk_Click(); });
-    connect(btnAspCancel, &QPushButton::clicked, this, [this] { btnAspCancel_Click(); });
-    connect(btnOrb, &QPushButton::clicked, this, [this] { btnOrb_Click(); });
+    connect(
+        btnAspOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnAspOk_Click(); }));
+    connect(btnAspCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnAspCancel_Click(); }));
+    connect(btnOrb, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOrb_Click(); }));
     shell::BindCommand(btnOrb, QString::fromLatin1(shell::cmd::kAspEdit));
     connect(btnAspHelp, &QPushButton::clicked, this,
         [topic = description_.panelHelpTopic] { shell::ShowHelpTopic(topic); });
@@ -431,11 +435,11 @@ void WheelBase::AdoptGlyphSizeItems(const QWidget* menus)
         mnuSetFont[k] = item;
         if (!item)
             continue;
-        connect(item, &QAction::triggered, this, [this, item, points] {
+        connect(item, &QAction::triggered, this, shell::Guarded(this, [this, item, points] {
             // The platform has already flipped the mark; SetGlyphSize sets the marks itself.
             item->setChecked(!item->isChecked());
             SetGlyphSize(points);
-        });
+        }));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
+#include "shell/Failure.h"
 #include "shell/Messages.h"
 
 #include <QCloseEvent>
@@ -146,10 +147,13 @@ AspEdit::AspEdit()
     // OK is both the default and the cancel button.
     SetDefaultButton(btnOK);
     SetCancelButton(btnOK);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
-    connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpen_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnOK, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOK_Click(); }));
+    connect(
+        btnSave, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnSave_Click(); }));
+    connect(
+        btnOpen, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOpen_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 QString AspEdit::OrbText(int slot) const

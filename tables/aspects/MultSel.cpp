@@ -90,7 +90,8 @@ CompareWindow::CompareWindow(const CompareDescription& description)
         platform::TwipsToPixels(255), platform::TwipsToPixels(2540));
     scrTop->setRange(0, kDesignScrollMax);
     scrTop->setSingleStep(1);
-    connect(scrTop, &QScrollBar::valueChanged, this, [this](int v) { scrTop_Change(v); });
+    connect(scrTop, &QScrollBar::valueChanged, this,
+        [this](int v) { shell::RunGuarded(this, [&] { scrTop_Change(v); }); });
 
     picSel = new QWidget(client);
     picSel->setObjectName(QStringLiteral("picSel"));
@@ -125,7 +126,8 @@ CompareWindow::CompareWindow(const CompareDescription& description)
         option->setFont(optionFont);
         option->setGeometry(platform::TwipsToPixels(120), platform::TwipsToPixels(kOptionTop[p]),
             platform::TwipsToPixels(855), platform::TwipsToPixels(260));
-        connect(option, &QRadioButton::clicked, this, [this, p] { opt_Click(p); });
+        connect(option, &QRadioButton::clicked, this,
+            shell::Guarded(this, [this, p] { opt_Click(p); }));
         opt[static_cast<std::size_t>(p)] = option;
     }
     opt[0]->setChecked(true);

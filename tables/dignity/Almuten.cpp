@@ -4,6 +4,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
 #include "shell/CommandIds.h"
+#include "shell/Failure.h"
 #include "shell/NewHoro.h"
 #include "tables/dignity/AlmutenEngine.h"
 #include "tables/dignity/DignityControls.h"
@@ -90,9 +91,12 @@ void Almuten::BuildControls()
     optGloba = AddOption(frOpt, "optGloba", "По Глобе", { 240, 240, 2175, 255 });
     optKefer = AddOption(frOpt, "optKefer", "Современное", { 240, 480, 2175, 255 });
     optMiddleAge = AddOption(frOpt, "optMiddleAge", "Средневековое", { 240, 720, 2175, 255 });
-    connect(optGloba, &QRadioButton::clicked, this, [this] { optGloba_Click(); });
-    connect(optKefer, &QRadioButton::clicked, this, [this] { optKefer_Click(); });
-    connect(optMiddleAge, &QRadioButton::clicked, this, [this] { optMiddleAge_Click(); });
+    connect(
+        optGloba, &QRadioButton::clicked, this, shell::Guarded(this, [this] { optGloba_Click(); }));
+    connect(
+        optKefer, &QRadioButton::clicked, this, shell::Guarded(this, [this] { optKefer_Click(); }));
+    connect(optMiddleAge, &QRadioButton::clicked, this,
+        shell::Guarded(this, [this] { optMiddleAge_Click(); }));
 }
 
 void Almuten::Load()

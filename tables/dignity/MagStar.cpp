@@ -5,6 +5,7 @@
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "shell/CommandIds.h"
+#include "shell/Failure.h"
 #include "shell/Main.h"
 #include "tables/dignity/AfeticsTables.h"
 #include "tables/dignity/DegreeSymbols.h"
@@ -90,9 +91,11 @@ MagStar::MagStar()
     txtDegree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDegree->setGeometry(platform::TwipsToPixels(platform::TwipsRect { 240, 5520, 9225, 980 }));
     BuildGrid();
-    connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(); });
-    connect(picCut, &QToolButton::clicked, this, [this] { picCut_Click(); });
-    connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
+    connect(
+        picCopy, &QToolButton::clicked, this, shell::Guarded(this, [this] { picCopy_Click(); }));
+    connect(picCut, &QToolButton::clicked, this, shell::Guarded(this, [this] { picCut_Click(); }));
+    connect(
+        picExit, &QToolButton::clicked, this, shell::Guarded(this, [this] { picExit_Click(); }));
     platform::SetUpChildWindow(this, nullptr, platform::ChildBorder::Fixed);
     setWindowIcon(shell::MainWindow().windowIcon());
 }
@@ -123,7 +126,8 @@ void MagStar::BuildGrid()
                 kButtonWidth, kButtonHeight },
             letter, glyph, true);
         button->setToolTip(QString::fromUtf8(kRulerTip));
-        connect(button, &QPushButton::clicked, this, [this, d] { btnGr_Click(d); });
+        connect(button, &QPushButton::clicked, this,
+            shell::Guarded(this, [this, d] { btnGr_Click(d); }));
         btnGr_.push_back(button);
         letters_.push_back(letter);
     }

@@ -4,6 +4,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
 #include "shell/CommandIds.h"
+#include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/NewHoro.h"
 #include "tables/dignity/DignityControls.h"
@@ -216,11 +217,16 @@ void Status::BuildControls()
     picExit = AddPictureButton(
         picTools, "picExit", "Выход", QStyle::SP_DialogCloseButton, { 600, 0, 300, 300 });
 
-    connect(optCosmo, &QRadioButton::clicked, this, [this] { optCosmo_Click(); });
-    connect(optHoro, &QRadioButton::clicked, this, [this] { optHoro_Click(); });
-    connect(picPrint, &QToolButton::clicked, this, [this] { picPrint_Click(); });
-    connect(picHelp, &QToolButton::clicked, this, [this] { picHelp_Click(); });
-    connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
+    connect(
+        optCosmo, &QRadioButton::clicked, this, shell::Guarded(this, [this] { optCosmo_Click(); }));
+    connect(
+        optHoro, &QRadioButton::clicked, this, shell::Guarded(this, [this] { optHoro_Click(); }));
+    connect(
+        picPrint, &QToolButton::clicked, this, shell::Guarded(this, [this] { picPrint_Click(); }));
+    connect(
+        picHelp, &QToolButton::clicked, this, shell::Guarded(this, [this] { picHelp_Click(); }));
+    connect(
+        picExit, &QToolButton::clicked, this, shell::Guarded(this, [this] { picExit_Click(); }));
 }
 
 void Status::DrawSeparators()

@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
+#include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
@@ -197,8 +198,10 @@ void Ephemer::BuildScrollBars()
           };
     scrTop = bar(Qt::Vertical, DesignOf(table_.kind).scrTop, kScrTopMax, "scrTop");
     scrLeft = bar(Qt::Horizontal, kScrLeft, kScrLeftMax, "scrLeft");
-    connect(scrTop, &QScrollBar::valueChanged, this, [this] { scrTop_Change(); });
-    connect(scrLeft, &QScrollBar::valueChanged, this, [this] { scrLeft_Change(); });
+    connect(
+        scrTop, &QScrollBar::valueChanged, this, shell::Guarded(this, [this] { scrTop_Change(); }));
+    connect(scrLeft, &QScrollBar::valueChanged, this,
+        shell::Guarded(this, [this] { scrLeft_Change(); }));
 }
 
 void Ephemer::PlacePage(double leftCm, double topCm)

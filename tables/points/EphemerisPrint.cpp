@@ -1,5 +1,7 @@
 #include "tables/points/EphemerisPrint.h"
 
+#include <algorithm>
+
 namespace tables {
 
 namespace {
@@ -7,11 +9,29 @@ namespace {
 // The boxes sit this far to the left of their cells, centimetres.
 constexpr double kBoxShift = 0.05;
 
-void PrintAt(platform::Printer& printer, const EphemerisCell& cell)
+// A text keeps this much room from the rule on its right, as it begins this far from the one on
+// its left.
+constexpr double kTextGap = kBoxShift;
+
+// The rule right of a cell's text: its own box's right side, or the left side of the next
+// column's box where that comes first (the columns overlap a little).
+double RightRule(const EphemerisRow& row, int column)
 {
+    const CmRect& p = row[column].place;
+    double rule = p.left + p.width - kBoxShift;
+    if (column + 1 < kEphemerisColumns)
+        rule = std::min(rule, row[column + 1].place.left - kBoxShift);
+    return rule;
+}
+
+// The cell's text at the top-left corner of its cell; a text too wide to stay clear of the rule
+// on its right shows narrower or smaller.
+void PrintAt(platform::Printer& printer, const EphemerisRow& row, int column)
+{
+    const EphemerisCell& cell = row[column];
     printer.SetCurrentX(cell.place.left);
     printer.SetCurrentY(cell.place.top);
-    printer.Print(cell.text);
+    printer.Print(cell.text, RightRule(row, column) - kTextGap - cell.place.left);
 }
 
 void SetFont(platform::Printer& printer, const EphemerisCell& cell)
@@ -34,11 +54,11 @@ bool PrintEphemer(platform::Printer& printer, const EphemerisTable& table)
     // header's body letters in the glyph font, every day row in the text font.
     for (const EphemerisRow& row : table.rows) {
         SetFont(printer, row[0]);
-        PrintAt(printer, row[0]);
-        PrintAt(printer, row[1]);
+        PrintAt(printer, row, 0);
+        PrintAt(printer, row, 1);
         SetFont(printer, row[2]);
         for (int c = 2; c < kEphemerisColumns; ++c)
-            PrintAt(printer, row[c]);
+            PrintAt(printer, row, c);
     }
     Razgrafka(printer, table, table.Days() + 1);
     return printer.EndDoc();

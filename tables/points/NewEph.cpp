@@ -14,16 +14,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tables {
 
@@ -32,6 +36,16 @@ namespace {
 const char* const kCaption = "Создать эфемериды";
 const char* const kOrderMessage = "Конечная дата должна быть больше начальной!";
 const char* const kOrderTitle = "Неверная дата";
+const char* const kBeginCaption = "Начало периода";
+const char* const kEndCaption = "Конец периода";
+const char* const kYearFault = "%1, поле «%2»: «%3» не является целым числом года.";
+const char* const kMonthFault = "%1, поле «%2»: «%3» не является номером месяца от 1 до 12.";
+const char* const kManyWindows = "Будет открыто %1 окон. Продолжить?";
+const char* const kProgressText = "Открываются окна эфемерид...";
+// A period longer than two years asks before its windows open.
+constexpr int kMonthsWithoutQuestion = 24;
+// So many windows open at once, without the progress box.
+constexpr int kWindowsWithoutProgress = 2;
 constexpr int kHelpTopic = 76;
 // The kind boxes show λ and β: "l" and "b" of the Greek letter font.
 constexpr double kKindFontSize = 11.25;
@@ -97,9 +111,9 @@ NewEph::NewEph()
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* frames = new QHBoxLayout();
     frBegin = PeriodFrame(
-        this, "frBegin", "Начало периода", txtYear, "txtYear", "1950", lstMonth, "lstMonth", "1");
-    frEnd = PeriodFrame(this, "frEnd", "Конец периода", txtEndYear, "txtEndYear", "1950",
-        lstEndMonth, "lstEndMonth", "2");
+        this, "frBegin", kBeginCaption, txtYear, "txtYear", "1950", lstMonth, "lstMonth", "1");
+    frEnd = PeriodFrame(this, "frEnd", kEndCaption, txtEndYear, "txtEndYear", "1950", lstEndMonth,
+        "lstEndMonth", "2");
     frType = new QGroupBox(QStringLiteral("Тип"), this);
     frType->setObjectName(QStringLiteral("frType"));
     auto* kinds = new QVBoxLayout(frType);
@@ -137,48 +151,120 @@ NewEph::NewEph()
 
     platform::CentreOnFirstShow(this);
 
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_Click(); });
+    connect(btnOK, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOK_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+}
+
+std::optional<QString> NewEph::PeriodFault() const
+{
+    struct Field {
+        const char* frame;
+        const char* name;
+        QString text;
+        bool month;
+    };
+    const Field fields[] = {
+        { kBeginCaption, "Год", txtYear->text(), false },
+        { kBeginCaption, "Месяц", lstMonth->currentText(), true },
+        { kEndCaption, "Год", txtEndYear->text(), false },
+        { kEndCaption, "Месяц", lstEndMonth->currentText(), true },
+    };
+    for (const Field& f : fields) {
+        const std::optional<double> value = platform::StrictNumber(f.text);
+        const bool whole = value && std::floor(*value) == *value;
+        const bool inRange = whole
+            && (f.month ? *value >= 1 && *value <= 12
+                        : std::fabs(*value) < std::numeric_limits<int>::max());
+        if (!inRange)
+            return QString::fromUtf8(f.month ? kMonthFault : kYearFault)
+                .arg(QString::fromUtf8(f.frame), QString::fromUtf8(f.name), f.text);
+    }
+    return std::nullopt;
 }
 
 bool NewEph::btnOK_Click()
 {
-    const platform::WaitCursor wait;
     shell::MainWindow().SetPanel(1, windowTitle());
-    try {
-        const double y1 = platform::TextValue(txtYear->text());
-        const double m1 = platform::TextValue(lstMonth->currentText());
-        const double y2 = platform::TextValue(txtEndYear->text());
-        const double m2 = platform::TextValue(lstEndMonth->currentText());
-        if (y1 > y2 || (y1 == y2 && m1 > m2)) {
-            platform::MsgBox(QString::fromUtf8(kOrderMessage), platform::MsgButtons::OK,
-                platform::MsgIcon::Critical, QString::fromUtf8(kOrderTitle), this);
-            return false;
-        }
-        int year = WholeYear(y1);
-        const double months = 12.0 * (static_cast<double>(WholeYear(y2)) - year) + m2 - m1;
-        double month = m1;
-        for (double i = 0; i <= months; ++i) {
-            lblCurrMonth->setText(platform::NumberText(month));
-            lblCurrYear->setText(platform::NumberText(year));
-            if (optLambda->isChecked())
-                ShowEphemer();
-            if (optBeta->isChecked())
-                ShowEphBeta();
-            month += 1;
-            if (month > 12) {
-                month = 1;
-                if (i + 1 <= months)
-                    year = WholeYear(static_cast<double>(year) + 1);
-            }
-        }
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
+    if (const std::optional<QString> fault = PeriodFault()) {
+        platform::MsgBox(*fault, platform::MsgButtons::OK, platform::MsgIcon::Critical,
+            QString::fromUtf8(kOrderTitle), this);
         return false;
     }
-    platform::Forms::Hide(this);
-    return true;
+    bool opened = false;
+    shell::RunGuarded(this, [this, &opened] { opened = OpenPeriod(); });
+    if (opened)
+        platform::Forms::Hide(this);
+    return opened;
+}
+
+bool NewEph::OpenPeriod()
+{
+    const int y1 = WholeYear(platform::TextValue(txtYear->text()));
+    const int m1 = static_cast<int>(platform::TextValue(lstMonth->currentText()));
+    const int y2 = WholeYear(platform::TextValue(txtEndYear->text()));
+    const int m2 = static_cast<int>(platform::TextValue(lstEndMonth->currentText()));
+    if (y1 > y2 || (y1 == y2 && m1 > m2)) {
+        platform::MsgBox(QString::fromUtf8(kOrderMessage), platform::MsgButtons::OK,
+            platform::MsgIcon::Critical, QString::fromUtf8(kOrderTitle), this);
+        return false;
+    }
+    const qint64 months = 12 * (static_cast<qint64>(y2) - y1) + m2 - m1 + 1;
+    const int kinds = (optLambda->isChecked() ? 1 : 0) + (optBeta->isChecked() ? 1 : 0);
+    const qint64 windows = months * kinds;
+    // A long period is opened only on purpose: each window costs time and memory.
+    if (windows > 0 && months > kMonthsWithoutQuestion
+        && platform::MsgBox(QString::fromUtf8(kManyWindows).arg(windows),
+               platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+               QString::fromUtf8(kCaption), this)
+            != platform::MsgResult::Yes)
+        return false;
+
+    const platform::WaitCursor wait;
+    // More than a couple of windows open one by one under a progress box, with the events
+    // handled between them, so that the program keeps answering and the user can stop the run
+    // (the windows already open stay). The box is modal to the frame, so nothing else starts or
+    // closes meanwhile.
+    QProgressDialog progress(QString::fromUtf8(kProgressText), QStringLiteral("Отмена"), 0,
+        static_cast<int>(std::min<qint64>(windows, std::numeric_limits<int>::max())), this);
+    progress.setObjectName(QStringLiteral("prgEphemeris"));
+    progress.setWindowTitle(QString::fromUtf8(kCaption));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const bool stepwise = windows > kWindowsWithoutProgress;
+    if (stepwise)
+        progress.show();
+    else
+        progress.hide();
+    int year = y1;
+    int month = m1;
+    qint64 done = 0;
+    for (qint64 i = 0; i < months; ++i) {
+        lblCurrMonth->setText(platform::NumberText(month));
+        lblCurrYear->setText(platform::NumberText(year));
+        for (const bool lambda : { true, false }) {
+            if (!(lambda ? optLambda : optBeta)->isChecked())
+                continue;
+            if (progress.wasCanceled())
+                return false;
+            if (lambda)
+                ShowEphemer();
+            else
+                ShowEphBeta();
+            ++done;
+            if (stepwise) {
+                progress.setValue(static_cast<int>(std::min<qint64>(done, progress.maximum())));
+                QCoreApplication::processEvents();
+            }
+        }
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    return !progress.wasCanceled();
 }
 
 void NewEph::btnCancel_Click()

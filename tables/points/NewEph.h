@@ -8,6 +8,8 @@
 #include "platform/Dialog.h"
 #include "platform/Forms.h"
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -23,10 +25,15 @@ class NewEph : public platform::Dialog, public platform::SingleInstance<NewEph> 
 public:
     NewEph();
 
-    // The period's windows, then the dialog hides. An end before the start is reported and the
-    // dialog stays; so does a date beyond the planetary theory, the windows already open staying.
-    // Returns whether every window was opened.
+    // The period's windows, then the dialog hides. A year or month that is not a whole number in
+    // its range and an end before the start are reported and the dialog stays; so does a date
+    // beyond the planetary theory, the windows already open staying. A period of more than 24
+    // months asks first; while the windows open, a progress box can stop the run (the windows
+    // open so far stay, the dialog too). Returns whether every window was opened.
     bool btnOK_Click();
+    // The message naming the first period field that is not a whole number in its range (a year
+    // beyond a 32-bit count, a month outside 1..12); none when all four are.
+    std::optional<QString> PeriodFault() const;
     void btnCancel_Click();
     void btnHelp_Click();
 
@@ -45,6 +52,9 @@ public:
     // Month and year of the window being built, as number texts: what the windows read.
     QLabel* lblCurrMonth = nullptr;
     QLabel* lblCurrYear = nullptr;
+
+private:
+    bool OpenPeriod();
 };
 
 } // namespace tables

@@ -2,6 +2,7 @@
 
 #include "core/DegreeMath.h"
 #include "platform/Forms.h"
+#include "shell/Failure.h"
 #include "tables/points/BodyGrid.h"
 #include "tables/points/PointBodies.h"
 
@@ -54,8 +55,9 @@ Parsy::Parsy()
     CalcParsy();
     SetUpFrame(platform::ChildBorder::Sizable);
     ApplyOuterSize();
-    connect(lstCusp, &QComboBox::activated, this, [this] { CalcParsy(); });
-    connect(lstCusp, &QComboBox::editTextChanged, this, [this] { CalcParsy(); });
+    connect(lstCusp, &QComboBox::activated, this, shell::Guarded(this, [this] { CalcParsy(); }));
+    connect(
+        lstCusp, &QComboBox::editTextChanged, this, shell::Guarded(this, [this] { CalcParsy(); }));
 }
 
 double Parsy::Pars(double base, double a, double b)

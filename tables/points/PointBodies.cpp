@@ -7,7 +7,7 @@ namespace tables {
 
 QString CutNumberText(double value, int length)
 {
-    return platform::NumberText(value).left(length);
+    return platform::PlainNumberText(value).left(length);
 }
 
 QString ChartName()

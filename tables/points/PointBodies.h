@@ -47,8 +47,8 @@ inline QString BodyGlyph(int body)
     return QString::fromLatin1(core::kBodyGlyphs[body - 1]);
 }
 
-// The first `length` characters of the number text of a value (" 123.4567" → " 123.456"): cut,
-// never rounded.
+// The first `length` characters of the plain decimal text of a value (" 123.4567" → " 123.456",
+// 0.0000528 → " .000052"): cut, never rounded, never from an exponent form.
 QString CutNumberText(double value, int length);
 // L8 and B6 of the tables.
 inline QString L8(double value)

@@ -9,6 +9,7 @@
 #include "tables/points/Parsy.h"
 #include "tables/points/StarList.h"
 #include "tables/points/TocTab.h"
+#include "tables/points/TransTab.h"
 #include "tables/points/frmCosmos.h"
 #include "tables/points/frmHelio.h"
 
@@ -45,6 +46,15 @@ void RegisterPointWindows()
         .widthTwips = 5535,
         .heightTwips = 5370,
         .size = shell::DesignSize::Client });
+    // No command of the program opens the second set's positions; they are read from the chart
+    // state of the moment, which a second-moment chart leaves.
+    RegisterForm({ .form = cmd::kTransTab,
+        .open = [](const QString&) { ShowTransTab(); },
+        .widthTwips = TransTab::kClientWidth,
+        .heightTwips = TransTab::kClientHeight,
+        .size = shell::DesignSize::Client,
+        .needs = shell::ChartNeeds::SecondMoment,
+        .command = false });
     RegisterForm({ .form = cmd::kFrmHelio,
         .open = ShowFrmHelio,
         .widthTwips = 3870,

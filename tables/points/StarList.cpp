@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Text.h"
+#include "shell/Failure.h"
 #include "shell/Messages.h"
 #include "tables/points/PointBodies.h"
 
@@ -143,7 +144,8 @@ StarList::StarList()
     btnBrowse = new QPushButton(QString::fromUtf8(kBrowseCaption), Client());
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setGeometry(platform::TwipsToPixels(TwipsRect { 480, 40, 2190, 320 }));
-    connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowse_Click(); });
+    connect(btnBrowse, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnBrowse_Click(); }));
     dlgStars.SetFileName(shell::DefaultStarFileName());
     dlgStars.SetFilter(QString::fromUtf8(kStarFilter));
 
@@ -171,7 +173,16 @@ bool StarList::Fill()
 {
     const QString named = dlgStars.FileName();
     const QString path = shell::LocateStarFile(named);
-    const shell::StarFileRead read = shell::ReadStarFile(path.isEmpty() ? named : path);
+    const QString file = path.isEmpty() ? named : path;
+    const shell::StarFileRead read = shell::ReadStarFile(file);
+    // A file that cannot be read, or names a star by a number that does not read, leaves the
+    // list as it stands.
+    if (!read.readable || read.badLine > 0) {
+        shell::ReportDamagedFile(file, this, read.badLine);
+        return false;
+    }
+    for (int n = 0; n < kPoints; ++n)
+        SetText(QString::fromLatin1(kResult), n, QString());
     stars_.clear();
     for (const shell::StarRecord& record : read.records)
         stars_.append(StarOf(record));
@@ -182,9 +193,8 @@ bool StarList::Fill()
     }
     // A file that ends inside a record fails while the first point is tested, after the
     // complete records.
-    if (read.readable)
-        GetStarName(PointLongitude(kPointPlaces[0]), 0);
-    shell::ReportDamagedFile(path.isEmpty() ? named : path, this);
+    GetStarName(PointLongitude(kPointPlaces[0]), 0);
+    shell::ReportDamagedFile(file, this);
     return false;
 }
 
@@ -209,8 +219,6 @@ void StarList::btnBrowse_Click()
 {
     // Each failed file offers the dialog again, until a file reads or the user cancels.
     while (dlgStars.ShowOpen()) {
-        for (int n = 0; n < kPoints; ++n)
-            SetText(QString::fromLatin1(kResult), n, QString());
         if (Fill())
             return;
     }

@@ -52,8 +52,9 @@ public:
     platform::CommonDialog dlgStars;
 
 private:
-    // Reads the file; false (reported, the Sun's row filled from the complete records of a file
-    // that ends inside one) when it cannot be used.
+    // Reads the file and fills the rows afresh; false (reported) when it cannot be used. A file
+    // that cannot be read, or whose longitude or orb has no number, leaves the rows as they were;
+    // one that ends inside a record fills the Sun's row from the complete records.
     bool Fill();
 
     QList<Star> stars_;

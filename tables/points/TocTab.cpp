@@ -4,8 +4,14 @@
 #include "core/theory/Planets.h"
 #include "platform/Glyphs.h"
 #include "platform/Text.h"
+#include "shell/CommandIds.h"
+#include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "tables/points/PointBodies.h"
+
+#include <QLayout>
+
+#include <optional>
 
 namespace tables {
 
@@ -25,7 +31,7 @@ constexpr double kHour = 1.0 / (36525.0 * 24.0);
 // Two hours to a day.
 constexpr double kPerDay = 12;
 
-enum class Position { Longitude, LongitudeLatitude, LongitudeMotion, LongitudeLatitudeMotion };
+enum class Position { Longitude, LongitudeMotion, LongitudeLatitudeMotion };
 
 struct Row {
     int body;
@@ -55,6 +61,8 @@ constexpr std::array<Row, core::kBodyCount> kRows = { {
     { kVaksya, true, 3300, Position::LongitudeLatitudeMotion, nullptr },
 } };
 
+const PositionsVariant kNatal { shell::cmd::kTocTab, &kDesign, BodySet::Natal, false, 0 };
+
 // Bodies whose longitude an hour either side is compared: all but Lilith, Selena and Ketu.
 bool Moves(int body)
 {
@@ -65,6 +73,7 @@ bool Moves(int body)
 constexpr int kMarkLeft[2] = { 240, 3015 };
 constexpr int kGlyphLeft[2] = { 480, 3255 };
 constexpr int kPositionLeft[2] = { 720, 3495 };
+constexpr int kRightColumn = 2775; // the right column's headers stand this far right of the left's
 constexpr int kGlyphAbove = 105;
 
 struct Cusp {
@@ -91,24 +100,42 @@ constexpr int kCuspStep = 240;
 const char* const kSystemPrefix = "Дома: ";
 const char* const kMotionHeader = "V, °/сут";
 const char* const kDegree = "°";
-const int kSunGap = 12; // blanks where the Sun and Proserpina rows have no latitude
+const int kSunGap = 12; // blanks where a row shows no latitude (the Sun, Proserpina)
+
+double& Longitude(BodySet set, int body)
+{
+    core::ChartState& s = core::Chart();
+    return set == BodySet::Natal ? s.NatalLon(body) : s.SecondLon(body);
+}
+
+// The latitude a row shows, when its set has one: the second set keeps none for Vaksya.
+std::optional<double> Latitude(BodySet set, int body)
+{
+    core::ChartState& s = core::Chart();
+    if (set == BodySet::Natal)
+        return s.NatalLat(body);
+    if (core::ChartState::HasSecondLat(body))
+        return s.SecondLat(body);
+    return std::nullopt;
+}
 
 } // namespace
 
-DailyMotion NatalDailyMotion()
+DailyMotion DailyMotionOf(BodySet set)
 {
     DailyMotion motion;
     const core::KeepChartState keep;
     const double t0 = core::Chart().T;
+    const auto calc = set == BodySet::Natal ? core::CalcPlanets : core::CalcTranPlanets;
     std::array<double, core::kBodyCount> before {};
-    core::CalcPlanets(t0 - kHour);
+    calc(t0 - kHour);
     for (int body = 1; body <= core::kBodyCount; ++body)
-        before[body - 1] = core::Chart().NatalLon(body);
-    core::CalcPlanets(t0 + kHour);
+        before[body - 1] = Longitude(set, body);
+    calc(t0 + kHour);
     for (int body = 1; body <= core::kBodyCount; ++body) {
         if (!Moves(body))
             continue;
-        double d = core::Chart().NatalLon(body) - before[body - 1];
+        double d = Longitude(set, body) - before[body - 1];
         // A body that passes 0 degrees within the two hours keeps its small true change.
         if (d > 180)
             d -= 360;
@@ -130,58 +157,73 @@ QString MotionMark(double change)
     return QStringLiteral("S");
 }
 
-QString TocTab::PositionText(int body, const DailyMotion& motion)
+QString PositionsTable::PositionText(int body, const DailyMotion& motion, BodySet set)
 {
-    core::ChartState& s = core::Chart();
     const Row& row = kRows[static_cast<std::size_t>(body - 1)];
-    const QString lon = L8(s.NatalLon(body));
-    const QString perDay = platform::FormatStandard(motion.perDay[body - 1]);
+    const QString lon = L8(Longitude(set, body));
+    const double v = motion.perDay[body - 1];
+    // The natal table rounds the motion to the regional "Standard" format; the second set's
+    // shows its number text in full.
+    const QString perDay
+        = set == BodySet::Natal ? platform::FormatStandard(v) : platform::NumberText(v);
+    const QString gap(kSunGap, QLatin1Char(' '));
     switch (row.position) {
     case Position::Longitude:
         return lon;
     case Position::LongitudeMotion:
-        return lon + QString(kSunGap, QLatin1Char(' ')) + perDay;
-    case Position::LongitudeLatitude:
-        return lon + QLatin1Char(' ') + B6(s.NatalLat(body));
+        return lon + gap + perDay;
     case Position::LongitudeLatitudeMotion:
         break;
     }
-    return lon + QLatin1Char(' ') + B6(s.NatalLat(body)) + QLatin1Char(' ') + perDay;
+    const std::optional<double> lat = Latitude(set, body);
+    if (!lat)
+        return lon + gap + perDay;
+    return lon + QLatin1Char(' ') + B6(*lat) + QLatin1Char(' ') + perDay;
 }
 
 TocTab::TocTab()
-    : TableWindow(kDesign)
+    : PositionsTable(kNatal)
 {
-    setObjectName(QStringLiteral("TocTab"));
+}
+
+PositionsTable::PositionsTable(const PositionsVariant& variant)
+    : TableWindow(*variant.design)
+{
+    setObjectName(QString::fromLatin1(variant.formName));
     const CellStyle plain { .transparent = true };
     const CellStyle glyph { .fontName = platform::kGlyphFont, .fontSize = 12, .transparent = true };
     const CellStyle greek {
         .fontName = platform::kSymbolFont, .fontSize = 9.75, .transparent = true
     };
-    constexpr int kWide = 2700;
+    const BodySet set = variant.set;
+    const int shift = variant.rightColumnShift;
+    const int wide = 2700 + shift;
     constexpr int kHigh = 240;
     AddLabel(QStringLiteral("lblName"), 0, { 240, 120, 5000, kHigh }, plain);
     AddLabel(QStringLiteral("lblDateMesto"), 0, { 240, 430, 5000, kHigh }, plain);
     AddLabel(QStringLiteral("lblAyan"), 0, { 240, 720, 5000, kHigh }, plain);
     for (int column = 0; column < 2; ++column) {
-        const int shift = column == 0 ? 0 : 2775;
-        AddLabel(QStringLiteral("lblLambda"), column, { 840 + shift, 990, 300, 285 }, greek);
+        const int right = column == 0 ? 0 : kRightColumn + shift;
+        AddLabel(QStringLiteral("lblLambda"), column, { 840 + right, 990, 300, 285 }, greek);
         SetText(QStringLiteral("lblLambda"), column, QStringLiteral("l"));
-        AddLabel(QStringLiteral("lblBeta"), column, { 1560 + shift, 990, 300, 285 }, greek);
+        AddLabel(QStringLiteral("lblBeta"), column, { 1560 + right, 990, 300, 285 }, greek);
         SetText(QStringLiteral("lblBeta"), column, QStringLiteral("b"));
-        AddLabel(QStringLiteral("lblV"), column, { 1950 + shift, 1020, 900, kHigh }, plain);
+        AddLabel(QStringLiteral("lblV"), column, { 1950 + right, 1020, 900, kHigh }, plain);
         SetText(QStringLiteral("lblV"), column, QString::fromUtf8(kMotionHeader));
     }
     for (const Row& row : kRows) {
         const int k = row.body - 1;
         const int c = row.right ? 1 : 0;
-        AddLabel(QStringLiteral("lblMark"), k, { kMarkLeft[c], row.top, 240, kHigh }, plain);
+        const int right = row.right ? shift : 0;
+        AddLabel(
+            QStringLiteral("lblMark"), k, { kMarkLeft[c] + right, row.top, 240, kHigh }, plain);
         if (row.fixedMark)
             SetText(QStringLiteral("lblMark"), k, QString::fromLatin1(row.fixedMark));
-        AddLabel(QStringLiteral("lblGlyph"), k, { kGlyphLeft[c], row.top - kGlyphAbove, 240, 330 },
-            glyph);
+        AddLabel(QStringLiteral("lblGlyph"), k,
+            { kGlyphLeft[c] + right, row.top - kGlyphAbove, 240, 330 }, glyph);
         SetText(QStringLiteral("lblGlyph"), k, BodyGlyph(row.body));
-        AddLabel(QStringLiteral("lblPos"), k, { kPositionLeft[c], row.top, kWide, kHigh }, plain);
+        AddLabel(
+            QStringLiteral("lblPos"), k, { kPositionLeft[c] + right, row.top, wide, kHigh }, plain);
     }
     AddLabel(QStringLiteral("lblSys"), 0, { 240, 3480, 5000, kHigh }, plain);
     for (int k = 0; k < static_cast<int>(kCusps.size()); ++k) {
@@ -197,7 +239,10 @@ TocTab::TocTab()
     // The fill: head and house blocks, then the motions and the positions.
     core::ChartState& s = core::Chart();
     const shell::ChartFields f = shell::NewHoro::Instance().Fields();
-    ApplyCaptionAndIcon(f.name);
+    if (variant.ownWindow)
+        ApplyIcon();
+    else
+        ApplyCaptionAndIcon(f.name);
     SetText(QStringLiteral("lblSys"), 0,
         QString::fromUtf8(kSystemPrefix) + QString::fromStdString(s.HouseSysName));
     SetText(QStringLiteral("lblAyan"), 0,
@@ -213,15 +258,26 @@ TocTab::TocTab()
             + QStringLiteral("   ") + f.day + dot + f.month + dot + f.year + blank + f.hour + dot
             + f.minute);
 
-    const DailyMotion motion = NatalDailyMotion();
+    const DailyMotion motion = DailyMotionOf(set);
     for (const Row& row : kRows) {
         const int k = row.body - 1;
         if (!row.fixedMark)
             SetText(QStringLiteral("lblMark"), k, MotionMark(motion.change[k]));
-        SetText(QStringLiteral("lblPos"), k, PositionText(row.body, motion));
+        SetText(QStringLiteral("lblPos"), k, PositionText(row.body, motion, set));
     }
-    SetUpFrame(platform::ChildBorder::Fixed);
-    ApplyOuterSize();
+    if (!variant.ownWindow) {
+        SetUpFrame(platform::ChildBorder::Fixed);
+        ApplyOuterSize();
+        return;
+    }
+    // A window of its own beside the main window, not inside it, with a fixed border and a
+    // close box alone; closing it unloads it.
+    setParent(&shell::MainWindow(),
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    platform::CentreOnFirstShow(this);
 }
 
 void ShowTocTab()

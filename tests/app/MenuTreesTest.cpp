@@ -1,6 +1,7 @@
 // The menu trees of the main window, the aspect grids, the bi-wheels and the square windows as
 // the composed program opens them: captions with their "&", nesting, separators, check marks,
 // disabled items, and the help topic the help item opens, each against the window's menu table.
+// Every help topic that any window, dialog or menu item of the program opens has its page.
 
 #include "common/Fixture.h"
 #include "common/MenuDump.h"
@@ -8,19 +9,39 @@
 #include "SampleChart.h"
 #include "app/Composition.h"
 #include "core/ChartState.h"
+#include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/HelpViewer.h"
 #include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
+#include "shell/NewHoro.h"
+#include "shell/Options.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -182,6 +203,242 @@ TEST_F(MenuTreesTest, WindowsMenusFollowTheirTables)
         if (w.helpItem) {
             EXPECT_EQ(HelpTopic(bar, w.helpItem), 10) << w.form;
         }
+    }
+}
+
+// The help controls of a window: the items of its menus named for help (the "&?" menu's and
+// "Справка" items, whatever their caption) with every item of a menu named for help, and its
+// buttons named for help or captioned "?".
+void AddHelpActions(const QList<QAction*>& actions, bool inHelpMenu, std::vector<QAction*>& out)
+{
+    for (QAction* a : actions) {
+        const bool help = inHelpMenu || a->objectName().contains(QLatin1String("Help"));
+        if (help && !a->isSeparator())
+            out.push_back(a);
+        if (QMenu* menu = a->menu())
+            AddHelpActions(menu->actions(), help, out);
+    }
+}
+
+bool IsHelpButton(const QAbstractButton* b)
+{
+    const QString text = b->text();
+    return b->objectName().contains(QLatin1String("Help")) || text == QLatin1String("?")
+        || text == QLatin1String("&?");
+}
+
+// Presses every help control of the window. A modal box that one of them opens (the About box
+// of the help menus) gets the same treatment, its links clicked too, and is then closed.
+void PressHelpControls(QWidget* form);
+
+void AnswerModalBoxes()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    PressHelpControls(modal);
+    // A link: a label with the pointing hand (the author's line of the About box).
+    for (QLabel* link : modal->findChildren<QLabel*>()) {
+        if (link->cursor().shape() != Qt::PointingHandCursor)
+            continue;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), link->mapToGlobal(QPointF(1, 1)),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(link, &press);
+    }
+    if (modal->isVisible())
+        modal->close();
+}
+
+// Runs the step with every modal box it opens answered as above.
+template <class Step> void WithModalBoxesAnswered(Step step)
+{
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [] { AnswerModalBoxes(); });
+    timer.start();
+    step();
+}
+
+void PressHelpControls(QWidget* form)
+{
+    std::vector<QAction*> actions;
+    if (const QMenuBar* bar = platform::ChildMenuBar(form))
+        AddHelpActions(bar->actions(), false, actions);
+    for (const QMenuBar* bar : form->findChildren<QMenuBar*>())
+        AddHelpActions(bar->actions(), false, actions);
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (IsHelpButton(b))
+            buttons.emplace_back(b);
+    for (QAction* a : actions)
+        WithModalBoxesAnswered([a] { a->trigger(); });
+    for (const QPointer<QAbstractButton>& b : buttons)
+        if (b)
+            WithModalBoxesAnswered([&b] { b->click(); });
+}
+
+// The topics are collected from the program, not listed here: the main window's menus and every
+// registered window and dialog, opened as its command opens it for the sample chart, with all
+// their help controls pressed. A window added later whose help has no page fails here.
+TEST_F(MenuTreesTest, EveryHelpTopicTheProgramOpensHasAPage)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    platform::ScopedDialogResponder cancel(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    std::map<int, std::set<std::string>> openers; // topic -> the windows whose help opens it
+    auto collect = [&openers](const std::string& window) {
+        for (int topic : platform::HelpContextLog())
+            openers[topic].insert(window);
+        platform::ClearHelpContextLog();
+    };
+    platform::ClearHelpContextLog();
+    PressHelpControls(&shell::MainWindow());
+    collect("Main");
+    for (const shell::FormRecord& record : shell::RegisteredForms()) {
+        SCOPED_TRACE(record.form);
+        QWidget* form = nullptr;
+        WithModalBoxesAnswered([&] { form = Opened(record.form); });
+        ASSERT_NE(form, nullptr);
+        PressHelpControls(form);
+        collect(record.form);
+    }
+
+    const QString resources = QStringLiteral(VELMAR_SOURCE_DIR "/resources");
+    platform::HelpContextMap map;
+    ASSERT_TRUE(map.Load(resources + "/velmar30.hlp"));
+    ASSERT_FALSE(openers.empty());
+    EXPECT_TRUE(openers.count(10)) << "the contents of the main window's help menu";
+    QFile index(resources + "/help/index.htm");
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QString contents = QString::fromUtf8(index.readAll());
+    for (const auto& [topic, windows] : openers) {
+        std::string from;
+        for (const std::string& w : windows)
+            from += " " + w;
+        const std::optional<QString> page = map.PagePath(topic);
+        if (!page) {
+            ADD_FAILURE() << "topic " << topic << " has no page; opened by" << from;
+            continue;
+        }
+        EXPECT_TRUE(QFile::exists(*page))
+            << "topic " << topic << ": " << page->toStdString() << " is missing; opened by" << from;
+        const QString link = QStringLiteral("href=\"%1\"").arg(QFileInfo(*page).fileName());
+        EXPECT_TRUE(contents.contains(link)) << "the contents page has no link to topic " << topic;
+    }
+}
+
+// The map windows' settings item opens the settings on their page, and each help item its topic.
+TEST_F(MenuTreesTest, MapWindowsOpenTheirSettingsPageAndHelpTopics)
+{
+    struct Case {
+        const char* form;
+        const char* settingsItem;
+        const char* helpItem;
+        int topic;
+    };
+    for (const Case& c : {
+             Case { "frmMap", "mnuPlanOpt", "mnuHelpAbout", 71 },
+             Case { "frmTranMap", "mnuPlanOpt", "mnuHelpAbout", 10 },
+             Case { "frmMapTable", "mnuSetOptions", "mnuHelpTable", 78 },
+         }) {
+        QWidget* form = Opened(c.form);
+        ASSERT_NE(form, nullptr) << c.form;
+        const QMenuBar* bar = platform::ChildMenuBar(form);
+        if (!bar)
+            bar = form->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr) << c.form;
+        shell::Options& options = shell::Options::Instance();
+        options.hide();
+        options.SetPage(shell::OptionsPage::Houses);
+        platform::MenuItem(bar, QString::fromLatin1(c.settingsItem))->trigger();
+        EXPECT_TRUE(options.isVisible()) << c.form;
+        EXPECT_EQ(options.Page(), static_cast<int>(shell::OptionsPage::Map)) << c.form;
+        EXPECT_EQ(HelpTopic(bar, c.helpItem), c.topic) << c.form;
+    }
+}
+
+// "&Окна" of each chart window: the design's "horizontal" item lays the windows one above the
+// other, unless the design swaps the two tilings, when it lays them side by side.
+TEST_F(MenuTreesTest, TheTilingsOfEachWindowsMenu)
+{
+    shell::Main& main = shell::MainWindow();
+    main.resize(1000, 800);
+    main.show();
+    ASSERT_NE(Opened("CosAsp"), nullptr); // a second window to lay out
+    struct Case {
+        const char* form;
+        bool swapped;
+    };
+    for (const Case& c :
+        { Case { "CirChar2", true }, Case { "CirChar3", true }, Case { "CirChar4", false },
+            Case { "frmEuro1", false }, Case { "frmEuro2", true }, Case { "frmRasiS4", true } }) {
+        QWidget* form = Opened(c.form);
+        ASSERT_NE(form, nullptr) << c.form;
+        const QMenuBar* bar = platform::ChildMenuBar(form);
+        for (const char* item : { "mnuWindowTileHorizontal", "mnuWindowTileVertical" }) {
+            platform::MenuItem(bar, QString::fromLatin1(item))->trigger();
+            const bool horizontal = QByteArray(item).endsWith("Horizontal");
+            const bool sideBySide = c.swapped == horizontal;
+            QList<QMdiSubWindow*> shown;
+            for (QMdiSubWindow* child : platform::Forms::MdiArea()->subWindowList())
+                if (child->isVisible() && !child->isMinimized())
+                    shown.push_back(child);
+            ASSERT_GE(shown.size(), 2) << c.form;
+            for (const QMdiSubWindow* child : shown)
+                EXPECT_EQ(sideBySide ? child->y() : child->x(), 0) << c.form << " " << item;
+        }
+    }
+}
+
+// A window whose fill fails on the chart (here a Moon and cusps that are no number) is reported and
+// not left open half made.
+TEST_F(MenuTreesTest, AWindowWhoseFillFailsIsReportedAndNotLeftOpen)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    core::Chart().Moon = std::numeric_limits<double>::quiet_NaN();
+    for (int n = 1; n <= 12; ++n)
+        core::Chart().Cusp(n) = std::numeric_limits<double>::quiet_NaN();
+    for (const char* form : { "Naksatras", "Status", "Afet", "AfetBrh", "MedAfet" }) {
+        platform::ClearMsgBoxLog();
+        EXPECT_TRUE(shell::RunBoundCommand(&shell::MainWindow(), QString::fromLatin1(form), false))
+            << form;
+        EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << form;
+        for (QWidget* w : platform::Forms::Loaded())
+            EXPECT_NE(w->objectName(), QLatin1String(form)) << form;
+    }
+}
+
+// The natal chart dialog's OK under picture code 6 shows the sky map.
+TEST_F(MenuTreesTest, PictureCodeSixShowsTheSkyMap)
+{
+    shell::Options::Instance().txtChar->setText(QStringLiteral("6"));
+    shell::NewHoro& dialog = shell::NewHoro::Instance();
+    dialog.SetFields(
+        { "Иванов", "1980", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" });
+    ASSERT_TRUE(dialog.btnOK_Click());
+    ASSERT_FALSE(platform::Forms::Loaded().isEmpty());
+    EXPECT_EQ(platform::Forms::Loaded().back()->objectName(), QStringLiteral("frmCosmos"));
+}
+
+// The list of open windows hangs below the items of "&Окна" after one separator, the same at
+// every showing.
+TEST_F(MenuTreesTest, TheWindowListFollowsOneSeparator)
+{
+    Opened("CosAsp");
+    QWidget* wheel = Opened("CirChar4");
+    QMenu* menu = platform::SubMenu(platform::ChildMenuBar(wheel), QStringLiteral("mnuWindowS"));
+    ASSERT_NE(menu, nullptr);
+    const int items = static_cast<int>(menu->actions().size());
+    for (int showing = 0; showing < 2; ++showing) {
+        emit menu->aboutToShow();
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), items + 3) << showing;
+        EXPECT_TRUE(actions[items]->isSeparator());
+        EXPECT_TRUE(actions[items + 1]->text().startsWith(QStringLiteral("&1 ")));
+        EXPECT_TRUE(actions[items + 2]->text().startsWith(QStringLiteral("&2 ")));
+        EXPECT_TRUE(actions[items + 2]->isChecked()) << "the active window";
     }
 }
 

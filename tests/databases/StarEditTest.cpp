@@ -115,6 +115,20 @@ TEST_F(StarEditTest, AFileEndingInsideARecordIsReportedAndMarksTheBase)
     EXPECT_EQ(w.Count(), 1);
 }
 
+// An orb that is no number is named by its line; the rows stay as the file has them, to be mended.
+TEST_F(StarEditTest, ANumberThatDoesNotReadIsReportedByItsLine)
+{
+    const QString path = AppFile("stars.str");
+    WriteFile(path, "Algol\r\n55.1\r\n1.5\r\nVega\r\n285\r\nxyz\r\n");
+    platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
+    StarEdit& w = StarEdit::Instance();
+    EXPECT_EQ(w.Count(), 2);
+    EXPECT_EQ(w.Record(2).orb, "xyz");
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
+        "Файл " + path + " поврежден или имеет неправильный формат. Ошибка в строке 6.");
+}
+
 TEST_F(StarEditTest, WithNoRowClickedInsertAndDeleteShiftThroughTheHiddenRow)
 {
     WriteFile(Here("stars.str"), "A\r\n1\r\n1\r\nB\r\n2\r\n1\r\n");

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 namespace {
 
@@ -396,6 +397,30 @@ TEST_F(TownEditTest, ClosingAChangedWindowAsksAndAnUnchangedOneGoes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(platform::MsgBoxLog().empty());
     EXPECT_EQ(TownEdit::SharedIfLoaded(), nullptr);
+}
+
+// The main window's menus follow the town window out: hidden after "&Закрыть" on a changed
+// base (either answer), it leaves the frame its own menus again.
+TEST_F(TownEditTest, TheMainWindowsMenusComeBackWhenTheBaseWindowGoes)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    const QList<QAction*> own = main.menuBar()->actions();
+    const QString path = AppFile("menus.twn");
+    const QByteArray bytes = TownBytes("0", { "A" });
+    for (const MsgResult answer : { MsgResult::No, MsgResult::Yes }) {
+        TownEdit& w = Loaded(path, bytes);
+        ASSERT_TRUE(platform::Forms::WindowOf(&w)->isVisible());
+        ASSERT_NE(main.menuBar()->actions(), own) << "the base's menus are in the frame";
+        w.SetField(0, databases::kTownName, "B");
+        ASSERT_TRUE(w.Modified());
+        platform::ScopedMsgBoxResponder messages(Answer(answer));
+        w.mnuDatabaseExit->trigger();
+        ASSERT_TRUE(platform::Forms::WindowOf(&w)->isHidden());
+        EXPECT_EQ(main.menuBar()->actions(), own);
+        WriteFile(path, bytes);
+        w.lblModif->setText("0");
+    }
 }
 
 } // namespace

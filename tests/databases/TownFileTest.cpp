@@ -51,6 +51,8 @@ TEST_F(TownFileTest, DamagedFilesKeepTheCompleteRecordsBeforeTheFault)
             false },
         { "promises 5, holds 3", " 4\r\n" + town + town + town, 3, true },
         { "a half record at the end", " 1\r\n" + town + "B\r\n1\r\n", 1, true },
+        { "the last record one line short", " 1\r\n" + town + "B\r\n1\r\n2\r\n3\r\n4\r\n", 1,
+            true },
         { "count is no number", "two\r\n" + town, 0, true },
         { "count is no whole number", "0.5\r\n" + town, 0, true },
         { "negative count", "-1\r\n" + town, 0, true },

@@ -86,6 +86,36 @@ TEST_F(ZbsFrTest, ADoubleClickedRecordGoesToTheNewChartDialog)
     EXPECT_EQ(w.lblModif->text(), "0");
 }
 
+// A record for a date or place that does not exist is refused on its way to the chart, naming
+// the field; the new-chart dialog keeps what it had and does not come up.
+TEST_F(ZbsFrTest, ARecordThatCannotMakeAChartStaysOutOfTheNewChartDialog)
+{
+    platform::ScopedMsgBoxResponder answers(Answer(MsgResult::OK));
+    ZbsFr& w = Opened(AppFile("bad.zbs"),
+        "A;31.02.1999;12:00:00;+3:00;P;55\xB0"
+        "45'N;37\xB0"
+        "37'E;\r\n"
+        "B;01.03.1999;12:00:00;+3:00;P;99\xB0"
+        "99'N;37\xB0"
+        "37'E;\r\n"
+        "C;01.03.1999;12:00:00;+3:00;P;55\xB0"
+        "45'N;200\xB0"
+        "70'E;\r\n");
+    ASSERT_EQ(w.Count(), 3);
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    const shell::ChartFields before = record.Fields();
+    const char* const fields[] = { "«День»", "«Широта»", "«Долгота»" };
+    for (int row = 1; row <= 3; ++row) {
+        platform::ClearMsgBoxLog();
+        w.Field_DblClick(row);
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << row;
+        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromUtf8(fields[row - 1])))
+            << row << ": " << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_FALSE(record.isVisible()) << row;
+        EXPECT_EQ(record.Fields(), before) << row;
+    }
+}
+
 TEST_F(ZbsFrTest, RowsAreWrittenOneALineThenTwoEmptyLines)
 {
     const QString path = AppFile("base.zbs");

@@ -247,6 +247,33 @@ TEST_F(SecondMomentTest, AnOkThatFailsLateLeavesTheWholeChartStateAsItWas)
     EXPECT_EQ(core::Chart().AscNat, before.Asc);
 }
 
+// The moment dialogs refuse what the new-chart dialog refuses, after the minute carry: 23:60
+// carried to 24:00 builds its chart, 31 February names the day and builds nothing.
+TEST_F(SecondMomentTest, ImpossibleMomentsAreRefusedAfterTheMinuteCarry)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const core::ChartState before = core::Chart();
+    dialogs::Transit& t = dialogs::Transit::Instance();
+    Set(t, { {}, "1999", "02", "31", "09", "30", "55", "45", "37", "30", "3", "Москва" });
+    EXPECT_FALSE(t.btnOK_Click());
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains("«День»"))
+        << platform::MsgBoxLog()[0].prompt.toStdString();
+    EXPECT_EQ(t.lstDay->currentText(), "31");
+    EXPECT_TRUE(dialogs::Transit::Loaded());
+    EXPECT_EQ(core::Chart().JD, before.JD);
+    EXPECT_EQ(opened_, 0);
+
+    dialogs::Lunar& lunar = dialogs::Lunar::Instance();
+    Set(lunar, { {}, "2024", "03", "10", "23", "59", "55", "45", "37", "30", "0", "Москва" });
+    lunar.WriteList(lunar.lstMin, "60");
+    EXPECT_EQ(lunar.lstHour->currentText() + ":" + lunar.lstMin->currentText(), " 24: 0");
+    EXPECT_TRUE(lunar.btnOK_Click());
+    EXPECT_EQ(opened_, 1);
+    EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
+}
+
 TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
 {
     dialogs::Lunar& d = dialogs::Lunar::Instance();

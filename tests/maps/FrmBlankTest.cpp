@@ -3,13 +3,16 @@
 // checked from the PDF writer's record and the file written.
 
 #include "common/Fixture.h"
+#include "common/TextBoxes.h"
 
 #include "app/Composition.h"
 #include "core/ChartState.h"
 #include "maps/FrmBlank.h"
+#include "maps/MapWindow.h"
 #include "maps/ReportPdf.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
@@ -213,6 +216,30 @@ TEST_F(FrmBlankTest, TheTogglesChooseTheSectionsOfPageTwoAndEveryPictureFileGoes
     }
 }
 
+// The report's map carries the lines of all twelve bodies, Chiron's last.
+TEST_F(FrmBlankTest, TheReportsMapDrawsAllTwelveBodies)
+{
+    platform::PictureBox::RecordNewSurfaces(true);
+    const QPointer<maps::MapWindow> map = &maps::DefaultFrmMap();
+    platform::PictureBox::RecordNewSurfaces(false);
+    FrmBlank& blank = OpenForPicture();
+    blank.chkYadro->setChecked(false);
+    blank.chkStatus->setChecked(false);
+    blank.chkMap->setChecked(true);
+    ASSERT_TRUE(Generate(blank, Out(QStringLiteral("map.pdf"))));
+    ASSERT_FALSE(map.isNull()) << "the report drew another map";
+    QStringList labels;
+    for (const platform::DrawOp& op : map->Surface()->Recording()) {
+        if (op.kind == platform::DrawOp::Kind::Cls)
+            labels.clear();
+        else if (op.kind == platform::DrawOp::Kind::Print
+            && op.text.endsWith(QStringLiteral("-MC")))
+            labels << op.text.chopped(3);
+    }
+    EXPECT_EQ(labels,
+        QStringList({ "SU", "MO", "ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "PR", "CH" }));
+}
+
 // The grid picture is the default grid's own surface with its cells painted in twips: headers at
 // their places, positions 100 and signs 80 lower, each aspect cell a box of its back colour one
 // twip inside the cell with its text 40 in; the grid is unloaded afterwards.
@@ -271,9 +298,30 @@ TEST_F(FrmBlankTest, TheAspectGridIsPaintedFromTheCellsOfTheDefaultGrid)
         const auto op = printed(c.x, c.y);
         ASSERT_TRUE(op) << c.cell;
         EXPECT_EQ(op->text, text(QString::fromLatin1(c.cell))) << c.cell;
-        EXPECT_EQ(op->fontName, QString::fromLatin1(c.font)) << c.cell;
-        EXPECT_EQ(op->fontSize, 8) << c.cell;
+        // The cell's face at size 8, or for a text too wide for its room the narrow face or a
+        // smaller size.
+        EXPECT_TRUE(op->fontName == QString::fromLatin1(c.font)
+            || (op->fontName == platform::kNarrowFamily
+                && QString::fromLatin1(c.font) != platform::kGlyphFont))
+            << c.cell << " " << op->fontName.toStdString();
+        EXPECT_LE(op->fontSize, 8) << c.cell;
+        EXPECT_GE(op->fontSize, 8 * 0.7) << c.cell;
     }
+    // No two texts of the picture run into each other, each measured in the face and size it
+    // was painted in: the Proserpina column's separations stop short of Chiron's, the positions
+    // short of their signs.
+    platform::PictureBox measure;
+    std::vector<TextBox> boxes;
+    for (const platform::DrawOp& op : painted) {
+        if (op.kind != platform::DrawOp::Kind::Print || op.text.trimmed().isEmpty())
+            continue;
+        measure.SetFontName(op.fontName);
+        measure.SetFontSize(op.fontSize);
+        boxes.push_back({ op.text, 1, op.x1, op.y1, op.x1 + measure.TextWidth(op.text),
+            op.y1 + measure.TextHeight() });
+    }
+    EXPECT_EQ(RunningInto(boxes, platform::kTwipsPerPixel), std::vector<std::string> {})
+        << "a pixel apart";
     EXPECT_FALSE(text(QStringLiteral("txtAsp(1)")).isEmpty());
     int teal = 0, white = 0;
     for (const platform::DrawOp& op : painted) {
@@ -292,40 +340,57 @@ TEST_F(FrmBlankTest, TheAspectGridIsPaintedFromTheCellsOfTheDefaultGrid)
 
 // Each report computes the grid, the status and the afetics afresh for the chart of its moment:
 // a second report for another chart equals a fresh computation for that chart, not the first.
+// The karmic section shows its figures whether or not the core section is chosen.
 TEST_F(FrmBlankTest, EachReportTakesFreshFiguresOfItsOwnChart)
 {
+    struct Sections {
+        const char* name;
+        bool core;
+        int karmicTop; // the karmic section's title
+    };
     std::vector<std::vector<Op>> reports;
     for (const shell::ChartFields& chart : { Moscow(), Other() }) {
-        SetChart(chart);
-        FrmBlank& blank = OpenForPicture();
-        ASSERT_TRUE(Generate(blank, Out(chart.name + QStringLiteral(".pdf"))));
-        const std::vector<Op> ops = blank.pdfBox1.Record();
-        reports.push_back(ops);
+        for (const Sections& sections :
+            { Sections { "all", true, 450 }, Sections { "karmic only", false, 150 } }) {
+            SetChart(chart);
+            FrmBlank& blank = OpenForPicture();
+            blank.chkYadro->setChecked(sections.core);
+            blank.chkMap->setChecked(false);
+            ASSERT_TRUE(Generate(blank,
+                Out(chart.name + QString::fromLatin1(sections.name) + QStringLiteral(".pdf"))));
+            const std::vector<Op> ops = blank.pdfBox1.Record();
+            if (sections.core)
+                reports.push_back(ops);
 
-        const shell::StatusFigures sign = shell::CalculateStatus(shell::StatusBasis::Sign);
-        const shell::StatusFigures house = shell::CalculateStatus(shell::StatusBasis::House);
-        const shell::AfeticsFigures afetics = shell::CalculateStandardAfetics();
-        const std::string name = chart.name.toStdString();
-        const std::vector<Op> totals = Row(ops, 150 + 110);
-        ASSERT_EQ(totals.size(), 18u) << name;
-        for (std::size_t i = 0; i < totals.size(); ++i)
-            EXPECT_EQ(totals[i].text, sign.totals[i]) << name << " total " << i;
-        ASSERT_EQ(Row(ops, 150 + 200).size(), 5u) << name;
-        EXPECT_EQ(Row(ops, 150 + 200)[0].text, house.verdicts[0]) << name;
+            const shell::StatusFigures sign = shell::CalculateStatus(shell::StatusBasis::Sign);
+            const shell::StatusFigures house = shell::CalculateStatus(shell::StatusBasis::House);
+            const shell::AfeticsFigures afetics = shell::CalculateStandardAfetics();
+            const std::string name = chart.name.toStdString() + ", " + sections.name;
+            const std::vector<Op> totals = Row(ops, 150 + 110);
+            ASSERT_EQ(totals.size(), sections.core ? 18u : 0u) << name;
+            for (std::size_t i = 0; i < totals.size(); ++i)
+                EXPECT_EQ(totals[i].text, sign.totals[i]) << name << " total " << i;
+            if (sections.core) {
+                ASSERT_EQ(Row(ops, 150 + 200).size(), 5u) << name;
+                EXPECT_EQ(Row(ops, 150 + 200)[0].text, house.verdicts[0]) << name;
+            }
 
-        // Karmic rows at 550 (by sign), 600 (by house), 650 strength, 700 goodness: the label,
-        // then the twelve planets; strength black, the others coloured by their values.
-        const std::array<const std::array<QString, 12>*, 4> values { &sign.karmic, &house.karmic,
-            &afetics.strength, &afetics.goodness };
-        for (std::size_t r = 0; r < values.size(); ++r) {
-            const std::vector<Op> row = Row(ops, 550 + 50 * static_cast<double>(r));
-            ASSERT_EQ(row.size(), 13u) << name << " row " << r;
-            EXPECT_EQ(row[0].color, platform::kBlack) << name << " row " << r;
-            for (std::size_t p = 0; p < 12; ++p) {
-                EXPECT_EQ(row[p + 1].text, (*values[r])[p]) << name << " row " << r;
-                EXPECT_EQ(
-                    row[p + 1].color, r == 2 ? platform::kBlack : maps::ValueColor((*values[r])[p]))
-                    << name << " row " << r << " planet " << p;
+            // Karmic rows 100 (by sign), 150 (by house), 200 (strength), 250 (goodness) below the
+            // section's title: the label, then the twelve planets; strength black, the others
+            // coloured by their values.
+            const std::array<const std::array<QString, 12>*, 4> values { &sign.karmic,
+                &house.karmic, &afetics.strength, &afetics.goodness };
+            for (std::size_t r = 0; r < values.size(); ++r) {
+                const std::vector<Op> row
+                    = Row(ops, sections.karmicTop + 100 + 50 * static_cast<double>(r));
+                ASSERT_EQ(row.size(), 13u) << name << " row " << r;
+                EXPECT_EQ(row[0].color, platform::kBlack) << name << " row " << r;
+                for (std::size_t p = 0; p < 12; ++p) {
+                    EXPECT_EQ(row[p + 1].text, (*values[r])[p]) << name << " row " << r;
+                    EXPECT_EQ(row[p + 1].color,
+                        r == 2 ? platform::kBlack : maps::ValueColor((*values[r])[p]))
+                        << name << " row " << r << " planet " << p;
+                }
             }
         }
     }

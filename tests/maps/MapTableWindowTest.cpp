@@ -3,10 +3,12 @@
 #include "common/Fixture.h"
 
 #include "core/ChartState.h"
+#include "maps/MapLines.h"
 #include "maps/MapTable.h"
 #include "platform/CommonDialog.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
+#include "platform/Text.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +67,38 @@ TEST_F(MapTableWindowTest, FillsFromTheSettingsRangeAndStep)
     EXPECT_EQ(table.grdPlan->TextMatrix(1, 1), QStringLiteral("127.50"));
 }
 
+// A sidereal chart's table stands where the sky puts the bodies: the MC raised by the cusps'
+// ayanamsa, the bodies by the natal one, the Moon 5 degrees off the ecliptic.
+TEST_F(MapTableWindowTest, ASiderealChartIsTabledFromTheSkyPlaces)
+{
+    core::ChartState& s = core::Chart();
+    s.Mc = 6;
+    s.CuspAyanamsa = 24;
+    s.NatalAyanamsaDeg = 23;
+    s.Moon = 67;
+    s.MoonLat = 5;
+    shell::Options& options = shell::Options::Instance();
+    options.txtFrom->setText(QStringLiteral("80"));
+    options.txtTo->setText(QStringLiteral("-80"));
+    options.sldStep->setValue(10); // one degree
+    const maps::MapTable& table = *maps::ShowMapTable();
+    const double g = maps::GreenwichAngle(23.44, 30, 37.5);
+    const maps::BodyMeridians sun = maps::Meridians(23.44, g, 90, 0);
+    const maps::BodyMeridians moon = maps::Meridians(23.44, g, 90, 5);
+    const auto text = [](double x) { return platform::FormatFixed(x, 2, 2); };
+    const platform::FlexGrid& grid = *table.grdPlan;
+    EXPECT_EQ(grid.TextMatrix(1, 1), text(sun.mc));
+    EXPECT_EQ(grid.TextMatrix(1, 3), text(moon.mc));
+    EXPECT_EQ(grid.TextMatrix(2, 3), text(moon.ic));
+    for (const int row : { 4, 84 }) { // latitudes 80 and 0
+        const double phi = 80 - (row - 4);
+        ASSERT_EQ(grid.TextMatrix(row, 0), platform::FormatFixed(phi, 2, 1));
+        const std::optional<maps::RiseSet> lines = maps::LinesAt(moon, g, phi);
+        EXPECT_EQ(grid.TextMatrix(row, 3), lines ? text(lines->asc) : QString()) << phi;
+        EXPECT_EQ(grid.TextMatrix(row, 4), lines ? text(lines->dsc) : QString()) << phi;
+    }
+}
+
 TEST_F(MapTableWindowTest, ExportsProposeTheCaptionAndReportAFailedWrite)
 {
     maps::MapTable& table = *maps::ShowMapTable();
@@ -98,6 +133,23 @@ TEST_F(MapTableWindowTest, ExportsProposeTheCaptionAndReportAFailedWrite)
     EXPECT_TRUE(table.mnuSavePdf_Click());
     EXPECT_EQ(PdfPageCount(answer), 2);
     EXPECT_TRUE(platform::MsgBoxLog().empty());
+    // Each page carries its own number at its foot.
+    std::vector<std::pair<int, QString>> numbers;
+    for (const auto& op : table.pdfBox1.Record())
+        if (op.kind == platform::PageOp::Kind::Text && op.x1 == platform::PdfBox::kPageWidth - 200
+            && op.y1 == platform::PdfBox::kPageHeight - 150)
+            numbers.emplace_back(op.page, op.text);
+    EXPECT_EQ(numbers, (std::vector<std::pair<int, QString>> { { 1, " 1" }, { 2, " 2" } }));
+
+    // A caption the code page cannot hold is written with "?" and the user is told.
+    table.setWindowTitle(QStringLiteral("Таблица ★"));
+    answer = out.filePath(QStringLiteral("lossy.htm"));
+    EXPECT_TRUE(table.mnuSaveHtml_Click());
+    EXPECT_TRUE(QFile::exists(answer));
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith(QStringLiteral("В файле ")));
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Exclamation);
+    table.setWindowTitle(QStringLiteral("Таблица астрокартограммы a/b"));
 
     for (const char* name : { "missing/t.htm", "missing/t.pdf" }) {
         answer = out.filePath(QString::fromLatin1(name));

@@ -8,13 +8,16 @@
 #include "core/ChartState.h"
 #include "core/Pipeline.h"
 #include "core/Stores.h"
+#include "maps/FrmAzimut.h"
 #include "maps/MapLines.h"
 #include "maps/MapWindow.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -243,40 +247,62 @@ TEST_F(MapWindowTest, ExportProposesTheCaptionAndWritesTheMapPicture)
     EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QStringLiteral("map.jpg")));
 }
 
-// Where the natal Sun's MC label stands on a two-set map opened from each kind of second chart:
-// the natal MC and longitude of the opener, and its second set, come from the opener's state.
+// Where the natal Sun's and Moon's and the second Sun's and Moon's MC labels stand on a two-set
+// map opened, as the bi-wheels open it, by its registration with each opener's name: the natal
+// MC and longitude of the opener, its second set, and in a sidereal chart each set raised by its
+// own ayanamsa and the MC by its cusps' one. The natal Moon stands 5 degrees off the ecliptic.
 TEST_F(MapWindowTest, TwoSetMapRestsOnTheNatalMcAndLongitudeOfItsOpener)
 {
-    core::ChartState s = core::Chart();
-    s.Mc = 30; // the second moment's MC in a transit window; natal in the other two
+    maps::RegisterMapWindows();
+    core::ChartState& s = core::Chart();
+    s.Mc = 6; // the second moment's MC in a transit window; natal in the other two
+    s.CuspAyanamsa = 24;
     s.McNat = 0;
+    s.CuspNatAyanamsa = 20;
     s.GeoLon = 100; // the second moment's place, or the natal one
+    s.NatalAyanamsaDeg = 24;
+    s.SecondAyanamsaDeg = 21;
     shell::NewHoro& record = shell::NewHoro::Instance();
     record.lstLonDeg->setText(QStringLiteral("37"));
     record.lstLonMin->setText(QStringLiteral("30"));
-    s.MoonT = 90;
+    s.Moon = 66;
     s.MoonLat = 5;
+    s.SunT = 40;
+    s.MoonT = 90;
     s.MoonTLat = -3;
+    const core::ChartState opened = s;
 
     struct Case {
-        maps::MapOpener opener;
-        double mc, geoLon, secondMoonLat;
+        const char* opener; // the name the bi-wheel passes
+        double mc, geoLon, secondAyanamsa, secondMoonLat;
     };
     for (const Case& c : std::vector<Case> {
-             { maps::MapOpener::SecondMoment, 0, 37.5, -3 },
-             { maps::MapOpener::ArcMoved, 30, 100, 5 },
-             { maps::MapOpener::Directed, 30, 100, -3 },
+             { "CirChar2", 20, 37.5, 21, -3 },
+             { "CirChar3", 30, 100, 24, 5 }, // arc-moved: the natal ayanamsa and latitudes
+             { "CirChar4", 30, 100, 21, -3 },
          }) {
-        MapWindow& map = *maps::ShowFrmTranMap(c.opener, s);
+        core::Chart() = opened;
+        const QList<QWidget*> before = platform::Forms::Loaded();
+        shell::FindForm(QStringLiteral("frmTranMap"))->open(QString::fromLatin1(c.opener));
+        MapWindow* map = nullptr;
+        for (QWidget* w : platform::Forms::Loaded())
+            if (auto* opened = qobject_cast<MapWindow*>(w); opened && !before.contains(w))
+                map = opened;
+        ASSERT_NE(map, nullptr) << c.opener;
         core::Chart().GeoLon = -50; // the live state does not matter
-        map.DrawMap();
+        map->DrawMap();
         const double g = maps::GreenwichAngle(23.44, c.mc, c.geoLon);
-        const auto labels = Labels(map);
-        EXPECT_NEAR(labels[0].x1, maps::Fold(90 - g) - 5, 1e-6) << static_cast<int>(c.opener);
-        const maps::BodyMeridians moon = maps::Meridians(23.44, g, 90, c.secondMoonLat);
-        EXPECT_NEAR(labels[16].x1, moon.mc - 5, 1e-6) << static_cast<int>(c.opener);
-        core::Chart().GeoLon = 37.5;
+        const auto labels = Labels(*map);
+        ASSERT_EQ(labels.size(), 18u) << c.opener;
+        auto mcLabel
+            = [&](double lon, double lat) { return maps::Meridians(23.44, g, lon, lat).mc - 5; };
+        EXPECT_NEAR(labels[0].x1, mcLabel(90, 0), 1e-6) << c.opener;
+        EXPECT_NEAR(labels[2].x1, mcLabel(90, 5), 1e-6) << c.opener;
+        EXPECT_NEAR(labels[14].x1, mcLabel(40 + c.secondAyanamsa, 0), 1e-6) << c.opener;
+        EXPECT_NEAR(labels[16].x1, mcLabel(90 + c.secondAyanamsa, c.secondMoonLat), 1e-6)
+            << c.opener;
     }
+    core::Chart() = opened;
 }
 
 // A sidereal chart draws the same map as the tropical one.
@@ -318,6 +344,35 @@ TEST_F(MapWindowTest, ReportMapIsDrawnUnseenWithAllTwelveBodies)
     EXPECT_EQ(image.size(), QSize(799, 397));
     maps::UnloadDefaultFrmMap();
     EXPECT_FALSE(platform::Forms::IsLoaded(&map));
+}
+
+// The blank window: a white child window of its own picture size, the chart name printed in
+// "Dellith" with its top-left corner at (5, 5) of a scale running -100..100 with y up, and nothing
+// else.
+TEST_F(MapWindowTest, BlankWindowPrintsTheChartNameAtFiveFive)
+{
+    maps::FrmAzimut* window = maps::ShowFrmAzimut();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmAzimut"));
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window)), nullptr)
+        << "a child window of the main window";
+    platform::PictureBox& pic = *window->Surface();
+    EXPECT_EQ(pic.size(),
+        QSize(platform::TwipsToPixels(maps::FrmAzimut::kClientWidth),
+            platform::TwipsToPixels(maps::FrmAzimut::kClientHeight)));
+    ASSERT_EQ(pic.Recording().size(), 1u);
+    const DrawOp& name = pic.Recording().front();
+    EXPECT_EQ(name.kind, DrawOp::Kind::Print);
+    EXPECT_EQ(name.text, QStringLiteral("Иванов"));
+    EXPECT_EQ(name.fontName, QStringLiteral("Dellith"));
+    EXPECT_EQ(name.x1, 5);
+    EXPECT_EQ(name.y1, 5);
+    // Right of and above the middle: the scale runs left to right and bottom to top.
+    EXPECT_NEAR(pic.ToPixelX(0), pic.width() / 2.0, 0.5);
+    EXPECT_GT(pic.ToPixelX(5), pic.ToPixelX(0));
+    EXPECT_LT(pic.ToPixelY(5), pic.ToPixelY(0));
+    EXPECT_NEAR(pic.ToPixelY(100), 0, 0.5);
+    EXPECT_EQ(pic.Image().pixelColor(2, 2), QColor(Qt::white));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The layout of the printable report, from the record of the PDF writer.
 
 #include "maps/ReportPdf.h"
+#include "common/TextBoxes.h"
 #include "platform/PdfBox.h"
 
 #include <QImage>
@@ -157,6 +158,33 @@ TEST_F(ReportPdfTest, ValuesAreColouredBySignAndStrengthIsBlack)
     for (const Op& op : ops)
         pictures += op.kind == Op::Kind::Picture && op.y1 == 500 && op.x2 == 0;
     EXPECT_EQ(pictures, 12);
+}
+
+// No two texts of a page run into each other, with a long chart name and the widest figures
+// the calculators give: every text keeps its place and shows narrower or smaller where its
+// room up to the next text is short, as "Статус(К)" before the first planet's value, the
+// column headings in their columns and the values in the planet columns.
+TEST_F(ReportPdfTest, NoTwoTextsOfAPageRunIntoEachOther)
+{
+    content.chartName = QStringLiteral("Иванова Анна Сергеевна");
+    for (maps::StatusColumns* status : { &content.bySign, &content.byHouse }) {
+        status->totals.fill(QStringLiteral("-12"));
+        status->verdicts.fill(QStringLiteral("Дэн"));
+    }
+    content.karmicBySign.fill(QStringLiteral("-12.5"));
+    content.karmicByHouse.fill(QStringLiteral("10.25"));
+    content.strength.fill(QStringLiteral("-10.5"));
+    content.goodness.fill(QStringLiteral("12.25"));
+    const std::vector<Op> ops = Write();
+    const std::vector<TextBox> boxes = TextBoxes(ops);
+    for (const TextBox& box : boxes) {
+        EXPECT_GT(box.right, box.left) << box.text.toStdString();
+        EXPECT_LE(box.right, 2000) << box.text.toStdString() << ": within the right margin";
+    }
+    EXPECT_EQ(RunningInto(boxes, 5), std::vector<std::string> {}) << "half a millimetre apart";
+    const auto label = Find(ops, QStringLiteral("Статус(К)"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->x1, 390);
 }
 
 } // namespace

@@ -36,3 +36,19 @@ TEST(FlexGrid, FixedRowsNeverExceedTheRowsAndCellsOutsideThrow)
     grid.SetTextMatrix(1, 24, QStringLiteral("x"));
     EXPECT_EQ(grid.model()->data(grid.model()->index(1, 24)).toString(), QStringLiteral("x"));
 }
+
+// The heading shade lies on the fixed rows and columns and nowhere else: the first data row and
+// column are plain.
+TEST(FlexGrid, TheHeadingShadeCoversTheFixedRowsAndColumnsOnly)
+{
+    platform::FlexGrid grid(2, 3);
+    grid.AddItem(QStringLiteral("a\tb\tc"));
+    grid.AddItem(QStringLiteral("d\te\tf"));
+    grid.SetFixedRows(2);
+    grid.SetFixedCols(1);
+    const QAbstractItemModel& model = *grid.model();
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            EXPECT_EQ(model.data(model.index(r, c), Qt::BackgroundRole).isValid(), r < 2 || c < 1)
+                << r << " " << c;
+}

@@ -303,7 +303,12 @@ TEST_F(FormsTest, FrameShowsTheActiveChildsMenusAndItsOwnOtherwise)
     Forms::Show(plain);
     EXPECT_EQ(frame->menuBar()->actions(), QList<QAction*> { own->menuAction() });
 
+    // A hidden child keeps the area's activation but not the frame's menus.
     Forms::Show(chart);
+    Forms::Hide(chart);
+    EXPECT_EQ(frame->menuBar()->actions(), QList<QAction*> { own->menuAction() });
+    Forms::Show(chart);
+    EXPECT_EQ(titles(), (QStringList { "&Карта", "&Окно" }));
     chartFrame->close();
     plainFrame->close();
     FlushDeletes();

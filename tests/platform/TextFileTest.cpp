@@ -1,21 +1,29 @@
 #include "platform/TextFile.h"
 
 #include "common/Fixture.h"
+#include "platform/Bmp2Jpg.h"
 #include "platform/PictureBox.h"
+#include "platform/QtTranslations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <unistd.h>
 
 using namespace platform;
 
 namespace {
+
+// Qt's own Russian for the reason it gives when a device is full.
+const char* const kNoSpaceRussian = "Нет свободного места на устройстве";
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -204,6 +212,42 @@ TEST(TextFileTest, AFullDiskIsReportedAndKeepsTheOldFileByteForByte)
         EXPECT_EQ(ReadBytes(path), old) << w.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("old.vlm")) << w.name;
     }
+}
+
+// The reason of a failed flush outlives the discarding of the temporary file: the system's own
+// words reach the message, never "Writing canceled by application" or the encoder's "Unknown
+// error"; a full device's reason in Russian where Qt's own texts are.
+TEST(TextFileTest, AFailedSaveReportsTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.vlm");
+    WriteBytes(path, "old\r\n");
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    TextWriteResult lines;
+    QString jpeg;
+    bool encoded = true;
+    {
+        const ScopedFullDisk full;
+        lines = WriteTextFile(path, { "new" });
+        encoded = EncodeJpeg(image, dir.filePath("map.jpg"), &jpeg);
+    }
+    // The guard refuses bytes as a file grown past its limit (EFBIG).
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    EXPECT_FALSE(lines.ok);
+    EXPECT_EQ(lines.error, tooLarge);
+    EXPECT_EQ(ReadBytes(path), QByteArray("old\r\n"));
+    EXPECT_FALSE(encoded);
+    EXPECT_TRUE(jpeg.endsWith(": " + tooLarge)) << jpeg.toStdString();
+
+    // A full device, in the platform's Russian that the program installs at start.
+    ASSERT_TRUE(InstallQtTranslations());
+    QFile device("/dev/full");
+    if (!device.open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "no /dev/full to fill";
+    device.write("x");
+    EXPECT_FALSE(device.flush());
+    EXPECT_EQ(device.errorString(), QString::fromUtf8(kNoSpaceRussian));
 }
 
 } // namespace

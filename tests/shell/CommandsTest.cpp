@@ -4,7 +4,12 @@
 #include "dialogs/Lunatio.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Transit.h"
+#include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
+#include "shell/Failure.h"
 #include "shell/OpenFile.h"
 
 #include <QAction>
@@ -15,6 +20,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,6 +89,39 @@ TEST_F(CommandsTest, ItemsDestroyedOrCommandsReplacedWhileRunningAreSafe)
     EXPECT_TRUE(shell::RunCommand(QStringLiteral("StarEdit")));
     EXPECT_FALSE(shell::RunCommand(QStringLiteral("StarEdit")));
     EXPECT_EQ(runs, 1);
+}
+
+// What a window's own button, toolbar item or menu row raises is reported as a failed menu
+// command is, on the window, and the program goes on: a failure that reached the event loop
+// ended the program.
+TEST_F(CommandsTest, HandlersThatRaiseAreReportedAsCommandsAre)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const auto raise = [] { platform::TextValue(QStringLiteral("1e400")); };
+    shell::SetCommand(QStringLiteral("StarEdit"), [&](const QString&) { raise(); });
+    QWidget window;
+    QPushButton command(&window);
+    shell::BindButton(&window, &command, "StarEdit");
+    QPushButton own(&window);
+    QObject::connect(&own, &QPushButton::clicked, &window, shell::Guarded(&window, raise));
+    const std::vector<shell::MenuRow> rows { shell::Row({ 0, "mnuFile", "&Файл" }),
+        shell::Row({ 1, "mnuRaise", "&Пункт", raise }) };
+    const shell::CommandMenuBar menus
+        = shell::BuildCommandMenus(&window, rows, shell::MenuAdoption::None);
+    QAction* item = platform::MenuItem(menus.bar, QStringLiteral("mnuRaise"));
+    ASSERT_NE(item, nullptr);
+
+    command.click();
+    own.click();
+    item->trigger();
+    ASSERT_EQ(platform::MsgBoxLog().size(), 3u);
+    for (const platform::MsgBoxRequest& r : platform::MsgBoxLog()) {
+        EXPECT_EQ(r.prompt, platform::MsgBoxLog()[0].prompt);
+        EXPECT_EQ(r.icon, platform::MsgIcon::Critical);
+    }
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains("1e400"))
+        << platform::MsgBoxLog()[0].prompt.toStdString();
 }
 
 // The main window keeps no item disabled by hand: each one that opens a window of another

@@ -11,19 +11,6 @@ namespace {
 
 const QString kResources = QStringLiteral(VELMAR_SOURCE_DIR "/resources");
 
-// Every help command of the program opens a real page of the shipped help.
-TEST(HelpPagesTest, EveryTopicMapsToAnExistingPage)
-{
-    platform::HelpContextMap map;
-    ASSERT_TRUE(map.Load(kResources + "/velmar30.hlp"));
-    for (int topic : { 10, 40, 60, 61, 62, 63, 64, 65, 66, 67, 70, 73, 74, 75, 79, 80 }) {
-        const std::optional<QString> page = map.PagePath(topic);
-        ASSERT_TRUE(page.has_value()) << topic;
-        EXPECT_TRUE(QFile::exists(*page)) << topic << " " << page->toStdString();
-    }
-    EXPECT_TRUE(QFile::exists(kResources + "/help/index.htm"));
-}
-
 TEST_F(ShellTest, HelpTopicAndHtmlHelpOpenThePagesOfTheApplicationFolder)
 {
     ASSERT_TRUE(QFile::copy(kResources + "/velmar30.hlp", AppFile("velmar30.hlp")));

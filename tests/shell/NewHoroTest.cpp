@@ -183,6 +183,80 @@ TEST_F(NewHoroTest, FailuresAreReportedAndTheDialogStaysOpen)
     EXPECT_EQ(opened_, 0);
 }
 
+// OK refuses a field that is no number, a date the calendar does not have, a time outside the
+// day and a place beyond the poles or the date line, naming the field: nothing is computed, the
+// chart, the house system and the typed fields stay. The extremes that exist still build a chart.
+TEST_F(NewHoroTest, ImpossibleInputIsRefusedNamingTheField)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    NewHoro& d = NewHoro::Instance();
+    d.SetFields(Moscow());
+    ASSERT_TRUE(d.btnOK_Click());
+    const double jd = core::Chart().JD;
+    const QString houses = shell::Options::Instance().HouseCodeText();
+    struct Case {
+        std::function<void(ChartFields&)> change;
+        const char* field; // the name the message gives, or null where the chart is built
+    };
+    const Case cases[] = {
+        { [](ChartFields& f) { f.year = "abcd"; }, "«Год»" },
+        { [](ChartFields& f) { f.day = ""; }, "«День»" },
+        { [](ChartFields& f) { f.year = "20x6"; }, "«Год»" },
+        { [](ChartFields& f) { f.day = "5.5"; }, "«День»" },
+        { [](ChartFields& f) { f.day = "31", f.month = "02", f.year = "1999"; }, "«День»" },
+        { [](ChartFields& f) { f.day = "29", f.month = "02", f.year = "1900"; }, "«День»" },
+        { [](ChartFields& f) { f.day = "31", f.month = "04"; }, "«День»" },
+        { [](ChartFields& f) { f.month = "13"; }, "«Месяц»" },
+        { [](ChartFields& f) { f.hour = "25", f.minute = "61"; }, "«ММ»" },
+        { [](ChartFields& f) { f.hour = "25"; }, "«ЧЧ»" },
+        { [](ChartFields& f) { f.hour = "-1"; }, "«ЧЧ»" },
+        { [](ChartFields& f) { f.hour = "24", f.minute = "1"; }, "«ЧЧ»" },
+        { [](ChartFields& f) { f.latDeg = "99", f.latMin = "99"; }, "«Широта»" },
+        { [](ChartFields& f) { f.latDeg = "-91", f.latMin = "0"; }, "«Широта»" },
+        { [](ChartFields& f) { f.latMin = "сорок"; }, "«Широта, Мин»" },
+        { [](ChartFields& f) { f.lonDeg = "200", f.lonMin = "70"; }, "«Долгота»" },
+        { [](ChartFields& f) { f.zone = "МСК"; }, "«Часовой пояс»" },
+        { [](ChartFields& f) { f.year = "1e400"; }, "«Год»" },
+        { [](ChartFields& f) { f.day = "29", f.month = "02", f.year = "2000"; }, nullptr },
+        { [](ChartFields& f) { f.hour = "24", f.minute = "0"; }, nullptr },
+        { [](ChartFields& f) { f.hour = " 7", f.minute = "59.5"; }, nullptr },
+        { [](ChartFields& f) { f.latDeg = "-90", f.latMin = "0"; }, nullptr },
+        { [](ChartFields& f) { f.lonDeg = "-180", f.lonMin = "0"; }, nullptr },
+        { [](ChartFields& f) { f.zone = "13.5"; }, nullptr },
+    };
+    int built = opened_;
+    for (const Case& c : cases) {
+        ChartFields f = Moscow();
+        c.change(f);
+        const std::string what = c.field
+            ? c.field
+            : (f.day + "." + f.month + "." + f.year + " " + f.hour + ":" + f.minute + " " + f.latDeg
+                + " " + f.lonDeg + " " + f.zone)
+                  .toStdString();
+        platform::ClearMsgBoxLog();
+        d.SetFields(f);
+        d.show();
+        const bool ok = d.btnOK_Click();
+        if (!c.field) {
+            EXPECT_TRUE(ok) << what;
+            EXPECT_EQ(opened_, ++built) << what;
+            EXPECT_TRUE(platform::MsgBoxLog().empty()) << what;
+            continue;
+        }
+        EXPECT_FALSE(ok) << what;
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << what;
+        EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical) << what;
+        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromUtf8(c.field)))
+            << what << ": " << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(d.Fields(), f) << what;
+        EXPECT_TRUE(d.isVisible()) << what;
+        EXPECT_EQ(core::Chart().JD, jd) << what;
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText(), houses) << what;
+        EXPECT_EQ(opened_, built) << what;
+    }
+}
+
 // Degrees and minutes that add up beyond the largest double: reported as a calculation failure,
 // the dialog stays open and no infinite latitude is left in the chart state.
 TEST_F(NewHoroTest, InfiniteLatitudeIsReportedAndKeepsTheDialogOpen)

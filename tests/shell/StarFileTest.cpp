@@ -72,6 +72,33 @@ TEST_F(StarFileTest, ReadingKeepsCompleteRecordsAndFlagsAFileEndingInsideOne)
     }
 }
 
+// A longitude or orb without a leading number (or beyond a double) is named by its line; every
+// record is still kept as text. A leading number with more after it reads, as the list reads it.
+TEST_F(StarFileTest, TheFirstNumberThatDoesNotReadIsFlaggedByItsLine)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int badLine;
+    };
+    const Case cases[] {
+        { "numbers as typed", "A\r\n100,5\r\n .5\r\nB\r\n-1e2\r\n2 deg\r\n", 0 },
+        { "an orb of letters", "A\r\n10\r\n1\r\nB\r\n20\r\nxyz\r\n", 6 },
+        { "an empty longitude reads as 0, letters do not", "A\r\n\r\nxyz\r\n", 3 },
+        { "a longitude beyond a double", "X\r\n1e400\r\n1\r\n", 2 },
+        { "400 nines", "X\r\n10\r\n" + QByteArray(400, '9') + "\r\n", 3 },
+    };
+    for (const Case& c : cases) {
+        const QString path = AppFile("case.str");
+        WriteBytes(path, c.bytes);
+        const shell::StarFileRead read = shell::ReadStarFile(path);
+        EXPECT_TRUE(read.readable) << c.what;
+        EXPECT_EQ(read.badLine, c.badLine) << c.what;
+        EXPECT_EQ(read.ok(), c.badLine == 0) << c.what;
+        EXPECT_EQ(read.records.size(), c.bytes.count('\n') / 3) << c.what;
+    }
+}
+
 TEST_F(StarFileTest, FailuresAreReportedAndLeaveTheOldFile)
 {
     const shell::StarFileRead missing = shell::ReadStarFile(AppFile("none.str"));

@@ -6,19 +6,25 @@
 #include "charts/common/NatalHub.h"
 #include "charts/common/PictureWindow.h"
 #include "core/ChartState.h"
+#include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "databases/RecordGrid.h"
 #include "shell/ShellStores.h"
+#include "databases/TownEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +99,63 @@ TEST_F(NatalHubTest, EachWindowKeepsItsBirthDataAndPutsItBackWhenActivated)
     EXPECT_NE(core::Chart().Sun, sun1980) << "the natal chart was recomputed";
     first->Form_Activate();
     EXPECT_DOUBLE_EQ(core::Chart().Sun, sun1980);
+}
+
+// The user's way to a town with a chart already open: "Новая", the dialog's town button, a town
+// file opened, a click into a town's name, "<<<". The dialog shows that town, whatever the
+// chart window's activation does meanwhile.
+TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
+{
+    shell::MainWindow().show();
+    databases::RegisterTownEdit();
+    databases::TownFile().clear();
+    Open(Person("Первый", "1980"));
+    shell::MainWindow().mnuChartNew_Click();
+    shell::NewHoro& dialog = shell::NewHoro::Instance();
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.btnTownEdit->click();
+    databases::TownEdit* town = databases::TownEdit::SharedIfLoaded();
+    ASSERT_NE(town, nullptr);
+    ASSERT_TRUE(platform::Forms::WindowOf(town)->isVisible());
+
+    const QString path = AppFile("polar.twn");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\r\n\xCD\xEE\xF0\xE8\xEB\xFC\xF1\xEA\r\n69\r\n20\r\n88\r\n10\r\n7\r\n");
+    }
+    const platform::ScopedDialogResponder choose([path](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, path, 0 };
+    });
+    town->mnuDatabaseOpen->trigger();
+    ASSERT_EQ(town->Field(0, databases::kTownName), QStringLiteral("Норильск"));
+
+    QWidget* cells = town->frTown->viewport();
+    const QPoint at
+        = town->frTown->visualRect(town->frTown->model()->index(0, databases::kTownName)).center();
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent click(type, at, cells->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cells, &click);
+    }
+    ASSERT_TRUE(town->mnuActionDelete->isEnabled()) << "the click made the row current";
+    town->btnIn->click();
+    for (int k = 0; k < 3; ++k) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isMinimized());
+    const shell::ChartFields f = dialog.Fields();
+    EXPECT_EQ(f.town, QStringLiteral("Норильск"));
+    EXPECT_EQ(f.latDeg, "69");
+    EXPECT_EQ(f.latMin, "20");
+    EXPECT_EQ(f.lonDeg, "88");
+    EXPECT_EQ(f.lonMin, "10");
+    EXPECT_EQ(f.zone, "7");
+    EXPECT_EQ(f.name, QStringLiteral("Первый")) << "the rest of the record stays";
+    databases::TownFile().clear();
 }
 
 TEST_F(NatalHubTest, CommandItemsFollowTheRegistryAndRunWithTheHubsArgument)

@@ -7,9 +7,11 @@
 #include "charts/square/Naksatras.h"
 #include "charts/square/SquareDrawing.h"
 #include "charts/square/Tema.h"
+#include "core/CalcError.h"
 #include "platform/CommonDialog.h"
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
+#include "shell/Dispatch.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -159,6 +162,71 @@ TEST_F(DerivedDialogsTest, ThematicOkPutsTheFirstCuspOnTheChosenBody)
         // The bodies kept their places.
         EXPECT_EQ(Printed(thematic, 250)[0], charts::PositionInSign(10).text);
     }
+}
+
+// The thematic chart is the natal chart with other houses: its window is headed by the natal
+// name, not by the title of a harmonic chart built before it.
+TEST_F(DerivedDialogsTest, ThematicChartAfterAHarmonicIsHeadedByTheNatalName)
+{
+    charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("9"));
+    ASSERT_TRUE(charts::Amsas::Instance().btnOk_Click());
+    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Гармоника 9)");
+    charts::Tema& dialog = charts::Tema::Instance();
+    dialog.lstPlan->setEditText(QStringLiteral("D"));
+    platform::PictureBox::RecordNewSurfaces(true);
+    ASSERT_TRUE(dialog.btnOk_Click());
+    platform::PictureBox::RecordNewSurfaces(false);
+    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва");
+    bool headed = false;
+    for (const DrawOp& op : OpenSquares().back()->Surface()->Recording()) {
+        EXPECT_FALSE(op.text.contains(QStringLiteral("Гармоника"))) << op.text.toStdString();
+        headed = headed || (op.kind == DrawOp::Kind::Print && op.text == "Москва");
+    }
+    EXPECT_TRUE(headed);
+}
+
+// A chart window that cannot open after the harmonic or thematic chart was computed: the whole
+// chart is as it was (the natal bodies and houses, the chart mode, both panels) and the failure
+// is reported; the dialog stays for the user.
+TEST_F(DerivedDialogsTest, AFailedHarmonicOrThematicOkPutsTheChartBack)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kNorthIndian,
+        [] { throw core::CalcError("Деление на ноль."); });
+    shell::Main& main = shell::MainWindow();
+    main.SetChartMode(QStringLiteral("2"));
+    const QString panel1 = main.Panel(1);
+    const QString panel2 = main.Panel(2);
+    const core::ChartState before = core::Chart();
+    const struct {
+        const char* name;
+        std::function<bool()> ok;
+    } cases[] = {
+        { "harmonic", [] { return charts::Amsas::Instance().btnOk_Click(); } },
+        { "thematic",
+            [] {
+                charts::Tema::Instance().lstPlan->setEditText(QStringLiteral("D"));
+                return charts::Tema::Instance().btnOk_Click();
+            } },
+    };
+    for (const auto& c : cases) {
+        const std::size_t messages = platform::MsgBoxLog().size();
+        const std::size_t open = OpenSquares().size();
+        EXPECT_FALSE(c.ok()) << c.name;
+        EXPECT_EQ(platform::MsgBoxLog().size(), messages + 1) << c.name;
+        EXPECT_EQ(platform::MsgBoxLog().back().prompt, "Деление на ноль.") << c.name;
+        EXPECT_EQ(OpenSquares().size(), open) << c.name;
+        EXPECT_EQ(core::Chart().Sun, before.Sun) << c.name;
+        EXPECT_EQ(core::Chart().Moon, before.Moon) << c.name;
+        EXPECT_EQ(core::Chart().Asc, before.Asc) << c.name;
+        EXPECT_EQ(core::Chart().Mc, before.Mc) << c.name;
+        EXPECT_EQ(main.ChartMode(), "2") << c.name;
+        EXPECT_EQ(main.Panel(1), panel1) << c.name;
+        EXPECT_EQ(main.Panel(2), panel2) << c.name;
+    }
+    EXPECT_TRUE(charts::Amsas::Loaded());
+    EXPECT_TRUE(charts::Tema::Loaded());
 }
 
 TEST_F(DerivedDialogsTest, ThematicEscapeOpensHelpAndCancelCloses)

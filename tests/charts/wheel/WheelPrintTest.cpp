@@ -167,6 +167,23 @@ TEST_F(WheelPrintTest, ReportPictureGoesToAPrivateFolder)
     EXPECT_TRUE(WorkFolder().isEmpty());
 }
 
+// A picture that cannot be saved is reported and opens no report without it.
+TEST_F(WheelPrintTest, AReportPictureThatCannotBeSavedOpensNoReport)
+{
+    bool opened = false;
+    shell::SetCommand(QStringLiteral("frmBlank"), [&](const QString&) { opened = true; });
+    const QString picture = wheel_->SaveReportPicture();
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QDir().mkpath(picture)); // a folder stands where the picture goes
+    const auto cleanUp = qScopeGuard([&] { QDir(picture).removeRecursively(); });
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    wheel_->mnuBlankCreate->trigger();
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QStringLiteral("temp.bmp")));
+}
+
 TEST_F(WheelPrintTest, ClosingDeletesNoFileOfTheCurrentFolder)
 {
     QFile other(QDir(folders_.work.path()).filePath(QStringLiteral("temp.bmp")));

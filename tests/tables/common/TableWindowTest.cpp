@@ -324,6 +324,7 @@ public:
         AddEditableField(QStringLiteral("txtAsc"), 0, { 450, 0, 600, 300 }, {});
         AddField(QStringLiteral("txtRes"), 0, { 1050, 0, 600, 300 });
         AddEditableField(QStringLiteral("txtMc"), 0, { 1650, 0, 600, 300 }, {});
+        AddLabel(QStringLiteral("lblOver"), 0, { 1650, 0, 300, 300 }); // over txtMc's left half
     }
     using TableWindow::Write;
 };
@@ -350,9 +351,12 @@ TEST_F(TableWindowTest, TheOneEditorMovesFromFieldToFieldAndWhatWasTypedStays)
     const QString asc = QStringLiteral("txtAsc");
     table.SetText(asc, 0, QStringLiteral("1"));
 
-    // A press on a label opens nothing; on a field it puts the editor there.
-    Press(sheet, table.CellOf(QStringLiteral("lbl"), 0).pixels.center());
-    EXPECT_EQ(table.Editor(), nullptr);
+    // A press on a label opens nothing, also where the label lies over a field; on a field it
+    // puts the editor there.
+    for (const char* label : { "lbl", "lblOver" }) {
+        Press(sheet, table.CellOf(QString::fromLatin1(label), 0).pixels.center());
+        EXPECT_EQ(table.Editor(), nullptr) << label;
+    }
     Press(sheet, table.CellOf(asc, 0).pixels.center());
     QLineEdit* editor = table.Editor();
     ASSERT_NE(editor, nullptr);

@@ -5,6 +5,7 @@
 #include "tables/dignity/AfeticsEngine.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -240,6 +241,60 @@ TEST_F(AfeticsEngineTest, MedicalTheSunAcrossTheDescendantSwapsThePartsAndTheirA
         EXPECT_EQ(r.zdor, AfeticsEngine::PartText(c.health)) << c.asc;
         EXPECT_EQ(r.bol, AfeticsEngine::PartText(c.illness)) << c.asc;
         EXPECT_EQ(r.pars[0], AfeticsEngine::PartText(c.asc + c.almuten - 10)) << c.asc;
+    }
+}
+
+// The twelve totals of a table as "letter:value" for the planets that score, in letter order.
+QString Scores(const std::array<QString, tables::kAfeticsPlanets>& totals)
+{
+    QStringList scores;
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        if (totals[i] != " 0")
+            scores << QChar(u'A' + static_cast<char16_t>(i)) + QLatin1Char(':')
+                    + totals[i].trimmed();
+    return scores.join(QLatin1Char(' '));
+}
+
+// Every planet at Libra 20.5 in house 4 of equal houses from 100, by night: both parts fall on
+// the Ascendant. A planet row reads Moon (house 4), Chiron (ruler), Saturn (exaltation), Uranus
+// and Mercury (triplicities), Moon, Proserpina, Jupiter (degree, term and decan of 200); the
+// medical row Pluto (row n = 8 of an even sign), Proserpina (term of 200.5), Mercury (decan 21)
+// and Pluto (triplicity of house 4). The blocks add Cancer 10 (Asc), Aries 10 (MC), Capricorn 10
+// (Dsc), Libra 10 (IC); the medical ones Sagittarius 10 (cusp VI, Saturn in the house column),
+// Gemini 10 (cusp XII, the Moon) and Jupiter and Mercury as almutens, both at 200.5. Each score
+// is the sum of the weights of the columns that hold the planet's letter; Chiron "L" counts as
+// any other.
+TEST_F(AfeticsEngineTest, EachColumnCountsWithTheWeightOfItsTable)
+{
+    for (int b = 1; b <= 12; ++b)
+        core::Chart().NatalLon(b) = 200.5;
+    EqualHouses(100);
+    struct Case {
+        const tables::AfeticsDescription* description;
+        const char* sum;
+        const char* dob;
+        const char* zlo;
+    };
+    const Case cases[] = {
+        // Planet table 7 6 5 4 3 2 1 1: Moon 12 x (7 + 2), Jupiter 12 x 1 (the decan).
+        { &tables::kStandardAfetics, "B:108 C:36 F:12 G:60 H:48 K:12 L:72",
+            "A:10 B:22 C:2 D:20 E:4 F:29 G:6 H:21 I:2 J:4 K:12 L:8",
+            "A:7 B:18 C:3 D:9 E:21 F:19 G:18 H:17 I:1 J:2 K:13 L:12" },
+        // No triplicities; 6 5 4 3 2 1: Jupiter 12 x 1 as the decan ruler alone.
+        { &tables::kBrahmaguptaAfetics, "B:108 F:12 G:48 K:24 L:60",
+            "A:5 B:16 D:8 E:5 F:14 G:8 H:5 K:4 L:10", "A:3 B:11 D:3 E:10 F:8 G:18 H:3 K:4 L:15" },
+        // 7 6 5 4 3 2 1: Pluto 12 x (6 + 1), degree ruler and house triplicity.
+        { &tables::kMedicalAfetics, "B:84 C:48 G:24 J:84 K:60 L:36",
+            "A:6 B:9 C:12 E:4 F:10 G:13 J:25 K:15 L:11",
+            "A:1 B:10 C:15 E:5 F:7 G:12 J:25 K:17 L:13" },
+    };
+    for (const Case& c : cases) {
+        AfeticsEngine e(*c.description);
+        const AfeticsResult& r = e.Run();
+        EXPECT_FALSE(r.day);
+        EXPECT_EQ(Scores(r.sum), QString::fromLatin1(c.sum));
+        EXPECT_EQ(Scores(r.dob), QString::fromLatin1(c.dob)) << c.sum;
+        EXPECT_EQ(Scores(r.zlo), QString::fromLatin1(c.zlo)) << c.sum;
     }
 }
 

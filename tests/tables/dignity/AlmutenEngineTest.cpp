@@ -63,4 +63,31 @@ TEST_F(AlmutenEngineTest, TheFirstHouseByEachMethod)
     EXPECT_EQ(tables::HouseAlmutens(AlmutenMethod::Modern)[11], "I");
 }
 
+// Globa takes the angles I, IV, VII and X by their cusps and every other house by the midpoint to
+// the next cusp. The cusps stand so that the two ways differ in every house: 27, 29 and 30.5
+// degrees, and the same 90, 180 and 270 degrees on (a cusp from 25 degrees of a sign on counts in
+// the next sign; a midpoint does not shift).
+TEST_F(AlmutenEngineTest, EachMethodTakesEachHouseItsOwnWay)
+{
+    const double cusps[12] = { 27, 29, 30.5, 117, 119, 120.5, 207, 209, 210.5, 297, 299, 300.5 };
+    for (int n = 1; n <= 12; ++n)
+        core::Chart().Cusp(n) = cusps[n - 1];
+    struct Case {
+        AlmutenMethod method;
+        const char* houses; // I .. XII
+    };
+    const Case cases[] = {
+        // Angles: Taurus, Leo, Scorpio, Aquarius by the shifted cusp; the midpoints 28, 73.75,
+        // 119.75, 163.75, 209.75, 253.75, 299.75 and 343.75 for the others.
+        { AlmutenMethod::Globa, "DECABKJLFHGI" }, { AlmutenMethod::Modern, "DDDAAAJJJHHH" },
+        { AlmutenMethod::Medieval, "DDDAAAEEEGGG" }, // Scorpio Mars, Aquarius Saturn of old
+    };
+    for (const Case& c : cases) {
+        QString houses;
+        for (const QString& glyph : tables::HouseAlmutens(c.method))
+            houses += glyph;
+        EXPECT_EQ(houses, c.houses) << static_cast<int>(c.method);
+    }
+}
+
 } // namespace

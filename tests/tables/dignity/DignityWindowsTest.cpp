@@ -1,7 +1,10 @@
 #include "common/Fixture.h"
+#include "common/SampleCharts.h"
+#include "common/ShownCells.h"
 #include "tables/dignity/QStringPrint.h"
 
 #include "core/ChartState.h"
+#include "core/Lookups.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -9,6 +12,7 @@
 #include "shell/NewHoro.h"
 #include "tables/dignity/AfeticsWindow.h"
 #include "tables/dignity/Almuten.h"
+#include "tables/dignity/AlmutenEngine.h"
 #include "tables/dignity/DegreeSymbols.h"
 #include "tables/dignity/MagStar.h"
 #include "tables/dignity/Status.h"
@@ -20,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +164,163 @@ TEST_F(DignityWindowsTest, AlmutensAppearOnlyWhenAMethodIsChosen)
     EXPECT_TRUE(w->IsVisible("lblTret2", 0));
 }
 
+// Every cell and label the dignity windows fill, read on the sample charts and compared with the
+// engine run afresh on the same chart.
+
+const char* const kRowLabels[12]
+    = { "lblSun1", "lblMoon1", "lblMercury1", "lblVenus1", "lblMars1", "lblJupiter1", "lblSaturn1",
+          "lblUran1", "lblNeptun1", "lblPluton1", "lblProserpina1", "lblChiron1" };
+
+QString Name(const char* array)
+{
+    return QString::fromLatin1(array);
+}
+
+QString Glyph(int body)
+{
+    return QString::fromLatin1(core::kBodyGlyphs[static_cast<std::size_t>(body - 1)]);
+}
+
+TEST_F(DignityWindowsTest, StatusShowsItsEngineInEveryCell)
+{
+    using namespace tables;
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        auto* w = Open<Status>();
+        for (StatusMode mode : { StatusMode::Cosmogram, StatusMode::Horoscope }) {
+            if (mode == StatusMode::Horoscope)
+                w->optHoro->click();
+            StatusEngine engine;
+            engine.Run(mode);
+            const StatusRecord& r = engine.Record();
+            ShownCells shown(*w);
+            for (std::size_t i = 0; i < kStatusPlanets; ++i) {
+                for (std::size_t c = 0; c < kStatusColumns; ++c)
+                    shown.Text(Name(kStatusPlanetArrays[i]), static_cast<int>(c), r.planets[i][c]);
+                for (int table = 0; table < 2; ++table)
+                    shown.Text(Name(kRowLabels[i]), table, Glyph(static_cast<int>(i) + 1));
+            }
+            for (std::size_t g = 0; g < kStatusGroups; ++g)
+                for (std::size_t i = 0; i <= kStatusTotal; ++i)
+                    shown.Text(Name(kStatusGroupArrays[g]), static_cast<int>(i), r.groups[g][i]);
+            for (std::size_t k = 0; k < kStatusShares; ++k)
+                shown.Text(Name(kStatusShareLabels[k]), 0, r.shares[k]);
+            for (std::size_t k = 0; k < kStatusVerdicts; ++k)
+                shown.Text(Name(kStatusVerdictLabels[k]), 0, r.verdicts[k]);
+            EXPECT_EQ(shown.Report(), "")
+                << chart.name << (mode == StatusMode::Horoscope ? ", by house" : ", by sign");
+        }
+        platform::Forms::Unload(w);
+    }
+}
+
+TEST_F(DignityWindowsTest, AfeticsWindowsShowTheirOwnDescriptionInEveryCell)
+{
+    using namespace tables;
+    struct Case {
+        const AfeticsLayout* layout;
+        const AfeticsDescription* description;
+        int planetColumns, blockColumns;
+    };
+    const Case cases[] = {
+        { &kAfetLayout, &kStandardAfetics, 8, 7 },
+        { &kAfetBrhLayout, &kBrahmaguptaAfetics, 6, 5 },
+        { &kMedAfetLayout, &kMedicalAfetics, 7, 6 },
+    };
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        for (const Case& c : cases) {
+            auto* w = Open<AfeticsWindow>(*c.layout);
+            AfeticsEngine engine(*c.description);
+            const AfeticsResult& r = engine.Run();
+            ShownCells shown(*w);
+            const auto column
+                = [](const char* prefix, int k) { return Name(prefix) + QString::number(k); };
+            for (std::size_t i = 0; i < kAfeticsPlanets; ++i) {
+                const int row = static_cast<int>(i);
+                shown.Text(Name(kRowLabels[i]), 0, Glyph(row + 1));
+                for (int k = 1; k <= c.planetColumns; ++k) {
+                    shown.Text(
+                        column("txtCol", k), row, r.planets[i][static_cast<std::size_t>(k - 1)]);
+                    shown.Color(column("txtCol", k), row, platform::kBlack);
+                }
+                shown.Absent(column("txtCol", c.planetColumns + 1), row);
+                shown.Text(QStringLiteral("txtSum"), row, r.sum[i]);
+                shown.Text(QStringLiteral("txtDob"), row, r.dob[i]);
+                shown.Text(QStringLiteral("txtZlo"), row, r.zlo[i]);
+                shown.Text(QStringLiteral("txtSum2"), row, r.sum2[i]);
+                shown.Color(QStringLiteral("txtSum"), row, platform::kBlack);
+                shown.Color(QStringLiteral("txtDob"), row, kAfeticsPlusColor);
+                shown.Color(QStringLiteral("txtZlo"), row, kAfeticsMinusColor);
+                shown.Color(QStringLiteral("txtSum2"), row, DifferenceColor(r.difference[i]));
+                if (c.description->almutensAndParts)
+                    shown.Text(QStringLiteral("txtPars"), row, r.pars[i]);
+                else
+                    shown.Absent(QStringLiteral("txtPars"), row);
+            }
+            for (std::size_t b = 0; b < kAfeticsBlockRows; ++b) {
+                for (int k = 1; k <= c.blockColumns; ++k) {
+                    const std::size_t cell = static_cast<std::size_t>(k - 1);
+                    shown.Text(column("DobCol", k), static_cast<int>(b), r.benefic[b][cell]);
+                    shown.Text(column("ZloCol", k), static_cast<int>(b), r.malefic[b][cell]);
+                }
+                shown.Absent(column("DobCol", c.blockColumns + 1), static_cast<int>(b));
+            }
+            if (c.description->almutensAndParts) {
+                shown.Text(QStringLiteral("lblZdor"), 0, AfeticsEngine::PartText(r.parts[0]));
+                shown.Text(QStringLiteral("lblBol"), 0, AfeticsEngine::PartText(r.parts[1]));
+            }
+            EXPECT_EQ(shown.Report(), "") << chart.name << ", " << c.layout->formName;
+            platform::Forms::Unload(w);
+        }
+    }
+}
+
+// The methods in the order a user might try them: the house almutens of each, the thirds filled
+// and shown only under Globa.
+TEST_F(DignityWindowsTest, AlmutensShowTheChosenMethodAndGlobasThirds)
+{
+    using tables::AlmutenMethod;
+    const char* const houses[12] = { "lblAsc", "lblII", "lblIII", "lblIc", "lblV", "lblVI",
+        "lblDsc", "lblVIII", "lblIX", "lblMc", "lblXI", "lblXII" };
+    const char* const thirds[3] = { "lblTret1", "lblTret2", "lblTret3" };
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        auto* w = Open<tables::Almuten>();
+        struct Step {
+            QRadioButton* option;
+            AlmutenMethod method;
+        };
+        for (const Step& step : { Step { w->optGloba, AlmutenMethod::Globa },
+                 Step { w->optKefer, AlmutenMethod::Modern },
+                 Step { w->optGloba, AlmutenMethod::Globa },
+                 Step { w->optMiddleAge, AlmutenMethod::Medieval } }) {
+            step.option->click();
+            const std::array<QString, 12> expected = tables::HouseAlmutens(step.method);
+            const bool globa = step.method == AlmutenMethod::Globa;
+            ShownCells shown(*w);
+            for (int k = 1; k <= 12; ++k) {
+                shown.Text(Name(houses[k - 1]), 0, expected[static_cast<std::size_t>(k - 1)]);
+                const double cusp = core::Chart().Cusp(k);
+                const QString first = tables::FirstThird(cusp);
+                const QString second
+                    = tables::SecondThird(cusp, core::Chart().Cusp(k % 12 + 1), first);
+                const QString glyphs[3] = { first, second, tables::ThirdThird(cusp, second) };
+                for (int t = 0; t < 3; ++t) {
+                    shown.Visible(Name(thirds[t]), k, globa);
+                    if (globa)
+                        shown.Text(Name(thirds[t]), k, glyphs[t]);
+                }
+            }
+            for (const char* third : thirds)
+                shown.Visible(Name(third), 0, globa);
+            EXPECT_EQ(shown.Report(), "")
+                << chart.name << ", " << step.option->text().toStdString();
+        }
+        platform::Forms::Unload(w);
+    }
+}
+
 class MagStarTest : public DignityWindowsTest {
 protected:
     void WriteDegreeFile(int lines)
@@ -219,14 +381,14 @@ TEST_F(MagStarTest, CutEmptiesTheTextAndCopyKeepsIt)
     tables::MagStar& w = tables::MagStar::Instance();
     w.txtDegree->setPlainText(QStringLiteral("Текст"));
     QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
-    w.picCopy_Click();
+    w.picCopy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Текст");
     EXPECT_EQ(w.txtDegree->toPlainText(), "Текст");
     QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
-    w.picCut_Click();
+    w.picCut->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Текст");
     EXPECT_EQ(w.txtDegree->toPlainText(), "");
-    w.picCopy_Click(); // an empty field empties the clipboard too
+    w.picCopy->click(); // an empty field empties the clipboard too
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
 }
 

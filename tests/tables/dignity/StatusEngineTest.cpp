@@ -8,7 +8,10 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -319,6 +322,156 @@ TEST_F(StatusEngineTest, SignThenHouseThenSignAgainEqualsAFreshRun)
     s.Mars = 360;
     fresh.Run(tables::StatusMode::Cosmogram);
     EXPECT_EQ(Cell(fresh.Record(), 4, 0), "3");
+}
+
+// The six groups a position number puts a planet into, at every boundary of the groupings.
+TEST_F(StatusEngineTest, EachPositionNumberWeighsIntoItsSixGroups)
+{
+    using namespace tables;
+    struct Case {
+        int n;
+        std::array<StatusGroup, 6> groups;
+    };
+    const Case cases[] = {
+        { 1, { kBrahma, kFire, kCardinal, kQuadrant1, kLower, kEastern } },
+        { 2, { kBrahma, kEarth, kFixed, kQuadrant1, kLower, kEastern } },
+        { 3, { kBrahma, kAir, kMutable, kQuadrant1, kLower, kEastern } },
+        { 4, { kBrahma, kWater, kCardinal, kQuadrant2, kLower, kWestern } },
+        { 5, { kVishnu, kFire, kFixed, kQuadrant2, kLower, kWestern } },
+        { 6, { kVishnu, kEarth, kMutable, kQuadrant2, kLower, kWestern } },
+        { 7, { kVishnu, kAir, kCardinal, kQuadrant3, kUpper, kWestern } },
+        { 8, { kVishnu, kWater, kFixed, kQuadrant3, kUpper, kWestern } },
+        { 9, { kShiva, kFire, kMutable, kQuadrant3, kUpper, kWestern } },
+        { 10, { kShiva, kEarth, kCardinal, kQuadrant4, kUpper, kEastern } },
+        { 11, { kShiva, kAir, kFixed, kQuadrant4, kUpper, kEastern } },
+        { 12, { kShiva, kWater, kMutable, kQuadrant4, kUpper, kEastern } },
+    };
+    for (const Case& c : cases) {
+        StatusEngine e;
+        e.Run(All(c.n));
+        for (int g = 0; g < kStatusGroups; ++g) {
+            const bool member = std::find(c.groups.begin(), c.groups.end(), g) != c.groups.end();
+            int weights = 0;
+            for (int i = 0; i < kStatusPlanets; ++i)
+                weights += e.Record().groups[g][static_cast<std::size_t>(i)].isEmpty() ? 0 : 1;
+            EXPECT_EQ(weights, member ? kStatusPlanets : 0)
+                << "position " << c.n << ", " << kStatusGroupArrays[static_cast<std::size_t>(g)];
+        }
+    }
+}
+
+// Shares and verdicts where a rule meets its boundary. Sides: elements Fire + Air against Earth
+// + Water, quadrants 1 + 3 against 2 + 4, hemispheres upper + eastern against lower + western.
+TEST_F(StatusEngineTest, SharesAndVerdictsAtTheirBoundaries)
+{
+    struct Case {
+        const char* rule;
+        StatusPositions positions;
+        int grouping; // zones, elements, crosses, quadrants, hemispheres
+        std::array<const char*, 3> shares; // Yang, Yin, Den (null: none)
+        const char* verdict;
+    };
+    const Case cases[] = {
+        { "quadrants 4.5 + 2 against 5.5 + 7.5: exactly 0.5",
+            { 11, 10, 6, 11, 11, 7, 1, 12, 5, 3, 4, 1 }, 3, { "33.333", "66.666", nullptr }, "" },
+        { "elements 4.5 + 2 against 4.5 + 8.5: exactly 0.5",
+            { 5, 12, 5, 9, 6, 3, 12, 12, 12, 8, 10, 2 }, 1, { "33.333", "66.666", nullptr }, "" },
+        { "hemispheres 6 + 7 against 12.5 + 13.5: exactly 0.5",
+            { 6, 6, 7, 8, 9, 1, 6, 3, 5, 3, 5, 10 }, 4, { "33.333", "66.666", nullptr }, "" },
+        { "elements 1 + 5 against 6 + 6.5: just below 0.5",
+            { 3, 10, 2, 5, 2, 8, 8, 8, 11, 7, 4, 2 }, 1, { "32.432", "67.567", nullptr }, "Инь" },
+        { "quadrants 7 + 6.5 against 4 + 4: above 1.5", { 3, 10, 2, 5, 2, 8, 8, 8, 11, 7, 4, 2 }, 3,
+            { "62.790", "37.209", nullptr }, "Ян" },
+        { "zones 4.5, 6.5, 6.5: the greatest two alike", { 8, 9, 7, 10, 1, 8, 4, 12, 7, 7, 11, 3 },
+            0, { "25.714", "37.142", "37.142" }, "" },
+    };
+    static constexpr int kFirstShare[] = { 0, 3, 5, 8, 10 };
+    for (const Case& c : cases) {
+        StatusEngine e;
+        e.Run(c.positions);
+        const StatusRecord& r = e.Record();
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (c.shares[k]) {
+                EXPECT_EQ(
+                    r.shares[static_cast<std::size_t>(kFirstShare[c.grouping]) + k], c.shares[k])
+                    << c.rule << ", share " << k;
+            }
+        }
+        EXPECT_EQ(r.verdicts[static_cast<std::size_t>(c.grouping)], U(c.verdict)) << c.rule;
+    }
+}
+
+// The points of the strongest and the weakest group of a grouping: nothing for a tie, the
+// weakest element's planets "-2".
+TEST_F(StatusEngineTest, DominanceAtTiesAndOnTheWeakSide)
+{
+    using namespace tables;
+    constexpr int kNone = -1;
+    struct Case {
+        const char* rule;
+        StatusPositions positions;
+        int column;
+        int strongest, weakest; // groups
+        const char* strong;
+        const char* weak;
+    };
+    const StatusPositions spread = { 3, 10, 2, 5, 2, 8, 8, 8, 11, 7, 4, 2 };
+    const Case cases[] = {
+        { "elements: Water 6.5 the most, Fire 1 the least", spread, 5, kWater, kFire, "2", "-2" },
+        { "crosses: fixed 12.5 the most, mutable 1.5 the least", spread, 6, kFixed, kMutable, "2",
+            "-2" },
+        { "zones: Vishnu and Shiva 6.5 alike above Brahma 4.5",
+            { 8, 9, 7, 10, 1, 8, 4, 12, 7, 7, 11, 3 }, 7, kNone, kBrahma, "", "-1" },
+        { "quadrants: 1 and 4 alike at 6, 3 the least at 2.5",
+            { 10, 6, 8, 10, 1, 4, 11, 3, 9, 10, 3, 2 }, 8, kNone, kQuadrant3, "", "-1" },
+    };
+    for (const Case& c : cases) {
+        StatusEngine e;
+        e.Run(c.positions);
+        const StatusRecord& r = e.Record();
+        const auto in = [&r](int group, int planet) {
+            return group != kNone
+                && !r.groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(planet)]
+                        .isEmpty();
+        };
+        for (int i = 0; i < kStatusPlanets; ++i) {
+            const char* expected = in(c.strongest, i) ? c.strong : in(c.weakest, i) ? c.weak : "";
+            EXPECT_EQ(Cell(r, i, c.column), expected) << c.rule << ", planet " << i;
+        }
+    }
+}
+
+TEST_F(StatusEngineTest, OnlyAStrictlyGreatestOrLeastValueIsNamed)
+{
+    struct Case {
+        std::vector<double> values;
+        const char* max;
+        const char* min;
+    };
+    const Case cases[] = {
+        { { 2, 1, 3 }, "C", "B" },
+        { { 3, 3, 1 }, "", "C" }, // the greatest two alike
+        { { 1, 3, 3 }, "", "A" },
+        { { 3, 1, 3 }, "", "B" },
+        { { 1, 1, 3 }, "C", "" },
+        { { 2, 2, 2 }, "", "" },
+        { { 1, 2, 3, 4 }, "D", "A" },
+        { { 5, 5, 1, 2 }, "", "C" }, // the greatest of four alike
+        { { 1, 5, 2, 5 }, "", "A" },
+        { { 4, 1, 1, 2 }, "A", "" },
+        { { 4, 4, 4, 1 }, "", "D" },
+        { { 3, 3, 3, 3 }, "", "" },
+    };
+    StatusEngine e; // one engine: no letter of a comparison outlives it
+    for (const Case& c : cases) {
+        const std::vector<double>& v = c.values;
+        if (v.size() == 3)
+            e.GetMaxMin3(v[0], v[1], v[2]);
+        else
+            e.GetMaxMin4(v[0], v[1], v[2], v[3]);
+        EXPECT_EQ(e.MaxComponent, c.max) << ::testing::PrintToString(v);
+        EXPECT_EQ(e.MinComponent, c.min) << ::testing::PrintToString(v);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // written by "Save", the block inserted by "Add to file", and the failures of both.
 
 #include "common/Fixture.h"
+#include "common/TextBoxes.h"
 #include "tables/points/EphemerisHtml.h"
 #include "tables/points/EphemerisPrint.h"
 
@@ -115,9 +116,12 @@ TEST_F(EphemerisExportTest, PrintsEveryTextThenABoxRoundEveryCell)
                 EXPECT_EQ(text.text, cell.text) << r << "/" << col;
                 EXPECT_DOUBLE_EQ(text.x1, cell.place.left) << r << "/" << col;
                 EXPECT_DOUBLE_EQ(text.y1, cell.place.top) << r << "/" << col;
+                // A number too wide for its cell shows in the narrow face.
                 const QString font
                     = r == 0 && col >= 2 ? platform::kGlyphFont : QStringLiteral("MS Sans Serif");
-                EXPECT_EQ(text.fontName, font) << r << "/" << col;
+                EXPECT_TRUE(text.fontName == font
+                    || (font != platform::kGlyphFont && text.fontName == platform::kNarrowFamily))
+                    << r << "/" << col << " " << text.fontName.toStdString();
                 EXPECT_DOUBLE_EQ(box.x1, cell.place.left - 0.05) << r << "/" << col;
                 EXPECT_DOUBLE_EQ(box.x2, cell.place.left + cell.place.width - 0.05);
                 EXPECT_DOUBLE_EQ(box.y1, cell.place.top) << r << "/" << col;
@@ -146,6 +150,48 @@ TEST_F(EphemerisExportTest, AThirtyOneDayTableSpansThePage)
     EXPECT_NEAR(right, 20.614, 0.01);
     EXPECT_NEAR(bottom, 26.155, 0.01);
     EXPECT_NEAR(boxes.back().y2, 26.155, 0.01);
+}
+
+// Every text of the page stays clear of the rules of its cell and of every other text, the
+// widest numbers of a month included: a text too wide for its cell shows narrower or smaller,
+// and does not fill its cell up to the rule.
+TEST_F(EphemerisExportTest, NoTextCrossesARuleOrAnotherText)
+{
+    // Centimetres a text keeps from the next rule on its right (it begins 0.05 cm from its left
+    // one).
+    constexpr double kClear = 0.04;
+    for (const EphemerisKind kind : { EphemerisKind::Longitudes, EphemerisKind::Latitudes }) {
+        EphemerisTable table = Month(kind, 1, 1950);
+        for (int c = 1; c < tables::kEphemerisColumns; ++c) {
+            table.rows[1][c].text = QStringLiteral("359.9999");
+            table.rows[2][c].text = QStringLiteral("-17.1234");
+        }
+        table.rows[31][0].text = QStringLiteral(" 31");
+        Printer printer;
+        Printer::SetOutputPdfForTests(folders_.out.filePath(QStringLiteral("rules.pdf")));
+        ASSERT_TRUE(tables::PrintEphemer(printer, table));
+        const Ops& ops = printer.Record();
+        const std::vector<TextBox> texts = TextBoxes(ops);
+        ASSERT_EQ(texts.size(), 1 + 16 * 32u);
+        EXPECT_EQ(RunningInto(texts, kClear), std::vector<std::string> {});
+        int crossings = 0;
+        for (const TextBox& text : texts) {
+            EXPECT_GT(text.right, text.left) << text.text.toStdString();
+            const double middle = (text.top + text.bottom) / 2;
+            for (const Printer::Op& box : OfKind(ops, Printer::Op::Kind::Box)) {
+                if (box.y1 >= middle || box.y2 <= middle)
+                    continue;
+                for (const double rule : { box.x1, box.x2 }) {
+                    if (text.left < rule && rule < text.right + kClear && ++crossings <= 5) {
+                        ADD_FAILURE()
+                            << "\"" << text.text.toStdString() << "\" [" << text.left << ".."
+                            << text.right << "] touches the rule at " << rule << " cm";
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(crossings, 0);
+    }
 }
 
 TEST_F(EphemerisExportTest, AMissingPrinterIsReportedAndNothingPrints)

@@ -3,20 +3,27 @@
 // two HTML commands as the user reaches them.
 
 #include "common/Fixture.h"
+#include "common/ShownCells.h"
 #include "tables/points/Ephemer.h"
 #include "tables/points/NewEph.h"
 
 #include "core/ChartState.h"
+#include "core/Lookups.h"
 #include "core/Pipeline.h"
+#include "core/Stores.h"
+#include "core/TimeScales.h"
+#include "core/theory/Planets.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,9 +34,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,6 +163,91 @@ TEST_F(EphemerisWindowsTest, AnEndBeforeTheStartIsRefused)
     EXPECT_TRUE(Windows().empty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.lstMonth->currentText(), QStringLiteral("5"));
+}
+
+// A year or month that is no whole number in its range is refused, naming the frame and the
+// field; nothing opens and the dialog keeps what was typed. A typo once opened a window a month
+// from the year the leading digits gave.
+TEST_F(EphemerisWindowsTest, PeriodFieldsThatAreNoWholeNumberInRangeAreRefused)
+{
+    const struct {
+        Period period;
+        const char* message;
+    } cases[] = {
+        { { "19x0", "1", "20", "1", true, false },
+            "Начало периода, поле «Год»: «19x0» не является целым числом года." },
+        { { "1950.5", "1", "1950", "2", true, false }, "Начало периода, поле «Год»" },
+        { { "1950", "0", "1950", "2", true, false }, "Начало периода, поле «Месяц»: «0»" },
+        { { "1950", "1.5", "1950", "2", true, false }, "Начало периода, поле «Месяц»" },
+        { { "1950", "1", "", "2", true, false }, "Конец периода, поле «Год»" },
+        { { "1950", "1", "1950.5", "2", true, false }, "Конец периода, поле «Год»" },
+        { { "1950", "1", "1e400", "2", true, false }, "Конец периода, поле «Год»" },
+        { { "1950", "1", "1950", "100000", true, false }, "Конец периода, поле «Месяц»" },
+        { { "-1950", "-32768", "1950", "2", true, false }, "Начало периода, поле «Месяц»" },
+    };
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const auto& c : cases) {
+        platform::ClearMsgBoxLog();
+        NewEph& dialog = Enter(c.period);
+        NewEph::ShowDialog();
+        EXPECT_FALSE(dialog.btnOK_Click()) << c.message;
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.message;
+        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith(QString::fromUtf8(c.message)))
+            << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
+        EXPECT_TRUE(Windows().empty()) << c.message;
+        EXPECT_TRUE(dialog.isVisible()) << c.message;
+        EXPECT_EQ(dialog.txtYear->text(), QString::fromLatin1(c.period.year));
+        EXPECT_EQ(dialog.lstEndMonth->currentText(), QString::fromLatin1(c.period.endMonth));
+    }
+}
+
+// More than 24 months of windows are opened only when the user says so; 24 months open without
+// a question.
+TEST_F(EphemerisWindowsTest, APeriodOfMoreThan24MonthsAsksFirst)
+{
+    std::vector<platform::MsgBoxRequest> asked;
+    const platform::ScopedMsgBoxResponder answers([&](const platform::MsgBoxRequest& r) {
+        asked.push_back(r);
+        return platform::MsgResult::No;
+    });
+    NewEph& dialog = Enter({ "2000", "1", "2002", "1", true, true });
+    NewEph::ShowDialog();
+    EXPECT_FALSE(dialog.btnOK_Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].prompt, QStringLiteral("Будет открыто 50 окон. Продолжить?"));
+    EXPECT_EQ(asked[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_TRUE(dialog.isVisible());
+
+    Enter({ "2000", "2", "2002", "1", true, false });
+    EXPECT_TRUE(dialog.btnOK_Click());
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Windows().size(), 24u);
+}
+
+// While the windows open, the events are handled and the progress box can stop the run: the
+// windows opened so far stay, and so does the dialog.
+TEST_F(EphemerisWindowsTest, TheProgressBoxStopsTheRun)
+{
+    NewEph& dialog = Enter({ "2000", "1", "2000", "12", true, false });
+    NewEph::ShowDialog();
+    bool stopped = false;
+    QTimer::singleShot(0, [&stopped] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w);
+                progress && progress->isVisible()) {
+                progress->cancel();
+                stopped = true;
+            }
+    });
+    EXPECT_FALSE(dialog.btnOK_Click());
+    EXPECT_TRUE(stopped);
+    EXPECT_GE(Windows().size(), 1u);
+    EXPECT_LT(Windows().size(), 12u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
 }
 
 // The theory gives up in August 5509: July's two windows stay, the failure is shown, the dialog
@@ -342,6 +438,52 @@ TEST_F(EphemerisWindowsTest, SaveAndAddGoThroughTheWindowsDialog)
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
     EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith(
         QStringLiteral("Не удалось записать файл ") + answer));
+}
+
+// Every cell of a month's window against the body set computed at 0h UT of its day, the glyph
+// over a column naming its body; both kinds, in tropical and in sidereal reckoning.
+TEST_F(EphemerisWindowsTest, EveryCellShowsItsBodyAtZeroHoursOfItsDay)
+{
+    struct Case {
+        EphemerisKind kind;
+        int month, year;
+        core::AyanamsaChoice ayanamsa;
+    };
+    const Case cases[] = {
+        { EphemerisKind::Latitudes, 12, 2023, core::AyanamsaChoice::Tropical },
+        { EphemerisKind::Latitudes, 4, 1961, core::AyanamsaChoice::Lahiri },
+        { EphemerisKind::Longitudes, 7, 2024, core::AyanamsaChoice::Lahiri },
+    };
+    const auto columns = tables::EphemerisColumns();
+    for (const Case& c : cases) {
+        core::DesignStores().ayanamsa = c.ayanamsa;
+        Ephemer* w = OpenOne(c.kind, c.month, c.year);
+        ShownCells shown(*w);
+        core::ChartState& s = core::Chart();
+        for (int d = 1; d <= w->Table().Days(); ++d) {
+            core::JulDay(c.year, c.month, d, 0, true);
+            s.T = core::JulCent(s.JD);
+            core::SidTime0();
+            core::CalcPlanets(s.T);
+            shown.Text(QString::fromLatin1(columns[0].cellList), d, platform::NumberText(d));
+            shown.Text(QString::fromLatin1(columns[1].cellList), d,
+                platform::FormatFixed(s.SidTime, 1, 4));
+            for (std::size_t k = 2; k < columns.size(); ++k) {
+                const auto glyph = std::find_if(
+                    core::kBodyGlyphs.begin(), core::kBodyGlyphs.end(), [&](const char* g) {
+                        return QLatin1String(g) == QString::fromUtf8(columns[k].header);
+                    });
+                ASSERT_NE(glyph, core::kBodyGlyphs.end()) << columns[k].header;
+                const int body = static_cast<int>(glyph - core::kBodyGlyphs.begin()) + 1;
+                const double value = c.kind == EphemerisKind::Longitudes ? s.NatalLon(body)
+                    : core::ChartState::HasNatalLat(body)                ? s.NatalLat(body)
+                                                                         : 0.0;
+                shown.Text(QString::fromLatin1(columns[k].cellList), d,
+                    platform::FormatFixed(value, 1, 4));
+            }
+        }
+        EXPECT_EQ(shown.Report(), "") << c.month << "-" << c.year;
+    }
 }
 
 } // namespace

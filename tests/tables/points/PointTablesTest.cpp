@@ -1,7 +1,10 @@
 #include "PointFixture.h"
+#include "common/SampleCharts.h"
+#include "common/ShownCells.h"
 
 #include "core/CalcError.h"
 #include "core/DegreeMath.h"
+#include "core/theory/Planets.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
@@ -11,6 +14,7 @@
 #include "tables/points/Parsy.h"
 #include "tables/points/PointBodies.h"
 #include "tables/points/TocTab.h"
+#include "tables/points/TransTab.h"
 #include "tables/points/frmHelio.h"
 
 #include <QAction>
@@ -18,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -156,6 +161,14 @@ TEST_F(PointTablesTest, CoordinateRowsCutEightCharacters)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Equator::RowText(c.system, c.body), c.text) << c.body;
+
+    // Next to the equinox both coordinates are tiny: cut from the decimals, the exponent of an
+    // exponent form would be lost (" 5.27857" for 0.0000528).
+    s.Sun = 0.0000575;
+    EXPECT_EQ(Equator::RowText(CoordSystem::Equatorial, kSun), " .000052  .000022");
+    s.Sun = -0.0000575;
+    EXPECT_EQ(Equator::RowText(CoordSystem::Equatorial, kSun), " 359.999 -.000022");
+    s.Sun = 200;
 
     Equator* table = Open<Equator>();
     EXPECT_EQ(table->Text(QStringLiteral("lblSunP"), 0), " 198.465 -7.81943");
@@ -298,6 +311,10 @@ TEST_F(PointTablesTest, PositionsTableTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TocTab::PositionText(c.body, motion), QString::fromUtf8(c.text)) << c.body;
+    // A latitude next to a node keeps its size: cut from the decimals, not from "-2.9E-05".
+    s.MoonLat = -0.000029;
+    s.Moon = 0.0000123;
+    EXPECT_EQ(TocTab::PositionText(kMoon, motion), QString::fromUtf8(" .000012 -.0000 -0,50"));
     English();
     EXPECT_EQ(TocTab::PositionText(kSun, motion), " 5.12345            0.99");
 
@@ -309,16 +326,81 @@ TEST_F(PointTablesTest, PositionsTableTexts)
 }
 
 // A moment the theory cannot compute: the failure reaches the opener, no window stays and the
-// chart state is as it was.
+// chart state is as it was, for either body set.
 TEST_F(PointTablesTest, PositionsTableFailureLeavesNoWindow)
 {
     core::Chart().T = std::numeric_limits<double>::infinity();
     const std::vector<std::uint64_t> before = StateBits();
     EXPECT_THROW(tables::ShowTocTab(), core::CalcError);
     EXPECT_EQ(platform::Forms::DefaultIfLoaded<TocTab>(), nullptr);
+    EXPECT_THROW(tables::ShowTransTab(), core::CalcError);
+    EXPECT_EQ(platform::Forms::DefaultIfLoaded<TransTab>(), nullptr);
     EXPECT_EQ(StateBits(), before);
     for (QWidget* w : platform::Forms::Loaded())
         EXPECT_EQ(qobject_cast<TableWindow*>(w), nullptr);
+}
+
+// The second set's table after a transit: the set's own longitudes, latitudes (none for Vaksya)
+// and motions an hour either side of the second moment, the motions as full number texts whatever
+// the regional setting; its own window under the design caption; the chart state as it was.
+TEST_F(PointTablesTest, SecondSetPositionsTable)
+{
+    ComputeMoscow(core::AyanamsaChoice::None);
+    core::ComputeSecondMoment({ "2025", "1", "10", "9", "30", "55", "45", "37", "30", "3" });
+    core::ChartState& s = core::Chart();
+    const std::vector<std::uint64_t> before = StateBits();
+
+    // The second set two hours apart, as the table must take it.
+    const core::ChartState saved = s;
+    constexpr double kHour = 1.0 / (36525.0 * 24.0);
+    std::array<double, core::kBodyCount> earlier {};
+    core::CalcTranPlanets(saved.T - kHour);
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        earlier[body - 1] = s.SecondLon(body);
+    core::CalcTranPlanets(saved.T + kHour);
+    std::array<double, core::kBodyCount> perDay {};
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        perDay[body - 1] = 12 * std::remainder(s.SecondLon(body) - earlier[body - 1], 360);
+    s = saved;
+
+    Russian();
+    tables::ShowTransTab();
+    TransTab* table = platform::Forms::DefaultIfLoaded<TransTab>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(StateBits(), before);
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Транзитные планеты"));
+    EXPECT_TRUE(table->isWindow()) << "a window of its own, not in the main window";
+    EXPECT_EQ(platform::Forms::WindowOf(table), table);
+
+    const QString gap(12, QLatin1Char(' '));
+    auto motion = [&](int body) { return platform::NumberText(perDay[body - 1]); };
+    const struct {
+        int body;
+        QString text;
+    } rows[] = {
+        { kSun, L8(s.SunT) + gap + motion(kSun) },
+        { kMoon, L8(s.MoonT) + " " + B6(s.MoonTLat) + " " + motion(kMoon) },
+        { kMercury, L8(s.MercuryT) + " " + B6(s.MercuryTLat) + " " + motion(kMercury) },
+        { kProserpina, L8(s.ProserpinaT) + gap + motion(kProserpina) },
+        { kChiron, L8(s.ChironT) + " " + B6(s.ChironTLat) + " " + motion(kChiron) },
+        { kLilith, L8(s.LilithT) },
+        { kRahu, L8(s.RahuT) },
+        { kKetu, L8(s.KetuT) },
+        { kVaksya, L8(s.VaksyaT) + gap + motion(kVaksya) },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(table->Text(QStringLiteral("lblPos"), row.body - 1), row.text) << row.body;
+    const QString moon = table->Text(QStringLiteral("lblPos"), kMoon - 1);
+    EXPECT_FALSE(moon.contains(QLatin1Char(','))) << moon.toStdString();
+    EXPECT_GT(perDay[kMoon - 1], 11.5);
+    EXPECT_LT(perDay[kMoon - 1], 15.5);
+    EXPECT_NE(s.MoonT, s.Moon) << "the second moment differs from the natal one";
+    EXPECT_EQ(
+        table->Text(QStringLiteral("lblMark"), kMercury - 1), MotionMark(perDay[kMercury - 1]));
+    EXPECT_EQ(table->Text(QStringLiteral("lblMark"), kKetu - 1), "R");
+    // The head and house blocks read the chart state as the natal table does.
+    EXPECT_EQ(table->Text(QStringLiteral("lblName"), 0), QStringLiteral("Анна"));
+    EXPECT_EQ(table->Text(QStringLiteral("lblCuspLon"), 3), L8(s.Asc));
 }
 
 TEST_F(PointTablesTest, HeliocentricRows)
@@ -348,6 +430,151 @@ TEST_F(PointTablesTest, HeliocentricRows)
         EXPECT_EQ(table->Text(QStringLiteral("lblBeta"), r.row), QString::fromUtf8(r.beta));
     }
     EXPECT_EQ(table->CellOf(QStringLiteral("lblPlan"), 13).place.top, 5495);
+}
+
+// Every row of the point tables read on the sample charts and compared with the chart state and
+// the engines the rows come from.
+
+QString Glyph(int body)
+{
+    return QString::fromLatin1(core::kBodyGlyphs[static_cast<std::size_t>(body - 1)]);
+}
+
+TEST_F(PointTablesTest, HeliocentricRowsShowTheirBodiesOnEveryChart)
+{
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        ShowFrmHelio(QStringLiteral("Гелиоцентрические координаты"));
+        auto* table = qobject_cast<frmHelio*>(platform::Forms::Loaded().back());
+        ASSERT_NE(table, nullptr);
+        core::ChartState& s = core::Chart();
+        struct Row {
+            QString glyph;
+            double lambda;
+            QString beta;
+        };
+        std::vector<Row> rows = {
+            { QStringLiteral("."), s.EarthHel, QStringLiteral("0.000") },
+            { Glyph(kMoon), s.MoonHel, platform::Format0_000(s.MoonLat) },
+        };
+        for (int body : { kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto,
+                 kProserpina, kChiron, kVaksya })
+            rows.push_back({ Glyph(body), s.HelLon(body), platform::Format0_000(s.HelLat(body)) });
+        ShownCells shown(*table);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const int row = static_cast<int>(k) + 1;
+            shown.Text(QStringLiteral("lblPlan"), row, rows[k].glyph);
+            shown.Text(QStringLiteral("lblLambda"), row, platform::Format0_000(rows[k].lambda));
+            shown.Text(QStringLiteral("lblBeta"), row, rows[k].beta);
+        }
+        shown.Absent(QStringLiteral("lblPlan"), static_cast<int>(rows.size()) + 1);
+        EXPECT_EQ(shown.Report(), "") << chart.name;
+        platform::Forms::Unload(table);
+    }
+}
+
+TEST_F(PointTablesTest, CoordinateRowsShowTheirBodiesInEachSystemOnEveryChart)
+{
+    struct Row {
+        const char* label;
+        int body;
+        bool latitude; // false: turned with latitude 0
+    };
+    const Row rows[] = { { "lblSunP", kSun, false }, { "lblMoonP", kMoon, true },
+        { "lblMercuryP", kMercury, true }, { "lblVenusP", kVenus, true },
+        { "lblMarsP", kMars, true }, { "lblJupiterP", kJupiter, true },
+        { "lblSaturnP", kSaturn, true }, { "lblUranP", kUranus, true },
+        { "lblNeptunP", kNeptune, true }, { "lblPlutonP", kPluto, true },
+        { "lblProserpinaP", kProserpina, false }, { "lblChironP", kChiron, true },
+        { "lblLilithP", kLilith, false }, { "lblSelenaP", kSelena, false },
+        { "lblRahuP", kRahu, false }, { "lblKetuP", kKetu, false },
+        { "lblVaksyaP", kVaksya, true } };
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        Equator* table = Open<Equator>();
+        struct System {
+            QAction* item;
+            CoordSystem system;
+            const char* mode;
+        };
+        for (const System& sys :
+            { System { table->mnuCoordLun, CoordSystem::Lunar, "Лунные координаты" },
+                System {
+                    table->mnuCoordGalaxis, CoordSystem::Galactic, "Галактические координаты" },
+                System { table->mnuCoordEquator, CoordSystem::Equatorial,
+                    "Экваториальные координаты" } }) {
+            sys.item->trigger();
+            ShownCells shown(*table);
+            shown.Text(QStringLiteral("lblCoordMode"), 0, QString::fromUtf8(sys.mode));
+            for (std::size_t k = 0; k < std::size(rows); ++k) {
+                const Row& row = rows[k];
+                const SkyPoint point = NatalBodyIn(
+                    sys.system, row.body, row.latitude ? core::Chart().NatalLat(row.body) : 0);
+                shown.Text(QString::fromLatin1(row.label), 0,
+                    L8(point.first) + QLatin1Char(' ') + L8(point.second));
+                shown.Text(QStringLiteral("lblGlyph"), static_cast<int>(k), Glyph(row.body));
+            }
+            EXPECT_EQ(shown.Report(), "") << chart.name << ", " << sys.mode;
+            EXPECT_TRUE(sys.item->isChecked()) << sys.mode;
+        }
+        platform::Forms::Unload(table);
+    }
+}
+
+TEST_F(PointTablesTest, PositionRowsShowTheirBodiesAndMotionMarksOnEveryChart)
+{
+    struct Known {
+        std::size_t chart;
+        int body;
+        const char* mark;
+    };
+    const Known known[] = { { 0, kSaturn, "R" }, { 0, kPluto, "R" }, { 0, kMercury, "D" },
+        { 2, kMercury, "R" }, { 2, kJupiter, "R" }, { 2, kMars, "D" } };
+    const char* const cusps[12]
+        = { "Asc", "II", "III", "Ic", "V", "VI", "Dsc", "VIII", "IX", "Mc", "XI", "XII" };
+    for (std::size_t n = 0; n < kSampleCharts.size(); ++n) {
+        const SampleChart& chart = kSampleCharts[n];
+        ComputeSample(chart);
+        const DailyMotion motion = NatalDailyMotion();
+        tables::ShowTocTab();
+        TocTab* table = platform::Forms::DefaultIfLoaded<TocTab>();
+        ASSERT_NE(table, nullptr);
+        core::ChartState& s = core::Chart();
+        ShownCells shown(*table);
+        for (int body = 1; body <= core::kBodyCount; ++body) {
+            const int k = body - 1;
+            const double change = motion.change[static_cast<std::size_t>(k)];
+            // The lights, Lilith and Selena always direct, Ketu always retrograde.
+            const QString mark = body == kSun || body == kMoon || body == kLilith || body == kSelena
+                ? QStringLiteral("D")
+                : body == kKetu ? QStringLiteral("R")
+                : change > 0    ? QStringLiteral("D")
+                : change < 0    ? QStringLiteral("R")
+                                : QStringLiteral("S");
+            shown.Text(QStringLiteral("lblMark"), k, mark);
+            shown.Text(QStringLiteral("lblGlyph"), k, Glyph(body));
+            shown.Text(QStringLiteral("lblPos"), k, TocTab::PositionText(body, motion));
+        }
+        for (int k = 0; k < 12; ++k) {
+            const QString caption = table->Text(QStringLiteral("lblCusp"), k);
+            const auto cusp = std::find_if(std::begin(cusps), std::end(cusps),
+                [&caption](const char* c) { return caption == QLatin1String(c); });
+            ASSERT_NE(cusp, std::end(cusps)) << caption.toStdString();
+            shown.Text(QStringLiteral("lblCuspLon"), k,
+                L8(s.Cusp(static_cast<int>(cusp - std::begin(cusps)) + 1)));
+        }
+        shown.Text(QStringLiteral("lblAyan"), 0,
+            QString::fromStdString(s.AyanamsaName) + QLatin1Char(' ') + L8(s.AyanamsaDeg)
+                + QStringLiteral("°"));
+        EXPECT_EQ(shown.Report(), "") << chart.name;
+        for (const Known& k : known) {
+            if (k.chart == n) {
+                EXPECT_EQ(table->Text(QStringLiteral("lblMark"), k.body - 1), k.mark)
+                    << chart.name << ", body " << k.body;
+            }
+        }
+        platform::Forms::Unload(table);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PointFixture.h"
 
 #include "platform/PictureBox.h"
+#include "tables/points/Coordinates.h"
 #include "tables/points/PointBodies.h"
 #include "tables/points/frmCosmos.h"
 
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace tables;
@@ -60,6 +63,46 @@ TEST_F(SkyMapTest, EquatorialMapPlacesGlyphsAndGrid)
 
 // The glyphs stand where they stand whatever the reckoning; the lunar and galactic maps shift
 // them by their node, not the curve.
+// The picture stands north up: the caption and the meridians' numbers light the top band of the
+// picture, the bottom band holds only grid dots. The ecliptic climbs from the equinox at 0 to the
+// system's tilt at 90 and sinks to minus the tilt at 270.
+TEST_F(SkyMapTest, TheSkyStandsNorthUpWithTheEclipticRisingFromTheEquinox)
+{
+    core::Chart().Eps = 23.44;
+    platform::PictureBox::RecordNewSurfaces(true);
+    frmCosmos* map = Open<frmCosmos>();
+    platform::PictureBox::RecordNewSurfaces(false);
+    for (QAction* item : { map->mnuChartEquator, map->mnuChartMoon, map->mnuChartGalaxis }) {
+        item->trigger();
+        const double tilt = SystemTilt(item == map->mnuChartEquator ? CoordSystem::Equatorial
+                : item == map->mnuChartMoon                         ? CoordSystem::Lunar
+                                                                    : CoordSystem::Galactic);
+        auto dotAt = [&](double x, double y) {
+            const auto& ops = map->Surface()->Recording();
+            return std::any_of(ops.begin(), ops.end(), [&](const platform::DrawOp& op) {
+                return op.kind == platform::DrawOp::Kind::PSet && op.x1 == x
+                    && std::abs(op.y1 - y) < 1e-9;
+            });
+        };
+        EXPECT_TRUE(dotAt(0, 0)) << tilt;
+        EXPECT_TRUE(dotAt(90, tilt)) << tilt;
+        EXPECT_TRUE(dotAt(270, -tilt)) << tilt;
+        EXPECT_FALSE(dotAt(0, tilt)) << tilt;
+        map->Surface()->ClearRecording();
+
+        const QImage picture = map->Surface()->Image();
+        const int band = picture.height() / 20;
+        auto lit = [&](int top) {
+            int count = 0;
+            for (int y = top; y < top + band; ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    count += picture.pixelColor(x, y) != Qt::black;
+            return count;
+        };
+        EXPECT_GT(lit(0), 2 * lit(picture.height() - band)) << tilt;
+    }
+}
+
 TEST_F(SkyMapTest, GlyphPointsAreTheSameInEveryReckoning)
 {
     std::vector<QPointF> points[2];
@@ -96,12 +139,16 @@ TEST_F(SkyMapTest, MenuSwitchesMapsAndSavesTheImage)
     WorkFolders folders;
     ASSERT_TRUE(folders.Valid());
     frmCosmos* map = Open<frmCosmos>();
-    map->mnuChartMoon->trigger();
-    EXPECT_TRUE(map->mnuChartMoon->isChecked());
-    EXPECT_FALSE(map->mnuChartEquator->isChecked());
-    EXPECT_TRUE(map->windowTitle().contains(QStringLiteral("лунная")));
-    map->mnuChartMoon->trigger(); // again: the same map, still checked
-    EXPECT_TRUE(map->mnuChartMoon->isChecked());
+    const std::vector<QAction*> items { map->mnuChartEquator, map->mnuChartMoon,
+        map->mnuChartGalaxis };
+    const char* const titles[] = { "экваториальная", "лунная", "галактическая" };
+    // Each item, twice over and in an order that leaves every pair: its mark alone, its map.
+    for (const std::size_t k : std::initializer_list<std::size_t> { 1, 1, 2, 0, 2, 1, 0 }) {
+        items[k]->trigger();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i]->isChecked(), i == k) << k << " " << i;
+        EXPECT_TRUE(map->windowTitle().contains(QString::fromUtf8(titles[k]))) << k;
+    }
 
     const QString jpeg = folders.out.filePath(QStringLiteral("sky.jpg"));
     for (const bool accept : { false, true }) {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -123,6 +125,48 @@ TEST_F(StarListTest, DamagedFileIsReportedBeforeTheDialog)
     EXPECT_EQ(Row(*list, 1), QString());
 }
 
+// The browse button with a file whose number does not read (beyond a double, or letters): the
+// fault is reported by its line, the list stays as it was and the dialog offers another file.
+TEST_F(StarListTest, BrowsingToANumberThatDoesNotReadKeepsTheList)
+{
+    core::Chart().Sun = 10;
+    WriteStars(QStringLiteral("stars.str"),
+        { { QStringLiteral("Old"), QStringLiteral("10.2"), QStringLiteral("1") } });
+    StarList* list = OpenList();
+    ASSERT_EQ(Row(*list, 0), QStringLiteral(" Old -0.2"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        { "longitude beyond a double", "X\r\n1e400\r\n1\r\n", 2 },
+        { "orb of 400 nines", "X\r\n10\r\n" + QByteArray(400, '9') + "\r\n", 3 },
+        { "orb of letters", "X\r\n10\r\nxyz\r\n", 3 },
+    };
+    for (const auto& c : cases) {
+        const QString bad = folders_.out.filePath(QStringLiteral("bad.str"));
+        WriteRaw(bad, c.bytes);
+        platform::ClearMsgBoxLog();
+        platform::ClearDialogLog();
+        platform::ScopedMsgBoxResponder msg(
+            [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+        int offered = 0;
+        platform::ScopedDialogResponder dialog([&](const platform::DialogRequest&) {
+            return ++offered == 1 ? platform::DialogAnswer { true, bad }
+                                  : platform::DialogAnswer {};
+        });
+        list->btnBrowse->click();
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
+        EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
+            QStringLiteral("Файл ") + bad
+                + QStringLiteral(" поврежден или имеет неправильный формат. Ошибка в строке %1.")
+                      .arg(c.line))
+            << c.what;
+        EXPECT_EQ(offered, 2) << c.what;
+        EXPECT_EQ(Row(*list, 0), QStringLiteral(" Old -0.2")) << c.what;
+    }
+}
+
 // No "stars.str" in the current folder: the application folder's is read; where neither has one,
 // the fault is reported and a file chosen in the dialog fills every row once.
 TEST_F(StarListTest, FileFromTheApplicationFolderOrTheDialog)
@@ -152,21 +196,34 @@ TEST_F(StarListTest, FileFromTheApplicationFolderOrTheDialog)
     EXPECT_EQ(Row(*list, 26), QStringLiteral(" Mine 0.5")) << "MC";
 }
 
-// The shipped file reads whole, and a well-known star stands where the 1900 tables put it.
+// The shipped file reads whole and holds stars only: every record is a named star with an orb
+// (a note about the file's origin stored as a star would show in the star base as a row and be
+// read by the star list as a star), and its source and licence stand in the text beside it.
 TEST_F(StarListTest, ShippedCatalogue)
 {
     const shell::StarFileRead read
         = shell::ReadStarFile(QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars.str"));
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(read.records.size(), 3 + 108);
+    EXPECT_EQ(read.records.size(), 108);
+    const QRegularExpression starName(QStringLiteral("^[А-ЯЁ][а-яё]+( [А-ЯЁ][а-яё]+)?$"));
+    for (const shell::StarRecord& r : read.records) {
+        const Star star = StarOf(r);
+        EXPECT_GT(star.orb, 0) << r.name.toStdString();
+        EXPECT_GT(star.longitude, 0) << r.name.toStdString();
+        EXPECT_TRUE(starName.match(r.name).hasMatch()) << r.name.toStdString();
+    }
     // Regulus: 29°49.8′ Leo at the equinox of J2000 (149.8294°), carried back a century of
     // general precession (1°23′48″) and its proper motion, stands at 148.439° for 1900.
     const auto regulus = std::find_if(read.records.begin(), read.records.end(),
         [](const shell::StarRecord& r) { return r.name == QStringLiteral("Регул"); });
     ASSERT_NE(regulus, read.records.end());
     EXPECT_NEAR(StarOf(*regulus).longitude, 148.439, 0.01);
-    for (const shell::StarRecord& r : read.records.mid(0, 3))
-        EXPECT_EQ(StarOf(r).orb, 0) << "the header records list nothing";
+
+    QFile source(QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars-source.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString note = QString::fromUtf8(source.readAll());
+    for (const char* said : { "python3-ephem", "Hipparcos", "LGPL", "scripts/make-stars.sh" })
+        EXPECT_TRUE(note.contains(QLatin1String(said))) << said;
 }
 
 } // namespace
