@@ -13,6 +13,7 @@
 #include "shell/Commands.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "shell/OpenFile.h"
 #include "databases/RecordGrid.h"
 #include "shell/ShellStores.h"
 #include "databases/TownEdit.h"
@@ -108,6 +109,8 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
 {
     shell::MainWindow().show();
     databases::RegisterTownEdit();
+    // The new-chart dialog takes a town under the code the composed program registers.
+    shell::RegisterShellCommands();
     databases::TownFile().clear();
     Open(Person("Первый", "1980"));
     shell::MainWindow().mnuChartNew_Click();
