@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "platform/PictureBox.h"
 #include "tables/common/TableWindow.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QVariant>
 
 #include <algorithm>
@@ -256,6 +259,94 @@ void TableCuts(QTableView* table, QList<Cut>& cuts)
     }
 }
 
+// The column headings of a grid or a list in columns: each section's text, in the heading's
+// font, with the style's margins at both sides (and the sort mark where one shows).
+void HeaderCuts(QHeaderView* header, QList<Cut>& cuts)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->orientation() != Qt::Horizontal)
+        return;
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int mark = header->isSortIndicatorShown()
+        ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin / 2
+        : 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const QString text = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const int needs = QFontMetrics(header->font()).horizontalAdvance(text) + margin
+            + (header->sortIndicatorSection() == c ? mark : 0);
+        const int has = header->sectionSize(c);
+        if (needs > has) {
+            QWidget* owner = header->parentWidget() ? header->parentWidget() : header;
+            cuts.append({ NameOf(owner), QStringLiteral("heading %1").arg(c), needs, has, text });
+        }
+    }
+}
+
+// A list in columns (the files of a file dialog): the texts of its rows, column by column; the
+// first column also holds the item's picture.
+void TreeCuts(QTreeView* tree, QList<Cut>& cuts)
+{
+    const QAbstractItemModel* model = tree->model();
+    if (!model)
+        return;
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QModelIndex root = tree->rootIndex();
+    for (int c = 0; c < model->columnCount(root); ++c) {
+        if (tree->isColumnHidden(c))
+            continue;
+        int has = tree->columnWidth(c) - margin;
+        if (c == 0)
+            has -= tree->iconSize().isValid() ? tree->iconSize().width() + 4
+                                              : tree->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            const QModelIndex index = model->index(r, c, root);
+            const QString text = index.data().toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const int needs = QFontMetrics(font.isValid() ? font.value<QFont>() : tree->font())
+                                  .horizontalAdvance(text);
+            if (needs > has)
+                cuts.append(
+                    { NameOf(tree), QStringLiteral("%1,%2").arg(r).arg(c), needs, has, text });
+        }
+    }
+}
+
+// Texts printed into a picture: their letters lie inside the surface they were drawn on, and no
+// strip or panel shown over the picture covers them.
+void PictureCuts(platform::PictureBox* picture, QList<Cut>& cuts)
+{
+    for (const platform::DrawOp& op : picture->Recording()) {
+        if (op.kind != platform::DrawOp::Kind::Print || op.inkPixels.isEmpty())
+            continue;
+        // A strip or panel that floats over the picture hides what lies under it.
+        for (QWidget* over : picture->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect covered = over->geometry().intersected(op.inkPixels);
+            if (over->isVisibleTo(picture) && !covered.isEmpty())
+                cuts.append({ NameOf(picture),
+                    QStringLiteral("text at %1,%2 under %3")
+                        .arg(op.inkPixels.left())
+                        .arg(op.inkPixels.top())
+                        .arg(NameOf(over)),
+                    op.inkPixels.width(), op.inkPixels.width() - covered.width(), op.text });
+        }
+        const QRect surface(QPoint(0, 0), op.surfacePixels);
+        if (surface.contains(op.inkPixels))
+            continue;
+        const QRect inside = surface.intersected(op.inkPixels);
+        const bool across = op.inkPixels.left() < 0 || op.inkPixels.right() > surface.right();
+        cuts.append({ NameOf(picture),
+            QStringLiteral("text at %1,%2").arg(op.inkPixels.left()).arg(op.inkPixels.top()),
+            across ? op.inkPixels.width() : op.inkPixels.height(),
+            across ? inside.width() : inside.height(), op.text });
+    }
+}
+
 } // namespace
 
 QString NeededPart(const QString& text)
@@ -298,8 +389,17 @@ void CheckVisible(QWidget* form, QList<Cut>& cuts)
             }
         } else if (auto* tabs = qobject_cast<QTabBar*>(w))
             add(TabsCut(tabs));
-        else if (auto* table = qobject_cast<QTableView*>(w))
+        else if (auto* table = qobject_cast<QTableView*>(w)) {
             TableCuts(table, cuts);
+            if (!table->horizontalHeader()->isHidden())
+                HeaderCuts(table->horizontalHeader(), cuts);
+        } else if (auto* tree = qobject_cast<QTreeView*>(w)) {
+            TreeCuts(tree, cuts);
+            if (!tree->header()->isHidden())
+                HeaderCuts(tree->header(), cuts);
+        }
+        else if (auto* picture = qobject_cast<platform::PictureBox*>(w))
+            PictureCuts(picture, cuts);
     }
 }
 
