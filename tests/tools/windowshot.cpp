@@ -322,6 +322,11 @@ int main(int argc, char** argv)
     const QString caption
         = shown->windowTitle().isEmpty() ? form->windowTitle() : shown->windowTitle();
     std::printf("%s\n", caption.toUtf8().constData());
+    // A window of its own is as wide as its caption needs in the title bar; the check lets such
+    // a window be wider than its design by that much.
+    if (shown->isWindow() && !shown->windowTitle().isEmpty())
+        std::fprintf(stderr, "caption needs: %d\n",
+            platform::CaptionWidth(shown) - (shown->frameGeometry().width() - shown->width()));
     PrintDrawing(form);
     PrintControls(form);
     std::fflush(stdout);
