@@ -88,7 +88,9 @@ int Advance(const QFont& font, const QString& text)
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
 }
 
-std::optional<Cut> FieldCut(QLineEdit* field)
+// A field's text must show whole up to its two decimals; a table's painted field shows its
+// number whole (whole).
+std::optional<Cut> FieldCut(QLineEdit* field, bool whole = false)
 {
     const QString text = field->displayText();
     if (text.isEmpty())
@@ -101,7 +103,8 @@ std::optional<Cut> FieldCut(QLineEdit* field)
     const int has
         = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width()
         - margins.left() - margins.right() - 2 * kLineEditMargin;
-    const int needs = QFontMetrics(field->font()).horizontalAdvance(NeededPart(text));
+    const int needs
+        = QFontMetrics(field->font()).horizontalAdvance(whole ? text : NeededPart(text));
     if (needs <= has)
         return std::nullopt;
     return Cut { NameOf(field), IndexOf(field), needs, has, text };
@@ -403,8 +406,9 @@ void CheckVisible(QWidget* form, QList<Cut>& cuts)
     }
 }
 
-// A table's cells are painted, not widgets. A field is measured on the window's editor put over
-// it (the editor takes the field's place, font and text); a label by its painted text.
+// A table's cells are painted, not widgets: each is measured by what the table paints in it, in
+// the face it paints it in, against the room the text has inside the cell. A number may end
+// after two decimals where its room ends, on a whole character.
 void TableCellCuts(QWidget* form, QList<Cut>& cuts)
 {
     auto* table = qobject_cast<tables::TableWindow*>(form);
@@ -412,44 +416,29 @@ void TableCellCuts(QWidget* form, QList<Cut>& cuts)
         table = form->findChild<tables::TableWindow*>();
     if (!table)
         return;
-    QLineEdit* editor = nullptr;
     for (std::size_t k = 0; k < table->Cells().size(); ++k) {
         const tables::TableWindow::Cell cell = table->Cells()[k];
         if (!cell.visible || cell.text.isEmpty())
             continue;
         const QString index = QString::number(cell.index);
-        if (cell.kind == tables::CellKind::Field) {
-            editor = table->EditCell(cell.array, cell.index);
-            if (std::optional<Cut> cut = editor ? FieldCut(editor) : std::nullopt) {
-                cut->name = cell.array;
-                cut->index = index;
-                cuts.append(*cut);
-            }
-            continue;
-        }
-        const QFont font
-            = platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
-                  .resolve(table->Client()->font());
+        const QFont font = table->FontOf(cell);
         const QString text = platform::DisplayText(cell.style.fontName, cell.text);
-        QRect room = cell.pixels;
-        if (cell.style.border) {
-            room.adjust(1, 1, -1, -1);
-            room.setLeft(room.left() + QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2);
-        }
         if (cell.style.wordWrap) {
             const QRect needs = QFontMetrics(font).boundingRect(
-                QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
-            if (needs.height() > room.height())
-                cuts.append({ cell.array, index, needs.height(), room.height(),
+                QRect(0, 0, table->TextRoom(cell), 1 << 20), Qt::TextWordWrap, text);
+            if (needs.height() > cell.pixels.height())
+                cuts.append({ cell.array, index, needs.height(), cell.pixels.height(),
                     text + QStringLiteral(" (lines)") });
             continue;
         }
-        const int needs = QFontMetrics(font).horizontalAdvance(text);
-        if (needs > room.width())
-            cuts.append({ cell.array, index, needs, room.width(), text });
+        const QString painted = table->PaintedText(cell);
+        const int needs = QFontMetrics(font).horizontalAdvance(painted);
+        const int has = table->TextRoom(cell);
+        if (needs > has || !painted.startsWith(NeededPart(text)))
+            cuts.append({ cell.array, index,
+                std::max(needs, QFontMetrics(font).horizontalAdvance(NeededPart(text))), has,
+                text });
     }
-    if (editor)
-        editor->clearFocus();
 }
 
 } // namespace
