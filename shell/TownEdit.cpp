@@ -176,9 +176,7 @@ TownEdit::TownEdit(bool madeByNew)
     txtCurrI = lblCurrent;
     toolbar->setObjectName(QStringLiteral("toolbar"));
     grid->setObjectName(QStringLiteral("frTown"));
-    grid->setColumnWidth(kTownName, 130);
-    for (int field = kTownLatDeg; field <= kTownZone; ++field)
-        grid->setColumnWidth(field, 50);
+    grid->SetColumnWidths({ 130, 50, 50, 50, 50, 50 });
 
     auto* findRow = new QHBoxLayout();
     findRow->setContentsMargins(4, 0, 4, 0);
