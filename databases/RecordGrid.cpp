@@ -1,5 +1,7 @@
 #include "databases/RecordGrid.h"
 
+#include <algorithm>
+
 #include "platform/Fields.h"
 #include "platform/TextFile.h"
 
@@ -208,6 +210,15 @@ RecordGrid::RecordGrid(RecordRows* rows, QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         emit FieldDoubleClicked(index.row() + rows_->FirstShown(), index.column());
     });
+}
+
+void RecordGrid::SetColumnWidths(std::initializer_list<int> widths)
+{
+    int field = 0;
+    for (const int width : widths) {
+        setColumnWidth(field, std::max(width, horizontalHeader()->sectionSizeHint(field)));
+        ++field;
+    }
 }
 
 QModelIndex RecordGrid::IndexOf(int row, int field) const

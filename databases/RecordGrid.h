@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+#include <initializer_list>
+
 namespace databases {
 
 // The texts of the rows. Every change of a text, by the user or the program, is reported by
@@ -85,6 +87,9 @@ public:
     void ScrollToRowTop(int row);
     // The field being edited, or null.
     QLineEdit* Editor() const { return editor_; }
+    // Columns of these widths, each widened where its caption needs more; the grid scrolls
+    // sideways when they are wider than the window.
+    void SetColumnWidths(std::initializer_list<int> widths);
 
 signals:
     // The user clicked into a field.

@@ -41,7 +41,8 @@ StarEdit::StarEdit()
     : RecordWindow(&shell::MainWindow(),
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
-        { cmd::kStarEdit, kCaption, { QString(), QString(), QString() }, 1, "lblN", "0", "lblCurrN",
+        { cmd::kStarEdit, kCaption,
+            { QStringLiteral("Звезда"), QStringLiteral("Долгота"), QStringLiteral("Орбис") }, 1, "lblN", "0", "lblCurrN",
             "" })
 {
     lblN = lblCount;
@@ -49,8 +50,7 @@ StarEdit::StarEdit()
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
     platform::CentreOnFirstShow(this);
     grid->setObjectName(QStringLiteral("frStars"));
-    grid->setColumnWidth(kStar, 180);
-    grid->setColumnWidth(kCoord, 110);
+    grid->SetColumnWidths({ 180, 110 });
     toolbar->setObjectName(QStringLiteral("tlbStar"));
 
     dlgStar.SetFilter(shell::StarFileFilter());

@@ -31,9 +31,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -66,6 +68,38 @@ QWidget* WindowOfFields(shell::MomentFrames* fields)
     return fields->txtTown ? fields->txtTown->window() : nullptr;
 }
 
+// The dialog that opened the town window is moved off the window, which lies in the main
+// window's area below it: beside it on the right, else on the left, else below, as the screen
+// has room; where none has, it stays.
+void MoveAsideOf(QWidget* dialog, QWidget* window)
+{
+    if (!dialog || !window || dialog == window || !dialog->isWindow() || !dialog->isVisible())
+        return;
+    const QRect town(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect own = dialog->frameGeometry();
+    if (!own.intersects(town))
+        return;
+    const QScreen* screen = dialog->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const int top
+        = std::clamp(own.top(), free.top(), std::max(free.top(), free.bottom() - own.height() + 1));
+    const QPoint places[] {
+        { town.right() + 1, top },
+        { town.left() - own.width(), top },
+        { std::clamp(
+              own.left(), free.left(), std::max(free.left(), free.right() - own.width() + 1)),
+            town.bottom() + 1 },
+    };
+    for (const QPoint& at : places) {
+        if (free.contains(QRect(at, own.size()))) {
+            dialog->move(at);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QString& TownFile()
@@ -90,6 +124,10 @@ void TownEdit::ShowShared(const QString& receiver)
     if (!receiver.isEmpty())
         window.lblOperMode->setText(receiver);
     window.ShowWindow();
+    // The asking dialog stands over the main window: moved aside, it leaves the town window's
+    // "<<<" and its columns in sight.
+    if (const shell::TownReceiver* asking = shell::TownReceiverOf(window.lblOperMode->text()))
+        MoveAsideOf(WindowOfFields(asking->fields()), platform::Forms::WindowOf(&window));
 }
 
 TownEdit::TownEdit()
@@ -110,9 +148,7 @@ TownEdit::TownEdit(bool madeByNew)
     txtCurrI = lblCurrent;
     toolbar->setObjectName(QStringLiteral("toolbar"));
     grid->setObjectName(QStringLiteral("frTown"));
-    grid->setColumnWidth(kTownName, 130);
-    for (int field = kTownLatDeg; field <= kTownZone; ++field)
-        grid->setColumnWidth(field, 50);
+    grid->SetColumnWidths({ 130, 50, 50, 50, 50, 50 });
 
     auto* findRow = new QHBoxLayout();
     findRow->setContentsMargins(4, 0, 4, 0);

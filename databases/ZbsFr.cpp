@@ -63,9 +63,7 @@ ZbsFr::ZbsFr()
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
     platform::CentreOnFirstShow(this);
     grid->setObjectName(QStringLiteral("picZbs"));
-    const int widths[kZetFieldCount] = { 110, 95, 60, 45, 95, 70, 70 };
-    for (int field = 0; field < kZetFieldCount; ++field)
-        grid->setColumnWidth(field, widths[field]);
+    grid->SetColumnWidths({ 110, 95, 60, 45, 95, 70, 70 });
     toolbar->setObjectName(QStringLiteral("tlbZbs"));
 
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));

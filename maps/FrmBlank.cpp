@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -238,6 +240,8 @@ FrmBlank& FrmBlank::Open(const QString& picturePath)
     blank.picture_ = picturePath;
     // The chart window that asks is the active one: its activation wrote its record here.
     blank.chart_ = shell::NewHoro::Instance().Fields();
+    const QMdiArea* area = platform::Forms::MdiArea();
+    blank.asking_ = area ? area->activeSubWindow() : nullptr;
     for (QPushButton* toggle :
         { blank.chkPicture, blank.chkAspects, blank.chkYadro, blank.chkStatus, blank.chkMap })
         toggle->setChecked(true);
@@ -322,6 +326,7 @@ bool FrmBlank::btnGenerate_Click()
         for (const QString& file : temporaries)
             QFile::remove(file);
     }
+    ReactivateAsking();
     if (failure) {
         shell::ReportPipelineFailure(this, failure);
         return false;
@@ -341,6 +346,19 @@ bool FrmBlank::btnGenerate_Click()
         QFile::remove(picture_);
     hide();
     return true;
+}
+
+void FrmBlank::ReactivateAsking()
+{
+    const auto activate = [asking = asking_] {
+        QMdiArea* area = platform::Forms::MdiArea();
+        if (area && asking && asking->mdiArea() == area && !asking->isHidden())
+            area->setActiveSubWindow(asking);
+    };
+    activate();
+    // An unloaded window leaves the area only once it is deleted, and the area then activates
+    // another child: the asking one is made active again after that.
+    QMetaObject::invokeMethod(this, activate, Qt::QueuedConnection);
 }
 
 void FrmBlank::btnCancel_Click()

@@ -16,10 +16,12 @@
 #include "platform/PdfBox.h"
 #include "shell/MomentFrames.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class QGroupBox;
+class QMdiSubWindow;
 class QPushButton;
 
 namespace maps {
@@ -65,6 +67,9 @@ private:
     FrmBlank();
 
     QString TemporaryFolder() const;
+    // The chart window that asked for the report made the active child again: the calculator
+    // windows the document loads and unloads hand the activation on as they go.
+    void ReactivateAsking();
     // What the document shows, computed afresh for the chart of the moment. The temporary
     // pictures it wrote, or tried to, are added to temporaries, those not written to unwritten
     // (their places stay empty). A failed computation raises.
@@ -72,6 +77,7 @@ private:
 
     QString picture_;
     shell::ChartFields chart_;
+    QPointer<QMdiSubWindow> asking_;
 };
 
 void RegisterFrmBlank();

@@ -6,14 +6,22 @@
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -124,6 +132,53 @@ private:
     mutable QHash<QString, QString> typeNames_;
 };
 
+// Qt's default widths elide the list's size and date ("63 …йты", "15.12.2…6 02:21") and the side
+// bar's places ("Ком…"): the size and date columns are made as wide as their widest texts, the
+// side bar as wide as its longest place.
+void KeepColumnsWhole(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    const int margin
+        = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1)
+        + QFontMetrics(list->font()).horizontalAdvance(QLatin1Char(' '));
+    const QLocale russian = RussianLocale();
+    const QFontMetrics metrics(list->font());
+    int size = 0;
+    for (qint64 bytes :
+        { 999LL, 1023LL * 1024 - 1, 1023LL * 1024 * 1024 - 1, 1023LL * 1024 * 1024 * 1024 - 1 })
+        size = std::max(size,
+            metrics.horizontalAdvance(
+                russian.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat)));
+    // The widest digits and month and the longest hour.
+    const QString date
+        = russian.toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
+    QHeaderView* header = list->header();
+    constexpr int kSizeColumn = 1, kDateColumn = 3;
+    header->resizeSection(kSizeColumn, std::max(header->sectionSize(kSizeColumn), size + margin));
+    header->resizeSection(kDateColumn,
+        std::max(header->sectionSize(kDateColumn), metrics.horizontalAdvance(date) + margin));
+
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!sidebar || !splitter || splitter->count() != 2 || !sidebar->model())
+        return;
+    const QFontMetrics placeMetrics(sidebar->font());
+    int place = 0;
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+        place = std::max(place,
+            placeMetrics.horizontalAdvance(sidebar->model()->index(row, 0).data().toString()));
+    const int frame = 2 * sidebar->frameWidth();
+    const int wanted = sidebar->iconSize().width() + place + 2 * margin + frame
+        + sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sidebar);
+    QList<int> sizes = splitter->sizes();
+    if (sizes[0] < wanted) {
+        const int total = std::max(sizes[0] + sizes[1], wanted * 3);
+        splitter->setSizes({ wanted, total - wanted });
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const DialogRequest& request, QWidget* parent)
@@ -143,6 +198,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const DialogRequest& request, QWidge
         dialog->setDirectory(request.initDir);
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
+    KeepColumnsWhole(*dialog);
     return dialog;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/Mdi.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -58,6 +60,45 @@ void ForgetForm(const QWidget* form)
 
 int beeps = 0;
 
+// Keeps a window of its own at least as wide as its caption needs in the window manager's title
+// bar: when it is shown, when its caption changes and once the window manager has framed it (the
+// title bar's height is known then). A window of a fixed size grows to that width.
+class CaptionKeeper : public QObject {
+public:
+    explicit CaptionKeeper(QWidget* form)
+        : QObject(form)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::WindowTitleChange || type == QEvent::Move
+            || type == QEvent::Resize)
+            Keep(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void Keep(QWidget* form)
+    {
+        QWidget* window = Forms::WindowOf(form);
+        if (!window->isWindow() || window->windowTitle().isEmpty()
+            || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
+        const int frame = window->frameGeometry().width() - window->width();
+        const int needs = CaptionWidth(window) - frame;
+        if (window->maximumWidth() < needs)
+            window->setMaximumWidth(needs);
+        // A window whose layout sets its minimum size again keeps the width it is given here.
+        if (window->minimumWidth() < needs)
+            window->setMinimumWidth(needs);
+        if (window->width() < needs)
+            window->resize(needs, window->height());
+    }
+};
+
 // Set on an MDI frame once it has been given its first place.
 constexpr const char* kPlacedProperty = "velmarPlaced";
 
@@ -65,8 +106,10 @@ constexpr const char* kPlacedProperty = "velmarPlaced";
 
 void Forms::Register(QWidget* form)
 {
-    if (form && !IsLoaded(form))
+    if (form && !IsLoaded(form)) {
         Registry().emplace_back(form);
+        form->installEventFilter(new CaptionKeeper(form));
+    }
 }
 
 QList<QWidget*> Forms::Loaded()
@@ -326,15 +369,20 @@ void CentreOnFirstShow(QWidget* window)
 
 int CaptionWidth(const QWidget* window)
 {
-    constexpr int kSquares = 4; // icon, minimise, maximise, close
-    const int square = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(window->font()).horizontalAdvance(window->windowTitle())
-        + kSquares * square;
-}
-
-void KeepCaptionWhole(QWidget* window)
-{
-    window->setMinimumWidth(CaptionWidth(window));
+    // The window manager writes the caption in its own face, bold as a rule, and its title bar
+    // holds the icon and three buttons, each about a title bar's height, with spacing between
+    // them and around the caption worth another. Where the window is framed already, its title
+    // bar's height is the frame's top; before, the style's.
+    constexpr int kSquares = 5; // icon, minimise, maximise, close, and the spacing
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    // Before the frame is known its title bar is taken as the caption's line with a margin.
+    const int framedTop = window->geometry().top() - window->frameGeometry().top();
+    const int square = std::max({ framedTop, QFontMetrics(title).height() + 12,
+        window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) });
+    const int text = std::max(QFontMetrics(title).horizontalAdvance(window->windowTitle()),
+        QFontMetrics(window->font()).horizontalAdvance(window->windowTitle()));
+    return text + kSquares * square;
 }
 
 WaitCursor::WaitCursor()

@@ -114,9 +114,8 @@ void CentreOnFirstShow(QWidget* window);
 // The width a window of its own needs for its caption to show whole in the window manager's
 // title bar: the caption, and a title-bar-high square each for the icon and the minimise,
 // maximise and close buttons (a window manager may show all three whatever the window asks).
+// Every registered window of its own is kept at least that wide, a fixed-size one included.
 int CaptionWidth(const QWidget* window);
-// A small window sized by its controls is made at least that wide.
-void KeepCaptionWhole(QWidget* window);
 
 // The hourglass pointer for the whole application while the guard lives.
 class WaitCursor {

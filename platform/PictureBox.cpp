@@ -549,7 +549,7 @@ void PictureBox::Circle(double x, double y, double radius, Color color)
 
 void PictureBox::Print(const QString& text, PrintEnd end)
 {
-    Record({ .kind = DrawOp::Kind::Print,
+    DrawOp op { .kind = DrawOp::Kind::Print,
         .x1 = currentX_,
         .y1 = currentY_,
         .color = foreColor_,
@@ -557,18 +557,24 @@ void PictureBox::Print(const QString& text, PrintEnd end)
         .fontName = fontName_,
         .fontSize = fontSize_,
         .fontBold = fontBold_,
-        .lineFeed = end == PrintEnd::LineFeed });
+        .lineFeed = end == PrintEnd::LineFeed };
     BeginDrawing();
     const QFont& font = CurrentFont();
     const QFontMetrics metrics(font);
     const QString shown = DisplayText(fontName_, text);
     QPoint topLeft;
     if (!image_.isNull() && !shown.isEmpty() && PixelOf(currentX_, currentY_, &topLeft)) {
+        const QPoint baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+        op.inkPixels = metrics.tightBoundingRect(shown).translated(baseline);
+        op.surfacePixels = ImageSize();
+        Record(std::move(op));
         QPainter& p = Painter();
         p.setFont(font);
         p.setPen(ToQColor(foreColor_));
-        p.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
+        p.drawText(baseline, shown);
         MarkDirty();
+    } else {
+        Record(std::move(op));
     }
     if (end == PrintEnd::LineFeed) {
         currentX_ = ScaleLeft();

@@ -62,6 +62,10 @@ struct DrawOp {
     double fontSize = 0; // Print: points
     bool fontBold = false; // Print
     bool lineFeed = false; // Print: the line-feed form
+    // Print: where the letters' ink fell on the surface, in pixels, and the surface it was drawn
+    // on (empty when nothing was drawn), so that a text the picture's edge cuts can be found.
+    QRect inkPixels {};
+    QSize surfacePixels {};
 };
 
 std::ostream& operator<<(std::ostream& out, const DrawOp& op);

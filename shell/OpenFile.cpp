@@ -24,8 +24,6 @@ OpenFile::OpenFile()
     setObjectName(QStringLiteral("OpenFile"));
     setWindowTitle(QStringLiteral("Открыть файл"));
     setWindowIcon(MainWindow().windowIcon());
-    // As narrow as its buttons, the window would cut its own caption.
-    platform::KeepCaptionWhole(this);
     // Closing through the frame unloads it too, like the two buttons that finish a choice.
     setAttribute(Qt::WA_DeleteOnClose);
     platform::PaintClientWhite(this);

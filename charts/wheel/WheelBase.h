@@ -197,6 +197,9 @@ protected:
     void SetWheelScale();
     int DrawRings(); // the three dotted rings; returns the number of points
     void DrawSignRing(double asc, double pie);
+    // Moves the current point so that a cusp label printed there stays inside the picture and
+    // clear of the tool strip.
+    void KeepLabelClear(const QString& text);
     void DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
         const CuspLongitudes& lon, CuspPoints& points);
     // Places the seventeen glyphs of one ring with the ladder and sets the red points.

@@ -77,6 +77,25 @@ void WheelBase::DrawSignRing(double asc, double pie)
     }
 }
 
+void WheelBase::KeepLabelClear(const QString& text)
+{
+    // In pixels of the surface: where the label would stand, moved inside the picture's edges and
+    // above the tool strip's place, so that neither cuts it (the strip may be shown later).
+    const QSize surface = surface_->ImageSize();
+    const double unitsX = surface_->ScaleWidth() / surface.width();
+    const double unitsY = surface_->ScaleHeight() / surface.height();
+    const double width = surface_->TextWidth(text) / std::fabs(unitsX);
+    const double height = surface_->TextHeight(text) / std::fabs(unitsY);
+    QRectF label(surface_->ToPixelX(surface_->CurrentX()), surface_->ToPixelY(surface_->CurrentY()),
+        width, height);
+    if (picTools && label.intersects(QRectF(picTools->geometry())))
+        label.moveBottom(picTools->geometry().top() - 1);
+    label.moveLeft(std::clamp(label.left(), 0.0, std::max(0.0, surface.width() - width - 1)));
+    label.moveTop(std::clamp(label.top(), 0.0, std::max(0.0, surface.height() - height - 1)));
+    surface_->SetCurrentX(surface_->FromPixelX(label.left()));
+    surface_->SetCurrentY(surface_->FromPixelY(label.top()));
+}
+
 void WheelBase::DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
     const CuspLongitudes& lon, CuspPoints& points)
 {
@@ -95,6 +114,7 @@ void WheelBase::DrawCusps(double asc, double pie, std::span<const CuspStyle> sty
             QString text = QString::fromUtf8(style.word);
             if (style.label == CuspLabel::WordAndDegrees)
                 text += QLatin1Char(' ') + platform::FormatFixed2(c);
+            KeepLabelClear(text);
             surface_->Print(text, platform::PrintEnd::Stay);
         }
         const WheelPoint p = PolarPoint(kPointRadius, a);

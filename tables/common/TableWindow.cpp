@@ -1,5 +1,6 @@
 #include "tables/common/TableWindow.h"
 
+#include "platform/FitFace.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -40,6 +43,8 @@ const char* const kLowMemory = "Черезвычайно мало памяти!"
 constexpr int kPrintLeftTwips = -50;
 // Pixels Qt keeps between a field's frame and its text on either side.
 constexpr int kFieldInnerMargin = 2;
+// Qt's own offset of a line edit's text inside its text margins.
+constexpr int kFieldMarginX = 2;
 
 QString CellName(const QString& array, int index)
 {
@@ -225,7 +230,7 @@ private:
         panel.midLineWidth = 0;
         panel.features = QStyleOptionFrame::None;
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-        const QString shown = table_.Shown(cell);
+        const QString shown = table_.PaintedText(cell);
         if (shown.isEmpty())
             return;
         // The text takes the room Qt keeps between the frame and the text (the frame line stays),
@@ -262,11 +267,8 @@ private:
         painter.setPen(fore);
         painter.drawText(rect,
             flags | (cell.style.wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight,
-            table_.Shown(cell));
+            table_.PaintedText(cell));
     }
-
-    // Qt's own offset of a line edit's text inside its text margins.
-    static constexpr int kFieldMarginX = 2;
 
     TableWindow& table_;
 };
@@ -371,11 +373,79 @@ QString TableWindow::Shown(const Cell& cell) const
                                  : platform::DisplayText(cell.style.fontName, cell.text);
 }
 
+int TableWindow::TextRoom(const Cell& cell) const
+{
+    if (cell.kind == CellKind::Field) {
+        // The panel's contents as the sheet paints a field, less the text's offset at both sides,
+        // so that a number keeps clear of the frame and of the next cell.
+        QStyleOptionFrame panel;
+        panel.initFrom(sheet_);
+        panel.rect = QRect(QPoint(), cell.pixels.size());
+        panel.lineWidth
+            = sheet_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, sheet_);
+        panel.midLineWidth = 0;
+        panel.features = QStyleOptionFrame::None;
+        const QRect contents = sheet_->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &panel, sheet_)
+                                   .adjusted(-kFieldInnerMargin, 0, kFieldInnerMargin, 0)
+                                   .intersected(panel.rect);
+        return contents.width() - 2 * kFieldMarginX;
+    }
+    int room = cell.pixels.width();
+    if (cell.style.border) {
+        const QFont font
+            = platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+                  .resolve(sheet_->font());
+        room -= 2 + QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
+    }
+    return room;
+}
+
 QFont TableWindow::FontOf(const Cell& cell) const
 {
-    // Resolved against the sheet's own font as a widget's font is against its parent's.
-    return platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
-        .resolve(sheet_->font());
+    // Resolved against the sheet's own font as a widget's font is against its parent's. A text
+    // wider than its cell shows narrower or smaller, by the rule of the controls; a wrapped one
+    // breaks its lines instead.
+    const auto font = [this, &cell](const QString& fontName, double points) {
+        return platform::ControlFont(fontName, points, cell.style.bold).resolve(sheet_->font());
+    };
+    const QString text = Shown(cell);
+    if (text.isEmpty() || cell.style.wordWrap)
+        return font(cell.style.fontName, cell.style.fontSize);
+    const int room = TextRoom(cell);
+    const auto fit = [&](const QString& part) -> std::optional<QFont> {
+        const auto width = [&font, &part](const QString& fontName, double points) {
+            return QFontMetricsF(font(fontName, points)).horizontalAdvance(part);
+        };
+        const platform::FittedFace face
+            = platform::FitFace(cell.style.fontName, cell.style.fontSize, room, width);
+        if (width(face.fontName, face.points) > room)
+            return std::nullopt;
+        return font(face.fontName, face.points);
+    };
+    if (const std::optional<QFont> whole = fit(text))
+        return *whole;
+    // A number no face holds with all its decimals shows at least two of them, whole, and as
+    // many more as its room takes (PaintedText); any other text keeps its face.
+    static const QRegularExpression number(QStringLiteral("^[ -]?[0-9]*\\.[0-9]{2}(?=[0-9])"));
+    const QRegularExpressionMatch head = number.match(text);
+    if (head.hasMatch()) {
+        if (const std::optional<QFont> twoDecimals = fit(head.captured()))
+            return *twoDecimals;
+    }
+    return font(cell.style.fontName, cell.style.fontSize);
+}
+
+QString TableWindow::PaintedText(const Cell& cell) const
+{
+    QString text = Shown(cell);
+    if (cell.style.wordWrap)
+        return text;
+    const QFontMetrics metrics(FontOf(cell));
+    const int room = TextRoom(cell);
+    while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
+        text.chop(1);
+    return text;
 }
 
 void TableWindow::Show(std::size_t index)

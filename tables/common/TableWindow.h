@@ -172,6 +172,15 @@ public:
     // The user entering a field: the window's editor put over it, with the keyboard focus. Null
     // for a label or a hidden cell.
     QLineEdit* EditCell(const QString& array, int index);
+    // The face a cell shows its text in: the cell's design face by the rule of the controls,
+    // narrower or smaller where the text is wider than the room it has (TextRoom).
+    QFont FontOf(const Cell& cell) const;
+    // The width in pixels a cell's text may take: a field's inside between its margins, a
+    // label's width inside its frame.
+    int TextRoom(const Cell& cell) const;
+    // The text a cell paints: its shown text, cut after the last whole character its room takes
+    // where no face holds it whole (a wrapped text whole, in lines).
+    QString PaintedText(const Cell& cell) const;
     // The editor and the cell it stands over; null and -1 while no field is being edited.
     QLineEdit* Editor() const { return editor_; }
     int EditedCell() const { return edited_; }
@@ -224,7 +233,6 @@ private:
     void Show(std::size_t cell);
     // The text a cell shows: what the user typed, else the written text in its painted form.
     QString Shown(const Cell& cell) const;
-    QFont FontOf(const Cell& cell) const;
     void StyleEditor(const Cell& cell);
     // Puts the editor over the cell (a visible field) and gives it the focus for this reason.
     QLineEdit* Edit(std::size_t cell, Qt::FocusReason reason);

@@ -66,10 +66,14 @@ constexpr double kGlyphSize = 12;
 constexpr int kParallels[] = { -60, -30, 0, 30, 60 };
 constexpr int kMeridians[] = { 0, 90, 180, 270, 360 };
 
+// Prints a text at its place, moved inside the map where the place would let the map's edge cut
+// it (a glyph at 359°, the label of the last meridian).
 void PrintAt(platform::PictureBox& pic, double x, double y, const QString& text)
 {
-    pic.SetCurrentX(x);
-    pic.SetCurrentY(y);
+    const double right = pic.ScaleLeft() + pic.ScaleWidth();
+    const double bottom = pic.ScaleTop() + pic.ScaleHeight(); // y runs up
+    pic.SetCurrentX(std::clamp(x, pic.ScaleLeft(), std::max(pic.ScaleLeft(), right - pic.TextWidth(text))));
+    pic.SetCurrentY(std::clamp(y, std::min(pic.ScaleTop(), bottom + pic.TextHeight(text)), pic.ScaleTop()));
     pic.Print(text);
 }
 

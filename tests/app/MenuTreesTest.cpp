@@ -22,6 +22,7 @@
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
+#include "databases/TownEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -443,3 +444,55 @@ TEST_F(MenuTreesTest, TheWindowListFollowsOneSeparator)
 }
 
 } // namespace
+
+// The frame's menus follow the active visible child: the town base opened from the main window
+// and closed unchanged (unloaded), then a chart window opened and closed, each leave the main
+// window's own menus, never the base's nor an empty bar.
+TEST_F(MenuTreesTest, TheFramesMenusComeBackAfterTheBaseAndAChartGo)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    const QList<QAction*> own = main.menuBar()->actions();
+    ASSERT_FALSE(own.isEmpty());
+    QWidget* base = Opened("TownEdit");
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(main.menuBar()->actions(), own) << "the base's menus are in the frame";
+    auto* exit = base->findChild<QAction*>(QStringLiteral("mnuDatabaseExit"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(main.menuBar()->actions(), own) << "after the base";
+
+    ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click());
+    QApplication::processEvents();
+    QMdiSubWindow* chart = platform::Forms::MdiArea()->activeSubWindow();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NE(main.menuBar()->actions(), own) << "the chart's menus are in the frame";
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(main.menuBar()->actions(), own) << "after the chart";
+
+    // A changed base answered "Нет" is hidden; a chart opened and closed after it likewise.
+    auto* changed = qobject_cast<databases::TownEdit*>(Opened("TownEdit"));
+    ASSERT_NE(changed, nullptr);
+    changed->SetField(0, databases::kTownName, QStringLiteral("Б"));
+    ASSERT_TRUE(changed->Modified());
+    {
+        const platform::ScopedMsgBoxResponder no(
+            [](const platform::MsgBoxRequest&) { return platform::MsgResult::No; });
+        changed->mnuDatabaseExit->trigger();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(main.menuBar()->actions(), own) << "after the changed base";
+    ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click());
+    QApplication::processEvents();
+    chart = platform::Forms::MdiArea()->activeSubWindow();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->widget()->objectName(), QStringLiteral("CirChart"));
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(main.menuBar()->actions(), own) << "after the second chart";
+}

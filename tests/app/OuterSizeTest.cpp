@@ -5,6 +5,7 @@
 #include "common/Fixture.h"
 
 #include "SampleChart.h"
+#include "TextFit.h"
 #include "app/Composition.h"
 #include "core/ChartState.h"
 #include "platform/CommonDialog.h"
@@ -21,7 +22,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -123,13 +126,24 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
                 << "the window manager drew no frame";
         }
         QApplication::processEvents();
-        if (record.size == shell::DesignSize::Outer) {
+        // A window narrower than its caption needs in the title bar is made wider, as wide as
+        // the caption needs; its height stays.
+        const QSize measured
+            = record.size == shell::DesignSize::Outer ? window->frameGeometry().size() : form->size();
+        const bool widened = window->isWindow()
+            && platform::CaptionWidth(window)
+                > (record.size == shell::DesignSize::Outer
+                        ? design.width()
+                        : design.width() + window->frameGeometry().width() - window->width());
+        if (record.size == shell::DesignSize::Outer)
             ++outer;
-            EXPECT_EQ(Text(window->frameGeometry().size()), Text(design))
-                << (window->isWindow() ? "top-level window" : "child window");
-        } else {
+        else
             ++client;
-            EXPECT_EQ(Text(form->size()), Text(design))
+        if (widened) {
+            EXPECT_EQ(measured.height(), design.height());
+            EXPECT_GE(window->frameGeometry().width(), platform::CaptionWidth(window));
+        } else {
+            EXPECT_EQ(Text(measured), Text(design))
                 << (window->isWindow() ? "top-level window" : "child window");
         }
         platform::Forms::Unload(form);
@@ -137,6 +151,30 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
     }
     EXPECT_GT(outer, 0);
     EXPECT_GT(client, 0);
+}
+
+TEST_F(OuterSizeTest, CaptionsShowWholeInTheTitleBars)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    platform::ScopedDialogResponder cancel(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    for (const shell::FormRecord& record : shell::RegisteredForms()) {
+        SCOPED_TRACE(record.form);
+        QWidget* form = Open(record);
+        ASSERT_NE(form, nullptr);
+        QWidget* window = platform::Forms::WindowOf(form);
+        if (window->isWindow()) {
+            ASSERT_TRUE(WaitFor([window] { return Framed(window) && window->isVisible(); }))
+                << "the window manager drew no frame";
+        }
+        // The window is widened once the window manager's title bar is known.
+        WaitFor([window] { return !tools::CaptionCut(window); });
+        const std::optional<QString> cut = tools::CaptionCut(window);
+        EXPECT_FALSE(cut.has_value()) << cut.value_or(QString()).toStdString();
+        platform::Forms::Unload(form);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

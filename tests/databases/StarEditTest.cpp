@@ -3,9 +3,13 @@
 #include "databases/StarEdit.h"
 #include "platform/CommonDialog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+
+#include <vector>
 
 namespace {
 
@@ -200,3 +204,49 @@ TEST_F(StarEditTest, ExitAndTheFrameAskOnceAndAFailedSaveKeepsTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// Every object alive in the program: the top-level widgets and all they own.
+int LiveObjects()
+{
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        count += 1 + static_cast<int>(top->findChildren<QObject*>().size());
+    return count;
+}
+
+// The windows closed are deleted, with whatever their deletion posts in turn.
+void FlushDeletes()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// Opening and closing the window again and again keeps nothing behind: after the first round
+// the program holds as many objects and loaded windows as before it.
+TEST_F(StarEditTest, OpeningAndClosingAgainKeepsNothingBehind)
+{
+    WriteFile(Here("stars.str"), "Альдебаран\r\n69.79\r\n1\r\n");
+    std::vector<int> objects;
+    std::vector<qsizetype> forms;
+    for (int round = 0; round < 4; ++round) {
+        StarEdit::ShowDialog();
+        StarEdit* w = platform::Forms::DefaultIfLoaded<StarEdit>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        w->mnuFileExit->trigger();
+        FlushDeletes();
+        ASSERT_EQ(platform::Forms::DefaultIfLoaded<StarEdit>(), nullptr) << round;
+        objects.push_back(LiveObjects());
+        forms.push_back(platform::Forms::Loaded().size());
+    }
+    for (std::size_t round = 1; round < objects.size(); ++round) {
+        EXPECT_EQ(objects[round], objects[0]) << round;
+        EXPECT_EQ(forms[round], forms[0]) << round;
+    }
+}

@@ -13,10 +13,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 
@@ -423,4 +425,55 @@ TEST_F(TownEditTest, TheMainWindowsMenusComeBackWhenTheBaseWindowGoes)
     }
 }
 
+// An unchanged base is unloaded by "&Закрыть", its menus with it.
+TEST_F(TownEditTest, TheMainWindowsMenusComeBackWhenAnUnchangedBaseIsUnloaded)
+{
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    const QList<QAction*> own = main.menuBar()->actions();
+    TownEdit& w = Loaded(AppFile("unchanged.twn"), TownBytes("0", { "A" }));
+    ASSERT_NE(main.menuBar()->actions(), own);
+    w.mnuDatabaseExit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TownEdit::SharedIfLoaded(), nullptr);
+    EXPECT_EQ(main.menuBar()->actions(), own);
+}
+
 } // namespace
+
+namespace {
+
+QRect GlobalRect(const QWidget* w)
+{
+    return { w->mapToGlobal(QPoint(0, 0)), w->size() };
+}
+
+} // namespace
+
+// The town window opened from the new-chart dialog's button is not hidden under the dialog: its
+// "<<<" and its "Пояс" column stay in sight.
+TEST_F(TownEditTest, TheAskingDialogLeavesTheSendButtonAndTheZoneInSight)
+{
+    shell::Main& main = shell::MainWindow();
+    main.setGeometry(0, 0, 1600, 1000);
+    main.show();
+    shell::NewHoro& dialog = shell::NewHoro::Instance();
+    platform::Forms::Show(&dialog);
+    dialog.move(main.geometry().topLeft() + QPoint(20, 40));
+    QCoreApplication::processEvents();
+    // What the dialog's button runs: the town command with the dialog as the receiver.
+    TownEdit::ShowShared(QString::fromLatin1(shell::kTownToNewHoro));
+    QCoreApplication::processEvents();
+    TownEdit* w = TownEdit::SharedIfLoaded();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(dialog.isVisible());
+    const QRect over = dialog.frameGeometry();
+    EXPECT_FALSE(over.intersects(GlobalRect(w->btnIn))) << "<<<";
+    const QHeaderView* header = w->grid->horizontalHeader();
+    const int zone = databases::kTownZone;
+    const QRect column(header->mapToGlobal(QPoint(header->sectionViewportPosition(zone), 0)),
+        QSize(header->sectionSize(zone), header->height()));
+    EXPECT_FALSE(over.intersects(column)) << "Пояс";
+}

@@ -27,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 
@@ -449,6 +451,33 @@ TEST_F(FrmBlankTest, CreateMakesTheChartOfTheShowingWindowCurrentAgain)
     SetChart(Moscow());
     const shell::StatusFigures sign = shell::CalculateStatus(shell::StatusBasis::Sign);
     EXPECT_EQ(Row(ops, 260).at(0).text, sign.totals[0]);
+}
+
+// "Создать " leaves the wheel that asked for the report the active window: the report's hidden
+// calculator windows, loaded and unloaded on the way, hand the activation to no other child.
+TEST_F(FrmBlankTest, CreateLeavesTheAskingWheelActive)
+{
+    QMdiArea* area = platform::Forms::MdiArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click());
+    QMdiSubWindow* first = area->activeSubWindow();
+    SetChart(Other());
+    ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click());
+    QMdiSubWindow* asking = area->activeSubWindow();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(asking, nullptr);
+    ASSERT_NE(asking, first);
+    auto* item = asking->widget()->findChild<QAction*>(QStringLiteral("mnuBlankCreate"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    FrmBlank* blank = platform::Forms::DefaultIfLoaded<FrmBlank>();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(area->activeSubWindow(), asking) << "shown";
+    ASSERT_TRUE(Generate(*blank, Out(QStringLiteral("active.pdf"))));
+    EXPECT_EQ(area->activeSubWindow(), asking) << "written";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), asking);
 }
 
 TEST_F(FrmBlankTest, CancelInTheSaveDialogWritesAndDeletesNothing)

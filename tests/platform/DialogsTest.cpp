@@ -5,13 +5,18 @@
 #include "platform/Text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QListView>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -127,6 +132,63 @@ TEST(CommonDialogTest, FileDialogSpeaksRussianInAnyLocale)
 
     EXPECT_EQ(DecimalSeparator(), QStringLiteral("."));
     EXPECT_EQ(FormatFixed2(1234.5), QStringLiteral("1234.50"));
+}
+
+// At its default size the file list showed "15.12.2…6 02:21" and "63 …йты", the side bar "Ком…":
+// every text of the size, type and date columns and of the side bar shows whole.
+TEST(CommonDialogTest, FileDialogShowsItsColumnsWholeAtItsDefaultSize)
+{
+    ASSERT_TRUE(InstallQtTranslations()) << "Qt's Russian translations are not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("карты")));
+    WriteText(dir.filePath(QStringLiteral("заметки.txt")), QByteArray(63, 'x')); // bytes
+    WriteText(dir.filePath(QStringLiteral("длинные.txt")), QByteArray(3000, 'x')); // kilobytes
+
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::Open;
+    request.title = QStringLiteral("Открыть файл");
+    request.filter = QStringLiteral("Все|*.*");
+    request.initDir = dir.path();
+    // A desktop's face is often larger than the test platform's: the widths follow the face.
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() * 1.25);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
+    dialog->show();
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel* model = list->model();
+    QDeadlineTimer deadline(5000);
+    while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(model->rowCount(list->rootIndex()), 3);
+    QCoreApplication::processEvents();
+
+    // The view's own margins around a cell's text: the focus frame's at both sides.
+    const int margin
+        = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < 3; ++row) {
+        for (int column : { 1, 3 }) { // size and date
+            const QString text = model->index(row, column, list->rootIndex()).data().toString();
+            EXPECT_LE(metrics.horizontalAdvance(text) + margin, list->header()->sectionSize(column))
+                << column << ": " << text.toStdString();
+        }
+    }
+    auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    const QAbstractItemModel* places = sidebar->model();
+    for (int row = 0; row < places->rowCount(); ++row) {
+        const QModelIndex place = places->index(row, 0);
+        const QRect room = sidebar->visualRect(place);
+        const int needs = sidebar->iconSize().width()
+            + QFontMetrics(sidebar->font()).horizontalAdvance(place.data().toString()) + 2 * margin;
+        EXPECT_LE(needs, sidebar->viewport()->width())
+            << place.data().toString().toStdString() << " in " << room.width();
+    }
 }
 
 TEST(CommonDialogTest, SaveAppliesTheDefaultExtensionAndCancelEmptiesTheName)

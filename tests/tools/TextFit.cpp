@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
+#include "platform/PictureBox.h"
 #include "tables/common/TableWindow.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QVariant>
 
 #include <algorithm>
@@ -85,7 +88,9 @@ int Advance(const QFont& font, const QString& text)
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
 }
 
-std::optional<Cut> FieldCut(QLineEdit* field)
+// A field's text must show whole up to its two decimals; a table's painted field shows its
+// number whole (whole).
+std::optional<Cut> FieldCut(QLineEdit* field, bool whole = false)
 {
     const QString text = field->displayText();
     if (text.isEmpty())
@@ -98,7 +103,8 @@ std::optional<Cut> FieldCut(QLineEdit* field)
     const int has
         = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width()
         - margins.left() - margins.right() - 2 * kLineEditMargin;
-    const int needs = QFontMetrics(field->font()).horizontalAdvance(NeededPart(text));
+    const int needs
+        = QFontMetrics(field->font()).horizontalAdvance(whole ? text : NeededPart(text));
     if (needs <= has)
         return std::nullopt;
     return Cut { NameOf(field), IndexOf(field), needs, has, text };
@@ -256,6 +262,94 @@ void TableCuts(QTableView* table, QList<Cut>& cuts)
     }
 }
 
+// The column headings of a grid or a list in columns: each section's text, in the heading's
+// font, with the style's margins at both sides (and the sort mark where one shows).
+void HeaderCuts(QHeaderView* header, QList<Cut>& cuts)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->orientation() != Qt::Horizontal)
+        return;
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int mark = header->isSortIndicatorShown()
+        ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin / 2
+        : 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const QString text = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const int needs = QFontMetrics(header->font()).horizontalAdvance(text) + margin
+            + (header->sortIndicatorSection() == c ? mark : 0);
+        const int has = header->sectionSize(c);
+        if (needs > has) {
+            QWidget* owner = header->parentWidget() ? header->parentWidget() : header;
+            cuts.append({ NameOf(owner), QStringLiteral("heading %1").arg(c), needs, has, text });
+        }
+    }
+}
+
+// A list in columns (the files of a file dialog): the texts of its rows, column by column; the
+// first column also holds the item's picture.
+void TreeCuts(QTreeView* tree, QList<Cut>& cuts)
+{
+    const QAbstractItemModel* model = tree->model();
+    if (!model)
+        return;
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QModelIndex root = tree->rootIndex();
+    for (int c = 0; c < model->columnCount(root); ++c) {
+        if (tree->isColumnHidden(c))
+            continue;
+        int has = tree->columnWidth(c) - margin;
+        if (c == 0)
+            has -= tree->iconSize().isValid() ? tree->iconSize().width() + 4
+                                              : tree->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            const QModelIndex index = model->index(r, c, root);
+            const QString text = index.data().toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const int needs = QFontMetrics(font.isValid() ? font.value<QFont>() : tree->font())
+                                  .horizontalAdvance(text);
+            if (needs > has)
+                cuts.append(
+                    { NameOf(tree), QStringLiteral("%1,%2").arg(r).arg(c), needs, has, text });
+        }
+    }
+}
+
+// Texts printed into a picture: their letters lie inside the surface they were drawn on, and no
+// strip or panel shown over the picture covers them.
+void PictureCuts(platform::PictureBox* picture, QList<Cut>& cuts)
+{
+    for (const platform::DrawOp& op : picture->Recording()) {
+        if (op.kind != platform::DrawOp::Kind::Print || op.inkPixels.isEmpty())
+            continue;
+        // A strip or panel that floats over the picture hides what lies under it.
+        for (QWidget* over : picture->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect covered = over->geometry().intersected(op.inkPixels);
+            if (over->isVisibleTo(picture) && !covered.isEmpty())
+                cuts.append({ NameOf(picture),
+                    QStringLiteral("text at %1,%2 under %3")
+                        .arg(op.inkPixels.left())
+                        .arg(op.inkPixels.top())
+                        .arg(NameOf(over)),
+                    op.inkPixels.width(), op.inkPixels.width() - covered.width(), op.text });
+        }
+        const QRect surface(QPoint(0, 0), op.surfacePixels);
+        if (surface.contains(op.inkPixels))
+            continue;
+        const QRect inside = surface.intersected(op.inkPixels);
+        const bool across = op.inkPixels.left() < 0 || op.inkPixels.right() > surface.right();
+        cuts.append({ NameOf(picture),
+            QStringLiteral("text at %1,%2").arg(op.inkPixels.left()).arg(op.inkPixels.top()),
+            across ? op.inkPixels.width() : op.inkPixels.height(),
+            across ? inside.width() : inside.height(), op.text });
+    }
+}
+
 } // namespace
 
 QString NeededPart(const QString& text)
@@ -298,13 +392,23 @@ void CheckVisible(QWidget* form, QList<Cut>& cuts)
             }
         } else if (auto* tabs = qobject_cast<QTabBar*>(w))
             add(TabsCut(tabs));
-        else if (auto* table = qobject_cast<QTableView*>(w))
+        else if (auto* table = qobject_cast<QTableView*>(w)) {
             TableCuts(table, cuts);
+            if (!table->horizontalHeader()->isHidden())
+                HeaderCuts(table->horizontalHeader(), cuts);
+        } else if (auto* tree = qobject_cast<QTreeView*>(w)) {
+            TreeCuts(tree, cuts);
+            if (!tree->header()->isHidden())
+                HeaderCuts(tree->header(), cuts);
+        }
+        else if (auto* picture = qobject_cast<platform::PictureBox*>(w))
+            PictureCuts(picture, cuts);
     }
 }
 
-// A table's cells are painted, not widgets. A field is measured on the window's editor put over
-// it (the editor takes the field's place, font and text); a label by its painted text.
+// A table's cells are painted, not widgets: each is measured by what the table paints in it, in
+// the face it paints it in, against the room the text has inside the cell. A number may end
+// after two decimals where its room ends, on a whole character.
 void TableCellCuts(QWidget* form, QList<Cut>& cuts)
 {
     auto* table = qobject_cast<tables::TableWindow*>(form);
@@ -312,44 +416,29 @@ void TableCellCuts(QWidget* form, QList<Cut>& cuts)
         table = form->findChild<tables::TableWindow*>();
     if (!table)
         return;
-    QLineEdit* editor = nullptr;
     for (std::size_t k = 0; k < table->Cells().size(); ++k) {
         const tables::TableWindow::Cell cell = table->Cells()[k];
         if (!cell.visible || cell.text.isEmpty())
             continue;
         const QString index = QString::number(cell.index);
-        if (cell.kind == tables::CellKind::Field) {
-            editor = table->EditCell(cell.array, cell.index);
-            if (std::optional<Cut> cut = editor ? FieldCut(editor) : std::nullopt) {
-                cut->name = cell.array;
-                cut->index = index;
-                cuts.append(*cut);
-            }
-            continue;
-        }
-        const QFont font
-            = platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
-                  .resolve(table->Client()->font());
+        const QFont font = table->FontOf(cell);
         const QString text = platform::DisplayText(cell.style.fontName, cell.text);
-        QRect room = cell.pixels;
-        if (cell.style.border) {
-            room.adjust(1, 1, -1, -1);
-            room.setLeft(room.left() + QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2);
-        }
         if (cell.style.wordWrap) {
             const QRect needs = QFontMetrics(font).boundingRect(
-                QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
-            if (needs.height() > room.height())
-                cuts.append({ cell.array, index, needs.height(), room.height(),
+                QRect(0, 0, table->TextRoom(cell), 1 << 20), Qt::TextWordWrap, text);
+            if (needs.height() > cell.pixels.height())
+                cuts.append({ cell.array, index, needs.height(), cell.pixels.height(),
                     text + QStringLiteral(" (lines)") });
             continue;
         }
-        const int needs = QFontMetrics(font).horizontalAdvance(text);
-        if (needs > room.width())
-            cuts.append({ cell.array, index, needs, room.width(), text });
+        const QString painted = table->PaintedText(cell);
+        const int needs = QFontMetrics(font).horizontalAdvance(painted);
+        const int has = table->TextRoom(cell);
+        if (needs > has || !painted.startsWith(NeededPart(text)))
+            cuts.append({ cell.array, index,
+                std::max(needs, QFontMetrics(font).horizontalAdvance(NeededPart(text))), has,
+                text });
     }
-    if (editor)
-        editor->clearFocus();
 }
 
 } // namespace

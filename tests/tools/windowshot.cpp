@@ -4,7 +4,7 @@
 //
 //   windowshot WINDOW out=FILE.png date=YYYY-MM-DD time=HH:MM zone=Z lat=DEG lon=DEG
 //              [house=CODE] [ayanamsa=1..4] [second=YYYY-MM-DD,HH:MM,ZONE,LAT,LON] [arc=DEG]
-//              [direction=YYYY-MM-DD,HH:MM] [fit=1]
+//              [direction=YYYY-MM-DD,HH:MM] [fit=1] [hold=SECONDS]
 //
 // WINDOW is a registered form name (CirChart, CirHelio, Transit, ...); --list prints them all. The
 // chart is computed as the program does: the fields go into the new-chart dialog, its natal
@@ -18,6 +18,8 @@
 // line: name=text, or name(index)=text for an item of a control array (the "index" property),
 // a list item or a table cell (row,column). fit=1 checks that every control shows its text whole
 // (TextFit.h) and lists on stderr each one that does not, one a line after "cut: ".
+// hold= keeps the window open that many seconds before the checks, so that it can be looked at on
+// a display of its own (QT_QPA_PLATFORM=xcb under a window manager).
 // Exit codes: 0 done, 1 unknown window or failure (message on stderr), 2 bad arguments, 3 a
 // text is cut (fit=1).
 
@@ -41,6 +43,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -208,7 +211,7 @@ int main(int argc, char** argv)
     const auto usage = [] {
         std::fprintf(stderr,
             "usage: windowshot WINDOW out=FILE.png %s\n"
-            "       [arc=DEG] [direction=YYYY-MM-DD,HH:MM] [fit=1]\n"
+            "       [arc=DEG] [direction=YYYY-MM-DD,HH:MM] [fit=1] [hold=SECONDS]\n"
             "       windowshot --list\n",
             tools::kChartArgumentsUsage);
         return 2;
@@ -224,7 +227,7 @@ int main(int argc, char** argv)
         return usage();
     const std::string windowName = args.front();
     args.erase(args.begin());
-    const auto chart = tools::ParseChartArguments(args, { "out", "arc", "direction", "fit" });
+    const auto chart = tools::ParseChartArguments(args, { "out", "arc", "direction", "fit", "hold" });
     if (!chart || !chart->extra.count("out") || chart->extra.at("out").empty())
         return usage();
     bool fit = false;
@@ -232,6 +235,13 @@ int main(int argc, char** argv)
         if (it->second != "1")
             return usage();
         fit = true;
+    }
+    int holdMs = 0;
+    if (auto it = chart->extra.find("hold"); it != chart->extra.end()) {
+        const auto value = core::StrictNumber(it->second);
+        if (!value || *value < 0)
+            return usage();
+        holdMs = static_cast<int>(*value * 1000);
     }
     std::optional<double> arc;
     if (auto it = chart->extra.find("arc"); it != chart->extra.end()) {
@@ -295,6 +305,12 @@ int main(int argc, char** argv)
     if (!form)
         return Fail(QStringLiteral("the window \"%1\" did not open").arg(window->form));
     QApplication::processEvents();
+    if (holdMs > 0) {
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < holdMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 
     const QString out = QString::fromStdString(chart->extra.at("out"));
     QWidget* shown = platform::Forms::WindowOf(form);
@@ -306,6 +322,11 @@ int main(int argc, char** argv)
     const QString caption
         = shown->windowTitle().isEmpty() ? form->windowTitle() : shown->windowTitle();
     std::printf("%s\n", caption.toUtf8().constData());
+    // A window of its own is as wide as its caption needs in the title bar; the check lets such
+    // a window be wider than its design by that much.
+    if (shown->isWindow() && !shown->windowTitle().isEmpty())
+        std::fprintf(stderr, "caption needs: %d\n",
+            platform::CaptionWidth(shown) - (shown->frameGeometry().width() - shown->width()));
     PrintDrawing(form);
     PrintControls(form);
     std::fflush(stdout);

@@ -221,7 +221,11 @@ public:
 
 // The control a cell of this style was shown as: a read-only line edit or a label, styled as the
 // cell, on a white client area of the same size.
-QImage ControlImage(tables::CellKind kind, const CellStyle& style, const QString& text, bool fit)
+// The text is what the cell paints, in the face it paints it in: a text too wide for its cell
+// shows narrower or smaller, a number that no face holds up to the last whole character it has
+// room for.
+QImage ControlImage(tables::CellKind kind, const CellStyle& style, const QString& painted,
+    const QFont& face, bool fit)
 {
     QWidget client;
     client.setFixedSize(100, 60);
@@ -230,7 +234,7 @@ QImage ControlImage(tables::CellKind kind, const CellStyle& style, const QString
     white.setColor(QPalette::Window, Qt::white);
     client.setPalette(white);
     QWidget* control = nullptr;
-    const QString shown = platform::DisplayText(style.fontName, text);
+    const QString& shown = painted;
     QPalette palette = client.palette();
     if (kind == tables::CellKind::Field) {
         auto* field = new QLineEdit(&client);
@@ -257,7 +261,7 @@ QImage ControlImage(tables::CellKind kind, const CellStyle& style, const QString
         control = label;
     }
     client.setFont(platform::ControlFont(CellStyle {}.fontName, CellStyle {}.fontSize));
-    control->setFont(platform::ControlFont(style.fontName, style.fontSize, style.bold));
+    control->setFont(face);
     control->setGeometry(platform::TwipsToPixels(OneCell::kPlace));
     if (fit)
         control->resize(control->sizeHint().width(), control->height());
@@ -288,6 +292,7 @@ TEST_F(TableWindowTest, APaintedCellLooksAsTheControlItStandsFor)
     } cases[] = {
         { "field that fits", CellKind::Field, plain, " 12.5" },
         { "field too narrow for its text", CellKind::Field, plain, " 103.919256" },
+        { "field too narrow for all its decimals", CellKind::Field, plain, " 103.9192567890123" },
         { "glyph field", CellKind::Field, glyph, "A Q" },
         { "teal field", CellKind::Field, teal, "" },
         { "bold Arial field", CellKind::Field, arial, "Ян" },
@@ -299,8 +304,21 @@ TEST_F(TableWindowTest, APaintedCellLooksAsTheControlItStandsFor)
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         OneCell table(c.kind, c.style, text, c.fit);
+        // What shows is whole: the text, or a number up to two decimals at least, cut after a
+        // whole character.
+        const QString shown = table.PaintedText(table.CellOf(c.kind));
+        EXPECT_TRUE(platform::DisplayText(c.style.fontName, text).startsWith(shown)) << c.name;
+        if (!c.style.wordWrap) {
+            EXPECT_LE(QFontMetrics(table.FontOf(table.CellOf(c.kind))).horizontalAdvance(shown),
+                table.TextRoom(table.CellOf(c.kind)))
+                << c.name;
+        }
+        EXPECT_GE(
+            shown.size(), std::min<qsizetype>(text.size(), text.indexOf(QLatin1Char('.')) + 3))
+            << c.name;
         const QImage painted = table.WindowImage();
-        const QImage control = ControlImage(c.kind, c.style, text, c.fit);
+        const QImage control = ControlImage(c.kind, c.style,
+            table.PaintedText(table.CellOf(c.kind)), table.FontOf(table.CellOf(c.kind)), c.fit);
         ASSERT_EQ(painted.size(), control.size()) << c.name;
         int differ = 0;
         for (int y = 0; y < painted.height(); ++y)

@@ -47,15 +47,20 @@ TEST_F(SkyMapTest, EquatorialMapPlacesGlyphsAndGrid)
         = QStringLiteral("Космическая карта (экваториальная система координат) [Анна]");
     EXPECT_EQ(map->windowTitle(), caption);
     EXPECT_EQ(PrintedAt(pic, caption), std::vector<QPointF> { QPointF(5, 85) });
-    // The Sun at 0 stands with its top left corner at (-2, 3), partly beyond the left edge.
-    EXPECT_EQ(PrintedAt(pic, QStringLiteral("A")), std::vector<QPointF> { QPointF(-2, 3) });
+    // The Sun at 0 would stand with its top left corner at (-2, 3), partly beyond the left edge;
+    // it is moved inside, against the edge.
+    EXPECT_EQ(PrintedAt(pic, QStringLiteral("A")), std::vector<QPointF> { QPointF(0, 3) });
     const std::vector<QPointF> moon = PrintedAt(pic, QStringLiteral("B"));
     ASSERT_EQ(moon.size(), 1u);
     EXPECT_NEAR(moon[0].x(), 198.465 - 2, 1e-3);
     EXPECT_NEAR(moon[0].y(), -7.81943 + 3, 1e-4);
-    // Numbers print as number text and a blank; the meridian 360's label stands beyond the edge.
+    // Numbers print as number text and a blank; the meridian 360's label, whose place (362, 89)
+    // lies beyond the right edge, ends at the edge.
     EXPECT_EQ(PrintedAt(pic, QStringLiteral("-60 ")), std::vector<QPointF> { QPointF(0, -62) });
-    EXPECT_EQ(PrintedAt(pic, QStringLiteral(" 360 ")), std::vector<QPointF> { QPointF(362, 89) });
+    const std::vector<QPointF> last = PrintedAt(pic, QStringLiteral(" 360 "));
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_NEAR(last[0].x(), 360 - 12.273, 1e-3); // 12.273: the label's width in the grid's face
+    EXPECT_EQ(last[0].y(), 89);
     // Rahu, Ketu, Lilith and Selena are not drawn.
     for (const char* glyph : { "M", "N", "O", "P" })
         EXPECT_TRUE(PrintedAt(pic, QString::fromLatin1(glyph)).empty()) << glyph;

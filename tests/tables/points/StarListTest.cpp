@@ -6,6 +6,7 @@
 #include "tables/points/PointBodies.h"
 #include "tables/points/StarList.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -227,3 +228,52 @@ TEST_F(StarListTest, ShippedCatalogue)
 }
 
 } // namespace
+
+namespace {
+
+// Every object alive in the program: the top-level widgets and all they own.
+int LiveObjects()
+{
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        count += 1 + static_cast<int>(top->findChildren<QObject*>().size());
+    return count;
+}
+
+// The windows closed are deleted, with whatever their deletion posts in turn.
+void FlushDeletes()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// Opening and closing the list again and again keeps nothing behind: after the first round the
+// program holds as many objects and loaded windows as before it.
+TEST_F(StarListTest, OpeningAndClosingAgainKeepsNothingBehind)
+{
+    WriteStars(QStringLiteral("stars.str"),
+        { { QStringLiteral("Альфа"), QStringLiteral("359.5"), QStringLiteral("1") } });
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    std::vector<int> objects;
+    std::vector<qsizetype> forms;
+    for (int round = 0; round < 4; ++round) {
+        tables::ShowStarList();
+        const QList<QWidget*> loaded = platform::Forms::Loaded();
+        ASSERT_FALSE(loaded.isEmpty());
+        auto* list = qobject_cast<StarList*>(loaded.back());
+        ASSERT_NE(list, nullptr) << round;
+        ASSERT_TRUE(platform::Forms::WindowOf(list)->close()) << round;
+        FlushDeletes();
+        objects.push_back(LiveObjects());
+        forms.push_back(platform::Forms::Loaded().size());
+    }
+    for (std::size_t round = 1; round < objects.size(); ++round) {
+        EXPECT_EQ(objects[round], objects[0]) << round;
+        EXPECT_EQ(forms[round], forms[0]) << round;
+    }
+}
