@@ -262,6 +262,10 @@ void RecordGrid::mousePressEvent(QMouseEvent* event)
 
 bool RecordGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    // A field being destroyed still sends its last events through here, when it is no longer a
+    // line edit: it is asked first, so the guarded pointer is never read as one.
+    if (!qobject_cast<QLineEdit*>(watched))
+        return QTableView::eventFilter(watched, event);
     // The window's menu shortcuts (Ctrl+A adds a record, Ctrl+X leaves) come before the field's
     // own editing keys.
     if (watched == editor_ && event->type() == QEvent::ShortcutOverride) {
