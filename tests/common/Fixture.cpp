@@ -11,6 +11,7 @@
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -111,4 +112,20 @@ ScopedFullDisk::~ScopedFullDisk()
     limit.rlim_cur = previousLimit_;
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler_);
+}
+
+int LiveObjectCount()
+{
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        count += 1 + static_cast<int>(top->findChildren<QObject*>().size());
+    return count;
+}
+
+void FlushDeletions()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }

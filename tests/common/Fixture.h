@@ -13,6 +13,11 @@
 // that no deferred deletion reaches into the next test.
 void ResetProcessState();
 
+// Every object alive in the program: the top-level widgets and all they own.
+int LiveObjectCount();
+// The windows closed are deleted, with whatever their deletion posts in turn.
+void FlushDeletions();
+
 class VelmarTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -205,28 +205,6 @@ TEST_F(StarEditTest, ExitAndTheFrameAskOnceAndAFailedSaveKeepsTheWindow)
 
 } // namespace
 
-namespace {
-
-// Every object alive in the program: the top-level widgets and all they own.
-int LiveObjects()
-{
-    int count = 0;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        count += 1 + static_cast<int>(top->findChildren<QObject*>().size());
-    return count;
-}
-
-// The windows closed are deleted, with whatever their deletion posts in turn.
-void FlushDeletes()
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-} // namespace
-
 // Opening and closing the window again and again keeps nothing behind: after the first round
 // the program holds as many objects and loaded windows as before it.
 TEST_F(StarEditTest, OpeningAndClosingAgainKeepsNothingBehind)
@@ -240,9 +218,9 @@ TEST_F(StarEditTest, OpeningAndClosingAgainKeepsNothingBehind)
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
         w->mnuFileExit->trigger();
-        FlushDeletes();
+        FlushDeletions();
         ASSERT_EQ(platform::Forms::DefaultIfLoaded<StarEdit>(), nullptr) << round;
-        objects.push_back(LiveObjects());
+        objects.push_back(LiveObjectCount());
         forms.push_back(platform::Forms::Loaded().size());
     }
     for (std::size_t round = 1; round < objects.size(); ++round) {

@@ -229,28 +229,6 @@ TEST_F(StarListTest, ShippedCatalogue)
 
 } // namespace
 
-namespace {
-
-// Every object alive in the program: the top-level widgets and all they own.
-int LiveObjects()
-{
-    int count = 0;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        count += 1 + static_cast<int>(top->findChildren<QObject*>().size());
-    return count;
-}
-
-// The windows closed are deleted, with whatever their deletion posts in turn.
-void FlushDeletes()
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-} // namespace
-
 // Opening and closing the list again and again keeps nothing behind: after the first round the
 // program holds as many objects and loaded windows as before it.
 TEST_F(StarListTest, OpeningAndClosingAgainKeepsNothingBehind)
@@ -268,8 +246,8 @@ TEST_F(StarListTest, OpeningAndClosingAgainKeepsNothingBehind)
         auto* list = qobject_cast<StarList*>(loaded.back());
         ASSERT_NE(list, nullptr) << round;
         ASSERT_TRUE(platform::Forms::WindowOf(list)->close()) << round;
-        FlushDeletes();
-        objects.push_back(LiveObjects());
+        FlushDeletions();
+        objects.push_back(LiveObjectCount());
         forms.push_back(platform::Forms::Loaded().size());
     }
     for (std::size_t round = 1; round < objects.size(); ++round) {
