@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -87,7 +88,7 @@ private:
         if (!window->isWindow() || window->windowTitle().isEmpty()
             || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             return;
-        const int frame = window->frameGeometry().width() - window->width();
+        const int frame = FrameRect(window).width() - window->width();
         const int needs = CaptionWidth(window) - frame;
         if (window->maximumWidth() < needs)
             window->setMaximumWidth(needs);
@@ -285,7 +286,7 @@ protected:
             auto* window = static_cast<QWidget*>(watched);
             if (const QScreen* screen = window->screen()) {
                 const QRect free = screen->availableGeometry();
-                const QSize size = window->frameGeometry().size();
+                const QSize size = FrameRect(window).size();
                 window->move(free.left() + std::max(0, (free.width() - size.width()) / 2),
                     free.top() + std::max(0, (free.height() - size.height()) / 2));
             }
@@ -313,7 +314,7 @@ public:
 
     void Apply(QWidget* window)
     {
-        const QRect frame = window->frameGeometry();
+        const QRect frame = FrameRect(window);
         const QRect client = window->geometry();
         const QSize margins = frame.size() - client.size();
         window->resize(outer_.size() - margins);
@@ -327,7 +328,7 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->frameGeometry().size() != window->geometry().size()) {
+            if (FrameRect(window).size() != window->geometry().size()) {
                 // Framed now: this was the last time the rectangle had to be applied.
                 window->removeEventFilter(this);
                 deleteLater();
@@ -354,7 +355,7 @@ void SetOuterGeometry(QWidget* window, const QRect& outer)
     }
     auto* keeper = new OuterGeometry(window, outer);
     keeper->Apply(window);
-    if (window->frameGeometry().size() == window->geometry().size())
+    if (FrameRect(window).size() == window->geometry().size())
         window->installEventFilter(keeper);
     else
         delete keeper;
@@ -367,6 +368,14 @@ void CentreOnFirstShow(QWidget* window)
     window->installEventFilter(new CentreOnShow(window));
 }
 
+QRect FrameRect(const QWidget* window)
+{
+    const QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr;
+    if (!handle)
+        return window->frameGeometry();
+    return window->geometry().marginsAdded(handle->frameMargins());
+}
+
 int CaptionWidth(const QWidget* window)
 {
     // The window manager writes the caption in its own face, bold as a rule, and its title bar
@@ -377,7 +386,11 @@ int CaptionWidth(const QWidget* window)
     QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     title.setBold(true);
     // Before the frame is known its title bar is taken as the caption's line with a margin.
-    const int framedTop = window->geometry().top() - window->frameGeometry().top();
+    // The frame's own margins, not the difference of two geometries: those are updated by
+    // separate events, and a move caught between them would read as a title bar many times too
+    // high and widen the window for nothing.
+    const QWindow* handle = window->windowHandle();
+    const int framedTop = handle ? handle->frameMargins().top() : 0;
     const int square = std::max({ framedTop, QFontMetrics(title).height() + 12,
         window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) });
     const int text = std::max(QFontMetrics(title).horizontalAdvance(window->windowTitle()),

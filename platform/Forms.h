@@ -111,6 +111,11 @@ void SetOuterGeometry(QWidget* window, const QRect& outer);
 // over its status bar). Only the first showing is placed; later ones keep where the user left it.
 void CentreOnFirstShow(QWidget* window);
 
+// The rectangle of a window of its own with the window manager's frame, as the platform knows
+// it now. The widget's own frame rectangle is a copy taken at one moment, and a window shown
+// again can keep a copy taken before the window manager framed it.
+QRect FrameRect(const QWidget* window);
+
 // The width a window of its own needs for its caption to show whole in the window manager's
 // title bar: the caption, and a title-bar-high square each for the icon and the minimise,
 // maximise and close buttons (a window manager may show all three whatever the window asks).

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n shared-mime-info libcups2-dev
     libswe-dev
     fonts-symbola fonts-liberation2 fonts-urw-base35
-    xvfb xauth openbox
+    xvfb xauth openbox x11-utils
     cups-daemon cups-client
     locales
 )

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -57,7 +58,7 @@ std::string Text(const QSize& s)
 
 bool Framed(const QWidget* window)
 {
-    return window->frameGeometry().size() != window->geometry().size();
+    return platform::FrameRect(window).size() != window->geometry().size();
 }
 
 class OuterSizeTest : public VelmarTest {
@@ -74,7 +75,8 @@ protected:
         frame.Startup(appDir_.path());
         frame.show();
         ASSERT_TRUE(WaitFor([&frame] { return Framed(&frame); }))
-            << "the window manager drew no frame around the main window";
+            << "the window manager drew no frame around the main window (client "
+            << Text(frame.geometry()) << ", shown " << frame.windowHandle()->isExposed() << ")";
         ComputeSampleChart();
     }
 };
@@ -97,8 +99,8 @@ TEST_F(OuterSizeTest, TheMainWindowFillsTheScreenFrameIncluded)
     const QRect area = frame.screen()->availableGeometry();
     const QRect expected(
         area.left(), area.top(), area.width(), area.height() - platform::TwipsToPixels(500));
-    WaitFor([&] { return frame.frameGeometry() == expected; });
-    EXPECT_EQ(Text(frame.frameGeometry()), Text(expected));
+    WaitFor([&] { return platform::FrameRect(&frame) == expected; });
+    EXPECT_EQ(Text(platform::FrameRect(&frame)), Text(expected));
     EXPECT_LT(frame.geometry().height(), expected.height()) << "the title bar is inside";
 }
 
@@ -128,20 +130,20 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
         QApplication::processEvents();
         // A window narrower than its caption needs in the title bar is made wider, as wide as
         // the caption needs; its height stays.
-        const QSize measured
-            = record.size == shell::DesignSize::Outer ? window->frameGeometry().size() : form->size();
+        const QSize measured = record.size == shell::DesignSize::Outer
+            ? platform::FrameRect(window).size()
+            : form->size();
         const bool widened = window->isWindow()
-            && platform::CaptionWidth(window)
-                > (record.size == shell::DesignSize::Outer
-                        ? design.width()
-                        : design.width() + window->frameGeometry().width() - window->width());
+            && platform::CaptionWidth(window) > (record.size == shell::DesignSize::Outer
+                       ? design.width()
+                       : design.width() + platform::FrameRect(window).width() - window->width());
         if (record.size == shell::DesignSize::Outer)
             ++outer;
         else
             ++client;
         if (widened) {
             EXPECT_EQ(measured.height(), design.height());
-            EXPECT_GE(window->frameGeometry().width(), platform::CaptionWidth(window));
+            EXPECT_GE(platform::FrameRect(window).width(), platform::CaptionWidth(window));
         } else {
             EXPECT_EQ(Text(measured), Text(design))
                 << (window->isWindow() ? "top-level window" : "child window");

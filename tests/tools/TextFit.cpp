@@ -468,7 +468,7 @@ std::optional<QString> CaptionCut(QWidget* window)
         needs = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
     } else {
         // A window of its own: the window manager's title bar.
-        has = window->frameGeometry().width();
+        has = platform::FrameRect(window).width();
         needs = platform::CaptionWidth(window);
     }
     if (needs <= has)
