@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/PageRecord.h"
+#include "platform/TextPen.h"
 
 #include <QString>
 
@@ -57,14 +58,14 @@ public:
     int PageWidth() const { return kPageWidth; }
     int PageHeight() const { return kPageHeight; }
 
-    void SetFontName(const QString& name) { fontName_ = name; }
-    const QString& FontName() const { return fontName_; }
-    void SetFontSize(double points) { fontSize_ = points; }
-    double FontSize() const { return fontSize_; }
-    void SetFontBold(bool bold) { fontBold_ = bold; }
-    bool FontBold() const { return fontBold_; }
-    void SetFontColor(Color color) { fontColor_ = color; }
-    Color FontColor() const { return fontColor_; }
+    void SetFontName(const QString& name) { pen_.SetFontName(name); }
+    const QString& FontName() const { return pen_.FontName(); }
+    void SetFontSize(double points) { pen_.SetFontSize(points); }
+    double FontSize() const { return pen_.FontSize(); }
+    void SetFontBold(bool bold) { pen_.SetFontBold(bold); }
+    bool FontBold() const { return pen_.FontBold(); }
+    void SetFontColor(Color color) { pen_.SetTextColor(color); }
+    Color FontColor() const { return pen_.TextColor(); }
 
     // The text with its top-left corner at (x, y), in the current font and font colour.
     void TextOut(double x, double y, const QString& text);
@@ -92,10 +93,7 @@ private:
     QString fileName_;
     QString title_;
     Color brushColor_ = 0;
-    QString fontName_ = QStringLiteral("Arial");
-    double fontSize_ = 10;
-    bool fontBold_ = false;
-    Color fontColor_ = 0;
+    TextPen pen_;
     int page_ = 0;
     QString error_;
     PageRecord record_;

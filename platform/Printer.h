@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/PageRecord.h"
+#include "platform/TextPen.h"
 
 #include <QImage>
 #include <QPointF>
@@ -42,14 +43,14 @@ public:
     Printer& operator=(const Printer&) = delete;
 
     void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-    void SetFontName(const QString& name) { fontName_ = name; }
-    const QString& FontName() const { return fontName_; }
-    void SetFontSize(double points) { fontSize_ = points; }
-    double FontSize() const { return fontSize_; }
-    void SetFontBold(bool bold) { fontBold_ = bold; }
-    bool FontBold() const { return fontBold_; }
-    void SetForeColor(Color color) { foreColor_ = color; }
-    Color ForeColor() const { return foreColor_; }
+    void SetFontName(const QString& name) { pen_.SetFontName(name); }
+    const QString& FontName() const { return pen_.FontName(); }
+    void SetFontSize(double points) { pen_.SetFontSize(points); }
+    double FontSize() const { return pen_.FontSize(); }
+    void SetFontBold(bool bold) { pen_.SetFontBold(bold); }
+    bool FontBold() const { return pen_.FontBold(); }
+    void SetForeColor(Color color) { pen_.SetTextColor(color); }
+    Color ForeColor() const { return pen_.TextColor(); }
     void SetCurrentX(double x) { currentX_ = x; }
     double CurrentX() const { return currentX_; }
     void SetCurrentY(double y) { currentY_ = y; }
@@ -116,10 +117,7 @@ private:
 
     QString jobName_;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    QString fontName_ = QStringLiteral("Arial");
-    double fontSize_ = 10;
-    bool fontBold_ = false;
-    Color foreColor_ = 0;
+    TextPen pen_;
     double currentX_ = 0;
     double currentY_ = 0;
     int page_ = 1;
