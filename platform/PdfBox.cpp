@@ -167,11 +167,11 @@ void PdfBox::TextOut(double x, double y, const QString& text)
 void PdfBox::TextOut(double x, double y, const QString& text, double room)
 {
     if (!Active() || text.isEmpty()) {
-        Record(pen_.TextOp(x, y, text));
+        Record(TextOp(x, y, text));
         return;
     }
     // A device dot is the page's unit.
-    Record(pen_.Paint(*painter_, { .x = x, .y = y, .dots = QPointF(x, y) }, text, room));
+    Record(Paint(*painter_, { .x = x, .y = y, .dots = QPointF(x, y) }, text, room));
 }
 
 bool PdfBox::DrawFromFile(double x, double y, const QString& path)

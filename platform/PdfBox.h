@@ -25,7 +25,7 @@ namespace platform {
 // calls after it do nothing and EndDoc returns false. Every call is also recorded, so that tests
 // can check the placement of texts and pictures without reading the PDF; a text's record holds
 // the box it takes on the page (x2, y2: the end of its advance and the foot of its line).
-class PdfBox {
+class PdfBox : public TextPen {
 public:
     using Op = PageOp;
 
@@ -58,15 +58,6 @@ public:
     int PageWidth() const { return kPageWidth; }
     int PageHeight() const { return kPageHeight; }
 
-    void SetFontName(const QString& name) { pen_.SetFontName(name); }
-    const QString& FontName() const { return pen_.FontName(); }
-    void SetFontSize(double points) { pen_.SetFontSize(points); }
-    double FontSize() const { return pen_.FontSize(); }
-    void SetFontBold(bool bold) { pen_.SetFontBold(bold); }
-    bool FontBold() const { return pen_.FontBold(); }
-    void SetFontColor(Color color) { pen_.SetTextColor(color); }
-    Color FontColor() const { return pen_.TextColor(); }
-
     // The text with its top-left corner at (x, y), in the current font and font colour.
     void TextOut(double x, double y, const QString& text);
     // The same within room (tenths of a millimetre from x up to the next text): a text too wide
@@ -93,7 +84,6 @@ private:
     QString fileName_;
     QString title_;
     Color brushColor_ = 0;
-    TextPen pen_;
     int page_ = 0;
     QString error_;
     PageRecord record_;

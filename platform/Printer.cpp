@@ -169,10 +169,10 @@ void Printer::Print(const QString& text)
 void Printer::Print(const QString& text, double room)
 {
     if (!Begin()) {
-        Record(pen_.TextOp(currentX_, currentY_, text));
+        Record(TextOp(currentX_, currentY_, text));
         return;
     }
-    const PageOp op = pen_.Paint(*painter_,
+    const PageOp op = Paint(*painter_,
         { .x = currentX_,
             .y = currentY_,
             .dots = ToDevice(currentX_, currentY_),

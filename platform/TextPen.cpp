@@ -27,7 +27,7 @@ PageOp TextPen::TextOp(double x, double y, const QString& text) const
     op.fontName = fontName_;
     op.fontSize = fontSize_;
     op.fontBold = fontBold_;
-    op.color = textColor_;
+    op.color = fontColor_;
     return op;
 }
 
@@ -49,7 +49,7 @@ PageOp TextPen::Paint(
     op.x2 = place.x + metrics.horizontalAdvance(shown) * place.unitsPerDot;
     op.y2 = place.y + metrics.height() * place.unitsPerDot;
     painter.setFont(font);
-    painter.setPen(ToQColor(textColor_));
+    painter.setPen(ToQColor(fontColor_));
     painter.drawText(QPointF(place.dots.x(), place.dots.y() + metrics.ascent()), shown);
     return op;
 }

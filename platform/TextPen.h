@@ -20,8 +20,8 @@ struct PenPlace {
     double unitsPerDot = 1;
 };
 
-// The font a page writes its texts in, and the one way a text is fitted, painted and recorded,
-// shared by the printer and the PDF writer (whose pages differ only in their units).
+// The font a page writes its texts in, and the one way a text is fitted, painted and recorded:
+// the printer and the PDF writer are pens of this kind (their pages differ only in their units).
 class TextPen {
 public:
     void SetFontName(const QString& name) { fontName_ = name; }
@@ -30,9 +30,10 @@ public:
     double FontSize() const { return fontSize_; }
     void SetFontBold(bool bold) { fontBold_ = bold; }
     bool FontBold() const { return fontBold_; }
-    void SetTextColor(Color color) { textColor_ = color; }
-    Color TextColor() const { return textColor_; }
+    void SetFontColor(Color color) { fontColor_ = color; }
+    Color FontColor() const { return fontColor_; }
 
+protected:
     // The record of a text at (x, y) in the pen's face and colour, its box still empty: what a
     // text that is not painted leaves.
     PageOp TextOp(double x, double y, const QString& text) const;
@@ -48,7 +49,7 @@ private:
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool fontBold_ = false;
-    Color textColor_ = 0;
+    Color fontColor_ = 0;
 };
 
 } // namespace platform
