@@ -47,6 +47,16 @@ QPointer<MdiMenuSwitcher>& Switcher()
     return switcher;
 }
 
+// The MDI frame holding the window, or the window itself: what WindowOf gives for a form that
+// is there.
+QWidget& OuterWindow(QWidget& form)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form.parentWidget());
+        frame && frame->widget() == &form)
+        return *frame;
+    return form;
+}
+
 void ForgetForm(const QWidget* form)
 {
     auto& registry = Registry();
@@ -77,14 +87,14 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Show || type == QEvent::WindowTitleChange || type == QEvent::Move
             || type == QEvent::Resize)
-            Keep(static_cast<QWidget*>(watched));
+            Keep(*static_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static void Keep(QWidget* form)
+    static void Keep(QWidget& form)
     {
-        QWidget* window = Forms::WindowOf(form);
+        QWidget* window = &OuterWindow(form);
         if (!window->isWindow() || window->windowTitle().isEmpty()
             || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             return;
@@ -145,12 +155,7 @@ void Forms::SetDefault(std::type_index type, QWidget* form)
 
 QWidget* Forms::WindowOf(QWidget* form)
 {
-    if (!form)
-        return nullptr;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-        frame && frame->widget() == form)
-        return frame;
-    return form;
+    return form ? &OuterWindow(*form) : nullptr;
 }
 
 void Forms::Show(QWidget* form)
@@ -202,7 +207,7 @@ void Forms::UnloadAll()
 {
     const QList<QWidget*> forms = Loaded();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-        QWidget* window = WindowOf(*it);
+        QWidget* window = &OuterWindow(**it);
         ForgetForm(*it);
         window->hide();
         window->deleteLater();
@@ -261,14 +266,14 @@ void Forms::MinimizeAll()
     if (forms.isEmpty())
         return;
     for (qsizetype i = 1; i < forms.size(); ++i) {
-        QWidget* window = WindowOf(forms[i]);
+        QWidget* window = &OuterWindow(*forms[i]);
         // A hidden store window stays hidden: a new state would show an MDI frame.
         if (window->isHidden())
             continue;
         window->setWindowState(
             (window->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
     }
-    QWidget* main = WindowOf(forms.front());
+    QWidget* main = &OuterWindow(*forms.front());
     main->setWindowState(main->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 

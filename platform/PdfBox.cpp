@@ -1,13 +1,9 @@
 #include "platform/PdfBox.h"
 
-#include "platform/FitFace.h"
-#include "platform/Glyphs.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
@@ -170,40 +166,12 @@ void PdfBox::TextOut(double x, double y, const QString& text)
 
 void PdfBox::TextOut(double x, double y, const QString& text, double room)
 {
-    Op op;
-    op.kind = Op::Kind::Text;
-    op.x1 = op.x2 = x;
-    op.y1 = op.y2 = y;
-    op.text = text;
-    op.fontName = fontName_;
-    op.fontSize = fontSize_;
-    op.fontBold = fontBold_;
-    op.color = fontColor_;
     if (!Active() || text.isEmpty()) {
-        Record(op);
+        Record(TextOp(x, y, text));
         return;
     }
-    const QString shown = DisplayText(fontName_, text);
-    const auto fontOf = [this](const QString& name, double points) {
-        QFont font(DisplayFamily(name));
-        font.setPointSizeF(points > 0 ? points : 1.0);
-        font.setBold(fontBold_);
-        return font;
-    };
-    const FittedFace face
-        = FitFace(fontName_, fontSize_, room, [&](const QString& name, double points) {
-              return QFontMetricsF(fontOf(name, points), writer_.get()).horizontalAdvance(shown);
-          });
-    const QFont font = fontOf(face.fontName, face.points);
-    const QFontMetricsF metrics(font, writer_.get());
-    op.fontName = face.fontName;
-    op.fontSize = face.points;
-    op.x2 = x + metrics.horizontalAdvance(shown);
-    op.y2 = y + metrics.height();
-    Record(op);
-    painter_->setFont(font);
-    painter_->setPen(ToQColor(fontColor_));
-    painter_->drawText(QPointF(x, y + metrics.ascent()), shown);
+    // A device dot is the page's unit.
+    Record(Paint(*painter_, { .x = x, .y = y, .dots = QPointF(x, y) }, text, room));
 }
 
 bool PdfBox::DrawFromFile(double x, double y, const QString& path)

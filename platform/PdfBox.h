@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/PageRecord.h"
+#include "platform/TextPen.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ namespace platform {
 // calls after it do nothing and EndDoc returns false. Every call is also recorded, so that tests
 // can check the placement of texts and pictures without reading the PDF; a text's record holds
 // the box it takes on the page (x2, y2: the end of its advance and the foot of its line).
-class PdfBox {
+class PdfBox : public TextPen {
 public:
     using Op = PageOp;
 
@@ -57,15 +58,6 @@ public:
     int PageWidth() const { return kPageWidth; }
     int PageHeight() const { return kPageHeight; }
 
-    void SetFontName(const QString& name) { fontName_ = name; }
-    const QString& FontName() const { return fontName_; }
-    void SetFontSize(double points) { fontSize_ = points; }
-    double FontSize() const { return fontSize_; }
-    void SetFontBold(bool bold) { fontBold_ = bold; }
-    bool FontBold() const { return fontBold_; }
-    void SetFontColor(Color color) { fontColor_ = color; }
-    Color FontColor() const { return fontColor_; }
-
     // The text with its top-left corner at (x, y), in the current font and font colour.
     void TextOut(double x, double y, const QString& text);
     // The same within room (tenths of a millimetre from x up to the next text): a text too wide
@@ -92,10 +84,6 @@ private:
     QString fileName_;
     QString title_;
     Color brushColor_ = 0;
-    QString fontName_ = QStringLiteral("Arial");
-    double fontSize_ = 10;
-    bool fontBold_ = false;
-    Color fontColor_ = 0;
     int page_ = 0;
     QString error_;
     PageRecord record_;

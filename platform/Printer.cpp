@@ -1,12 +1,8 @@
 #include "platform/Printer.h"
 
-#include "platform/FitFace.h"
-#include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 
 #include <QDir>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPen>
@@ -33,14 +29,6 @@ std::optional<Printer::Queue> queueForTests;
 
 // Screen pixels an inch: a window image prints at the size it has on the screen.
 constexpr double kScreenDpi = 96.0;
-
-QFont PrinterFont(const QString& name, double points, bool bold)
-{
-    QFont font(DisplayFamily(name));
-    font.setPointSizeF(points > 0 ? points : 1.0);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -180,39 +168,19 @@ void Printer::Print(const QString& text)
 
 void Printer::Print(const QString& text, double room)
 {
-    Op op;
-    op.kind = Op::Kind::Text;
-    op.x1 = op.x2 = currentX_;
-    op.y1 = op.y2 = currentY_;
-    op.text = text;
-    op.fontName = fontName_;
-    op.fontSize = fontSize_;
-    op.fontBold = fontBold_;
-    op.color = foreColor_;
     if (!Begin()) {
-        Record(op);
+        Record(TextOp(currentX_, currentY_, text));
         return;
     }
-    const QString shown = DisplayText(fontName_, text);
-    const double unitsPerDot = UnitsPerInch() / printer_->resolution();
-    const FittedFace face
-        = FitFace(fontName_, fontSize_, room, [&](const QString& name, double points) {
-              const QFontMetricsF metrics(PrinterFont(name, points, fontBold_), printer_.get());
-              return metrics.horizontalAdvance(shown) * unitsPerDot;
-          });
-    const QFont font = PrinterFont(face.fontName, face.points, fontBold_);
-    const QFontMetricsF metrics(font, printer_.get());
-    op.fontName = face.fontName;
-    op.fontSize = face.points;
-    op.x2 = currentX_ + metrics.horizontalAdvance(shown) * unitsPerDot;
-    op.y2 = currentY_ + metrics.height() * unitsPerDot;
+    const PageOp op = Paint(*painter_,
+        { .x = currentX_,
+            .y = currentY_,
+            .dots = ToDevice(currentX_, currentY_),
+            .unitsPerDot = UnitsPerInch() / printer_->resolution() },
+        text, room);
     Record(op);
-    painter_->setFont(font);
-    painter_->setPen(ToQColor(foreColor_));
-    const QPointF at = ToDevice(currentX_, currentY_);
-    painter_->drawText(QPointF(at.x(), at.y() + metrics.ascent()), shown);
     currentX_ = 0;
-    currentY_ += metrics.height() * unitsPerDot;
+    currentY_ = op.y2;
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2, Color color, LineKind kind)

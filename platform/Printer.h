@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/PageRecord.h"
+#include "platform/TextPen.h"
 
 #include <QImage>
 #include <QPointF>
@@ -28,7 +29,7 @@ namespace platform {
 // recorded, so that tests can check what a window printed without reading a printer's output;
 // a text's record holds the box it takes on the page (x2, y2: the end of its advance and the
 // foot of its line).
-class Printer {
+class Printer : public TextPen {
 public:
     enum class ScaleMode { Twips, Centimetres };
     enum class LineKind { Line, Box, FilledBox };
@@ -42,20 +43,12 @@ public:
     Printer& operator=(const Printer&) = delete;
 
     void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
-    void SetFontName(const QString& name) { fontName_ = name; }
-    const QString& FontName() const { return fontName_; }
-    void SetFontSize(double points) { fontSize_ = points; }
-    double FontSize() const { return fontSize_; }
-    void SetFontBold(bool bold) { fontBold_ = bold; }
-    bool FontBold() const { return fontBold_; }
-    void SetForeColor(Color color) { foreColor_ = color; }
-    Color ForeColor() const { return foreColor_; }
     void SetCurrentX(double x) { currentX_ = x; }
     double CurrentX() const { return currentX_; }
     void SetCurrentY(double y) { currentY_ = y; }
     double CurrentY() const { return currentY_; }
 
-    // Prints the text with its top-left corner at the drawing position, in the fore colour; then
+    // Prints the text with its top-left corner at the drawing position, in the font colour; then
     // the position goes to the start of the next line (x 0, y one text height lower).
     void Print(const QString& text);
     // The same within room (the scale mode's unit from the drawing position up to the next rule
@@ -116,10 +109,6 @@ private:
 
     QString jobName_;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    QString fontName_ = QStringLiteral("Arial");
-    double fontSize_ = 10;
-    bool fontBold_ = false;
-    Color foreColor_ = 0;
     double currentX_ = 0;
     double currentY_ = 0;
     int page_ = 1;

@@ -27,6 +27,9 @@ const tables::TableDesign kDesign = {
 
 constexpr int kPercentCharacters = 7;
 const char* const kAyanamsaCaption = "Айанамса: ";
+const char* const kNameLabel = "lblName";
+const char* const kModeLabel = "lblCoordMode";
+const char* const kGlyphs = "lblGlyph";
 
 constexpr int kGlyphLeft = 480;
 constexpr int kMansionLeft = 720;
@@ -70,16 +73,15 @@ Naksatras::Naksatras()
     : TableWindow(kDesign)
 {
     setObjectName(QStringLiteral("Naksatras"));
-    AddLabel(QStringLiteral("lblName"), 0, { 240, 120, 3400, kRowHeight });
-    AddLabel(QStringLiteral("lblCoordMode"), 0, { 120, 600, 3500, kRowHeight });
+    AddLabel(kNameLabel, 0, { 240, 120, 3400, kRowHeight });
+    AddLabel(kModeLabel, 0, { 120, 600, 3500, kRowHeight });
     const tables::CellStyle glyph {
         .fontName = platform::kGlyphFont, .fontSize = kGlyphSize, .transparent = true
     };
     for (int body = 1; body <= core::kBodyCount; ++body) {
         const int y = kRowY[static_cast<std::size_t>(body - 1)];
-        AddLabel(QStringLiteral("lblGlyph"), body,
-            { kGlyphLeft, y, kMansionLeft - kGlyphLeft, 300 }, glyph);
-        SetText(QStringLiteral("lblGlyph"), body,
+        AddLabel(kGlyphs, body, { kGlyphLeft, y, kMansionLeft - kGlyphLeft, 300 }, glyph);
+        SetText(kGlyphs, body,
             QString::fromLatin1(core::kBodyGlyphs[static_cast<std::size_t>(body - 1)]));
         AddLabel(MansionLabel(body), 0, { kMansionLeft, y, kMansionWidth, kRowHeight });
     }
@@ -90,9 +92,9 @@ void Naksatras::Form_Load()
 {
     ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
     ApplyOuterSize();
-    SetText(QStringLiteral("lblName"), 0, shell::MainWindow().Panel(1));
+    SetText(kNameLabel, 0, shell::MainWindow().Panel(1));
     const core::ChartState& s = core::Chart();
-    SetText(QStringLiteral("lblCoordMode"), 0, AyanamsaLine(s.AyanamsaDeg));
+    SetText(kModeLabel, 0, AyanamsaLine(s.AyanamsaDeg));
     for (int body = 1; body <= core::kBodyCount; ++body) {
         // A copy: the lookup never gets the chart's own value.
         const double lon = core::Chart().NatalLon(body);

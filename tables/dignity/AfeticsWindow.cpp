@@ -111,6 +111,9 @@ const QString kZlo = QStringLiteral("txtZlo");
 const QString kSum2 = QStringLiteral("txtSum2");
 const QString kPars = QStringLiteral("txtPars");
 const QString kName = QStringLiteral("lblName");
+const QString kCaptionLabel = QStringLiteral("lblCaption");
+const QString kZdorLabel = QStringLiteral("lblZdor");
+const QString kBolLabel = QStringLiteral("lblBol");
 const QString kArial = QStringLiteral("Arial");
 
 constexpr int kStep = 360;
@@ -215,8 +218,8 @@ void AfeticsWindow::BuildControls()
             : c.face == C::Glyph            ? platform::kGlyphFont
             : c.face == C::Symbol           ? platform::kSymbolFont
                                             : style.fontName;
-        AddLabel(QStringLiteral("lblCaption"), k, { c.left, c.top, c.width, 260 }, style);
-        SetText(QStringLiteral("lblCaption"), k++, QString::fromUtf16(c.text));
+        AddLabel(kCaptionLabel, k, { c.left, c.top, c.width, 260 }, style);
+        SetText(kCaptionLabel, k++, QString::fromUtf16(c.text));
     }
     AddLabel(kName, 0, layout_.name, arial);
 
@@ -254,8 +257,8 @@ void AfeticsWindow::BuildControls()
         }
     }
     if (!layout_.parsTops.empty()) {
-        AddLabel(QStringLiteral("lblZdor"), 0, layout_.zdor);
-        AddLabel(QStringLiteral("lblBol"), 0, layout_.bol);
+        AddLabel(kZdorLabel, 0, layout_.zdor);
+        AddLabel(kBolLabel, 0, layout_.bol);
     }
 }
 
@@ -289,8 +292,8 @@ void AfeticsWindow::ShowResult(const AfeticsResult& r)
             SetText(Column("ZloCol", c), static_cast<int>(b), r.malefic[b][c]);
         }
     if (!layout_.parsTops.empty()) {
-        SetText(QStringLiteral("lblZdor"), 0, r.zdor);
-        SetText(QStringLiteral("lblBol"), 0, r.bol);
+        SetText(kZdorLabel, 0, r.zdor);
+        SetText(kBolLabel, 0, r.bol);
     }
 }
 

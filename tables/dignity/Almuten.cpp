@@ -33,6 +33,7 @@ const char* const kHouseCaptions[12]
     = { "Asc", "II", "III", "Ic", "V", "VI", "Dsc", "VIII", "IX", "Mc", "XI", "XII" };
 const char* const kHouseLabels[12] = { "lblAsc", "lblII", "lblIII", "lblIc", "lblV", "lblVI",
     "lblDsc", "lblVIII", "lblIX", "lblMc", "lblXI", "lblXII" };
+const char* const kHouseCaptionLabel = "lblHouse";
 
 struct ThirdColumn {
     const char* array;
@@ -78,8 +79,8 @@ void Almuten::BuildControls()
         .fontName = platform::kGlyphFont, .fontSize = kPoints, .transparent = true
     };
     for (int k = 1; k <= 12; ++k) {
-        AddLabel(QStringLiteral("lblHouse"), k - 1, { 240, RowTop(k), 360, 240 }, plain);
-        SetText(QStringLiteral("lblHouse"), k - 1, QString::fromLatin1(kHouseCaptions[k - 1]));
+        AddLabel(kHouseCaptionLabel, k - 1, { 240, RowTop(k), 360, 240 }, plain);
+        SetText(kHouseCaptionLabel, k - 1, QString::fromLatin1(kHouseCaptions[k - 1]));
         AddLabel(Array(kHouseLabels[k - 1]), 0, { 600, RowTop(k), 240, 240 }, glyph);
     }
     for (const ThirdColumn& t : kThirds) {

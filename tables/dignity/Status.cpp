@@ -37,6 +37,8 @@ const char* const kHoroscope = " (Гороскоп)";
 constexpr int kHelpContext = 10;
 
 const QString kArial = QStringLiteral("Arial");
+const QString kGroupLabel = QStringLiteral("lblGroup");
+const QString kColumnLabel = QStringLiteral("lblColumn");
 constexpr double kCaptionPoints = 8.25;
 constexpr double kRowGlyphPoints = 9.75;
 
@@ -144,14 +146,14 @@ void Status::BuildControls()
     };
     int k = 0;
     for (const Heading& h : kGroupHeadings) {
-        AddLabel(QStringLiteral("lblGroup"), k, { h.left, 0, h.width, 260 }, arial);
-        SetText(QStringLiteral("lblGroup"), k++, QString::fromUtf8(h.text));
+        AddLabel(kGroupLabel, k, { h.left, 0, h.width, 260 }, arial);
+        SetText(kGroupLabel, k++, QString::fromUtf8(h.text));
     }
     for (int j = 0; j < kStatusGroups; ++j) {
         const ColumnHeading& h = kColumnHeadings[j];
-        AddLabel(QStringLiteral("lblColumn"), j,
-            { kTableLeft + kColumnStep * j + 120, 150, 255, 260 }, h.glyph ? glyph : arial);
-        SetText(QStringLiteral("lblColumn"), j, QString::fromUtf16(h.text));
+        AddLabel(kColumnLabel, j, { kTableLeft + kColumnStep * j + 120, 150, 255, 260 },
+            h.glyph ? glyph : arial);
+        SetText(kColumnLabel, j, QString::fromUtf16(h.text));
         for (int i = 0; i <= kStatusTotal; ++i)
             AddField(QString::fromLatin1(kStatusGroupArrays[static_cast<std::size_t>(j)]), i,
                 { kTableLeft + kColumnStep * j, kGroupTop + kRowStep * i, kCellWidth,

@@ -39,6 +39,8 @@ constexpr shell::WindowsMenuDesign kWindowsMenu { .menuName = "mnuWin",
     .separatorBeforeMinimize = false };
 const char* const kCascadeItem = "mnuWindowCascade";
 const char* const kTileItem = "mnuWindowTileHorizontal";
+const char* const kTitleLabel = "lblEphemer";
+const char* const kRowCountLabel = "lblN";
 
 // What the two kinds of window differ in besides their table.
 struct EphemerDesign {
@@ -160,11 +162,11 @@ void Ephemer::BuildCells()
     const CellStyle text {
         .fontName = kEphemerisTextFont, .fontSize = kEphemerisFontSize, .transparent = true
     };
-    AddLabel(QStringLiteral("lblEphemer"), 0, ToTwips(table_.titlePlace), text);
-    SetText(QStringLiteral("lblEphemer"), 0, table_.title);
-    AddLabel(QStringLiteral("lblN"), 0, {}, text);
-    SetText(QStringLiteral("lblN"), 0, table_.rowCount);
-    SetVisible(QStringLiteral("lblN"), 0, false);
+    AddLabel(kTitleLabel, 0, ToTwips(table_.titlePlace), text);
+    SetText(kTitleLabel, 0, table_.title);
+    AddLabel(kRowCountLabel, 0, {}, text);
+    SetText(kRowCountLabel, 0, table_.rowCount);
+    SetVisible(kRowCountLabel, 0, false);
 
     const auto columns = EphemerisColumns();
     for (int r = 0; r < static_cast<int>(table_.rows.size()); ++r) {

@@ -27,6 +27,8 @@ const TableDesign kDesign = {
 const char* const kModeLabel = "lblCoordMode";
 const char* const kNameLabel = "lblName";
 const char* const kGlyphs = "lblGlyph";
+const char* const kLambdaLabel = "lblLambda";
+const char* const kBetaLabel = "lblBeta";
 
 struct Row {
     int body;
@@ -87,10 +89,10 @@ Equator::Equator()
     };
     AddLabel(QString::fromLatin1(kNameLabel), 0, { 240, 120, kLabelWidth, kLabelHeight }, plain);
     AddLabel(QString::fromLatin1(kModeLabel), 0, { 120, 600, kLabelWidth, kLabelHeight }, plain);
-    AddLabel(QStringLiteral("lblLambda"), 0, { 840, 960, 300, 285 }, greek);
-    SetText(QStringLiteral("lblLambda"), 0, QStringLiteral("l"));
-    AddLabel(QStringLiteral("lblBeta"), 0, { 1560, 960, 300, 285 }, greek);
-    SetText(QStringLiteral("lblBeta"), 0, QStringLiteral("b"));
+    AddLabel(kLambdaLabel, 0, { 840, 960, 300, 285 }, greek);
+    SetText(kLambdaLabel, 0, QStringLiteral("l"));
+    AddLabel(kBetaLabel, 0, { 1560, 960, 300, 285 }, greek);
+    SetText(kBetaLabel, 0, QStringLiteral("b"));
     for (int k = 0; k < static_cast<int>(kRows.size()); ++k) {
         const Row& row = kRows[static_cast<std::size_t>(k)];
         AddLabel(QString::fromLatin1(kGlyphs), k, { kGlyphLeft, row.top - kGlyphAbove, 240, 330 },

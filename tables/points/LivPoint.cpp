@@ -39,6 +39,8 @@ constexpr std::array<Header, 3> kHeaders = { {
 constexpr double kLifeFactor = 0.233;
 constexpr double kDeathFactor = 0.3;
 const char* const kGap = "     ";
+const char* const kNameLabel = "lblName";
+const char* const kGlyphs = "lblGlyph";
 
 } // namespace
 
@@ -49,21 +51,21 @@ LivPoint::LivPoint()
     const CellStyle plain { .transparent = true };
     const CellStyle glyph
         = { .fontName = platform::kGlyphFont, .fontSize = 9.75, .bold = true, .transparent = true };
-    AddLabel(QStringLiteral("lblName"), 0, { 240, 120, 2295, 260 }, plain);
+    AddLabel(kNameLabel, 0, { 240, 120, 2295, 260 }, plain);
     for (const Header& h : kHeaders) {
         AddLabel(QString::fromLatin1(h.name), 0, h.place, plain);
         SetText(QString::fromLatin1(h.name), 0, QString::fromUtf8(h.caption));
     }
     for (int k = 0; k < static_cast<int>(kFifteenBodies.size()); ++k) {
         const int top = 960 + 240 * k;
-        AddLabel(QStringLiteral("lblGlyph"), k, { 360, top, 240, 260 }, glyph);
-        SetText(QStringLiteral("lblGlyph"), k, BodyGlyph(kFifteenBodies[k]));
+        AddLabel(kGlyphs, k, { 360, top, 240, 260 }, glyph);
+        SetText(kGlyphs, k, BodyGlyph(kFifteenBodies[k]));
         AddLabel(QString::fromLatin1(kValueLabels[k]), 0, { 600, top, 2295, 260 }, plain);
     }
 
     const QString name = ChartName();
     ApplyCaptionAndIcon(name);
-    SetText(QStringLiteral("lblName"), 0, name);
+    SetText(kNameLabel, 0, name);
     for (int k = 0; k < static_cast<int>(kFifteenBodies.size()); ++k) {
         CalcTocki(core::Chart().NatalLon(kFifteenBodies[k]));
         SetText(QString::fromLatin1(kValueLabels[k]), 0, RowText());

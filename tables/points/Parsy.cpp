@@ -27,6 +27,8 @@ const TableDesign kDesign = {
 // The list texts and the cusps they stand for (1 Asc .. 12), in list order.
 constexpr std::array<const char*, 12> kCuspTexts
     = { "Asc", "II", "III", "Ic", "V", "VI", "Dsc", "VIII", "IX", "Mc", "XI", "XII" };
+const char* const kPlusLabel = "Label16";
+const char* const kMinusLabel = "Label17";
 
 } // namespace
 
@@ -35,10 +37,10 @@ Parsy::Parsy()
 {
     setObjectName(QStringLiteral("Parsy"));
     AddBodyGrid(*this);
-    AddLabel(QStringLiteral("Label16"), 0, { 240, 480, 120, 255 });
-    SetText(QStringLiteral("Label16"), 0, QStringLiteral("+"));
-    AddLabel(QStringLiteral("Label17"), 0, { 120, 600, 120, 255 });
-    SetText(QStringLiteral("Label17"), 0, QStringLiteral("-"));
+    AddLabel(kPlusLabel, 0, { 240, 480, 120, 255 });
+    SetText(kPlusLabel, 0, QStringLiteral("+"));
+    AddLabel(kMinusLabel, 0, { 120, 600, 120, 255 });
+    SetText(kMinusLabel, 0, QStringLiteral("-"));
     AddPrintImage({ 8955, 120, 240, 240 });
 
     lstCusp = new QComboBox(Client());

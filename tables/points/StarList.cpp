@@ -31,6 +31,7 @@ const TableDesign kDesign = {
 const char* const kBrowseCaption = "Выбрать базу данных...";
 const char* const kStarFilter = "Базы данных по звездам|*.str";
 const char* const kResult = "lblStar";
+const char* const kMarkerLabel = "lblMarker";
 
 // The result label of each point (index 0..28) and its place; bodies first, then the cusps.
 struct Point {
@@ -153,9 +154,8 @@ StarList::StarList()
     const CellStyle glyph { .fontName = platform::kGlyphFont, .fontSize = 12, .transparent = true };
     for (int k = 0; k < kPoints; ++k) {
         const Marker& m = kMarkers[static_cast<std::size_t>(k)];
-        AddLabel(
-            QStringLiteral("lblMarker"), k, { m.left, m.top, 480, 330 }, m.glyph ? glyph : plain);
-        SetText(QStringLiteral("lblMarker"), k, QString::fromLatin1(m.text));
+        AddLabel(kMarkerLabel, k, { m.left, m.top, 480, 330 }, m.glyph ? glyph : plain);
+        SetText(kMarkerLabel, k, QString::fromLatin1(m.text));
     }
     for (int n = 0; n < kPoints; ++n) {
         const Point& p = kPointPlaces[static_cast<std::size_t>(n)];

@@ -101,6 +101,18 @@ const char* const kSystemPrefix = "Дома: ";
 const char* const kMotionHeader = "V, °/сут";
 const char* const kDegree = "°";
 const int kSunGap = 12; // blanks where a row shows no latitude (the Sun, Proserpina)
+const char* const kNameLabel = "lblName";
+const char* const kDateLabel = "lblDateMesto";
+const char* const kAyanamsaLabel = "lblAyan";
+const char* const kLambdaLabel = "lblLambda";
+const char* const kBetaLabel = "lblBeta";
+const char* const kMotionLabel = "lblV";
+const char* const kMarkLabel = "lblMark";
+const char* const kGlyphs = "lblGlyph";
+const char* const kPositionLabel = "lblPos";
+const char* const kSystemLabel = "lblSys";
+const char* const kCuspLabel = "lblCusp";
+const char* const kCuspLonLabel = "lblCuspLon";
 
 double& Longitude(BodySet set, int body)
 {
@@ -199,41 +211,36 @@ PositionsTable::PositionsTable(const PositionsVariant& variant)
     const int shift = variant.rightColumnShift;
     const int wide = 2700 + shift;
     constexpr int kHigh = 240;
-    AddLabel(QStringLiteral("lblName"), 0, { 240, 120, 5000, kHigh }, plain);
-    AddLabel(QStringLiteral("lblDateMesto"), 0, { 240, 430, 5000, kHigh }, plain);
-    AddLabel(QStringLiteral("lblAyan"), 0, { 240, 720, 5000, kHigh }, plain);
+    AddLabel(kNameLabel, 0, { 240, 120, 5000, kHigh }, plain);
+    AddLabel(kDateLabel, 0, { 240, 430, 5000, kHigh }, plain);
+    AddLabel(kAyanamsaLabel, 0, { 240, 720, 5000, kHigh }, plain);
     for (int column = 0; column < 2; ++column) {
         const int right = column == 0 ? 0 : kRightColumn + shift;
-        AddLabel(QStringLiteral("lblLambda"), column, { 840 + right, 990, 300, 285 }, greek);
-        SetText(QStringLiteral("lblLambda"), column, QStringLiteral("l"));
-        AddLabel(QStringLiteral("lblBeta"), column, { 1560 + right, 990, 300, 285 }, greek);
-        SetText(QStringLiteral("lblBeta"), column, QStringLiteral("b"));
-        AddLabel(QStringLiteral("lblV"), column, { 1950 + right, 1020, 900, kHigh }, plain);
-        SetText(QStringLiteral("lblV"), column, QString::fromUtf8(kMotionHeader));
+        AddLabel(kLambdaLabel, column, { 840 + right, 990, 300, 285 }, greek);
+        SetText(kLambdaLabel, column, QStringLiteral("l"));
+        AddLabel(kBetaLabel, column, { 1560 + right, 990, 300, 285 }, greek);
+        SetText(kBetaLabel, column, QStringLiteral("b"));
+        AddLabel(kMotionLabel, column, { 1950 + right, 1020, 900, kHigh }, plain);
+        SetText(kMotionLabel, column, QString::fromUtf8(kMotionHeader));
     }
     for (const Row& row : kRows) {
         const int k = row.body - 1;
         const int c = row.right ? 1 : 0;
         const int right = row.right ? shift : 0;
-        AddLabel(
-            QStringLiteral("lblMark"), k, { kMarkLeft[c] + right, row.top, 240, kHigh }, plain);
+        AddLabel(kMarkLabel, k, { kMarkLeft[c] + right, row.top, 240, kHigh }, plain);
         if (row.fixedMark)
-            SetText(QStringLiteral("lblMark"), k, QString::fromLatin1(row.fixedMark));
-        AddLabel(QStringLiteral("lblGlyph"), k,
-            { kGlyphLeft[c] + right, row.top - kGlyphAbove, 240, 330 }, glyph);
-        SetText(QStringLiteral("lblGlyph"), k, BodyGlyph(row.body));
-        AddLabel(
-            QStringLiteral("lblPos"), k, { kPositionLeft[c] + right, row.top, wide, kHigh }, plain);
+            SetText(kMarkLabel, k, QString::fromLatin1(row.fixedMark));
+        AddLabel(kGlyphs, k, { kGlyphLeft[c] + right, row.top - kGlyphAbove, 240, 330 }, glyph);
+        SetText(kGlyphs, k, BodyGlyph(row.body));
+        AddLabel(kPositionLabel, k, { kPositionLeft[c] + right, row.top, wide, kHigh }, plain);
     }
-    AddLabel(QStringLiteral("lblSys"), 0, { 240, 3480, 5000, kHigh }, plain);
+    AddLabel(kSystemLabel, 0, { 240, 3480, 5000, kHigh }, plain);
     for (int k = 0; k < static_cast<int>(kCusps.size()); ++k) {
         const int column = k / 6;
         const int top = kCuspTop + kCuspStep * (k % 6);
-        AddLabel(
-            QStringLiteral("lblCusp"), k, { column == 0 ? 240 : 1800, top, 360, kHigh }, plain);
-        SetText(QStringLiteral("lblCusp"), k, QString::fromLatin1(kCusps[k].caption));
-        AddLabel(
-            QStringLiteral("lblCuspLon"), k, { column == 0 ? 600 : 2160, top, 1200, kHigh }, plain);
+        AddLabel(kCuspLabel, k, { column == 0 ? 240 : 1800, top, 360, kHigh }, plain);
+        SetText(kCuspLabel, k, QString::fromLatin1(kCusps[k].caption));
+        AddLabel(kCuspLonLabel, k, { column == 0 ? 600 : 2160, top, 1200, kHigh }, plain);
     }
 
     // The fill: head and house blocks, then the motions and the positions.
@@ -243,17 +250,17 @@ PositionsTable::PositionsTable(const PositionsVariant& variant)
         ApplyIcon();
     else
         ApplyCaptionAndIcon(f.name);
-    SetText(QStringLiteral("lblSys"), 0,
-        QString::fromUtf8(kSystemPrefix) + QString::fromStdString(s.HouseSysName));
-    SetText(QStringLiteral("lblAyan"), 0,
+    SetText(
+        kSystemLabel, 0, QString::fromUtf8(kSystemPrefix) + QString::fromStdString(s.HouseSysName));
+    SetText(kAyanamsaLabel, 0,
         QString::fromStdString(s.AyanamsaName) + QLatin1Char(' ') + L8(s.AyanamsaDeg)
             + QString::fromUtf8(kDegree));
     for (int k = 0; k < static_cast<int>(kCusps.size()); ++k)
-        SetText(QStringLiteral("lblCuspLon"), k, L8(s.Cusp(kCusps[k].cusp)));
-    SetText(QStringLiteral("lblName"), 0, f.name);
+        SetText(kCuspLonLabel, k, L8(s.Cusp(kCusps[k].cusp)));
+    SetText(kNameLabel, 0, f.name);
     const QChar blank(QLatin1Char(' '));
     const QChar dot(QLatin1Char('.'));
-    SetText(QStringLiteral("lblDateMesto"), 0,
+    SetText(kDateLabel, 0,
         f.town + blank + f.latDeg + blank + f.latMin + blank + f.lonDeg + blank + f.lonMin
             + QStringLiteral("   ") + f.day + dot + f.month + dot + f.year + blank + f.hour + dot
             + f.minute);
@@ -262,8 +269,8 @@ PositionsTable::PositionsTable(const PositionsVariant& variant)
     for (const Row& row : kRows) {
         const int k = row.body - 1;
         if (!row.fixedMark)
-            SetText(QStringLiteral("lblMark"), k, MotionMark(motion.change[k]));
-        SetText(QStringLiteral("lblPos"), k, PositionText(row.body, motion, set));
+            SetText(kMarkLabel, k, MotionMark(motion.change[k]));
+        SetText(kPositionLabel, k, PositionText(row.body, motion, set));
     }
     if (!variant.ownWindow) {
         SetUpFrame(platform::ChildBorder::Fixed);
