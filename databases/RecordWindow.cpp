@@ -1,14 +1,16 @@
 #include "databases/RecordWindow.h"
 
-#include "databases/DatabaseWindows.h"
 #include "databases/RecordGrid.h"
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
 #include "platform/Text.h"
-#include "databases/DatabaseWindows.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,8 +19,49 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace databases {
+
+namespace {
+
+const char* const kUnsavedBase
+    = "База данных изменена, но не сохранена. Вы желаете сохранить изменения?";
+const char* const kUnsavedTitle = "Данные не сохранены!";
+
+// The change mark as the hidden label holds it: "1" changed, "0" not.
+QString MarkText(bool changed)
+{
+    return changed ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool IsMarked(const QString& markText)
+{
+    return markText != QLatin1String("0");
+}
+
+// The current row the hidden label names, read leniently: 0 for a text without a number (and
+// below 0), at most one past the last row.
+int RowNumber(const QString& text, int last)
+{
+    double row = 0;
+    try {
+        row = platform::TextValue(text);
+    } catch (const std::overflow_error&) {
+        return last + 1;
+    }
+    if (!(row >= 0))
+        return 0;
+    return row > last + 1 ? last + 1 : static_cast<int>(std::floor(row));
+}
+
+} // namespace
+
+QString UnsavedBaseQuestion()
+{
+    return QString::fromUtf8(kUnsavedBase);
+}
 
 RecordWindow::RecordWindow(QWidget* parent, Qt::WindowFlags flags, const RecordWindowLayout& l)
     : QWidget(parent, flags)
@@ -86,6 +129,91 @@ void RecordWindow::SetCurrentRow(int row)
 void RecordWindow::FieldClicked(int row, int)
 {
     SetCurrentRow(row);
+}
+
+int RecordWindow::LastRow() const
+{
+    return rows->Last();
+}
+
+int RecordWindow::AddRow(const QStringList& texts)
+{
+    rows->Append(texts);
+    SetCount();
+    return rows->Last();
+}
+
+bool RecordWindow::InsertRow(const QStringList& texts)
+{
+    if (!rows->Insert(CurrentRow(), texts))
+        return false;
+    SetCount();
+    return true;
+}
+
+bool RecordWindow::DeleteRow()
+{
+    if (!rows->Remove(CurrentRow()))
+        return false;
+    SetCount();
+    return true;
+}
+
+bool RecordWindow::WriteDone(const QString& path, bool ok, bool lossy, const QString& error)
+{
+    if (!ok) {
+        shell::ReportWriteFailure(shell::WriteFailedText(path, error), this);
+        return false;
+    }
+    if (lossy)
+        shell::WarnLossyWrite(path, this);
+    SetModified(false);
+    return true;
+}
+
+bool RecordWindow::ConfirmLeave()
+{
+    if (!Modified())
+        return true;
+    switch (platform::MsgBox(UnsavedBaseQuestion(), platform::MsgButtons::YesNoCancel,
+        platform::MsgIcon::Exclamation, QString::fromUtf8(kUnsavedTitle), this)) {
+    case platform::MsgResult::Yes:
+        return SaveBase();
+    case platform::MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RecordWindow::BuildCommands(
+    std::span<const shell::MenuRow> menuRows, std::span<const ToolButton> buttons)
+{
+    shell::BuildCommandMenus(this, menus, menuRows);
+    for (const ToolButton& button : buttons) {
+        if (!button.item) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction* item = platform::MenuItem(menus, QString::fromLatin1(button.item));
+        if (!item)
+            continue;
+        if (button.picture != QStyle::SP_CustomBase)
+            item->setIcon(QApplication::style()->standardIcon(button.picture));
+        item->setToolTip(QString::fromUtf8(button.tooltip));
+        toolbar->addAction(item);
+    }
+}
+
+QAction* RecordWindow::AddToolButton(const char* name, QStyle::StandardPixmap picture,
+    const char* tooltip, std::function<void()> handler)
+{
+    QAction* button = toolbar->addAction(
+        QApplication::style()->standardIcon(picture), QString::fromUtf8(tooltip));
+    button->setObjectName(QString::fromLatin1(name));
+    QObject::connect(button, &QAction::triggered, toolbar,
+        shell::Guarded(toolbar->window(), std::move(handler)));
+    return button;
 }
 
 void RecordWindow::MoveCurrent(int step)

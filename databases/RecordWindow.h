@@ -1,15 +1,24 @@
 #pragma once
 
-// The base of the database windows (towns, stars, Zet charts): a toolbar over the editing grid,
-// and the window's state in hidden labels as the windows keep it: the number of the last row, the
-// current row (the one last clicked) and the change mark. Every change of a row, by an edit or a
-// row command, marks the window; reading or writing its file clears the mark. A close by the frame
-// goes through the window's own Close.
+// The base of the database windows (towns, stars, Zet charts): the menus and a toolbar over the
+// editing grid, and the window's state in hidden labels as the windows keep it: the number of the
+// last row, the current row (the one last clicked) and the change mark. Every change of a row, by
+// an edit or a row command, marks the window; writing its file clears the mark. What the windows
+// share is held here: the row commands, writing the rows into a file with its report, the
+// question before changed rows are left, and the toolbar buttons that run menu items. A close by
+// the frame goes through the window's own Close.
 
+#include "shell/CommandMenus.h"
+
+#include <QList>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 class QAction;
@@ -23,6 +32,16 @@ namespace databases {
 
 class RecordGrid;
 class RecordRows;
+
+// "База данных изменена, но не сохранена. Вы желаете сохранить изменения?"
+QString UnsavedBaseQuestion();
+
+// A picture button of the toolbar that runs a menu item: the button is the item itself.
+struct ToolButton {
+    const char* item; // object name of the menu item; nullptr for a separator
+    QStyle::StandardPixmap picture; // SP_CustomBase: the item's text, no picture
+    const char* tooltip;
+};
 
 struct RecordWindowLayout {
     const char* objectName;
@@ -58,9 +77,38 @@ protected:
     void SetModified(bool modified);
     // The count label follows the rows: the last row's number with a blank for its sign (" 7").
     void SetCount();
+
+    // The row commands; each marks the window through the rows' change, and the count follows.
+    // Add: a new row after the last, whose number it returns. Insert: a new row at the current
+    // one, which moves down. Delete: the current row removed. Both false, changing nothing, when
+    // the current row gives them no place.
+    int AddRow(const QStringList& texts = {});
+    bool InsertRow(const QStringList& texts = {});
+    bool DeleteRow();
     // Exchanges the current row with the one `step` rows below (above when negative); nothing
     // when either is not a row the user sees.
     void MoveCurrent(int step);
+
+    // Writes the rows from `first` to the last: `record` makes each row's record, `write` puts
+    // the list of them into the file and tells how it went (ok, lossy, error). A failed write is
+    // reported and changes nothing else; a write that lost characters is reported too. Once the
+    // file is written the change mark is cleared. True when the file was written.
+    template <class MakeRecord, class Write>
+    bool SaveRows(const QString& path, int first, MakeRecord record, Write write);
+    // The window's Save; true when the file was written.
+    virtual bool SaveBase() = 0;
+    // With the window marked, the question before its rows are left (Yes, No, Cancel under
+    // "Данные не сохранены!"); Yes saves. False when the user stays: Cancel, or a save that did
+    // not go through.
+    bool ConfirmLeave();
+
+    // The window's menus from the rows, then its toolbar: the buttons run the menu items of
+    // their names, in the order given.
+    void BuildCommands(
+        std::span<const shell::MenuRow> menuRows, std::span<const ToolButton> buttons);
+    // A toolbar button that no menu item stands for, after the others.
+    QAction* AddToolButton(const char* name, QStyle::StandardPixmap picture, const char* tooltip,
+        std::function<void()> handler);
     // A click into a field; by default its row becomes the current one.
     virtual void FieldClicked(int row, int field);
     // Points each member at the item of its name in the window's menus.
@@ -72,7 +120,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    int LastRow() const;
+    bool WriteDone(const QString& path, bool ok, bool lossy, const QString& error);
+
     bool ending_ = false;
 };
+
+template <class MakeRecord, class Write>
+bool RecordWindow::SaveRows(const QString& path, int first, MakeRecord record, Write write)
+{
+    QList<std::invoke_result_t<MakeRecord&, int>> records;
+    records.reserve(LastRow() - first + 1);
+    for (int row = first; row <= LastRow(); ++row)
+        records.append(record(row));
+    const auto written = write(records);
+    return WriteDone(path, written.ok, written.lossy, written.error);
+}
 
 } // namespace databases

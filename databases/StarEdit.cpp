@@ -1,8 +1,8 @@
 #include "databases/StarEdit.h"
 
-#include "databases/DatabaseWindows.h"
 #include "databases/RecordGrid.h"
 #include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
 #include "shell/CommandIds.h"
@@ -82,8 +82,6 @@ void StarEdit::BuildCommands()
         shell::Row({ 1, "", kSeparator }),
         shell::Row({ 1, "mnuFileExit", "В&ыход", [this] { mnuFileExit_Click(); }, "Ctrl+X" }),
     };
-    shell::BuildCommandMenus(this, menus, menuRows);
-
     using S = QStyle;
     const ToolButton buttons[] {
         { "mnuFileNew", S::SP_FileIcon, "Новая база данных" },
@@ -99,7 +97,7 @@ void StarEdit::BuildCommands()
         { "mnuFileHelp", S::SP_DialogHelpButton, "Справка" },
         { "mnuFileExit", S::SP_DialogCloseButton, "Выход" },
     };
-    AddToolButtons(toolbar, menus, buttons);
+    RecordWindow::BuildCommands(menuRows, buttons);
 
     AdoptMenuItems({ { &mnuFileNew, "mnuFileNew" }, { &mnuFileOpen, "mnuFileOpen" },
         { &mnuFileSave, "mnuFileSave" }, { &mnuFileAddRec, "mnuFileAddRec" },
@@ -189,33 +187,24 @@ bool StarEdit::mnuFileSave_Click()
     StarBase = dlgStar.FileName();
     if (StarBase.isEmpty())
         return false;
-    QList<shell::StarRecord> stars;
-    stars.reserve(rows->Last());
-    for (int row = 1; row <= rows->Last(); ++row)
-        stars.append(Record(row));
-    const shell::StarFileWrite written = WriteStarFile(StarBase, stars);
-    if (!ReportBaseWrite(StarBase, written.ok, written.lossy, written.error, this))
-        return false;
-    SetModified(false);
-    return true;
+    return SaveRows(
+        StarBase, 1, [this](int row) { return Record(row); },
+        [this](const QList<shell::StarRecord>& stars) { return WriteStarFile(StarBase, stars); });
 }
 
 void StarEdit::mnuFileAddRec_Click()
 {
-    rows->Append({});
-    SetCount();
+    AddRow();
 }
 
 void StarEdit::mnuFileInsert_Click()
 {
-    if (rows->Insert(CurrentRow(), {}))
-        SetCount();
+    InsertRow();
 }
 
 void StarEdit::mnuRecDelete_Click()
 {
-    if (rows->Remove(CurrentRow()))
-        SetCount();
+    DeleteRow();
 }
 
 void StarEdit::mnuFileMoveUp_Click()

@@ -59,6 +59,7 @@ public:
 
 protected:
     void FrameClose() override { mnuFileExit_Click(); }
+    bool SaveBase() override { return mnuFileSave_Click(); }
 
 private:
     friend class platform::Forms;

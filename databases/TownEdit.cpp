@@ -1,7 +1,6 @@
 #include "databases/TownEdit.h"
 
 #include "core/ChartState.h"
-#include "databases/DatabaseWindows.h"
 #include "databases/RecordGrid.h"
 #include "platform/Fields.h"
 #include "platform/Forms.h"
@@ -12,7 +11,6 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
-#include "databases/DatabaseWindows.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
@@ -210,8 +208,6 @@ void TownEdit::BuildCommands()
                 { 1, "mnuActionDelete", "&Удалить запись", [this] { mnuActionDelete_Click(); } }),
             shell::Row({ 1, "mnuActionFind", "&Искать", [this] { btnFind_Click(); } }),
         });
-    shell::BuildCommandMenus(this, menus, menuRows);
-
     using S = QStyle;
     const ToolButton buttons[] {
         { "mnuDatabaseNew", S::SP_FileIcon, "Новая база" },
@@ -227,9 +223,9 @@ void TownEdit::BuildCommands()
         { "mnuActionFind", S::SP_FileDialogContentsView, "Поиск" },
         { nullptr, S::SP_CustomBase, nullptr },
     };
-    AddToolButtons(toolbar, menus, buttons);
-    btnHelp = AddToolButton(
-        toolbar, "btnHelp", S::SP_DialogHelpButton, "Справка", [this] { btnHelp_Click(); });
+    RecordWindow::BuildCommands(menuRows, buttons);
+    btnHelp
+        = AddToolButton("btnHelp", S::SP_DialogHelpButton, "Справка", [this] { btnHelp_Click(); });
 
     AdoptMenuItems({ { &mnuDatabaseNew, "mnuDatabaseNew" }, { &mnuDatabaseOpen, "mnuDatabaseOpen" },
         { &mnuDatabaseSave, "mnuDatabaseSave" }, { &mnuDatabaseSaveAs, "mnuDatabaseSaveAs" },
@@ -279,29 +275,17 @@ void TownEdit::TakeRows(const QList<TownRecord>& towns)
     SetModified(false);
 }
 
-int TownEdit::AppendRow()
-{
-    rows->Append({});
-    SetCount();
-    SetModified(true);
-    return rows->Last();
-}
-
 bool TownEdit::WriteFile(const QString& path)
 {
-    QList<TownRecord> towns;
-    towns.reserve(rows->Last() + 1);
-    for (int r = 0; r <= rows->Last(); ++r) {
-        TownRecord town;
+    const auto town = [this](int row) {
+        TownRecord record;
         for (int f = 0; f < kTownFieldCount; ++f)
-            town[f] = rows->Text(r, f);
-        towns.append(town);
-    }
-    const TownFileWrite written = WriteTownFile(path, txtI->text(), towns);
-    if (!ReportBaseWrite(path, written.ok, written.lossy, written.error, this))
-        return false;
-    SetModified(false);
-    return true;
+            record[f] = rows->Text(row, f);
+        return record;
+    };
+    return SaveRows(path, 0, town, [this, &path](const QList<TownRecord>& towns) {
+        return WriteTownFile(path, txtI->text(), towns);
+    });
 }
 
 void TownEdit::mnuDatabaseNew_Click()
@@ -343,11 +327,6 @@ bool TownEdit::mnuDatabaseSaveAs_Click()
     return WriteFile(TownFile());
 }
 
-bool TownEdit::ConfirmLeave()
-{
-    return ConfirmLeaveBase(this, [this] { return mnuDatabaseSave_Click(); });
-}
-
 void TownEdit::Leave()
 {
     if (madeByNew_) {
@@ -369,16 +348,13 @@ void TownEdit::mnuDatabaseExit_Click()
 
 void TownEdit::mnuActionAdd_Click()
 {
-    const int row = AppendRow();
+    const int row = AddRow();
     frTown->FocusField(row, kTownName);
 }
 
 void TownEdit::mnuActionIns_Click()
 {
-    if (!rows->Insert(CurrentRow(), {}))
-        return;
-    SetCount();
-    SetModified(true);
+    InsertRow();
 }
 
 void TownEdit::mnuActionMoveUp_Click()
@@ -393,11 +369,8 @@ void TownEdit::mnuActionMoveDown_Click()
 
 void TownEdit::mnuActionDelete_Click()
 {
-    if (!rows->Remove(CurrentRow()))
-        return;
-    SetCount();
-    SetModified(true);
-    EnableRowCommands(true, false);
+    if (DeleteRow())
+        EnableRowCommands(true, false);
 }
 
 void TownEdit::btnFind_Click()

@@ -77,6 +77,7 @@ protected:
     // Only a click into a town field makes its row the current one.
     void FieldClicked(int row, int field) override;
     void FrameClose() override { mnuDatabaseExit_Click(); }
+    bool SaveBase() override { return mnuDatabaseSave_Click(); }
 
 private:
     friend class platform::Forms;
@@ -87,15 +88,10 @@ private:
     void BuildCommands();
     // Rows read from a file replace the window's rows; txtI names the last one.
     void TakeRows(const QList<TownRecord>& towns);
-    // A new empty row after the last: txtI follows, the base is marked.
-    int AppendRow();
     // Insert, Move up, Move down and Delete follow the first click into a town field; Delete is
     // off again after each use until the next click.
     void EnableRowCommands(bool rowCommands, bool deleteCommand);
     bool WriteFile(const QString& path);
-    // The Close question when the rows are changed; false when the user stays (Cancel, or a save
-    // that did not go through).
-    bool ConfirmLeave();
     // Hides the shared window (its rows stay for the next showing); a window of New goes.
     void Leave();
 

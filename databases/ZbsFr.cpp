@@ -1,6 +1,5 @@
 #include "databases/ZbsFr.h"
 
-#include "databases/DatabaseWindows.h"
 #include "databases/RecordGrid.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
@@ -93,8 +92,6 @@ void ZbsFr::BuildCommands()
         shell::Row({ 0, "mnuHelp", "&?" }),
         shell::Row({ 1, "mnuHelpTopic", "&База данных Zet", [this] { mnuHelpTopic_Click(); } }),
     };
-    shell::BuildCommandMenus(this, menus, menuRows);
-
     // The buttons btnAct(0..9); button 8, "Справка", shows the help topic.
     using S = QStyle;
     const ToolButton buttons[] {
@@ -109,7 +106,7 @@ void ZbsFr::BuildCommands()
         { "mnuHelpTopic", S::SP_DialogHelpButton, "Справка" },
         { "mnuBaseClose", S::SP_DialogCloseButton, "Закрыть" },
     };
-    AddToolButtons(toolbar, menus, buttons);
+    RecordWindow::BuildCommands(menuRows, buttons);
 
     AdoptMenuItems({ { &mnuBaseNew, "mnuBaseNew" }, { &mnuBaseOpen, "mnuBaseOpen" },
         { &mnuBaseSave, "mnuBaseSave" }, { &mnuBaseClose, "mnuBaseClose" },
@@ -136,11 +133,6 @@ ZetRecord ZbsFr::Record(int row) const
 void ZbsFr::SetRecord(int row, const ZetRecord& record)
 {
     rows->SetRow(row, QStringList(record.begin(), record.end()));
-}
-
-bool ZbsFr::ConfirmLeave()
-{
-    return !Modified() || ConfirmLeaveBase(this, [this] { return mnuBaseSave_Click(); });
 }
 
 void ZbsFr::Field_DblClick(int row)
@@ -190,15 +182,9 @@ bool ZbsFr::mnuBaseSave_Click()
     if (dlgZBS.FileName().isEmpty() && !dlgZBS.ShowSave())
         return false;
     const QString path = dlgZBS.FileName();
-    QList<ZetRecord> records;
-    records.reserve(rows->Last());
-    for (int row = 1; row <= rows->Last(); ++row)
-        records.append(Record(row));
-    const ZetFileWrite written = WriteZetFile(path, records);
-    if (!ReportBaseWrite(path, written.ok, written.lossy, written.error, this))
-        return false;
-    SetModified(false);
-    return true;
+    return SaveRows(
+        path, 1, [this](int row) { return Record(row); },
+        [&path](const QList<ZetRecord>& records) { return WriteZetFile(path, records); });
 }
 
 void ZbsFr::mnuBaseClose_Click()
@@ -229,14 +215,12 @@ void ZbsFr::mnuRecToChart_Click()
 
 void ZbsFr::mnuRecAdd_Click()
 {
-    rows->Append(Templates());
-    SetCount();
+    AddRow(Templates());
 }
 
 void ZbsFr::mnuRecIns_Click()
 {
-    if (rows->Insert(CurrentRow(), Templates()))
-        SetCount();
+    InsertRow(Templates());
 }
 
 void ZbsFr::mnuRecUp_Click()

@@ -57,14 +57,12 @@ public:
 
 protected:
     void FrameClose() override { mnuBaseClose_Click(); }
+    bool SaveBase() override { return mnuBaseSave_Click(); }
 
 private:
     friend class platform::Forms;
     ZbsFr();
     void BuildCommands();
-    // With the base marked, asks whether to save it: false when the user stays (Cancel, or a
-    // save that did not go through).
-    bool ConfirmLeave();
 };
 
 // Registers the command "ZbsFr".

@@ -63,8 +63,7 @@ Chorar::Chorar()
 
 bool Chorar::btnOK_Click()
 {
-    const shell::ChartStateCopy before;
-    try {
+    const bool changed = shell::ChangeChart(this, [this] {
         core::ComputeHorary(lstYear->text().toStdString(), lstMonth->currentText().toStdString(),
             lstDay->currentText().toStdString(), Random());
         // A picture code that is not a number is reported while the dialog is still open.
@@ -75,13 +74,10 @@ bool Chorar::btnOK_Click()
             lstDay->currentText() + QLatin1Char('-') + lstMonth->currentText() + QLatin1Char('-')
                 + lstYear->text());
         shell::ShowNatalChart();
-    } catch (...) {
-        before.Restore();
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-    platform::Forms::Unload(this);
-    return true;
+    });
+    if (changed)
+        platform::Forms::Unload(this);
+    return changed;
 }
 
 void RegisterChorar()

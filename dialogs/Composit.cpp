@@ -66,9 +66,7 @@ void Composit::Compose(Reader reader)
         text(m.latMin), text(m.lonDeg), text(m.lonMin), text(m.zone), QString() });
     // The caption stays until the new-chart dialog is destroyed.
     record.setWindowTitle(QString::fromUtf8(kComposite));
-    record.show();
-    record.raise();
-    record.activateWindow();
+    shell::ShowNewHoro();
     Finish();
 }
 

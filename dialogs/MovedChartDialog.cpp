@@ -122,15 +122,12 @@ void MovedChartDialog::Compute()
 
 bool MovedChartDialog::btnOK_Click()
 {
-    const shell::ChartStateCopy before;
-    try {
+    const bool changed = shell::ChangeChart(this, [this] {
         platform::WaitCursor wait;
         Compute();
-    } catch (...) {
-        before.Restore();
-        shell::ReportPipelineFailure(this, std::current_exception());
+    });
+    if (!changed)
         return false;
-    }
     if (description_.kind == MovedChartKind::Direction)
         platform::Forms::Hide(this);
     else

@@ -248,8 +248,7 @@ bool SecondMomentDialog::CalcSecondMoment(
     const shell::ChartFields fields = Fields();
     if (!shell::CheckMoment(fields, this))
         return false;
-    const shell::ChartStateCopy before;
-    try {
+    const bool changed = shell::ChangeChart(this, [&] {
         platform::WaitCursor wait;
         core::ComputeSecondMoment(shell::MomentOf(fields));
         if (afterSecondSet)
@@ -261,13 +260,10 @@ bool SecondMomentDialog::CalcSecondMoment(
         shell::MainWindow().SetPanel(1, title + QString::fromUtf8(description_.titleSuffix));
         shell::MainWindow().SetPanel(2, shell::PlaceAndMomentText(fields));
         shell::ShowChart2();
-    } catch (...) {
-        before.Restore();
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-    platform::Forms::Unload(this);
-    return true;
+    });
+    if (changed)
+        platform::Forms::Unload(this);
+    return changed;
 }
 
 void SecondMomentDialog::changeEvent(QEvent* event)

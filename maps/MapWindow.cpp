@@ -8,9 +8,9 @@
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
-#include "shell/About.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
+#include "shell/Commands.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
@@ -117,7 +117,7 @@ void MapWindow::Build()
         Row({ 0, "mnuMap", "&Карта" }),
         Row({ 1, "mnuMapPrint", "&Печатать", [this] { mnuMapPrint_Click(); } }),
         Row({ 1, "mnuMapSave", "&Сохранить образ", [this] { mnuMapSave_Click(); } }),
-        Row({ 1, "mnuMapExit", "&Закрыть", [this] { mnuMapExit_Click(); } }),
+        Row({ 1, "mnuMapExit", "&Закрыть", [this] { CloseWindow(); } }),
         Row({ 0, "mnuPlanetes", fixed ? "&Планеты" : "&Настройки и отображение" }),
     };
     if (!fixed)
@@ -244,11 +244,6 @@ void MapWindow::mnuMapPrint_Click()
     PrintPicture(windowTitle());
 }
 
-void MapWindow::mnuMapExit_Click()
-{
-    platform::Forms::Unload(this);
-}
-
 void MapWindow::mnuPlanOpt_Click()
 {
     shell::ShowOptions(shell::OptionsPage::Map);
@@ -257,7 +252,7 @@ void MapWindow::mnuPlanOpt_Click()
 void MapWindow::mnuHelpAbout_Click()
 {
     if (description_.fixedColours)
-        shell::ShowAbout(this);
+        shell::RunCommand(QString::fromLatin1(shell::cmd::kAbout));
     else
         shell::ShowHelpTopic(description_.secondSet ? kHelpTwoSets : kHelpNatal);
 }

@@ -74,7 +74,6 @@ public:
 
     void mnuMapSave_Click(); // the picture as JPEG, proposed after the caption
     void mnuMapPrint_Click();
-    void mnuMapExit_Click();
     void mnuPlanOpt_Click(); // the settings on their map page
     void mnuHelpAbout_Click();
 

@@ -28,13 +28,6 @@ const char* const kChartExtension = ".vlm";
 const char* const kUnnamedChart = "Без имени";
 const char* const kGemmaFilter = "Файлы Gemma|*.ast";
 
-void ShowRecord(NewHoro& record)
-{
-    record.show();
-    record.raise();
-    record.activateWindow();
-}
-
 // A Gemma line or marker that is not where the file format puts it.
 struct GemmaFault { };
 
@@ -201,7 +194,7 @@ bool ReadChartFile()
     const QStringList& l = file.lines;
     NewHoro& record = NewHoro::Instance();
     record.SetFields({ l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11] });
-    ShowRecord(record);
+    ShowNewHoro();
     return true;
 }
 

@@ -23,7 +23,8 @@ void ChartStateCopy::Restore() const
     main.SetPanel(2, panel2_);
 }
 
-bool ChangeChart(QWidget* dialog, const std::function<void()>& change)
+bool ChangeChart(
+    QWidget* dialog, const std::function<void()>& change, const std::function<void()>& putBack)
 {
     const ChartStateCopy before;
     try {
@@ -31,6 +32,8 @@ bool ChangeChart(QWidget* dialog, const std::function<void()>& change)
         return true;
     } catch (...) {
         before.Restore();
+        if (putBack)
+            putBack();
         ReportPipelineFailure(dialog, std::current_exception());
         return false;
     }

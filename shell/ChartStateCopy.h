@@ -26,8 +26,10 @@ private:
 };
 
 // A chart dialog's OK as one step: the chart as it stands is kept, `change` computes the new
-// chart and opens its window; when anything in it fails, the whole chart is put back and the
-// failure reported over `dialog`. True when the change went through.
-bool ChangeChart(QWidget* dialog, const std::function<void()>& change);
+// chart and opens its window; when anything in it fails, the whole chart is put back, then
+// `putBack` runs (a dialog that hid itself on the way shows itself again) and the failure is
+// reported over `dialog`. True when the change went through.
+bool ChangeChart(QWidget* dialog, const std::function<void()>& change,
+    const std::function<void()>& putBack = {});
 
 } // namespace shell

@@ -11,6 +11,8 @@ namespace shell::cmd {
 inline constexpr char kNewHoro[] = "NewHoro";
 inline constexpr char kOpenFile[] = "OpenFile";
 inline constexpr char kWriteChartFile[] = "WriteChartFile";
+// The main window's Exit: the quit question; Yes closes the ephemeris and ends the program.
+inline constexpr char kExit[] = "Exit";
 
 // Settings, orbs, about.
 inline constexpr char kOptions[] = "Options";

@@ -12,6 +12,7 @@ namespace shell {
 namespace {
 const char* const kHelpFile = "velmar30.hlp";
 const char* const kHtmlFolder = "help";
+constexpr int kContentsTopic = 10;
 } // namespace
 
 void ShowHelpTopic(int topic)
@@ -23,6 +24,11 @@ void ShowHelpTopic(int topic)
     dlgHelp.SetHelpCommand(platform::CommonDialog::kHelpContext);
     dlgHelp.SetHelpContext(topic);
     dlgHelp.ShowHelp();
+}
+
+void ShowHelpContents()
+{
+    ShowHelpTopic(kContentsTopic);
 }
 
 void ShowHtmlHelp(const QString& page)

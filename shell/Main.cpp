@@ -7,7 +7,6 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
-#include "shell/About.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
@@ -39,7 +38,6 @@ namespace {
 QPointer<Main> gMain;
 std::function<void()> gProcessEnd = [] { QCoreApplication::exit(0); };
 
-constexpr int kContentsTopic = 10;
 constexpr int kScreenMarginTwips = 500;
 
 } // namespace
@@ -114,7 +112,7 @@ void Main::BuildMenus()
         row({ 0, "mnuHelp", "&?" }),
         row({ 1, "mnuHelpContents", "&Содержание", [this] { mnuHelpContents_Click(); } }),
         row({ 1, "", kSeparator }),
-        row({ 1, "mnuAbout", "&О программе", [this] { mnuAbout_Click(); } }),
+        { { 1, "mnuAbout", "&О программе" }, cmd::kAbout },
     };
     QMenuBar* bar = menuBar();
     BuildCommandMenus(this, bar, rows);
@@ -207,10 +205,7 @@ void Main::SetChartMode(const QString& text)
 
 void Main::mnuChartNew_Click()
 {
-    NewHoro& dialog = NewHoro::Instance();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    ShowNewHoro();
 }
 
 void Main::mnuExit_Click()
@@ -270,12 +265,7 @@ void Main::ToggleToolbar()
 
 void Main::mnuHelpContents_Click()
 {
-    ShowHelpTopic(kContentsTopic);
-}
-
-void Main::mnuAbout_Click()
-{
-    ShowAbout(this);
+    ShowHelpContents();
 }
 
 } // namespace shell

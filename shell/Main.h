@@ -41,7 +41,6 @@ public:
     void mnuOptions_Click();
     void mnuSettingToolbar_Click();
     void mnuHelpContents_Click();
-    void mnuAbout_Click();
 
     bool ToolbarShown() const;
     // Toggles the main toolbar and its menu item together (also from the chart windows).

@@ -152,6 +152,14 @@ QString NewHoro::PlaceAndMoment() const
     return PlaceAndMomentText(Fields());
 }
 
+void ShowNewHoro()
+{
+    NewHoro& dialog = NewHoro::Instance();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
 QString PlaceAndMomentText(const ChartFields& f)
 {
     return f.town + QLatin1Char(' ') + f.latDeg + QLatin1Char(':') + f.latMin + QLatin1Char(' ')
@@ -177,25 +185,24 @@ bool NewHoro::btnOK_Click()
         return false;
     platform::WaitCursor wait;
     const bool shown = isVisible();
-    const ChartStateCopy before;
-    try {
-        ComputeNatal();
-        // A picture code that is not a number is reported while the dialog is still open.
-        ChartPictureCode();
-        MainWindow().SetChartMode(Options::Instance().ChartCodeText());
-        hide();
-        MainWindow().SetPanel(1, txtName->text() + QStringLiteral(" (Натал)"));
-        MainWindow().SetPanel(2, PlaceAndMoment());
-        ShowNatalChart();
-        return true;
-    } catch (...) {
-        before.Restore();
-        // A chart window that fails to open leaves the dialog where the user can mend the input.
-        if (shown)
-            show();
-        ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
+    return ChangeChart(
+        this,
+        [this] {
+            ComputeNatal();
+            // A picture code that is not a number is reported while the dialog is still open.
+            ChartPictureCode();
+            MainWindow().SetChartMode(Options::Instance().ChartCodeText());
+            hide();
+            MainWindow().SetPanel(1, txtName->text() + QStringLiteral(" (Натал)"));
+            MainWindow().SetPanel(2, PlaceAndMoment());
+            ShowNatalChart();
+        },
+        [this, shown] {
+            // A chart window that fails to open leaves the dialog where the user can mend the
+            // input.
+            if (shown)
+                show();
+        });
 }
 
 void NewHoro::btnCancel_Click()

@@ -22,6 +22,10 @@ namespace shell {
 // "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
 QString PlaceAndMomentText(const ChartFields& fields);
 
+// The new-chart dialog shown, raised over the other windows and active, loaded with the
+// defaults of the moment when it is not loaded (the command "NewHoro").
+void ShowNewHoro();
+
 class NewHoro : public platform::Dialog,
                 public MomentFrames,
                 public platform::SingleInstance<NewHoro> {

@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Forms.h"
+#include "shell/About.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
@@ -10,7 +11,9 @@
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "shell/Options.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,10 +55,7 @@ void OpenFile::btnTvr_Click()
 void OpenFile::btnAst_Click()
 {
     ImportGemma();
-    NewHoro& record = NewHoro::Instance();
-    record.show();
-    record.raise();
-    record.activateWindow();
+    ShowNewHoro();
     platform::Forms::Unload(this);
 }
 
@@ -71,14 +71,21 @@ void RegisterShellCommands()
         .kind = FormKind::Dialog });
     SetCommand(QString::fromLatin1(cmd::kWriteChartFile), [](const QString&) { WriteChartFile(); });
     RegisterForm({ .form = cmd::kNewHoro,
-        .open = [](const QString&) { MainWindow().mnuChartNew_Click(); },
+        .open = [](const QString&) { ShowNewHoro(); },
         .kind = FormKind::Dialog });
     RegisterTownReceiver(QString::fromLatin1(kTownToNewHoro),
         { [] { return static_cast<MomentFrames*>(&NewHoro::Instance()); },
             [] { platform::Forms::Show(&NewHoro::Instance()); } });
     RegisterForm({ .form = cmd::kOptions,
-        .open = [](const QString&) { MainWindow().mnuOptions_Click(); },
+        .open = [](const QString&) { ShowOptions(); },
         .kind = FormKind::Dialog });
+    SetCommand(
+        QString::fromLatin1(cmd::kExit), [](const QString&) { MainWindow().mnuExit_Click(); });
+    // The About window stands over the window whose item opened it.
+    SetCommand(QString::fromLatin1(cmd::kAbout), [](const QString&) {
+        QWidget* asking = QApplication::activeWindow();
+        ShowAbout(asking ? asking : &MainWindow());
+    });
 }
 
 } // namespace shell

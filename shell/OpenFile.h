@@ -31,8 +31,9 @@ public:
 // item call it.
 void ShowOpenFile();
 
-// Registers the shell's own commands: the open-file window ("OpenFile") and saving the chart
-// record ("WriteChartFile").
+// Registers the shell's own commands: the open-file window ("OpenFile"), saving the chart record
+// ("WriteChartFile"), the new-chart dialog, the settings, the main window's Exit and the About
+// window.
 void RegisterShellCommands();
 
 } // namespace shell

@@ -4,14 +4,11 @@
 #include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
-#include "platform/MsgBox.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Failure.h"
-#include "shell/Help.h"
 #include "shell/Main.h"
-#include "shell/Messages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,8 +23,6 @@
 namespace charts {
 
 namespace {
-
-constexpr int kHelpContents = 10;
 
 const char* const kAfetMenu = "mnuTabAfet";
 namespace cmd = shell::cmd;
@@ -132,19 +127,6 @@ bool NatalHub::RunHubCommand(const QString& id, bool hourglass, const QString& a
     return shell::RunBoundCommand(window_, id, hourglass, argument);
 }
 
-std::vector<shell::MenuRow> NatalHub::ChartFileRows(
-    std::function<void()> savePicture, std::function<void()> close)
-{
-    return {
-        { { 0, "mnuChart", "&Гороскоп" } },
-        { { 1, "mnuChartNew", "&Новый", [] { NewChart(); } } },
-        { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile },
-        { { 1, "mnuChartSaveAs", "&Сохранить" }, cmd::kWriteChartFile },
-        { { 1, "mnuSavePic", "Сохранить о&браз карты", std::move(savePicture) } },
-        { { 1, "mnuChartClose", "&Закрыть", std::move(close) } },
-    };
-}
-
 std::vector<shell::MenuRow> NatalHub::DerivedChartRows()
 {
     const shell::MenuRow separator = { { 1, "", platform::kSeparator } };
@@ -224,49 +206,6 @@ void NatalHub::ApplyAfetikaMode()
         if (it != commandItems.end())
             shell::AllowCommand(it->second, allowed);
     }
-}
-
-void NatalHub::FollowMainToolbar(QAction* item)
-{
-    toolbarItem_ = item;
-    CopyToolbarState();
-    shell::MainWindow().OnToolbarToggled(window_, [item](bool shown) { item->setChecked(shown); });
-}
-
-void NatalHub::CopyToolbarState()
-{
-    if (toolbarItem_)
-        toolbarItem_->setChecked(shell::MainWindow().ToolbarShown());
-}
-
-void NatalHub::ToggleMainToolbar()
-{
-    // The main window inverts its toolbar and item; every chart window's item follows.
-    shell::MainWindow().ToggleToolbar();
-}
-
-void NatalHub::NewChart()
-{
-    shell::MainWindow().mnuChartNew_Click();
-}
-
-void NatalHub::CloseChart()
-{
-    platform::Forms::Unload(window_);
-}
-
-void NatalHub::ExitProgram()
-{
-    if (shell::AskQuit()) {
-        shell::Main::EndProcess();
-        return;
-    }
-    platform::Forms::Show(window_);
-}
-
-void NatalHub::HelpContents()
-{
-    shell::ShowHelpTopic(kHelpContents);
 }
 
 } // namespace charts

@@ -5,8 +5,9 @@
 // dialog at load and written back at every activation, where the natal chart is recomputed so
 // that whatever the window's menus open refers to its chart; the menu bar, written as a table of
 // items that either run a registered command (enabled exactly while it is registered) or a
-// handler of the window, some under the hourglass; the afetics rule on top of the commands; the
-// check mark of the main toolbar item; the chart windows' exit with its question.
+// handler of the window, some under the hourglass, with the rows every natal window's menus
+// share; the afetics rule on top of the commands. The verbs of every chart window (chart-file
+// rows, close, Exit, the main toolbar item) are the picture window's.
 //
 // A window derives from its picture base and from the hub, builds its table and calls
 // BuildHubMenus in its constructor, LoadFields at load and ActivateChart at activation.
@@ -63,17 +64,6 @@ public:
     // The afetics rule: the submenu "mnuTabAfet" and the items of "Afet", "AfetBrh" and "MedAfet"
     // enabled by the chart's afetics mode, on top of their commands' registration.
     void ApplyAfetikaMode();
-    // The main toolbar item: its check mark copied from the main window now, and kept in step
-    // whichever window toggles the toolbar.
-    void FollowMainToolbar(QAction* item);
-    void CopyToolbarState();
-    static void ToggleMainToolbar();
-
-    // Shared handlers.
-    static void NewChart(); // the new-chart dialog
-    void CloseChart(); // unloads the window
-    void ExitProgram(); // three beeps, the quit question; No shows the window again
-    static void HelpContents(); // help topic 10
 
     // "Гелиоцентрические координаты [" name "]".
     static QString HelioTableCaption(const QString& chartName);
@@ -92,9 +82,6 @@ public:
 protected:
     // Builds the menu bar from the table (shell::BuildCommandMenus) and keeps its bound items.
     void BuildHubMenus(std::span<const shell::MenuRow> rows);
-    // The head of every natal window's "&Гороскоп" menu: new, open, save, save the picture, close.
-    static std::vector<shell::MenuRow> ChartFileRows(
-        std::function<void()> savePicture, std::function<void()> close);
     // The rows every natal window's "&Гороскоп" menu has from the horary chart to the direction,
     // each group opened by a separator, and the separator after them.
     static std::vector<shell::MenuRow> DerivedChartRows();
@@ -106,7 +93,6 @@ private:
     void SetFields(const shell::ChartFields& fields);
 
     QWidget* window_;
-    QAction* toolbarItem_ = nullptr;
 };
 
 } // namespace charts

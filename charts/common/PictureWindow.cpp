@@ -7,6 +7,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "shell/ChartFiles.h"
+#include "shell/CommandIds.h"
+#include "shell/Main.h"
 #include "shell/Messages.h"
 
 #include <QDir>
@@ -68,6 +70,65 @@ void PictureWindow::OpenFromLoadedChart(const std::function<void()>& open) const
 {
     const auto copy = loadedChart_.Apply();
     open();
+}
+
+void PictureWindow::CloseWindow()
+{
+    platform::Forms::Unload(this);
+}
+
+void PictureWindow::FollowMainToolbar(QAction* item)
+{
+    toolbarItem_ = item;
+    CopyToolbarState();
+    shell::MainWindow().OnToolbarToggled(this, [item](bool shown) { item->setChecked(shown); });
+}
+
+void PictureWindow::CopyToolbarState()
+{
+    if (toolbarItem_)
+        toolbarItem_->setChecked(shell::MainWindow().ToolbarShown());
+}
+
+void PictureWindow::ToggleMainToolbar()
+{
+    shell::MainWindow().ToggleToolbar();
+}
+
+void PictureWindow::ExitProgram()
+{
+    if (shell::AskQuit()) {
+        shell::Main::EndProcess();
+        return;
+    }
+    platform::Forms::Show(this);
+}
+
+std::vector<shell::MenuRow> PictureWindow::ChartFileRows(ChartFileDesign design)
+{
+    namespace cmd = shell::cmd;
+    const platform::MenuEntry save = { 1, "mnuChartSaveAs", "&Сохранить" };
+    return {
+        { { 0, "mnuChart", "&Гороскоп" } },
+        { { 1, "mnuChartNew", "&Новый" }, cmd::kNewHoro },
+        { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile, design.hourglass },
+        design.save ? shell::Row({ save.depth, save.name, save.caption, std::move(design.save) })
+                    : shell::MenuRow { save, cmd::kWriteChartFile, design.hourglass },
+        { { 1, design.savePictureName, design.savePictureCaption, [this] { SaveImage(); } } },
+        { { 1, "mnuChartClose", "&Закрыть", [this] { CloseWindow(); } } },
+    };
+}
+
+shell::MenuRow PictureWindow::LoadedChartRow(
+    platform::MenuEntry entry, const char* command, std::function<QString()> argument)
+{
+    entry.handler = [this, command, argument = std::move(argument)] {
+        OpenFromLoadedChart([&] {
+            shell::RunBoundCommand(
+                this, QString::fromLatin1(command), false, argument ? argument() : QString());
+        });
+    };
+    return { std::move(entry), command, true };
 }
 
 QMdiSubWindow* PictureWindow::SetUpFrame(QMenuBar* menus, platform::ChildBorder border)

@@ -4,17 +4,22 @@
 // a drawing surface with a persistent image, and what is done with that image: the JPEG export
 // through the "save picture" dialog, the printer prompt and printing, and the hand-off picture
 // for the printable report. All of them take the image as it stands; none changes it, and none
-// writes a fixed file into the current or the application folder.
+// writes a fixed file into the current or the application folder. Also the verbs every chart
+// window's menus need, held here once: the chart-file rows, close, the program's Exit, and a row
+// that opens a table or map from the window's own chart.
 
 #include "charts/common/ChartSnapshot.h"
 #include "platform/CommonDialog.h"
 #include "platform/Mdi.h"
+#include "shell/CommandMenus.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
+class QAction;
 class QMdiSubWindow;
 class QMenuBar;
 
@@ -28,6 +33,16 @@ namespace charts {
 inline constexpr const char* kPrintChartTitle = "Печать карты";
 // The printable report's caption, also the title of a failed hand-off.
 inline constexpr const char* kReportCaption = "Бланк для печати";
+
+// How a window's chart-file rows differ from the natal windows' ones.
+struct ChartFileDesign {
+    const char* savePictureName = "mnuSavePic";
+    const char* savePictureCaption = "Сохранить о&браз карты";
+    // Open and the chart-file save run under the hourglass.
+    bool hourglass = false;
+    // A save of the window's own in place of the chart-file command.
+    std::function<void()> save = {};
+};
 
 class PictureWindow : public QWidget {
     Q_OBJECT
@@ -66,6 +81,18 @@ public:
     // Opens a table or map of the window's second set with the window's own chart live.
     void OpenFromLoadedChart(const std::function<void()>& open) const;
 
+    // Close: unloads the window.
+    void CloseWindow();
+    // The main toolbar item: its check mark copied from the main window now, and kept in step
+    // whichever window toggles the toolbar.
+    void FollowMainToolbar(QAction* item);
+    void CopyToolbarState();
+    // The main window inverts its toolbar and item; every chart window's item follows.
+    static void ToggleMainToolbar();
+    // The chart windows' Exit: three beeps and the quit question; Yes ends the process at once,
+    // No shows this window again.
+    void ExitProgram();
+
 protected:
     explicit PictureWindow(QWidget* parent = nullptr);
 
@@ -81,12 +108,21 @@ protected:
     // Keeps the live chart state (and the status panels) as the window's own chart.
     void KeepLoadedChart() { loadedChart_.Take(); }
 
+    // The head of the chart windows' "&Гороскоп" menu: new (the new-chart dialog's command),
+    // open, save, save the picture (SaveImage), close.
+    std::vector<shell::MenuRow> ChartFileRows(ChartFileDesign design = {});
+    // A row bound to the command of a table or map of the window's second set: it runs under
+    // the hourglass with the window's own chart live, with the argument given.
+    shell::MenuRow LoadedChartRow(
+        platform::MenuEntry entry, const char* command, std::function<QString()> argument = {});
+
 private:
     // Shows the save dialog as it is preset and encodes the image into the chosen file.
     bool WriteImage();
 
     platform::PictureBox* surface_ = nullptr;
     ChartSnapshot loadedChart_;
+    QAction* toolbarItem_ = nullptr;
 };
 
 // The folder of the hand-off pictures: private to the process and removed with it.

@@ -206,11 +206,6 @@ void SquareChart::DrawPlanetes()
     }
 }
 
-void SquareChart::mnuSavePic_Click()
-{
-    SaveImage();
-}
-
 void SquareChart::mnuChartPrint_Click()
 {
     // A missing printer is reported by the printer.

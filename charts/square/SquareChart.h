@@ -72,7 +72,6 @@ public:
     void DrawPlanetes();
 
     // Menu handlers of the window's own.
-    void mnuSavePic_Click();
     void mnuChartPrint_Click(); // at once, without a prompt
     void mnuPrint_Click(); // second charts: after the printer prompt
     void mnuReport_Click(); // the printable report, handed this window's picture

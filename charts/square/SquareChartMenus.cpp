@@ -6,8 +6,8 @@
 #include "charts/square/SquareChart.h"
 
 #include "platform/MenuTable.h"
-#include "shell/About.h"
 #include "shell/CommandIds.h"
+#include "shell/Help.h"
 #include "shell/Options.h"
 
 #include <QAction>
@@ -25,8 +25,7 @@ void SquareChart::BuildMenus()
     }
     using platform::kSeparator;
     const shell::MenuRow separator = { { 1, "", kSeparator } };
-    std::vector<shell::MenuRow> rows
-        = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { CloseChart(); });
+    std::vector<shell::MenuRow> rows = ChartFileRows();
     shell::Append(rows, DerivedChartRows());
     shell::Append(rows,
         std::vector<shell::MenuRow> {
@@ -67,11 +66,11 @@ void SquareChart::BuildMenus()
         });
     shell::Append(rows, shell::WindowsMenuRows());
     rows.push_back({ { 0, "mnuHelp", "&?" } });
-    rows.push_back({ { 1, "mnuHelpTopics", "&Содержание", [] { HelpContents(); } } });
+    rows.push_back({ { 1, "mnuHelpTopics", "&Содержание", [] { shell::ShowHelpContents(); } } });
     rows.push_back(separator);
     rows.push_back({ { 1, "mnuHelpMagStar", "&Звезда магов" }, shell::cmd::kMagStar });
     rows.push_back(separator);
-    rows.push_back({ { 1, "mnuHelpAbout", "&О программе…", [this] { shell::ShowAbout(this); } } });
+    rows.push_back({ { 1, "mnuHelpAbout", "&О программе…" }, shell::cmd::kAbout });
 
     BuildHubMenus(rows);
     FollowMainToolbar(Item("mnuOptionToolbar"));
@@ -87,8 +86,7 @@ void SquareChart::BuildSecondChartMenus()
 {
     using platform::kSeparator;
     const shell::MenuRow separator = { { 1, "", kSeparator } };
-    std::vector<shell::MenuRow> rows
-        = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { CloseChart(); });
+    std::vector<shell::MenuRow> rows = ChartFileRows();
     if (!window_.saveItem)
         std::erase_if(rows, [](const shell::MenuRow& r) {
             return r.command && std::string_view(r.command) == shell::cmd::kWriteChartFile;
@@ -102,19 +100,13 @@ void SquareChart::BuildSecondChartMenus()
 
             { { 0, "mnuTab", "&Таблицы" } },
             // The second set of this window, not of the chart computed last.
-            { { 1, "mnuTabTransAsp", "&Аспекты разворота",
-                  [this] {
-                      OpenFromLoadedChart([this] {
-                          RunHubCommand(QString::fromLatin1(shell::cmd::kTransAsp), false);
-                      });
-                  } },
-                shell::cmd::kTransAsp, true },
+            LoadedChartRow({ 1, "mnuTabTransAsp", "&Аспекты разворота" }, shell::cmd::kTransAsp),
 
             { { 0, "mnuOptionS", "&Настройки" } },
             { { 1, "mnuOptionOpt", "&Опции", [] { shell::ShowOptions(); } } },
         });
     shell::Append(rows, shell::WindowsMenuRows(shell::kChartWindowsMenuSwapped));
-    rows.push_back({ { 0, "mnuHelp", "&?", [] { HelpContents(); } } });
+    rows.push_back({ { 0, "mnuHelp", "&?", [] { shell::ShowHelpContents(); } } });
     BuildHubMenus(rows);
 }
 

@@ -38,11 +38,6 @@ BiWheel::BiWheel(const BiWheelDescription& description, QWidget* parent)
     setObjectName(QString::fromLatin1(description.objectName));
     setWindowTitle(QString::fromUtf8(description.designCaption));
     BuildMenus();
-    // The toolbar item's check mark follows the toolbar, whichever window toggles it.
-    shell::MainWindow().OnToolbarToggled(this, [this](bool shown) {
-        if (mnuOptionToolbar)
-            mnuOptionToolbar->setChecked(shown);
-    });
 }
 
 void BiWheel::BuildMenus()
@@ -51,43 +46,33 @@ void BiWheel::BuildMenus()
     namespace cmd = shell::cmd;
     // An item that opens a window of another folder: enabled while its command is registered,
     // run under the hourglass. A table or map of the second set opens from the window's own
-    // chart, with the argument given.
+    // chart.
     auto command
-        = [this](int depth, const char* name, const char* caption, const char* id,
-              bool secondSet = false, std::function<QString()> argument = {}) -> shell::MenuRow {
-        shell::MenuRow row { { depth, name, caption }, id, true };
-        if (secondSet)
-            row.row.handler = [this, id, argument] {
-                OpenFromLoadedChart([this, id, &argument] {
-                    shell::RunBoundCommand(
-                        this, QString::fromLatin1(id), false, argument ? argument() : QString());
-                });
-            };
-        return row;
+        = [](int depth, const char* name, const char* caption, const char* id) -> shell::MenuRow {
+        return { { depth, name, caption }, id, true };
     };
     using platform::kSeparator;
     using shell::Row;
-    std::vector<shell::MenuRow> rows = {
-        Row({ 0, "mnuChart", "&Гороскоп" }),
-        Row({ 1, "mnuChartNew", "&Новый", [] { shell::MainWindow().mnuChartNew_Click(); } }),
-        command(1, "mnuChartOpen", "&Открыть", cmd::kOpenFile),
-        m.saveAsPicture
-            ? Row({ 1, "mnuChartSaveAs", "&Сохранить", [this] { mnuChartSaveAs_Click(); } })
-            : command(1, "mnuChartSaveAs", "&Сохранить", cmd::kWriteChartFile),
-        Row({ 1, m.saveImg, m.saveImgCaption, [this] { mnuSaveImg_Click(); } }),
-        Row({ 1, "mnuChartClose", "&Закрыть", [this] { mnuChartClose_Click(); } }),
-        Row({ 1, "", kSeparator }),
-        Row({ 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } }),
-        Row({ 1, "", kSeparator }),
-        Row({ 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } }),
-        Row({ 0, m.tables, "&Таблицы" }),
-        command(1, m.tablesTransAsp, "&Аспекты разворота", cmd::kTransAsp, true),
-        Row({ 0, m.map, "&Астрокартография" }),
-        // The two-set map rests on what this kind of chart keeps of the natal chart: it is
-        // told which window opened it.
-        command(
-            1, m.mapMap, "&Карта мира", cmd::kFrmTranMap, true, [this] { return objectName(); }),
+    ChartFileDesign file {
+        .savePictureName = m.saveImg, .savePictureCaption = m.saveImgCaption, .hourglass = true
     };
+    if (m.saveAsPicture)
+        file.save = [this] { mnuChartSaveAs_Click(); };
+    std::vector<shell::MenuRow> rows = ChartFileRows(std::move(file));
+    shell::Append(rows,
+        std::vector<shell::MenuRow> {
+            Row({ 1, "", kSeparator }),
+            Row({ 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } }),
+            Row({ 1, "", kSeparator }),
+            Row({ 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } }),
+            Row({ 0, m.tables, "&Таблицы" }),
+            LoadedChartRow({ 1, m.tablesTransAsp, "&Аспекты разворота" }, cmd::kTransAsp),
+            Row({ 0, m.map, "&Астрокартография" }),
+            // The two-set map rests on what this kind of chart keeps of the natal chart: it is
+            // told which window opened it.
+            LoadedChartRow(
+                { 1, m.mapMap, "&Карта мира" }, cmd::kFrmTranMap, [this] { return objectName(); }),
+        });
     if (m.tools) {
         rows.push_back(Row({ 0, "mnuTools", "&Инструменты" }));
         rows.push_back(command(1, "mnuTownEdit", "База данных по &Городам", cmd::kTownEdit));
@@ -100,10 +85,10 @@ void BiWheel::BuildMenus()
     rows.push_back(command(1, m.aspEdit, "&Редактор аспектов", cmd::kAspEdit));
     shell::Append(rows, GlyphSizeRows(1, "Размер &значков планет"));
     rows.push_back(Row({ 1, "", kSeparator }));
-    rows.push_back(Row({ 1, "mnuOptionToolbar", "&Панель инструментов",
-        [this] { mnuOptionToolbar_Click(); }, nullptr, true }));
+    rows.push_back(Row({ 1, "mnuOptionToolbar", "&Панель инструментов", [] { ToggleMainToolbar(); },
+        nullptr, true }));
     rows.push_back(Row({ 1, m.localToolbar, "&Местная панель инструментов",
-        [this] { mnuOptionLocalToolbar_Click(); }, nullptr, true, true }));
+        [this] { ToggleLocalToolbar(); }, nullptr, true, true }));
     shell::Append(rows,
         shell::WindowsMenuRows(
             m.tilingsSwapped ? shell::kChartWindowsMenuSwapped : shell::kChartWindowsMenu));
@@ -118,6 +103,7 @@ void BiWheel::BuildMenus()
     menuBar = shell::BuildCommandMenus(this, rows).bar;
     AdoptGlyphSizeItems(menuBar);
     mnuOptionToolbar = ItemNamed("mnuOptionToolbar");
+    FollowMainToolbar(mnuOptionToolbar);
     mnuOptionLocalToolbar = ItemNamed(m.localToolbar);
     SetLocalToolbarItem(mnuOptionLocalToolbar);
 }
@@ -132,8 +118,7 @@ void BiWheel::Form_Load()
     setWindowIcon(shell::MainWindow().windowIcon());
     widthTwips_ = description_.widthTwips;
     SetOuterSize(description_.widthTwips, description_.heightTwips);
-    if (mnuOptionToolbar)
-        mnuOptionToolbar->setChecked(shell::MainWindow().ToolbarShown());
+    CopyToolbarState();
     setWindowTitle(shell::MainWindow().Panel(1));
     CheckGlyphSize(kLoadGlyphSize);
     if (description_.loadSecondSet)
@@ -173,40 +158,9 @@ void BiWheel::mnuChartSaveAs_Click()
     }
 }
 
-void BiWheel::mnuSaveImg_Click()
-{
-    SaveImage();
-}
-
-void BiWheel::mnuChartClose_Click()
-{
-    platform::Forms::Unload(this);
-}
-
 void BiWheel::mnuChartPrint_Click()
 {
     PrintChart();
-}
-
-void BiWheel::mnuChartExit_Click()
-{
-    if (shell::AskQuit()) {
-        shell::Main::EndProcess();
-        return;
-    }
-    platform::Forms::Show(this);
-}
-
-void BiWheel::mnuOptionToolbar_Click()
-{
-    // The main window inverts its toolbar and item; every wheel's item follows the toolbar.
-    shell::MainWindow().ToggleToolbar();
-}
-
-void BiWheel::mnuOptionLocalToolbar_Click()
-{
-    mnuOptionLocalToolbar->setChecked(!mnuOptionLocalToolbar->isChecked());
-    picTools->setHidden(!picTools->isHidden());
 }
 
 void BiWheel::mnuHelpHelp_Click()

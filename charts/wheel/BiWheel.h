@@ -121,12 +121,7 @@ public:
 
     // Handlers.
     void mnuChartSaveAs_Click(); // the picture as BMP under the chosen name
-    void mnuSaveImg_Click(); // the picture as JPEG
-    void mnuChartClose_Click();
     void mnuChartPrint_Click();
-    void mnuChartExit_Click();
-    void mnuOptionToolbar_Click();
-    void mnuOptionLocalToolbar_Click();
     void mnuHelpHelp_Click();
 
     // Two groups by their frames: the bodies to the cusps of the moment, exact (frToCusp), and

@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
+#include "shell/Help.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -99,22 +100,7 @@ void CirChart::SaveChartRecord()
 
 void CirChart::ShowToolHelp()
 {
-    mnuHelpTopics_Click();
-}
-
-void CirChart::mnuChartClose_Click()
-{
-    CloseChart();
-}
-
-void CirChart::mnuChartExit_Click()
-{
-    ExitProgram();
-}
-
-void CirChart::mnuSavePic_Click()
-{
-    SaveImage();
+    shell::ShowHelpContents();
 }
 
 void CirChart::mnuChartPrint_Click()
@@ -127,17 +113,6 @@ void CirChart::mnuBlankCreate_Click()
     const QString picture = SaveReportPicture();
     if (!picture.isEmpty())
         RunHubCommand(QString::fromLatin1(shell::cmd::kFrmBlank), false, picture);
-}
-
-void CirChart::mnuOptionLocalToolbar_Click()
-{
-    mnuOptionLocalToolbar->setChecked(!mnuOptionLocalToolbar->isChecked());
-    picTools->setHidden(!picTools->isHidden());
-}
-
-void CirChart::mnuHelpTopics_Click()
-{
-    HelpContents();
 }
 
 void ShowCirChart()

@@ -47,13 +47,8 @@ public:
     int PlanetFontSize() const { return GlyphSize(); }
 
     // Menu handlers.
-    void mnuChartClose_Click();
-    void mnuChartExit_Click();
-    void mnuSavePic_Click();
     void mnuChartPrint_Click();
     void mnuBlankCreate_Click(); // the picture handed to the printable report
-    void mnuOptionLocalToolbar_Click();
-    void mnuHelpTopics_Click();
 
     // Saved points in wheel units, written by every DrawHoro: SunX/SunY .. VaksyaX/VaksyaY
     // (body order) and AscX/AscY .. XiiX/XiiY (cusps I .. XII).

@@ -3,8 +3,8 @@
 
 #include "charts/wheel/CirChart.h"
 
-#include "shell/About.h"
 #include "shell/CommandIds.h"
+#include "shell/Help.h"
 #include "shell/Options.h"
 
 #include <QAction>
@@ -15,14 +15,13 @@ namespace charts {
 void CirChart::BuildMenus()
 {
     using platform::kSeparator;
-    std::vector<shell::MenuRow> rows
-        = ChartFileRows([this] { mnuSavePic_Click(); }, [this] { mnuChartClose_Click(); });
+    std::vector<shell::MenuRow> rows = ChartFileRows();
     shell::Append(rows, DerivedChartRows());
     shell::Append(rows,
         std::vector<shell::MenuRow> {
             { { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } } },
             { { 1, "", kSeparator } },
-            { { 1, "mnuChartExit", "&Выход", [this] { mnuChartExit_Click(); } } },
+            { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
         });
     shell::Append(rows, NatalTableRows());
     shell::Append(rows,
@@ -64,7 +63,7 @@ void CirChart::BuildMenus()
         std::vector<shell::MenuRow> {
             { { 1, "", kSeparator } },
             { { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов",
-                [this] { mnuOptionLocalToolbar_Click(); }, nullptr, true, true } },
+                [this] { ToggleLocalToolbar(); }, nullptr, true, true } },
             { { 1, "mnuOptionToolbar", "Основная &панель инструментов", [] { ToggleMainToolbar(); },
                 nullptr, true, true } },
         });
@@ -72,11 +71,11 @@ void CirChart::BuildMenus()
     shell::Append(rows,
         std::vector<shell::MenuRow> {
             { { 0, "mnuHelp", "&?" } },
-            { { 1, "mnuHelpTopics", "&Содержание", [this] { mnuHelpTopics_Click(); } } },
+            { { 1, "mnuHelpTopics", "&Содержание", [] { shell::ShowHelpContents(); } } },
             { { 1, "", kSeparator } },
             { { 1, "mnuHelpMagStar", "&Звезда магов" }, shell::cmd::kMagStar },
             { { 1, "", kSeparator } },
-            { { 1, "mnuHelpAbout", "&О программе…", [this] { shell::ShowAbout(this); } } },
+            { { 1, "mnuHelpAbout", "&О программе…" }, shell::cmd::kAbout },
         });
     BuildHubMenus(rows);
 

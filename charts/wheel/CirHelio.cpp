@@ -124,10 +124,9 @@ CirHelio::CirHelio()
 
     const shell::MenuRow rows[] = {
         shell::Row({ 0, "mnuFile", "&Файл" }),
-        shell::Row(
-            { 1, "mnuSaveToImage", "&Сохранить образ карты", [this] { mnuSaveToImage_Click(); } }),
+        shell::Row({ 1, "mnuSaveToImage", "&Сохранить образ карты", [this] { SaveImage(); } }),
         shell::Row({ 1, "", platform::kSeparator }),
-        shell::Row({ 1, "mnuFileExit", "&Закрыть", [this] { mnuFileExit_Click(); } }),
+        shell::Row({ 1, "mnuFileExit", "&Закрыть", [this] { CloseWindow(); } }),
     };
     mnuBar = shell::BuildCommandMenus(this, rows).bar;
     mnuFile = platform::SubMenu(mnuBar, QStringLiteral("mnuFile"));
@@ -181,16 +180,6 @@ void CirHelio::Load()
         pic.SetForeColor(body.glyphColor);
         pic.Print(QString(QChar(body.glyph)));
     }
-}
-
-void CirHelio::mnuSaveToImage_Click()
-{
-    SaveImage();
-}
-
-void CirHelio::mnuFileExit_Click()
-{
-    platform::Forms::Unload(this);
 }
 
 void ShowCirHelio()

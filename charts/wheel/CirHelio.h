@@ -28,10 +28,6 @@ public:
     // from the chart as it stands then.
     void Load();
 
-    // Saves the window image as a JPEG file at the name the user chooses (SaveImage).
-    void mnuSaveToImage_Click();
-    void mnuFileExit_Click();
-
     QMenuBar* mnuBar = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuSaveToImage = nullptr;

@@ -239,14 +239,9 @@ void WheelBase::ToolButtonClicked(ToolButton id)
         ShowToolHelp();
         break;
     case ToolButton::Exit:
-        CloseWheel();
+        CloseWindow();
         break;
     }
-}
-
-void WheelBase::CloseWheel()
-{
-    platform::Forms::Unload(this);
 }
 
 GroupChoice WheelBase::Choice(std::size_t group) const
@@ -326,6 +321,12 @@ void WheelBase::btnAspCancel_Click()
 void WheelBase::btnOrb_Click()
 {
     shell::RunCommand(QString::fromLatin1(shell::cmd::kAspEdit));
+}
+
+void WheelBase::ToggleLocalToolbar()
+{
+    localToolbarItem_->setChecked(!localToolbarItem_->isChecked());
+    picTools->setHidden(!picTools->isHidden());
 }
 
 void WheelBase::btnCloseTools_Click()

@@ -167,7 +167,6 @@ protected:
     void ToolButtonClicked(ToolButton id);
     virtual void SaveChartRecord() { } // picSave
     virtual void ShowToolHelp() = 0; // picHelp
-    virtual void CloseWheel(); // picExit: unloads the window
 
     // Takes a glyph size and moves the check mark to its item, without drawing.
     void CheckGlyphSize(int points);
@@ -185,6 +184,8 @@ protected:
     void AdoptGlyphSizeItems(const QWidget* menus);
     // The item whose check mark says whether the tool strip is wanted (read by printing).
     void SetLocalToolbarItem(QAction* item) { localToolbarItem_ = item; }
+    // "&Местная панель инструментов": the item's check mark and the tool strip both reversed.
+    void ToggleLocalToolbar();
 
     // What every wheel drawing begins with: the upper vector state and the picture cleared, the
     // information block in twips, then the wheel's scale, its three dotted rings and the sign ring.

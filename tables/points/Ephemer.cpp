@@ -135,7 +135,8 @@ Ephemer::Ephemer(EphemerisTable table)
         shell::Row({ 1, "", platform::kSeparator }),
         shell::Row({ 1, "mnuEphemerClose", "З&акрыть", [this] { mnuEphemerClose_Click(); } }),
         shell::Row({ 1, "", platform::kSeparator }),
-        shell::Row({ 1, "mnuEphemerExit", "В&ыход", [this] { mnuEphemerExit_Click(); } }),
+        // The program's Exit, as the main window's item runs it.
+        { { 1, "mnuEphemerExit", "В&ыход" }, shell::cmd::kExit },
     };
     // "&Каскад" and "&Мозаика" carry a check mark that follows the arrangement chosen last.
     std::vector<shell::MenuRow> windows = shell::WindowsMenuRows(kWindowsMenu);
@@ -265,11 +266,6 @@ void Ephemer::mnuEphPrint_Click()
 void Ephemer::mnuEphemerClose_Click()
 {
     platform::Forms::Unload(this);
-}
-
-void Ephemer::mnuEphemerExit_Click()
-{
-    shell::MainWindow().mnuExit_Click();
 }
 
 void Ephemer::MarkArrangement(bool cascade)

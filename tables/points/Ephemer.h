@@ -34,7 +34,6 @@ public:
     void mnuEphemerAddToFile_Click();
     void mnuEphPrint_Click();
     void mnuEphemerClose_Click();
-    void mnuEphemerExit_Click();
     void mnuHelpTable_Click();
     void scrTop_Change();
     void scrLeft_Change();

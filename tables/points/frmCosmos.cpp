@@ -104,10 +104,9 @@ frmCosmos::frmCosmos()
         shell::Row({ 1, "", platform::kSeparator }),
         { { 1, "mnuChartTable", "&Таблица координат" }, shell::cmd::kEquator, true },
         shell::Row({ 1, "", platform::kSeparator }),
-        shell::Row(
-            { 1, "mnuSaveImage", "Сохранить &образ карты", [this] { mnuSaveImage_Click(); } }),
+        shell::Row({ 1, "mnuSaveImage", "Сохранить &образ карты", [this] { SaveImage(); } }),
         shell::Row({ 1, "", platform::kSeparator }),
-        shell::Row({ 1, "mnuChartExit", "&Закрыть", [this] { mnuChartExit_Click(); } }),
+        shell::Row({ 1, "mnuChartExit", "&Закрыть", [this] { CloseWindow(); } }),
     };
     shell::Append(rows, shell::WindowsMenuRows(shell::kGridWindowsMenuTileFirst));
     mnuBar = shell::BuildCommandMenus(this, rows).bar;
@@ -143,16 +142,6 @@ void frmCosmos::mnuChartGalaxis_Click()
 {
     Check(CoordSystem::Galactic);
     DrawGalaxy();
-}
-
-void frmCosmos::mnuSaveImage_Click()
-{
-    SaveImage();
-}
-
-void frmCosmos::mnuChartExit_Click()
-{
-    platform::Forms::Unload(this);
 }
 
 QPointF frmCosmos::GlyphPoint(CoordSystem system, int body)

@@ -34,8 +34,6 @@ public:
     void mnuChartEquator_Click();
     void mnuChartMoon_Click();
     void mnuChartGalaxis_Click();
-    void mnuSaveImage_Click(); // the picture as a JPEG file
-    void mnuChartExit_Click();
 
     QMenuBar* mnuBar = nullptr;
     QAction* mnuChartEquator = nullptr;

@@ -411,6 +411,47 @@ TEST_F(MenuTreesTest, AWindowWhoseFillFailsIsReportedAndNotLeftOpen)
     }
 }
 
+// The program's verbs that windows of other folders offer run the commands registered for them,
+// whichever window's item asks: the new chart, the About window and the main window's Exit.
+TEST_F(MenuTreesTest, ItemsOfTheProgramsVerbsRunTheirCommands)
+{
+    namespace cmd = shell::cmd;
+    std::map<std::string, int> ran;
+    for (const char* id : { cmd::kNewHoro, cmd::kAbout, cmd::kExit })
+        shell::SetCommand(QString::fromLatin1(id), [&ran, id](const QString&) { ++ran[id]; });
+    struct Case {
+        const char* form; // null: the main window
+        const char* item;
+        const char* command;
+    };
+    for (const Case& c : {
+             Case { nullptr, "mnuAbout", cmd::kAbout },
+             Case { "CirChart", "mnuChartNew", cmd::kNewHoro },
+             Case { "CirChart", "mnuHelpAbout", cmd::kAbout },
+             Case { "CirChar2", "mnuChartNew", cmd::kNewHoro },
+             Case { "frmEuro1", "mnuChartNew", cmd::kNewHoro },
+             Case { "frmEuro1", "mnuHelpAbout", cmd::kAbout },
+             Case { "frmEuro2", "mnuChartNew", cmd::kNewHoro },
+             Case { "frmLP", "mnuHelpAbout", cmd::kAbout },
+             Case { "Ephemer", "mnuEphemerExit", cmd::kExit },
+         }) {
+        const QWidget* bar = shell::MainWindow().menuBar();
+        if (c.form) {
+            QWidget* form = Opened(c.form);
+            ASSERT_NE(form, nullptr) << c.form;
+            bar = platform::ChildMenuBar(form);
+            if (!bar)
+                bar = form->findChild<QMenuBar*>();
+        }
+        ASSERT_NE(bar, nullptr) << c.item;
+        QAction* item = platform::MenuItem(bar, QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        const int before = ran[c.command];
+        item->trigger();
+        EXPECT_EQ(ran[c.command], before + 1) << (c.form ? c.form : "Main") << " " << c.item;
+    }
+}
+
 // The natal chart dialog's OK under picture code 6 shows the sky map.
 TEST_F(MenuTreesTest, PictureCodeSixShowsTheSkyMap)
 {

@@ -46,7 +46,7 @@ public:
         std::vector<shell::MenuRow> rows = {
             { { 0, "mnuChart", "&Гороскоп" } },
             { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, "CirHelio" },
-            { { 1, "mnuChartClose", "&Закрыть", [this] { CloseChart(); } } },
+            { { 1, "mnuChartClose", "&Закрыть", [this] { CloseWindow(); } } },
             { { 0, "mnuTab", "&Таблицы" } }, helio, { { 1, "mnuTabAfet", "&Афетика" } },
             { { 2, "mnuTabAfetNormal", "&Стандартная" }, "Afet", true },
             { { 0, "mnuTools", "&Инструменты" } },

@@ -388,7 +388,7 @@ TEST_F(BiWheelTest, SaveWritesBmpUnderAnyNameAndToolbarTickFollowsTheToolbar)
 
     shell::Main& main = shell::MainWindow();
     const bool shown = main.ToolbarShown();
-    w->mnuOptionToolbar_Click();
+    w->ToggleMainToolbar();
     EXPECT_EQ(main.ToolbarShown(), !shown);
     EXPECT_EQ(w->mnuOptionToolbar->isChecked(), !shown);
     main.ToggleToolbar();

@@ -342,7 +342,7 @@ TEST_F(CirChar3Test, PrintLeavesNoFileAndNoBackground)
     platform::Printer::SetOutputPdfForTests({});
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
     EXPECT_TRUE(w->Surface()->Picture().isNull());
-    w->mnuChartClose_Click();
+    w->CloseWindow();
     QCoreApplication::processEvents();
     EXPECT_TRUE(QDir(work.path()).isEmpty());
     QDir::setCurrent(previous);

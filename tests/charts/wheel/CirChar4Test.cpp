@@ -529,12 +529,12 @@ TEST_F(CirChar4Test, PrintExportAndExitReportAndKeepTheWindow)
     // Exit: No keeps the program and this window; Yes ends the program.
     platform::ClearMsgBoxLog();
     reply = platform::MsgResult::No;
-    w->mnuChartExit_Click();
+    w->ExitProgram();
     EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
     EXPECT_EQ(processEnds_, 0);
     EXPECT_TRUE(platform::Forms::IsLoaded(w));
     reply = platform::MsgResult::Yes;
-    w->mnuChartExit_Click();
+    w->ExitProgram();
     EXPECT_EQ(processEnds_, 1);
 
     // "&Закрыть" closes the window.

@@ -106,8 +106,8 @@ TEST_F(CirChartTest, ItemsOfAbsentWindowsAreDisabledAndRegisteredOnesRun)
     shell::SetCommand(
         QStringLiteral("frmHelio"), [&](const QString& caption) { helioCaption = caption; });
     CirChart* w = Open(Person("Иванов", "1980", "14"));
-    const QStringList registered { "Transit", "frmHelio", "OpenFile", "WriteChartFile",
-        "CirHelio" };
+    const QStringList registered { "Transit", "frmHelio", "OpenFile", "WriteChartFile", "CirHelio",
+        "NewHoro", "frmAbout" };
     for (const auto& [command, item] : w->commandItems) {
         if (command == "Afet" || command == "AfetBrh" || command == "MedAfet")
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
@@ -262,12 +262,12 @@ TEST_F(CirChartTest, QuitAsksAfterThreeBeeps)
     platform::MsgResult reply = platform::MsgResult::No;
     platform::ScopedMsgBoxResponder answer([&](const platform::MsgBoxRequest&) { return reply; });
     const int beeps = platform::BeepCount();
-    w->mnuChartExit_Click();
+    w->ExitProgram();
     ExpectQuitQuestion(beeps);
     EXPECT_EQ(processEnds_, 0);
     EXPECT_EQ(OpenWheels().size(), 1u);
     reply = platform::MsgResult::Yes;
-    w->mnuChartExit_Click();
+    w->ExitProgram();
     EXPECT_EQ(processEnds_, 1);
 }
 

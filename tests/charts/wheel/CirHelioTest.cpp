@@ -285,7 +285,7 @@ TEST_F(CirHelioTest, JpegExportIsTheWindowImageAndCancelWritesNothing)
     // Cancel after an export that chose a name writes nothing.
     ASSERT_TRUE(QFile::remove(path));
     accept = false;
-    helio->mnuSaveToImage_Click();
+    helio->SaveImage();
     EXPECT_EQ(requests.size(), 2u);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(platform::MsgBoxLog().empty());
@@ -302,7 +302,7 @@ TEST_F(CirHelioTest, FailedExportIsReportedAndWritesNothing)
     platform::ScopedMsgBoxResponder boxes(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
 
-    helio->mnuSaveToImage_Click();
+    helio->SaveImage();
 
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
     const platform::MsgBoxRequest& box = platform::MsgBoxLog()[0];

@@ -64,7 +64,7 @@ TEST_F(WheelPrintTest, PrintSendsTheImageToThePrinterAndWritesNothingElse)
     // The image is not made a background: a later drawing starts from a clean surface.
     EXPECT_TRUE(wheel_->Surface()->Picture().isNull());
 
-    wheel_->mnuChartClose_Click();
+    wheel_->CloseWindow();
     QCoreApplication::processEvents();
     EXPECT_TRUE(WorkFolder().isEmpty());
 }

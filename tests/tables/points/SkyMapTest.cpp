@@ -162,7 +162,7 @@ TEST_F(SkyMapTest, MenuSwitchesMapsAndSavesTheImage)
             EXPECT_TRUE(r.initDir.isEmpty());
             return platform::DialogAnswer { accept, jpeg };
         });
-        map->mnuSaveImage_Click();
+        map->SaveImage();
         EXPECT_EQ(QFileInfo::exists(jpeg), accept);
     }
     QImageReader reader(jpeg);
