@@ -2,6 +2,7 @@
 
 #include "charts/square/SquareChart.h"
 #include "charts/wheel/CirChart.h"
+#include "core/Stores.h"
 #include "databases/StarEdit.h"
 #include "databases/TownEdit.h"
 #include "databases/ZbsFr.h"
@@ -13,6 +14,7 @@
 #include "maps/FrmBlank.h"
 #include "maps/MapTable.h"
 #include "maps/MapWindow.h"
+#include "shell/DignityPort.h"
 #include "shell/OpenFile.h"
 #include "shell/ShellStores.h"
 #include "tables/aspects/AspEdit.h"
@@ -23,10 +25,14 @@
 #include "tables/points/EphemerisWindows.h"
 #include "tables/points/PointWindows.h"
 
+#include <utility>
+
 void ComposeProgram()
 {
-    // The orbs the core reads are the fields of the orb editor.
-    shell::InstallShellStores(tables::StoredOrbText);
+    // The core reads the settings window, and its orbs are the fields of the orb editor.
+    core::StoresPort stores = shell::SettingsStores();
+    stores.orbText = tables::StoredOrbText;
+    core::InstallStoresPort(std::move(stores));
     shell::RegisterShellCommands();
     dialogs::RegisterSecondMomentDialogs();
     dialogs::RegisterPartnerDialogs();
@@ -36,15 +42,17 @@ void ComposeProgram()
     databases::RegisterStarEdit();
     databases::RegisterZbsFr();
     tables::RegisterAspectWindows();
+    // The printable report paints the default natal grid.
+    tables::InstallReportGridPort(tables::NatalReportGrid());
     tables::RegisterEphemerisWindows();
     // A name listed in a comparison window hands its chart to the transit dialog as partner.
-    tables::CompareWindow::SetPartnerHandOff(dialogs::HandPartnerToTransit);
+    tables::InstallComparePort({ dialogs::HandPartnerToTransit });
     charts::RegisterWheelWindows();
     charts::RegisterSquareWindows();
     tables::RegisterDignityWindows();
     tables::RegisterPointWindows();
     // The printable report runs the status and afetics computations as calculators.
-    tables::InstallDignityCalculators();
+    shell::InstallDignityPort({ tables::StatusFiguresOfChart, tables::StandardAfeticsOfChart });
     maps::RegisterMapWindows();
     maps::RegisterMapTable();
     maps::RegisterFrmBlank();

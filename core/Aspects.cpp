@@ -45,7 +45,7 @@ struct ReadOrb {
 double OrbOf(const AspectRow& row)
 {
     static std::array<ReadOrb, kAspects.size()> read;
-    const std::string text = CurrentStores().OrbText(row.orbSlot);
+    const std::string text = CurrentStores().orbText(row.orbSlot);
     ReadOrb* last = row.orbSlot >= 0 && row.orbSlot < static_cast<int>(read.size())
         ? &read[static_cast<std::size_t>(row.orbSlot)]
         : nullptr;
@@ -80,10 +80,10 @@ void AngDist(double a, double b)
 
 void AspectInOrb(double sep)
 {
-    Stores& stores = CurrentStores();
+    const StoresPort& stores = CurrentStores();
     std::array<std::int32_t, 4> colors {};
     for (int k = 0; k < 4; ++k)
-        colors[static_cast<std::size_t>(k)] = stores.AspectClassColor(static_cast<AspectClass>(k));
+        colors[static_cast<std::size_t>(k)] = stores.aspectClassColor(static_cast<AspectClass>(k));
 
     ChartState& s = Chart();
     for (const AspectRow& row : kAspects) {

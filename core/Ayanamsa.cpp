@@ -20,7 +20,7 @@ constexpr double kFaganBradleyBase = 23.75;
 
 double CalcAyanamsa(double t)
 {
-    switch (CurrentStores().Ayanamsa()) {
+    switch (CurrentStores().ayanamsa()) {
     case AyanamsaChoice::Lahiri:
         return kLahiriBase + kRatePerCentury * t;
     case AyanamsaChoice::Raman:
@@ -37,7 +37,7 @@ double CalcAyanamsa(double t)
 double StoreAyanamsa()
 {
     ChartState& s = Chart();
-    switch (CurrentStores().Ayanamsa()) {
+    switch (CurrentStores().ayanamsa()) {
     case AyanamsaChoice::Tropical:
         s.AyanamsaName = kAyanamsaTropicalName;
         s.AyanamsaDeg = 0;

@@ -27,7 +27,7 @@ double CodeOf(const std::string& text)
 
 const HouseSystem& SystemOfSettings()
 {
-    const std::string text = CurrentStores().HouseSystemCode();
+    const std::string text = CurrentStores().houseSystemCode();
     const double code = CodeOf(text);
     for (const HouseSystem& sys : kHouseSystems)
         if (code == sys.code)

@@ -1,11 +1,33 @@
 #include "core/Stores.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace core {
 
 namespace {
-Stores* gCurrent = nullptr;
+
+// The port with each reading it leaves empty read from the design stores.
+StoresPort Completed(StoresPort port)
+{
+    if (!port.houseSystemCode)
+        port.houseSystemCode = [] { return DesignStores().houseCode; };
+    if (!port.ayanamsa)
+        port.ayanamsa = [] { return DesignStores().ayanamsa; };
+    if (!port.aspectClassColor)
+        port.aspectClassColor
+            = [](AspectClass cls) { return DesignStores().AspectClassColor(cls); };
+    if (!port.orbText)
+        port.orbText = [](int slot) { return DesignStores().OrbText(slot); };
+    return port;
+}
+
+StoresPort& Installed()
+{
+    static StoresPort port = Completed({});
+    return port;
+}
+
 } // namespace
 
 // Without a settings file the four swatches are black: the colour components stay empty.
@@ -16,12 +38,12 @@ DefaultStores::DefaultStores()
         orbs[static_cast<std::size_t>(i)] = kDesignOrbs[static_cast<std::size_t>(i)];
 }
 
-std::int32_t DefaultStores::AspectClassColor(AspectClass cls)
+std::int32_t DefaultStores::AspectClassColor(AspectClass cls) const
 {
     return colors[static_cast<std::size_t>(cls)];
 }
 
-std::string DefaultStores::OrbText(int slot)
+std::string DefaultStores::OrbText(int slot) const
 {
     if (slot < 0 || slot >= kOrbSlots)
         throw std::out_of_range("orb slot out of range");
@@ -39,14 +61,14 @@ void ResetDesignStores()
     DesignStores() = DefaultStores {};
 }
 
-Stores& CurrentStores()
+void InstallStoresPort(StoresPort port)
 {
-    return gCurrent ? *gCurrent : DesignStores();
+    Installed() = Completed(std::move(port));
 }
 
-void SetStores(Stores* stores)
+const StoresPort& CurrentStores()
 {
-    gCurrent = stores;
+    return Installed();
 }
 
 } // namespace core

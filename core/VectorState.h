@@ -11,16 +11,17 @@ namespace core {
 // running program took 95.6 µs with the state dirty against 18.7 µs clean; on a real New -> OK
 // click three of five core entries found it dirty.
 //
-// Where it sits (call it first, before the first arithmetic, in each of these):
+// Where it sits (first, before the first arithmetic):
 // - the core's entry points: CalcPlanets, CalcTranPlanets, CalcSun, FindSolarReturn and
 //   CalcHouses, which every chart computation passes through;
-// - a window's drawing: DrawHoro of the wheels, the bi-wheels, the heliocentric scheme and the
-//   square charts, whose loops of positions and points run outside those entry points;
-// - the aspect grids' fills (FillNatalPositions, FillNatalAspects, FillSecondGrid and the cusp
-//   grid's cells), which compute a whole grid between Qt calls.
-// Every new loop that computes outside the core's entry points (tables, maps, ephemerides)
-// calls it first in the same way: once before the loop, not inside it, and again after any Qt
-// call made within the loop if the loop is long.
+// - the window kit, where it runs a command (RunCommand) or a control's handler (RunGuarded), so
+//   that every menu row, button and opened window starts clean;
+// - the two window bases, where a drawing starts (PictureWindow::StartDrawing: the wheels, the
+//   bi-wheels, the heliocentric scheme, the square charts, the maps, the sky map) and where a
+//   table fills its cells (TableWindow::Fill), since the frame's Qt calls made since the command
+//   began may have left it dirty again.
+// A window does not call it itself: it draws through StartDrawing and fills through Fill. A loop
+// that makes Qt calls within it and computes a great deal after them calls it again after them.
 void ClearUpperVectorState();
 
 } // namespace core

@@ -29,7 +29,7 @@ FrmAzimut::FrmAzimut()
 
 void FrmAzimut::Form_Load()
 {
-    platform::PictureBox& pic = *Surface();
+    platform::PictureBox& pic = StartDrawing();
     pic.Scale(-100, 100, 100, -100);
     pic.SetFontName(QString::fromLatin1(kFont));
     pic.SetCurrentX(kNameX);

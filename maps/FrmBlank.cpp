@@ -10,7 +10,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
-#include "shell/DignityCalculators.h"
+#include "shell/DignityPort.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"

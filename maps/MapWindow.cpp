@@ -224,7 +224,7 @@ void MapWindow::DrawMap()
         geoLon = core::TextValue(f.lonDeg.toStdString())
             + core::TextValue(f.lonMin.toStdString()) / 60;
     }
-    DrawMapLines(*Surface(), s.Eps, GreenwichAngle(s.Eps, mc, geoLon), rows);
+    DrawMapLines(StartDrawing(), s.Eps, GreenwichAngle(s.Eps, mc, geoLon), rows);
 }
 
 void MapWindow::MouseMove(double x, double y)
@@ -302,11 +302,13 @@ namespace maps {
 
 namespace {
 
+// The opener's kind is what its registration says it needs of the chart state.
 MapOpener OpenerOf(const QString& form)
 {
-    if (form == QLatin1String(shell::cmd::kCirChar3))
+    const shell::FormRecord* record = shell::FindForm(form);
+    if (record && record->needs == shell::ChartNeeds::Arc)
         return MapOpener::ArcMoved;
-    if (form == QLatin1String(shell::cmd::kCirChar4))
+    if (record && record->needs == shell::ChartNeeds::Direction)
         return MapOpener::Directed;
     return MapOpener::SecondMoment;
 }

@@ -1,5 +1,7 @@
 #include "shell/Commands.h"
 
+#include "core/VectorState.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QPointer>
@@ -104,6 +106,8 @@ bool RunCommand(const QString& id, const QString& argument)
         return false;
     // A copy: the command may replace itself while it runs.
     const CommandFn fn = it->second;
+    // What the command computes starts clean of the wide registers' state the event loop left.
+    core::ClearUpperVectorState();
     fn(argument);
     return true;
 }

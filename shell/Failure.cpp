@@ -1,6 +1,7 @@
 #include "shell/Failure.h"
 
 #include "core/CalcError.h"
+#include "core/VectorState.h"
 #include "platform/MsgBox.h"
 #include "shell/Dispatch.h"
 
@@ -36,6 +37,8 @@ QString FailureText(std::exception_ptr failure)
 
 void RunGuarded(QWidget* window, const std::function<void()>& handler)
 {
+    // What the handler computes starts clean of the wide registers' state the event loop left.
+    core::ClearUpperVectorState();
     try {
         handler();
     } catch (...) {

@@ -42,8 +42,6 @@ OpenFile::OpenFile()
 
     connect(btnTvr, &QPushButton::clicked, this, Guarded(this, [this] { btnTvr_Click(); }));
     connect(btnAst, &QPushButton::clicked, this, Guarded(this, [this] { btnAst_Click(); }));
-    connect(btnZbs, &QPushButton::clicked, this,
-        Guarded(this, [] { RunCommand(QStringLiteral("ZbsFr")); }));
 }
 
 void OpenFile::btnTvr_Click()

@@ -4,31 +4,18 @@
 
 namespace shell {
 
-std::string ShellStores::HouseSystemCode()
+core::StoresPort SettingsStores()
 {
-    return Options::Instance().HouseCodeText().toStdString();
-}
-
-core::AyanamsaChoice ShellStores::Ayanamsa()
-{
-    return static_cast<core::AyanamsaChoice>(Options::Instance().AyanamsaOption());
-}
-
-std::int32_t ShellStores::AspectClassColor(core::AspectClass cls)
-{
-    return Options::Instance().ClassColor(static_cast<int>(cls));
-}
-
-std::string ShellStores::OrbText(int slot)
-{
-    return orbs ? orbs(slot) : core::DesignStores().OrbText(slot);
-}
-
-void InstallShellStores(OrbSource orbs)
-{
-    static ShellStores stores;
-    stores.orbs = std::move(orbs);
-    core::SetStores(&stores);
+    return {
+        .houseSystemCode = [] { return Options::Instance().HouseCodeText().toStdString(); },
+        .ayanamsa
+        = [] { return static_cast<core::AyanamsaChoice>(Options::Instance().AyanamsaOption()); },
+        .aspectClassColor =
+            [](core::AspectClass cls) {
+                return Options::Instance().ClassColor(static_cast<int>(cls));
+            },
+        .orbText = {}, // the orb store's, not the settings'
+    };
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "charts/common/PictureWindow.h"
 
 #include "core/ChartState.h"
+#include "core/VectorState.h"
 #include "platform/Bmp2Jpg.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -64,6 +65,12 @@ void PictureWindow::FixPictureSize(int width, int height)
     surface_->SetImageSize(width, height);
     surface_->setFixedSize(width, height);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+platform::PictureBox& PictureWindow::StartDrawing()
+{
+    core::ClearUpperVectorState();
+    return *surface_;
 }
 
 void PictureWindow::OpenFromLoadedChart(const std::function<void()>& open) const

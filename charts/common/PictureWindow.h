@@ -105,6 +105,11 @@ protected:
     // The window became the active MDI child.
     virtual void Form_Activate() { }
 
+    // The surface at the start of a drawing, with the wide registers' state cleared for the
+    // drawing's loops of positions and points (see core/VectorState.h: the frame's Qt calls
+    // leave it dirty, and every computation after would pay for it). Every drawing starts here.
+    platform::PictureBox& StartDrawing();
+
     // Keeps the live chart state (and the status panels) as the window's own chart.
     void KeepLoadedChart() { loadedChart_.Take(); }
 

@@ -5,7 +5,6 @@
 #include "charts/square/Naksatras.h"
 #include "charts/square/Tema.h"
 #include "core/DerivedCharts.h"
-#include "core/VectorState.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
@@ -169,8 +168,7 @@ void SquareChart::Form_Activate()
 
 void SquareChart::DrawHoro()
 {
-    core::ClearUpperVectorState();
-    Surface()->Cls();
+    StartDrawing().Cls();
     SluzZap();
     DrawSetka();
     DrawPlanetes();

@@ -1,7 +1,6 @@
 #include "charts/wheel/CirHelio.h"
 
 #include "core/ChartState.h"
-#include "core/VectorState.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
@@ -140,8 +139,7 @@ CirHelio::CirHelio()
 
 void CirHelio::Load()
 {
-    core::ClearUpperVectorState();
-    platform::PictureBox& pic = *Surface();
+    platform::PictureBox& pic = StartDrawing();
     setWindowIcon(shell::MainWindow().windowIcon());
     pic.SetScaleMode(platform::Scaling::Twips);
     pic.Cls();

@@ -5,7 +5,6 @@
 #include "core/ChartState.h"
 #include "core/DegreeMath.h"
 #include "core/Lookups.h"
-#include "core/VectorState.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -18,8 +17,7 @@ namespace charts {
 
 void WheelBase::BeginWheelDrawing()
 {
-    core::ClearUpperVectorState();
-    surface_->Cls();
+    StartDrawing().Cls();
     surface_->SetScaleMode(platform::Scaling::Twips);
     SluzZap();
     SetWheelScale();

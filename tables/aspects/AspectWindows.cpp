@@ -8,7 +8,6 @@
 #include "tables/aspects/CusAsp.h"
 #include "tables/aspects/MultSel.h"
 #include "tables/aspects/TransAsp.h"
-#include "tables/common/ReportGrid.h"
 
 namespace tables {
 
@@ -39,15 +38,18 @@ void RegisterAspectWindows()
     RegisterForm({ .form = cmd::kMultSel2,
         .open = [](const QString&) { ShowMultSel2(); },
         .size = shell::DesignSize::Client });
-    // The printable report paints the default natal grid.
-    InstallReportGrid({
+}
+
+ReportGridPort NatalReportGrid()
+{
+    return {
         .load = []() -> TableWindow& { return platform::Forms::DefaultInstance<CosAsp>(); },
         .unload =
             [] {
                 if (CosAsp* grid = platform::Forms::DefaultIfLoaded<CosAsp>())
                     platform::Forms::Unload(grid);
             },
-    });
+    };
 }
 
 } // namespace tables

@@ -4,7 +4,6 @@
 #include "platform/Glyphs.h"
 #include "shell/CommandMenus.h"
 #include "shell/NewHoro.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QLineEdit>
 
@@ -61,11 +60,9 @@ CosAsp::CosAsp(Presence presence)
 {
     setObjectName(QStringLiteral("CosAsp"));
     BuildControls();
-    std::vector<shell::MenuRow> rows;
+    std::vector<shell::MenuRow> rows = { shell::Row({ 0, "mnuTable", kMenuTable }), AspEditRow() };
     shell::Append(rows,
         std::vector<platform::MenuEntry> {
-            { 0, "mnuTable", kMenuTable },
-            { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
             { 1, "", platform::kSeparator },
             { 1, "mnuTabOrb", "&Аспекты в орбисе", [this] { mnuTabOrb_Click(); } },
             { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
@@ -111,35 +108,30 @@ void CosAsp::Load()
         for (int c = 0; c < r; ++c)
             SetFace(kAsp, r * kGridBodies + c, platform::kGlyphFont);
     ApplyOuterSize();
-    try {
+    const bool filled = Fill([this] {
         NatalGrid grid;
         FillNatalPositions(grid);
         for (int k = 0; k < kGridBodies; ++k) {
             SetText(kZnak, k, grid.sign[static_cast<std::size_t>(k)]);
             SetText(kDeg, k, grid.degree[static_cast<std::size_t>(k)]);
         }
-    } catch (...) {
-        ReportLoadFailure(std::current_exception());
-        return;
-    }
-    GetNatalAsp();
+    });
+    if (filled)
+        GetNatalAsp();
 }
 
 void CosAsp::ShowAspects(AspectMode mode)
 {
-    NatalGrid grid;
-    try {
+    // An orb beyond any number, typed or read from an orb file, is named; the window stays with
+    // the cells it has.
+    Fill([this, mode] {
+        NatalGrid grid;
         FillNatalAspects(mode, grid);
-    } catch (...) {
-        // An orb beyond any number, typed or read from an orb file: named; the window stays
-        // with the cells it has.
-        ReportLoadFailure(std::current_exception());
-        return;
-    }
-    for (int i = 0; i < kSquareCells; ++i) {
-        if (i % (kGridBodies + 1) != 0) // the diagonal is never written
-            SetText(kAsp, i, grid.cells[static_cast<std::size_t>(i)]);
-    }
+        for (int i = 0; i < kSquareCells; ++i) {
+            if (i % (kGridBodies + 1) != 0) // the diagonal is never written
+                SetText(kAsp, i, grid.cells[static_cast<std::size_t>(i)]);
+        }
+    });
 }
 
 void CosAsp::GetNatalAsp()
@@ -152,11 +144,6 @@ void CosAsp::Refill(AspectMode mode)
     for (int i = 0; i < kSquareCells; ++i)
         SetText(kAsp, i, QString());
     ShowAspects(mode);
-}
-
-void CosAsp::mnuTableAspEdit_Click()
-{
-    AspEdit::ShowEditor();
 }
 
 void CosAsp::mnuTabOrb_Click()

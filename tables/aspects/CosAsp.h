@@ -22,7 +22,6 @@ public:
     // Fill the 272 cells off the diagonal in orb or in exact mode.
     void GetNatalAsp();
 
-    void mnuTableAspEdit_Click();
     void mnuTabOrb_Click();
     void mnuTabTocAsp_Click();
     bool mnuTabPrint_Click();

@@ -1,13 +1,10 @@
 #include "tables/aspects/CusAsp.h"
 
-#include "core/VectorState.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
 #include "shell/CommandMenus.h"
-#include "shell/Failure.h"
 #include "shell/NewHoro.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QLineEdit>
 
@@ -77,10 +74,9 @@ CusAsp::CusAsp()
     // The open windows are listed below the table menu's own items.
     shell::MenuRow table = shell::Row({ 0, "mnuTable", kMenuTable });
     table.windowList = true;
-    std::vector<shell::MenuRow> rows = { table };
+    std::vector<shell::MenuRow> rows = { table, AspEditRow() };
     shell::Append(rows,
         std::vector<platform::MenuEntry> {
-            { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
             { 1, "mnuTableStep2", platform::kSeparator },
             { 1, "mnuTableZnaki", kItemGlyphs, [this] { mnuTableZnaki_Click(); } },
             { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
@@ -132,7 +128,8 @@ void CusAsp::BuildControls()
 
 bool CusAsp::Load()
 {
-    try {
+    // The frame and the row and column texts, then the cells from them.
+    return Fill([this] {
         ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
         ApplyOuterSize();
         states_->ToNumbers();
@@ -141,12 +138,7 @@ bool CusAsp::Load()
         for (int r = 0; r < kGridBodies; ++r)
             Write(BodyField(r), 0, CuspRowBodyText(r));
         WriteCusps();
-        FillCells();
-        return true;
-    } catch (...) {
-        ReportLoadFailure(std::current_exception());
-        return false;
-    }
+    }) && Fill([this] { FillCells(); });
 }
 
 void CusAsp::WriteCusps()
@@ -157,7 +149,6 @@ void CusAsp::WriteCusps()
 
 void CusAsp::FillCells()
 {
-    core::ClearUpperVectorState();
     for (int i = 0; i < kCuspCells; ++i) {
         Write(kAsp, i,
             CuspCellText(
@@ -177,11 +168,6 @@ void CusAsp::ShowGlyphs(AspectMode mode)
     states_->ToGlyphs(mode);
 }
 
-void CusAsp::mnuTableAspEdit_Click()
-{
-    AspEdit::ShowEditor();
-}
-
 void CusAsp::mnuTableZnaki_Click()
 {
     ShowGlyphs(AspectMode::Orb);
@@ -199,13 +185,9 @@ void CusAsp::mnuTabNumbers_Click()
         SetFace(kAsp, i, QString::fromLatin1(kNumbersFont));
         SetEditable(kAsp, i, true);
     }
-    try {
-        WriteCusps();
-        FillCells();
-    } catch (...) {
-        // A typed number too large to measure a separation with: named; the window stays.
-        shell::ReportPipelineFailure(this, std::current_exception());
-    }
+    // A typed number too large to measure a separation with is named; the window stays.
+    if (Fill([this] { WriteCusps(); }, FillFailure::Command))
+        Fill([this] { FillCells(); }, FillFailure::Command);
 }
 
 bool CusAsp::mnuTabPrint_Click()

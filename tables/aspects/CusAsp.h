@@ -24,7 +24,6 @@ public:
     // Fills the window; false (reported, to be closed) when that failed.
     bool Load();
 
-    void mnuTableAspEdit_Click();
     void mnuTableZnaki_Click();
     void mnuTabTocAsp_Click();
     void mnuTabNumbers_Click();

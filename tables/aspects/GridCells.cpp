@@ -5,7 +5,6 @@
 #include "core/Formats.h"
 #include "core/Lookups.h"
 #include "core/NumberText.h"
-#include "core/VectorState.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -62,7 +61,6 @@ double ShownSeparation(float separation)
 
 void FillNatalAspects(AspectMode mode, NatalGrid& grid)
 {
-    core::ClearUpperVectorState();
     core::ChartState& s = core::Chart();
     // Row by row: the upper cells of row r, then the lower cells of column r.
     for (int r = 0; r < kGridBodies - 1; ++r) {
@@ -78,7 +76,6 @@ void FillNatalAspects(AspectMode mode, NatalGrid& grid)
 
 void FillNatalPositions(NatalGrid& grid)
 {
-    core::ClearUpperVectorState();
     core::ChartState& s = core::Chart();
     for (int k = 0; k < kGridBodies; ++k) {
         core::SplitLon(s.NatalLon(k + 1));
@@ -110,7 +107,6 @@ QString SecondCellText(float separation)
 
 void FillSecondGrid(SecondGrid& grid)
 {
-    core::ClearUpperVectorState();
     core::ChartState& s = core::Chart();
     for (int t = 0; t < kGridBodies; ++t) {
         for (int n = 0; n < kGridBodies; ++n) {

@@ -5,6 +5,7 @@
 // what the glyph commands read); the natal grid's report calculator is a headless one that is
 // never shown and has no menus.
 
+#include "shell/CommandIds.h"
 #include "tables/common/TableWindow.h"
 
 namespace tables {
@@ -21,6 +22,13 @@ inline constexpr const char* kStatusExact = "Точные аспекты";
 // Faces of the cells: the numbers after the number command, and the design's default.
 inline constexpr const char* kNumbersFont = "Arial Cyr";
 inline constexpr const char* kDefaultFont = "MS Sans Serif";
+
+// The table menu's first row: the orb editor, opened through its command as every window's
+// command rows are.
+inline shell::MenuRow AspEditRow()
+{
+    return { { 1, "mnuTableAspEdit", kItemAspEdit }, shell::cmd::kAspEdit };
+}
 
 // An aspect grid: a table window with the grids' texts.
 class GridWindow : public TableWindow {

@@ -36,10 +36,10 @@ constexpr int kMarkWidth = 375;
 constexpr int kMarkHeight = 260;
 constexpr int kOptionTop[kComparePairs] = { 480, 840, 1200, 1560, 1920 };
 
-CompareWindow::PartnerHandOff& HandOff()
+ComparePort& Installed()
 {
-    static CompareWindow::PartnerHandOff handOff;
-    return handOff;
+    static ComparePort port;
+    return port;
 }
 
 int CmToPx(double cm)
@@ -56,9 +56,9 @@ void SetTextColor(QWidget* w, platform::Color color)
 
 } // namespace
 
-void CompareWindow::SetPartnerHandOff(PartnerHandOff handOff)
+void InstallComparePort(ComparePort port)
 {
-    HandOff() = std::move(handOff);
+    Installed() = std::move(port);
 }
 
 // A window of its own owned by the main window, so the window manager keeps it above the main
@@ -225,7 +225,7 @@ void CompareWindow::MakeRowCells(int row)
     name->adjustSize(); // the cell widens to fit its text
     name->resize(name->width(), platform::TwipsToPixels(kNameHeight));
     name->installEventFilter(this);
-    if (HandOff())
+    if (Installed().handPartner)
         name->setCursor(Qt::PointingHandCursor);
     name->show();
     if (static_cast<int>(lblName.size()) <= row) {
@@ -329,7 +329,7 @@ void CompareWindow::mnuRecClose_Click()
 
 void CompareWindow::lblName_Click(int row)
 {
-    if (!HandOff() || row < 1 || row >= list_.Count())
+    if (!Installed().handPartner || row < 1 || row >= list_.Count())
         return;
     // The reference becomes the current chart again (no window opens), then the listed chart
     // goes to the transit dialog as it was listed.
@@ -342,7 +342,7 @@ void CompareWindow::lblName_Click(int row)
         return;
     }
     const shell::ChartFields& partner = list_.Row(row).fields;
-    HandOff()(QStringLiteral("Синастрия    ") + partner.name, partner);
+    Installed().handPartner(QStringLiteral("Синастрия    ") + partner.name, partner);
 }
 
 void CompareWindow::opt_Click(int pair)

@@ -28,16 +28,19 @@ class Forms;
 
 namespace tables {
 
+// What the comparison windows reach outside their folder, installed by the composition root.
+struct ComparePort {
+    // Hands a listed chart to the transit dialog as the synastry partner: the caption and name
+    // the dialog keeps while it is open, and the chart's fields. Without it a listed name is no
+    // link.
+    std::function<void(const QString& name, const shell::ChartFields& partner)> handPartner;
+};
+
+void InstallComparePort(ComparePort port);
+
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
-    // What hands a listed chart to the transit dialog as the synastry partner: the caption and
-    // name the dialog keeps while it is open, and the chart's fields. Installed by the program's
-    // start-up; without it a listed name is no link.
-    using PartnerHandOff
-        = std::function<void(const QString& name, const shell::ChartFields& partner)>;
-    static void SetPartnerHandOff(PartnerHandOff handOff);
-
     // Load: the reference row from the current chart.
     void Form_Load();
 

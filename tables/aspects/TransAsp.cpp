@@ -8,7 +8,6 @@
 #include "platform/Text.h"
 #include "shell/CommandMenus.h"
 #include "shell/NewHoro.h"
-#include "tables/aspects/AspEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,11 +65,9 @@ TransAsp::TransAsp()
 {
     setObjectName(QStringLiteral("TransAsp"));
     BuildControls();
-    std::vector<shell::MenuRow> rows;
+    std::vector<shell::MenuRow> rows = { shell::Row({ 0, "mnuTable", kMenuTable }), AspEditRow() };
     shell::Append(rows,
         std::vector<platform::MenuEntry> {
-            { 0, "mnuTable", kMenuTable },
-            { 1, "mnuTableAspEdit", kItemAspEdit, [this] { mnuTableAspEdit_Click(); } },
             { 1, "", platform::kSeparator },
             { 1, "mnuTabZnaki", kItemGlyphs, [this] { mnuTabZnaki_Click(); } },
             { 1, "mnuTabTocAsp", kItemExact, [this] { mnuTabTocAsp_Click(); } },
@@ -133,7 +130,7 @@ bool TransAsp::Load()
 {
     ApplyCaptionAndIcon(shell::NewHoro::Instance().txtName->text());
     ApplyOuterSize();
-    try {
+    return Fill([this] {
         states_->ToNumbers();
         core::ChartState& s = core::Chart();
         for (int n = 0; n < kGridBodies; ++n)
@@ -146,12 +143,7 @@ bool TransAsp::Load()
             Write(Named("txt", body, "Min"), 0, platform::NumberText(s.Minutes));
             Write(Named("txt", body, "Sec"), 0, platform::NumberText(s.Seconds));
         }
-        CalcAllAspects();
-        return true;
-    } catch (...) {
-        ReportLoadFailure(std::current_exception());
-        return false;
-    }
+    }) && Fill([this] { CalcAllAspects(); });
 }
 
 void TransAsp::CalcAllAspects()
@@ -178,11 +170,6 @@ void TransAsp::ShowGlyphs(AspectMode mode)
     states_->ToGlyphs(mode);
 }
 
-void TransAsp::mnuTableAspEdit_Click()
-{
-    AspEdit::ShowEditor();
-}
-
 void TransAsp::mnuTabZnaki_Click()
 {
     ShowGlyphs(AspectMode::Orb);
@@ -199,8 +186,8 @@ void TransAsp::mnuTabNumbers_Click()
         SetFace(kAsp, i, QString::fromLatin1(kNumbersFont));
         SetEditable(kAsp, i, true);
     }
-    CalcAllAspects();
-    states_->ToNumbers();
+    if (Fill([this] { CalcAllAspects(); }, FillFailure::Command))
+        states_->ToNumbers();
 }
 
 bool TransAsp::mnuTabPrint_Click()

@@ -26,7 +26,6 @@ public:
     // Writes the 289 number cells from the two body sets as they are now.
     void CalcAllAspects();
 
-    void mnuTableAspEdit_Click();
     void mnuTabZnaki_Click();
     void mnuTabTocAsp_Click();
     void mnuTabNumbers_Click();

@@ -7,13 +7,13 @@ namespace tables {
 
 namespace {
 
-ReportGridAccess& Installed()
+ReportGridPort& Installed()
 {
-    static ReportGridAccess access;
-    return access;
+    static ReportGridPort port;
+    return port;
 }
 
-const ReportGridAccess& Checked()
+const ReportGridPort& Checked()
 {
     if (!Installed().load || !Installed().unload)
         throw std::logic_error("no aspect grid installed for the report");
@@ -22,9 +22,9 @@ const ReportGridAccess& Checked()
 
 } // namespace
 
-void InstallReportGrid(ReportGridAccess access)
+void InstallReportGridPort(ReportGridPort port)
 {
-    Installed() = std::move(access);
+    Installed() = std::move(port);
 }
 
 TableWindow& LoadReportGrid()

@@ -1,5 +1,6 @@
 #include "tables/common/TableWindow.h"
 
+#include "core/VectorState.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
@@ -281,6 +282,21 @@ bool TableWindow::imgPrint_Click()
 void TableWindow::ReportLoadFailure(std::exception_ptr failure)
 {
     shell::ReportFailure(this, failure, QString::fromUtf8(kLowMemory));
+}
+
+bool TableWindow::Fill(const std::function<void()>& fill, FillFailure failure)
+{
+    core::ClearUpperVectorState();
+    try {
+        fill();
+        return true;
+    } catch (...) {
+        if (failure == FillFailure::Load)
+            ReportLoadFailure(std::current_exception());
+        else
+            shell::ReportPipelineFailure(this, std::current_exception());
+        return false;
+    }
 }
 
 QImage TableWindow::WindowImage()

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <span>
 
 class QLabel;
@@ -125,6 +126,16 @@ protected:
 
     // A failed load: a real allocation failure as the low-memory message, anything else named.
     void ReportLoadFailure(std::exception_ptr failure);
+
+    // How a fill reports a failure: as a failed load (ReportLoadFailure) or as a failed command
+    // of the window's menus is reported.
+    enum class FillFailure { Load, Command };
+    // A fill: the window computes cells from the chart state and writes them (its load, a refill
+    // in another mode). It starts with the wide registers' state cleared (see core/VectorState.h:
+    // the frame's and the cells' Qt calls leave it dirty, and the computation would pay for it);
+    // what it raises is reported on the window and the cells keep what they hold. False when it
+    // failed.
+    bool Fill(const std::function<void()>& fill, FillFailure failure = FillFailure::Load);
 
 private:
     TableDesign design_;

@@ -34,9 +34,4 @@ shell::AfeticsFigures StandardAfeticsOfChart()
     return figures;
 }
 
-void InstallDignityCalculators()
-{
-    shell::InstallDignityCalculators({ StatusFiguresOfChart, StandardAfeticsOfChart });
-}
-
 } // namespace tables

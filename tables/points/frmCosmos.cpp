@@ -156,7 +156,7 @@ QPointF frmCosmos::GlyphPoint(CoordSystem system, int body)
 void frmCosmos::DrawMap(CoordSystem system)
 {
     const Map& map = kMaps[static_cast<std::size_t>(system)];
-    platform::PictureBox& pic = *Surface();
+    platform::PictureBox& pic = StartDrawing();
     pic.Cls();
     const QString caption = QString::fromUtf8(map.caption) + ChartName() + QLatin1Char(']');
     setWindowTitle(caption);

@@ -27,7 +27,7 @@ void ResetProcessState()
 {
     core::ResetChart();
     core::ResetDesignStores();
-    core::SetStores(nullptr);
+    core::InstallStoresPort({});
     shell::ClearCommands();
     shell::ClearChartWindowsForTests();
     shell::ClearFormsForTests();

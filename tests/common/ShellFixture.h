@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         VelmarTest::SetUp();
-        shell::InstallShellStores();
+        core::InstallStoresPort(shell::SettingsStores());
         shell::MainWindow();
     }
 };

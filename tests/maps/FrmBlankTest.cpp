@@ -16,7 +16,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFiles.h"
-#include "shell/DignityCalculators.h"
+#include "shell/DignityPort.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "tables/aspects/CosAsp.h"
@@ -250,7 +250,7 @@ TEST_F(FrmBlankTest, TheAspectGridIsPaintedFromTheCellsOfTheDefaultGrid)
     QPointer<tables::TableWindow> grid;
     std::vector<platform::DrawOp> painted;
     QStringList cells;
-    tables::InstallReportGrid({
+    tables::InstallReportGridPort({
         .load = [&]() -> tables::TableWindow& {
             tables::TableWindow& g = platform::Forms::DefaultInstance<tables::CosAsp>();
             g.Surface()->StartRecording();
@@ -541,7 +541,7 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
 // picture gone, the window open.
 TEST_F(FrmBlankTest, AFailedComputationIsReportedAndWritesNoDocument)
 {
-    shell::InstallDignityCalculators({});
+    shell::InstallDignityPort({});
     FrmBlank& blank = OpenForPicture();
     const QString pdf = Out(QStringLiteral("failed.pdf"));
     EXPECT_FALSE(Generate(blank, pdf));

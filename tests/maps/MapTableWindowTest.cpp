@@ -34,7 +34,7 @@ protected:
     {
         VelmarTest::SetUp();
         QLocale::setDefault(QLocale::c());
-        shell::InstallShellStores();
+        core::InstallStoresPort(shell::SettingsStores());
         shell::MainWindow();
         shell::NewHoro::Instance().txtName->setText(QStringLiteral("A&B"));
         core::ChartState& s = core::Chart();

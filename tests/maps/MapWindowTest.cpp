@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,7 +51,7 @@ protected:
     {
         VelmarTest::SetUp();
         QLocale::setDefault(QLocale::c());
-        shell::InstallShellStores();
+        core::InstallStoresPort(shell::SettingsStores());
         shell::MainWindow();
         shell::NewHoro::Instance().txtName->setText(QStringLiteral("Иванов"));
         platform::PictureBox::RecordNewSurfaces(true);
@@ -251,9 +252,17 @@ TEST_F(MapWindowTest, ExportProposesTheCaptionAndWritesTheMapPicture)
 // map opened, as the bi-wheels open it, by its registration with each opener's name: the natal
 // MC and longitude of the opener, its second set, and in a sidereal chart each set raised by its
 // own ayanamsa and the MC by its cusps' one. The natal Moon stands 5 degrees off the ecliptic.
+// The opener's kind is what its own registration says it needs, whatever its name.
 TEST_F(MapWindowTest, TwoSetMapRestsOnTheNatalMcAndLongitudeOfItsOpener)
 {
     maps::RegisterMapWindows();
+    using shell::ChartNeeds;
+    const std::pair<const char*, ChartNeeds> openers[]
+        = { { "CirChar2", ChartNeeds::SecondMoment }, { "CirChar3", ChartNeeds::Arc },
+              { "CirChar4", ChartNeeds::Direction }, { "ArcStandIn", ChartNeeds::Arc } };
+    for (const auto& [form, needs] : openers)
+        shell::RegisterForm(
+            { .form = form, .open = [](const QString&) {}, .needs = needs, .command = false });
     core::ChartState& s = core::Chart();
     s.Mc = 6; // the second moment's MC in a transit window; natal in the other two
     s.CuspAyanamsa = 24;
@@ -280,6 +289,7 @@ TEST_F(MapWindowTest, TwoSetMapRestsOnTheNatalMcAndLongitudeOfItsOpener)
              { "CirChar2", 20, 37.5, 21, -3 },
              { "CirChar3", 30, 100, 24, 5 }, // arc-moved: the natal ayanamsa and latitudes
              { "CirChar4", 30, 100, 21, -3 },
+             { "ArcStandIn", 30, 100, 24, 5 },
          }) {
         core::Chart() = opened;
         const QList<QWidget*> before = platform::Forms::Loaded();

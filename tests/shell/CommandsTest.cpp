@@ -1,4 +1,5 @@
 #include "common/ShellFixture.h"
+#include "common/VectorStateProbe.h"
 
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
@@ -19,6 +20,7 @@
 #include <QToolBar>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -122,6 +124,25 @@ TEST_F(CommandsTest, HandlersThatRaiseAreReportedAsCommandsAre)
     }
     EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains("1e400"))
         << platform::MsgBoxLog()[0].prompt.toStdString();
+}
+
+// A command and a control's handler start with the wide registers' state clean, whatever the
+// event loop left: every computation after it would pay for it.
+TEST_F(CommandsTest, CommandsAndHandlersStartFromCleanVectorState)
+{
+    vector_state::MakeDirty();
+    if (!vector_state::Dirty().value_or(false))
+        GTEST_SKIP() << "the processor does not tell the state of its wide registers";
+    std::optional<bool> inCommand, inHandler;
+    shell::SetCommand(
+        QStringLiteral("StarEdit"), [&](const QString&) { inCommand = vector_state::Dirty(); });
+    QWidget window;
+    vector_state::MakeDirty();
+    shell::RunCommand(QStringLiteral("StarEdit"));
+    vector_state::MakeDirty();
+    shell::RunGuarded(&window, [&] { inHandler = vector_state::Dirty(); });
+    EXPECT_EQ(inCommand, false);
+    EXPECT_EQ(inHandler, false);
 }
 
 // The main window keeps no item disabled by hand: each one that opens a window of another

@@ -2,10 +2,14 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "shell/CommandIds.h"
+#include "shell/Commands.h"
 #include "shell/OpenFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QToolBar>
@@ -97,6 +101,35 @@ TEST_F(OpenFileTest, GemmaButtonShowsTheDialogEvenAfterCancel)
     EXPECT_EQ(NewHoro::Instance().Fields(), Prior());
     EXPECT_TRUE(NewHoro::Instance().isVisible());
     EXPECT_TRUE(Unloaded());
+}
+
+// The Zet button runs the database window's command as every bound button does: once a click,
+// under the hourglass, a failure reported once on this window.
+TEST_F(OpenFileTest, ZetButtonRunsItsCommandOnceUnderTheHourglass)
+{
+    const QString zet = QString::fromLatin1(shell::cmd::kZbsFr);
+    int runs = 0;
+    bool hourglass = false;
+    shell::SetCommand(zet, [&](const QString&) {
+        ++runs;
+        hourglass = QApplication::overrideCursor()
+            && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    shell::ShowOpenFile();
+    OpenFile* window = Forms::DefaultIfLoaded<OpenFile>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->btnZbs->isEnabled());
+    window->btnZbs->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::SetCommand(zet, [](const QString&) { platform::TextValue(QStringLiteral("1e400")); });
+    window->btnZbs->click();
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical);
 }
 
 TEST_F(OpenFileTest, InstalledCommandsReachTheWindowAndTheWriter)

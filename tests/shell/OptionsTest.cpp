@@ -32,8 +32,8 @@ TEST_F(ShellTest, WithoutSettingsFileTheDesignValuesHold)
         EXPECT_EQ(o.ComponentText(k, 0), "");
     }
     EXPECT_EQ(core::Chart().AfetikaMode, 1);
-    EXPECT_EQ(core::CurrentStores().HouseSystemCode(), "1");
-    EXPECT_EQ(core::CurrentStores().Ayanamsa(), core::AyanamsaChoice::Tropical);
+    EXPECT_EQ(core::CurrentStores().houseSystemCode(), "1");
+    EXPECT_EQ(core::CurrentStores().ayanamsa(), core::AyanamsaChoice::Tropical);
 }
 
 TEST_F(ShellTest, SettingsFileSelectsCodesAndColours)

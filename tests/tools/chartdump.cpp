@@ -21,19 +21,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: chartdump %s\n", tools::kChartArgumentsUsage);
         return 2;
     }
-    core::DefaultStores stores;
-    stores.houseCode = args->houseCode;
-    stores.ayanamsa = args->ayanamsa;
-    core::SetStores(&stores);
+    core::DesignStores().houseCode = args->houseCode;
+    core::DesignStores().ayanamsa = args->ayanamsa;
     try {
         tools::ComputeChart(*args);
     } catch (const std::exception& e) {
         // A calculation error, or a date beyond a whole number.
         std::fprintf(stderr, "error: %s\n", e.what());
-        core::SetStores(nullptr);
         return 1;
     }
-    core::SetStores(nullptr);
     std::fputs(tools::ChartDumpText(args->second.has_value()).c_str(), stdout);
     return 0;
 }

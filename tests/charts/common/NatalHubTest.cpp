@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         VelmarTest::SetUp();
-        shell::InstallShellStores();
+        core::InstallStoresPort(shell::SettingsStores());
         shell::MainWindow();
     }
     SquareLike* Open(const shell::ChartFields& fields)

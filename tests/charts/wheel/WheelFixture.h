@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         VelmarTest::SetUp();
-        shell::InstallShellStores();
+        core::InstallStoresPort(shell::SettingsStores());
         shell::MainWindow();
         shell::RegisterShellCommands();
         charts::RegisterWheelWindows();

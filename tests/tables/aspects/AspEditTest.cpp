@@ -24,25 +24,16 @@ namespace {
 
 using tables::AspEdit;
 
-// The core reads its orbs from the editor, as the program does.
-class EditorStores : public core::DefaultStores {
-public:
-    std::string OrbText(int slot) override
-    {
-        return AspEdit::Instance().OrbText(slot).toStdString();
-    }
-};
-
 class AspEditTest : public VelmarTest {
 protected:
     void SetUp() override
     {
         VelmarTest::SetUp();
-        core::SetStores(&stores_);
+        // The core reads its orbs from the editor, as the program does.
+        core::InstallStoresPort({ .orbText
+            = [](int slot) { return AspEdit::Instance().OrbText(slot).toStdString(); } });
     }
     QString Path(const char* name) const { return AppFile(QString::fromUtf8(name)); }
-
-    EditorStores stores_;
 };
 
 TEST_F(AspEditTest, StartsWithTheDesignOrbsThatTheTestsRead)

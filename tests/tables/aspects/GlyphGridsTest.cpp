@@ -4,6 +4,9 @@
 #include "GridFixture.h"
 
 #include "core/Pipeline.h"
+#include "shell/CommandIds.h"
+#include "shell/Commands.h"
+#include "tables/aspects/CosAsp.h"
 #include "tables/aspects/CusAsp.h"
 #include "tables/aspects/TransAsp.h"
 
@@ -15,6 +18,7 @@
 #include "platform/MenuTable.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -56,6 +60,33 @@ protected:
         return platform::MenuItem(grid, QString::fromLatin1(item))->isEnabled();
     }
 };
+
+// The orb editor's row of every grid is a command row like the windows' others: enabled while
+// the editor's command is registered, and running that command.
+TEST_F(GlyphGridsTest, AspectEditorRowRunsTheEditorsCommand)
+{
+    const std::function<QWidget*()> grids[] = {
+        [] { return platform::Forms::Load<tables::CosAsp>(tables::GridWindow::Presence::Window); },
+        [] { return platform::Forms::Load<CusAsp>(); },
+        [] { return platform::Forms::Load<TransAsp>(); },
+    };
+    const QString editor = QString::fromLatin1(shell::cmd::kAspEdit);
+    for (const auto& load : grids) {
+        shell::SetCommand(editor, {});
+        QWidget* grid = load();
+        SCOPED_TRACE(grid->objectName().toStdString());
+        QAction* item = platform::MenuItem(grid, u"mnuTableAspEdit"_s);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), u"&Редактор аспектов"_s);
+        EXPECT_FALSE(item->isEnabled());
+        int runs = 0;
+        shell::SetCommand(editor, [&](const QString&) { ++runs; });
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(runs, 1);
+        platform::Forms::Unload(grid);
+    }
+}
 
 TEST_F(GlyphGridsTest, TransAspNumbersAndGlyphs)
 {

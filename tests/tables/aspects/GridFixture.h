@@ -24,7 +24,9 @@ protected:
     void SetUp() override
     {
         VelmarTest::SetUp();
-        shell::InstallShellStores(tables::StoredOrbText);
+        core::StoresPort stores = shell::SettingsStores();
+        stores.orbText = tables::StoredOrbText;
+        core::InstallStoresPort(stores);
         shell::MainWindow();
         shell::NewHoro::Instance().txtName->setText(QStringLiteral("Анна"));
     }

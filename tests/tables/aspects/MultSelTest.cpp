@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        CompareWindow::SetPartnerHandOff({});
+        tables::InstallComparePort({});
         GridTest::TearDown();
     }
 
@@ -146,10 +146,10 @@ TEST_F(MultSelTest, NameClickMakesTheReferenceCurrentAndHandsTheRowOver)
 {
     QString handedName;
     shell::ChartFields handed;
-    CompareWindow::SetPartnerHandOff([&](const QString& name, const shell::ChartFields& f) {
+    tables::InstallComparePort({ [&](const QString& name, const shell::ChartFields& f) {
         handedName = name;
         handed = f;
-    });
+    } });
     tables::ShowMultSel();
     auto* w = platform::Forms::DefaultIfLoaded<MultSel>();
     {
@@ -168,7 +168,7 @@ TEST_F(MultSelTest, NameClickMakesTheReferenceCurrentAndHandsTheRowOver)
 // The hand-off the program installs: the transit dialog takes the row as synastry partner.
 TEST_F(MultSelTest, NameClickMakesTheRowTheTransitPartner)
 {
-    CompareWindow::SetPartnerHandOff(dialogs::HandPartnerToTransit);
+    tables::InstallComparePort({ dialogs::HandPartnerToTransit });
     tables::ShowMultSel();
     auto* w = platform::Forms::DefaultIfLoaded<MultSel>();
     {

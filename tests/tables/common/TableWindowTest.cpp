@@ -1,5 +1,6 @@
 #include "tables/common/TableWindow.h"
 #include "common/Fixture.h"
+#include "common/VectorStateProbe.h"
 
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
@@ -27,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -72,6 +75,8 @@ public:
         }
     }
     int recomputed = 0;
+    using TableWindow::Fill;
+    using TableWindow::FillFailure;
 };
 
 // The small grid with one cell the user may type into, as the second-chart grids have.
@@ -91,7 +96,7 @@ protected:
     {
         VelmarTest::SetUp();
         ASSERT_TRUE(outDir_.isValid());
-        shell::InstallShellStores();
+        core::InstallStoresPort(shell::SettingsStores());
         shell::MainWindow();
     }
     void TearDown() override
@@ -165,6 +170,31 @@ int InkIn(const QImage& image, const QRect& r, QColor background, int inset = 3)
         }
     }
     return ink;
+}
+
+// A fill starts with the wide registers' state clean, whatever the frame's calls left; what it
+// raises is reported on the window (the low-memory text of a load or of a command), and the cells
+// keep what they hold.
+TEST_F(TableWindowTest, AFillStartsCleanAndReportsItsFailure)
+{
+    SmallTable table;
+    const QString cell = QStringLiteral("txtAsp");
+    table.SetText(cell, 1, QStringLiteral("7.5"));
+    std::optional<bool> dirty;
+    vector_state::MakeDirty();
+    EXPECT_TRUE(table.Fill([&] { dirty = vector_state::Dirty(); }));
+    if (dirty.has_value())
+        EXPECT_FALSE(*dirty);
+
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const auto raise = [] { throw std::bad_alloc(); };
+    EXPECT_FALSE(table.Fill(raise));
+    EXPECT_FALSE(table.Fill(raise, SmallTable::FillFailure::Command));
+    ASSERT_EQ(platform::MsgBoxLog().size(), 2u);
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, QStringLiteral("Черезвычайно мало памяти!"));
+    EXPECT_EQ(platform::MsgBoxLog()[1].prompt, QStringLiteral("Черезвычайно мало памяти..."));
+    EXPECT_EQ(table.Text(cell, 1), QStringLiteral("7.5"));
 }
 
 TEST_F(TableWindowTest, AWindowNeverShownPaintsItsCellsAndPictureIntoAnImage)

@@ -2,7 +2,7 @@
 #include "tables/dignity/QStringPrint.h"
 
 #include "core/ChartState.h"
-#include "shell/DignityCalculators.h"
+#include "shell/DignityPort.h"
 #include "tables/dignity/DignityCalculators.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ class DignityCalculatorsTest : public VelmarTest { };
 
 TEST_F(DignityCalculatorsTest, EachCallComputesAfreshFromTheChartState)
 {
-    tables::InstallDignityCalculators();
+    shell::InstallDignityPort({ tables::StatusFiguresOfChart, tables::StandardAfeticsOfChart });
     core::ChartState& s = core::Chart();
     for (int n = 1; n <= 12; ++n)
         s.Cusp(n) = 30.0 * (n - 1) + 15; // every planet at 0 degrees stands in house 12

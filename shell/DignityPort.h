@@ -1,9 +1,9 @@
 #pragma once
 
 // The status and standard afetics computations as calculators for windows that must not include
-// the dignity tables (the printable report): the dignity folder installs them at start-up and
-// each call computes afresh from the chart state of that moment, with no window and nothing kept
-// between calls.
+// the dignity tables (the printable report): the composition root installs the dignity folder's
+// computations as a port, and each call computes afresh from the chart state of that moment, with
+// no window and nothing kept between calls.
 
 #include <QString>
 
@@ -33,12 +33,12 @@ struct AfeticsFigures {
     std::array<double, 12> goodnessValue {};
 };
 
-struct DignityCalculators {
+struct DignityPort {
     std::function<StatusFigures(StatusBasis)> status;
     std::function<AfeticsFigures()> standardAfetics;
 };
 
-void InstallDignityCalculators(DignityCalculators calculators);
+void InstallDignityPort(DignityPort port);
 
 // Throw std::logic_error when nothing is installed; a failure of the computation reaches the
 // caller.

@@ -1,4 +1,4 @@
-#include "shell/DignityCalculators.h"
+#include "shell/DignityPort.h"
 
 #include <stdexcept>
 #include <utility>
@@ -7,17 +7,17 @@ namespace shell {
 
 namespace {
 
-DignityCalculators& Installed()
+DignityPort& Installed()
 {
-    static DignityCalculators calculators;
-    return calculators;
+    static DignityPort port;
+    return port;
 }
 
 } // namespace
 
-void InstallDignityCalculators(DignityCalculators calculators)
+void InstallDignityPort(DignityPort port)
 {
-    Installed() = std::move(calculators);
+    Installed() = std::move(port);
 }
 
 StatusFigures CalculateStatus(StatusBasis basis)
