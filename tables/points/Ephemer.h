@@ -45,6 +45,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class platform::Forms;
@@ -52,6 +53,8 @@ private:
     void BuildCells();
     void BuildScrollBars();
     void PlacePage(double leftCm, double topCm);
+    // Lays the scroll bars along the window's edges and sets their ranges for its size.
+    void FitScrollBars();
     // The check mark at "&Каскад" (cascade) or at "&Мозаика".
     void MarkArrangement(bool cascade);
 
