@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVariant>
 
 #include <algorithm>
@@ -84,6 +86,10 @@ private:
     static void Keep(QWidget* form)
     {
         QWidget* window = Forms::WindowOf(form);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) {
+            KeepChild(form, frame);
+            return;
+        }
         if (!window->isWindow() || window->windowTitle().isEmpty()
             || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             return;
@@ -96,6 +102,26 @@ private:
             window->setMinimumWidth(needs);
         if (window->width() < needs)
             window->resize(needs, window->height());
+    }
+
+    // An MDI child's title bar is the style's. A frame of a fixed size is as large as its form
+    // asks: the form's least width is raised. A frame the user sizes gets that least width itself.
+    static void KeepChild(QWidget* form, QMdiSubWindow* frame)
+    {
+        if (frame->windowTitle().isEmpty() || frame->isMaximized() || frame->isMinimized())
+            return;
+        const int needs = MdiCaptionWidth(frame);
+        if (frame->layout() && frame->layout()->sizeConstraint() == QLayout::SetFixedSize) {
+            if (frame->width() < needs) {
+                form->setMinimumWidth(form->width() + needs - frame->width());
+                frame->layout()->activate();
+            }
+            return;
+        }
+        if (frame->minimumWidth() < needs)
+            frame->setMinimumWidth(needs);
+        if (frame->width() < needs)
+            frame->resize(needs, frame->height());
     }
 };
 
@@ -383,6 +409,33 @@ int CaptionWidth(const QWidget* window)
     const int text = std::max(QFontMetrics(title).horizontalAdvance(window->windowTitle()),
         QFontMetrics(window->font()).horizontalAdvance(window->windowTitle()));
     return text + kSquares * square;
+}
+
+int MdiCaptionWidth(const QMdiSubWindow* frame)
+{
+    // The style elides a caption that comes within this many pixels of its label's width.
+    constexpr int kElisionMargin = 14;
+    const QString title = frame->windowTitle();
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.text = title;
+    option.icon = frame->windowIcon();
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = frame->windowState();
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, frame->width(),
+        frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+    const int label
+        = frame->style()
+              ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, frame)
+              .width();
+    // The frame keeps the title bar's face; the style writes in it bold.
+    const QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    QFont bold = face;
+    bold.setBold(true);
+    const int text = std::max(
+        QFontMetrics(face).horizontalAdvance(title), QFontMetrics(bold).horizontalAdvance(title));
+    return frame->width() - label + text + kElisionMargin;
 }
 
 WaitCursor::WaitCursor()

@@ -329,6 +329,13 @@ void TableWindow::MoveClient(const QPoint& topLeft)
     client_->move(topLeft);
 }
 
+void TableWindow::WidenClient(int widthPixels)
+{
+    const int width = std::max(ClientSize().width(), widthPixels);
+    client_->setFixedWidth(width);
+    sheet_->resize(width, sheet_->height());
+}
+
 TableWindow::~TableWindow() = default;
 
 QSize TableWindow::ClientSize() const
@@ -369,8 +376,21 @@ void TableWindow::AddLabel(const QString& array, int index, const TwipsRect& pla
 QString TableWindow::Shown(const Cell& cell) const
 {
     const auto typed = typed_.find({ cell.array, cell.index });
-    return typed != typed_.end() ? typed->second
-                                 : platform::DisplayText(cell.style.fontName, cell.text);
+    if (typed != typed_.end())
+        return typed->second;
+    QString shown = platform::DisplayText(cell.style.fontName, cell.text);
+    if (cell.style.figureGaps) {
+        // The single blank between two numbers shows as blanks as wide as a figure of the face.
+        const QFontMetrics metrics(
+            platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+                .resolve(sheet_->font()));
+        QString gap(1, QLatin1Char(' '));
+        while (metrics.horizontalAdvance(gap) < metrics.horizontalAdvance(QLatin1Char('0')))
+            gap += QLatin1Char(' ');
+        static const QRegularExpression between(QStringLiteral("(?<=[0-9]) (?=[-.0-9])"));
+        shown.replace(between, gap);
+    }
+    return shown;
 }
 
 int TableWindow::TextRoom(const Cell& cell) const
@@ -553,7 +573,11 @@ bool TableWindow::IsVisible(const QString& array, int index) const
 void TableWindow::FitWidthToText(const QString& array, int index)
 {
     Cell& cell = Find(array, index);
-    const QFontMetrics metrics(FontOf(cell));
+    // In the cell's own face: a text longer than the label's old width makes the label longer,
+    // not the face narrower.
+    const QFontMetrics metrics(
+        platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+            .resolve(sheet_->font()));
     const int width
         = metrics
               .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignVCenter, Shown(cell))

@@ -62,6 +62,9 @@ struct CellStyle {
     bool border = false; // labels only: a single-line border round the cell
     bool centred = false; // labels only: the text centred across the cell, at its top
     bool wordWrap = false; // labels only: text too long for a line broken at word boundaries
+    // A row of numbers in one label: the blank between two of them shown as wide as a figure, so
+    // that "207.086 -.458339" does not read as one number. The text keeps its single blanks.
+    bool figureGaps = false;
 };
 
 // Which icon a table window takes at load.
@@ -217,6 +220,9 @@ protected:
     QWidget* Form() const { return form_; }
     // Puts the page's top-left corner at this place of the form, in pixels.
     void MoveClient(const QPoint& topLeft);
+    // The client area as wide as this (pixels), never narrower than the design's: a window whose
+    // rows run past its design width grows to show them whole.
+    void WidenClient(int widthPixels);
 
     void BuildMenus(std::span<const platform::MenuEntry> rows,
         platform::ChildBorder border = platform::ChildBorder::Sizable);

@@ -191,6 +191,8 @@ PositionsTable::PositionsTable(const PositionsVariant& variant)
 {
     setObjectName(QString::fromLatin1(variant.formName));
     const CellStyle plain { .transparent = true };
+    // Longitude, latitude and motion share one label: each stands a figure apart from the next.
+    const CellStyle figures { .transparent = true, .figureGaps = true };
     const CellStyle glyph { .fontName = platform::kGlyphFont, .fontSize = 12, .transparent = true };
     const CellStyle greek {
         .fontName = platform::kSymbolFont, .fontSize = 9.75, .transparent = true
@@ -222,8 +224,8 @@ PositionsTable::PositionsTable(const PositionsVariant& variant)
         AddLabel(QStringLiteral("lblGlyph"), k,
             { kGlyphLeft[c] + right, row.top - kGlyphAbove, 240, 330 }, glyph);
         SetText(QStringLiteral("lblGlyph"), k, BodyGlyph(row.body));
-        AddLabel(
-            QStringLiteral("lblPos"), k, { kPositionLeft[c] + right, row.top, wide, kHigh }, plain);
+        AddLabel(QStringLiteral("lblPos"), k, { kPositionLeft[c] + right, row.top, wide, kHigh },
+            figures);
     }
     AddLabel(QStringLiteral("lblSys"), 0, { 240, 3480, 5000, kHigh }, plain);
     for (int k = 0; k < static_cast<int>(kCusps.size()); ++k) {

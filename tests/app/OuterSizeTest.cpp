@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -82,7 +83,7 @@ protected:
 // The window the record opened: the newest loaded window of that name.
 QWidget* Open(const shell::FormRecord& record)
 {
-    record.open(QString());
+    record.open(tools::OpeningArgument(QString::fromLatin1(record.form)));
     const QList<QWidget*> loaded = platform::Forms::Loaded();
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
         if ((*it)->objectName() == QLatin1String(record.form))
@@ -130,18 +131,21 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
         // the caption needs; its height stays.
         const QSize measured
             = record.size == shell::DesignSize::Outer ? window->frameGeometry().size() : form->size();
-        const bool widened = window->isWindow()
-            && platform::CaptionWidth(window)
-                > (record.size == shell::DesignSize::Outer
-                        ? design.width()
-                        : design.width() + window->frameGeometry().width() - window->width());
+        // An MDI child likewise, as wide as the style's title bar needs.
+        auto* child = qobject_cast<QMdiSubWindow*>(window);
+        const int frameAtDesign = record.size == shell::DesignSize::Outer ? design.width()
+                                                                          : design.width()
+                + (child ? child->width() : window->frameGeometry().width()) - form->width();
+        const int captionNeeds
+            = child ? platform::MdiCaptionWidth(child) : platform::CaptionWidth(window);
+        const bool widened = captionNeeds > frameAtDesign;
         if (record.size == shell::DesignSize::Outer)
             ++outer;
         else
             ++client;
         if (widened) {
             EXPECT_EQ(measured.height(), design.height());
-            EXPECT_GE(window->frameGeometry().width(), platform::CaptionWidth(window));
+            EXPECT_GE(child ? child->width() : window->frameGeometry().width(), captionNeeds);
         } else {
             EXPECT_EQ(Text(measured), Text(design))
                 << (window->isWindow() ? "top-level window" : "child window");

@@ -296,7 +296,7 @@ int main(int argc, char** argv)
                 *direction, core::Chart().TimeZone, platform::TextValue(dialog.lblA->text()));
 
         platform::PictureBox::RecordNewSurfaces(true);
-        window->open(QString());
+        window->open(tools::OpeningArgument(QString::fromLatin1(window->form)));
         platform::PictureBox::RecordNewSurfaces(false);
     } catch (...) {
         return Fail(shell::FailureText(std::current_exception()));
