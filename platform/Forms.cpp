@@ -110,14 +110,17 @@ private:
     {
         if (frame->windowTitle().isEmpty() || frame->isMaximized() || frame->isMinimized())
             return;
-        const int needs = MdiCaptionWidth(frame);
         if (frame->layout() && frame->layout()->sizeConstraint() == QLayout::SetFixedSize) {
+            // The frame and its form measured as laid out, not as they stood before.
+            frame->layout()->activate();
+            const int needs = MdiCaptionWidth(frame);
             if (frame->width() < needs) {
                 form->setMinimumWidth(form->width() + needs - frame->width());
                 frame->layout()->activate();
             }
             return;
         }
+        const int needs = MdiCaptionWidth(frame);
         if (frame->minimumWidth() < needs)
             frame->setMinimumWidth(needs);
         if (frame->width() < needs)

@@ -287,6 +287,9 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
         palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
         widget->setPalette(palette);
     };
+    // White also round the client area, where a window is wider than its design (its caption or
+    // its rows need more room) or the user made it larger.
+    white(this);
     QWidget* holder = this;
     if (design.movablePage) {
         form_ = new QWidget(this);

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QScrollBar>
 
@@ -157,7 +158,13 @@ Ephemer::Ephemer(EphemerisTable table)
         std::vector<shell::MenuRow> { shell::Row({ 0, "mnuHelp", "&?" }),
             shell::Row({ 1, "mnuHelpTable", "&Эфемериды", [this] { mnuHelpTable_Click(); } }) });
     BuildMenus(rows);
-    platform::Forms::WindowOf(this)->setWindowState(Qt::WindowMaximized);
+    // Restored from maximised, the window is as large as its page within the main window's area
+    // (it has no size of its own to go back to otherwise, and would shrink to its title bar).
+    QWidget* frame = platform::Forms::WindowOf(this);
+    ApplyOuterSize();
+    if (QMdiArea* area = platform::Forms::MdiArea(); area && frame != this)
+        frame->resize(frame->size().boundedTo(area->viewport()->size()));
+    frame->setWindowState(Qt::WindowMaximized);
 }
 
 void Ephemer::BuildCells()

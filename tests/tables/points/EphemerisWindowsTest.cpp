@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -488,10 +489,11 @@ TEST_F(EphemerisWindowsTest, EveryCellShowsItsBodyAtZeroHoursOfItsDay)
 
 } // namespace
 
-// Maximised and in a small window alike, the vertical bar runs down the whole left side and the
-// horizontal one along the whole top, and at their ends they bring the last day's row into view
-// whole, right of and below the bars: its date with the horizontal bar at its start, its last
-// column with the bar at its end.
+// Maximised, restored and in a small window alike, the vertical bar runs down the whole left
+// side and the horizontal one along the whole top, and at their ends they bring the last day's
+// row into view whole, right of and below the bars: its date with the horizontal bar at its
+// start, its last column with the bar at its end. Restored, the window is as large as its page
+// within the main window's area.
 TEST_F(EphemerisWindowsTest, TheWholeMonthIsReachableInAnyWindowSize)
 {
     shell::MainWindow().show();
@@ -502,10 +504,14 @@ TEST_F(EphemerisWindowsTest, TheWholeMonthIsReachableInAnyWindowSize)
     const auto onScreen = [&](const char* column, int row) {
         return window->CellOf(QString::fromLatin1(column), row).pixels.translated(page->pos());
     };
-    for (const bool maximised : { true, false }) {
-        SCOPED_TRACE(maximised ? "maximised" : "small");
-        if (!maximised) {
+    const QSize area = platform::Forms::MdiArea()->viewport()->size();
+    for (const char* state : { "maximised", "restored", "small" }) {
+        SCOPED_TRACE(state);
+        if (state == std::string("restored")) {
             frame->showNormal();
+            QApplication::processEvents();
+            EXPECT_EQ(frame->size(), frame->size().expandedTo(page->size()).boundedTo(area));
+        } else if (state == std::string("small")) {
             frame->resize(360, 200);
         }
         QApplication::processEvents();
