@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVariant>
 #include <QWindow>
 
@@ -95,6 +97,10 @@ private:
     static void Keep(QWidget& form)
     {
         QWidget* window = &OuterWindow(form);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) {
+            KeepChild(&form, frame);
+            return;
+        }
         if (!window->isWindow() || window->windowTitle().isEmpty()
             || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             return;
@@ -107,6 +113,29 @@ private:
             window->setMinimumWidth(needs);
         if (window->width() < needs)
             window->resize(needs, window->height());
+    }
+
+    // An MDI child's title bar is the style's. A frame of a fixed size is as large as its form
+    // asks: the form's least width is raised. A frame the user sizes gets that least width itself.
+    static void KeepChild(QWidget* form, QMdiSubWindow* frame)
+    {
+        if (frame->windowTitle().isEmpty() || frame->isMaximized() || frame->isMinimized())
+            return;
+        if (frame->layout() && frame->layout()->sizeConstraint() == QLayout::SetFixedSize) {
+            // The frame and its form measured as laid out, not as they stood before.
+            frame->layout()->activate();
+            const int needs = MdiCaptionWidth(frame);
+            if (frame->width() < needs) {
+                form->setMinimumWidth(form->width() + needs - frame->width());
+                frame->layout()->activate();
+            }
+            return;
+        }
+        const int needs = MdiCaptionWidth(frame);
+        if (frame->minimumWidth() < needs)
+            frame->setMinimumWidth(needs);
+        if (frame->width() < needs)
+            frame->resize(needs, frame->height());
     }
 };
 
@@ -401,6 +430,33 @@ int CaptionWidth(const QWidget* window)
     const int text = std::max(QFontMetrics(title).horizontalAdvance(window->windowTitle()),
         QFontMetrics(window->font()).horizontalAdvance(window->windowTitle()));
     return text + kSquares * square;
+}
+
+int MdiCaptionWidth(const QMdiSubWindow* frame)
+{
+    // The style elides a caption that comes within this many pixels of its label's width.
+    constexpr int kElisionMargin = 14;
+    const QString title = frame->windowTitle();
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.text = title;
+    option.icon = frame->windowIcon();
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = frame->windowState();
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, frame->width(),
+        frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+    const int label
+        = frame->style()
+              ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, frame)
+              .width();
+    // The frame keeps the title bar's face; the style writes in it bold.
+    const QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    QFont bold = face;
+    bold.setBold(true);
+    const int text = std::max(
+        QFontMetrics(face).horizontalAdvance(title), QFontMetrics(bold).horizontalAdvance(title));
+    return frame->width() - label + text + kElisionMargin;
 }
 
 WaitCursor::WaitCursor()

@@ -122,6 +122,12 @@ QRect FrameRect(const QWidget* window);
 // Every registered window of its own is kept at least that wide, a fixed-size one included.
 int CaptionWidth(const QWidget* window);
 
+// The width an MDI child's frame needs for its caption to show whole in the title bar the style
+// draws: the caption in the title bar's face made bold, the icon and buttons the frame shows, and
+// the margin within which the style elides. Every registered MDI child of a fixed size is kept at
+// least that wide; one the user sizes opens that wide.
+int MdiCaptionWidth(const QMdiSubWindow* frame);
+
 // The hourglass pointer for the whole application while the guard lives.
 class WaitCursor {
 public:

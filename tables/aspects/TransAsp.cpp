@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace tables {
 
 namespace {
@@ -47,6 +49,15 @@ const char* const kRowNames[kGridBodies]
 constexpr int kFirstRetrograde = 14;
 constexpr int kRowStep = 300;
 constexpr int kLastRow = kGridBodies - 1;
+// How far a wide field reaches under the next column's (twips): 480 wide at steps of 450.
+constexpr int kUnderNext = 30;
+
+// The columns stand 450 twips apart, Mercury's and Proserpina's closer to the next one: a field
+// of those ends where it hides no more of its text under the next column than the others do.
+int FieldWidth(int n, int width)
+{
+    return n == kLastRow ? width : std::min(width, kCellLeft[n + 1] - kCellLeft[n] + kUnderNext);
+}
 
 int RowTop(int t)
 {
@@ -99,7 +110,7 @@ void TransAsp::BuildControls()
         AddLabel(name, n, { kHeaderLeft[n], -15, 450, 300 }, header);
         SetText(name, n, BodyLetter(n));
         AddField(Named("txt", kNatalNames[n]), 0,
-            { kCellLeft[n], 340, n == kLastRow ? 460 : 450, 300 }, plain);
+            { kCellLeft[n], 340, FieldWidth(n, n == kLastRow ? 460 : 450), 300 }, plain);
     }
     for (int t = 0; t < kGridBodies; ++t) {
         const char* body = kRowNames[t];
@@ -121,7 +132,7 @@ void TransAsp::BuildControls()
         for (int n = 0; n < kGridBodies; ++n) {
             const int width = t <= 12 ? 480 : (n == kLastRow ? 460 : 450);
             AddEditableField(kAsp, t * kGridBodies + n,
-                { kCellLeft[n], top, width, t == kLastRow ? 320 : 300 }, plain);
+                { kCellLeft[n], top, FieldWidth(n, width), t == kLastRow ? 320 : 300 }, plain);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <stdexcept>
@@ -137,6 +138,11 @@ void CellSheet::AddField(
     Add({ array, index, CellKind::Field, place, style, QString() });
 }
 
+void CellSheet::SetSheetWidth(int widthPixels)
+{
+    sheet_->resize(widthPixels, sheet_->height());
+}
+
 void CellSheet::AddLabel(const QString& array, int index, const TwipsRect& place, CellStyle style)
 {
     Add({ array, index, CellKind::Label, place, style, QString() });
@@ -145,8 +151,21 @@ void CellSheet::AddLabel(const QString& array, int index, const TwipsRect& place
 QString CellSheet::Shown(const Cell& cell) const
 {
     const auto typed = typed_.find({ cell.array, cell.index });
-    return typed != typed_.end() ? typed->second
-                                 : platform::DisplayText(cell.style.fontName, cell.text);
+    if (typed != typed_.end())
+        return typed->second;
+    QString shown = platform::DisplayText(cell.style.fontName, cell.text);
+    if (cell.style.figureGaps) {
+        // The single blank between two numbers shows as blanks as wide as a figure of the face.
+        const QFontMetrics metrics(
+            platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+                .resolve(sheet_->font()));
+        QString gap(1, QLatin1Char(' '));
+        while (metrics.horizontalAdvance(gap) < metrics.horizontalAdvance(QLatin1Char('0')))
+            gap += QLatin1Char(' ');
+        static const QRegularExpression between(QStringLiteral("(?<=[0-9]) (?=[-.0-9])"));
+        shown.replace(between, gap);
+    }
+    return shown;
 }
 
 void CellSheet::Show(std::size_t index)
@@ -254,7 +273,11 @@ bool CellSheet::IsVisible(const QString& array, int index) const
 void CellSheet::FitWidthToText(const QString& array, int index)
 {
     Cell& cell = Find(array, index);
-    const QFontMetrics metrics(FontOf(cell));
+    // In the cell's own face: a text longer than the label's old width makes the label longer,
+    // not the face narrower.
+    const QFontMetrics metrics(
+        platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+            .resolve(sheet_->font()));
     const int width
         = metrics
               .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignVCenter, Shown(cell))

@@ -47,6 +47,9 @@ struct CellStyle {
     bool border = false; // labels only: a single-line border round the cell
     bool centred = false; // labels only: the text centred across the cell, at its top
     bool wordWrap = false; // labels only: text too long for a line broken at word boundaries
+    // A row of numbers in one label: the blank between two of them shown as wide as a figure, so
+    // that "207.086 -.458339" does not read as one number. The text keeps its single blanks.
+    bool figureGaps = false;
 };
 
 // Pixels Qt keeps between a field's frame and its text on either side: a cell of the design is
@@ -122,6 +125,8 @@ protected:
     // Spreads the sheet over the whole client area, under every control the window places there
     // after it. Called once, before the first cell is added.
     void SpreadOver(QWidget* client, const QSize& size);
+    // The sheet made this wide (pixels), as its client area is.
+    void SetSheetWidth(int widthPixels);
 
     // A field the user may type into.
     void AddEditableField(

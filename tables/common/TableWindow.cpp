@@ -112,6 +112,9 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
         palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
         widget->setPalette(palette);
     };
+    // White also round the client area, where a window is wider than its design (its caption or
+    // its rows need more room) or the user made it larger.
+    white(this);
     QWidget* holder = this;
     if (design.movablePage) {
         form_ = new QWidget(this);
@@ -151,6 +154,13 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
 void TableWindow::MoveClient(const QPoint& topLeft)
 {
     client_->move(topLeft);
+}
+
+void TableWindow::WidenClient(int widthPixels)
+{
+    const int width = std::max(ClientSize().width(), widthPixels);
+    client_->setFixedWidth(width);
+    SetSheetWidth(width);
 }
 
 TableWindow::~TableWindow() = default;

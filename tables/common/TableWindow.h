@@ -120,6 +120,9 @@ protected:
     QWidget* Form() const { return form_; }
     // Puts the page's top-left corner at this place of the form, in pixels.
     void MoveClient(const QPoint& topLeft);
+    // The client area as wide as this (pixels), never narrower than the design's: a window whose
+    // rows run past its design width grows to show them whole.
+    void WidenClient(int widthPixels);
 
     void BuildMenus(std::span<const platform::MenuEntry> rows,
         platform::ChildBorder border = platform::ChildBorder::Sizable);

@@ -18,10 +18,13 @@
 #include "tables/points/NewEph.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -68,9 +71,11 @@ constexpr double kPageTop = 0.529;
 constexpr CmRect kScrLeft = { 0.635, 0, 20.849, 0.494 };
 // The page's left edge stands this much right of the horizontal bar's once it has moved, cm.
 constexpr double kScrolledLeftShift = 0.43;
-// Scroll ranges, whole centimetres of movement.
+// Scroll ranges, whole centimetres of movement; more in a window too small for them to bring
+// the whole page into view (FitScrollBars).
 constexpr int kScrTopMax = 20;
 constexpr int kScrLeftMax = 10;
+constexpr double kPixelsPerCm = platform::kTwipsPerCentimetre / platform::kTwipsPerPixel;
 
 int CmToTwips(double cm)
 {
@@ -124,6 +129,7 @@ Ephemer::Ephemer(EphemerisTable table)
     BuildCells();
     BuildScrollBars();
     PlacePage(kPageLeft, kPageTop);
+    Form()->installEventFilter(this);
 
     std::vector<shell::MenuRow> rows = {
         shell::Row({ 0, "mnuEphemer", "&Эфемериды" }),
@@ -155,7 +161,13 @@ Ephemer::Ephemer(EphemerisTable table)
         std::vector<shell::MenuRow> { shell::Row({ 0, "mnuHelp", "&?" }),
             shell::Row({ 1, "mnuHelpTable", "&Эфемериды", [this] { mnuHelpTable_Click(); } }) });
     BuildMenus(rows);
-    platform::Forms::WindowOf(this)->setWindowState(Qt::WindowMaximized);
+    // Restored from maximised, the window is as large as its page within the main window's area
+    // (it has no size of its own to go back to otherwise, and would shrink to its title bar).
+    QWidget* frame = platform::Forms::WindowOf(this);
+    ApplyOuterSize();
+    if (QMdiArea* area = platform::Forms::MdiArea(); area && frame != this)
+        frame->resize(frame->size().boundedTo(area->viewport()->size()));
+    frame->setWindowState(Qt::WindowMaximized);
 }
 
 void Ephemer::BuildCells()
@@ -205,6 +217,36 @@ void Ephemer::BuildScrollBars()
         scrTop, &QScrollBar::valueChanged, this, shell::Guarded(this, [this] { scrTop_Change(); }));
     connect(scrLeft, &QScrollBar::valueChanged, this,
         shell::Guarded(this, [this] { scrLeft_Change(); }));
+}
+
+bool Ephemer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Form() && event->type() == QEvent::Resize)
+        FitScrollBars();
+    return TableWindow::eventFilter(watched, event);
+}
+
+void Ephemer::FitScrollBars()
+{
+    // The bars keep their design edges and thickness and reach to the far edges of the window,
+    // the vertical one down its left side, the horizontal one along its top; the page stands
+    // right of and below them. Their ranges are those of the design, or the whole centimetres
+    // the page must move for its bottom and its right edge to come into a window too small for
+    // that.
+    const QSize room = Form()->size();
+    const CmRect& vertical = DesignOf(table_.kind).scrTop;
+    const QRect top = ToPixels(vertical);
+    scrTop->setGeometry(top.left(), top.top(), top.width(), std::max(0, room.height() - top.top()));
+    const QRect left = ToPixels(kScrLeft);
+    scrLeft->setGeometry(
+        left.left(), left.top(), std::max(0, room.width() - left.left()), left.height());
+    const auto steps = [](int design, double beyond) {
+        return std::max(design, static_cast<int>(std::ceil(beyond - 1e-9)));
+    };
+    scrTop->setMaximum(
+        steps(kScrTopMax, vertical.top + kEphemerisPageHeight - room.height() / kPixelsPerCm));
+    scrLeft->setMaximum(steps(kScrLeftMax,
+        kScrLeft.left + kScrolledLeftShift + kEphemerisPageWidth - room.width() / kPixelsPerCm));
 }
 
 void Ephemer::PlacePage(double leftCm, double topCm)

@@ -44,6 +44,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class platform::Forms;
@@ -51,6 +52,8 @@ private:
     void BuildCells();
     void BuildScrollBars();
     void PlacePage(double leftCm, double topCm);
+    // Lays the scroll bars along the window's edges and sets their ranges for its size.
+    void FitScrollBars();
     // The check mark at "&Каскад" (cascade) or at "&Мозаика".
     void MarkArrangement(bool cascade);
 

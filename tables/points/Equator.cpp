@@ -83,6 +83,8 @@ Equator::Equator()
 {
     setObjectName(QStringLiteral("Equator"));
     const CellStyle plain { .transparent = true };
+    // The two coordinates share one label: the second stands a figure apart from the first.
+    const CellStyle figures { .transparent = true, .figureGaps = true };
     const CellStyle glyph { .fontName = platform::kGlyphFont, .fontSize = 12, .transparent = true };
     const CellStyle greek {
         .fontName = platform::kSymbolFont, .fontSize = 9.75, .transparent = true
@@ -99,7 +101,7 @@ Equator::Equator()
             glyph);
         SetText(QString::fromLatin1(kGlyphs), k, BodyGlyph(row.body));
         AddLabel(QString::fromLatin1(row.label), 0,
-            { kValueLeft, row.top, kLabelWidth, kLabelHeight }, plain);
+            { kValueLeft, row.top, kLabelWidth, kLabelHeight }, figures);
     }
 
     const platform::MenuEntry rows[] = {

@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -111,6 +112,8 @@ constexpr std::array<Marker, StarList::kPoints> kMarkers = { {
 
 constexpr int kResultWidth = 3300;
 constexpr int kResultHeight = 240;
+// Room kept right of the longest row when the window grows to it, twips.
+constexpr int kRightMargin = 240;
 
 double PointLongitude(const Point& point)
 {
@@ -181,21 +184,33 @@ bool StarList::Fill()
         shell::ReportDamagedFile(file, this, read.badLine);
         return false;
     }
-    for (int n = 0; n < kPoints; ++n)
+    for (int n = 0; n < kPoints; ++n) {
         SetText(QString::fromLatin1(kResult), n, QString());
+        FitWidthToText(QString::fromLatin1(kResult), n);
+    }
     stars_.clear();
     for (const shell::StarRecord& record : read.records)
         stars_.append(StarOf(record));
     if (read.ok()) {
         for (int n = 0; n < kPoints; ++n)
             GetStarName(PointLongitude(kPointPlaces[static_cast<std::size_t>(n)]), n);
+        FitWidthToRows();
         return true;
     }
     // A file that ends inside a record fails while the first point is tested, after the
     // complete records.
     GetStarName(PointLongitude(kPointPlaces[0]), 0);
+    FitWidthToRows();
     shell::ReportDamagedFile(file, this);
     return false;
+}
+
+void StarList::FitWidthToRows()
+{
+    int right = 0;
+    for (int n = 0; n < kPoints; ++n)
+        right = std::max(right, CellOf(QString::fromLatin1(kResult), n).pixels.right() + 1);
+    WidenClient(right + platform::TwipsToPixels(kRightMargin));
 }
 
 void StarList::GetStarList()
@@ -213,6 +228,8 @@ void StarList::GetStarName(double x, int n)
             text += QLatin1Char(' ') + star.name + QLatin1Char(' ') + platform::FormatUpTo3(*d);
     }
     SetText(QString::fromLatin1(kResult), n, text);
+    // The row is as long as its stars: the label sizes itself to its text.
+    FitWidthToText(QString::fromLatin1(kResult), n);
 }
 
 void StarList::btnBrowse_Click()

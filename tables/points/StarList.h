@@ -43,7 +43,8 @@ public:
     // Fills the 29 result labels from the star file dlgStars names.
     void GetStarList();
     // Appends to lblStar(n) every star of the file read last in conjunction with x (degrees): a
-    // blank, the name, a blank and the distance in the format "0.###".
+    // blank, the name, a blank and the distance in the format "0.###"; the label takes the width
+    // of its text.
     void GetStarName(double x, int n);
     // The browse action: the open dialog; on a chosen file the list cleared and filled again.
     void btnBrowse_Click();
@@ -56,6 +57,9 @@ private:
     // that cannot be read, or whose longitude or orb has no number, leaves the rows as they were;
     // one that ends inside a record fills the Sun's row from the complete records.
     bool Fill();
+    // The window as wide as its longest row needs (never narrower than its design), so that a
+    // row of the right column with a long star name shows whole.
+    void FitWidthToRows();
 
     QList<Star> stars_;
 };

@@ -203,6 +203,8 @@ PositionsTable::PositionsTable(const PositionsVariant& variant)
 {
     setObjectName(QString::fromLatin1(variant.formName));
     const CellStyle plain { .transparent = true };
+    // Longitude, latitude and motion share one label: each stands a figure apart from the next.
+    const CellStyle figures { .transparent = true, .figureGaps = true };
     const CellStyle glyph { .fontName = platform::kGlyphFont, .fontSize = 12, .transparent = true };
     const CellStyle greek {
         .fontName = platform::kSymbolFont, .fontSize = 9.75, .transparent = true
@@ -232,7 +234,7 @@ PositionsTable::PositionsTable(const PositionsVariant& variant)
             SetText(kMarkLabel, k, QString::fromLatin1(row.fixedMark));
         AddLabel(kGlyphs, k, { kGlyphLeft[c] + right, row.top - kGlyphAbove, 240, 330 }, glyph);
         SetText(kGlyphs, k, BodyGlyph(row.body));
-        AddLabel(kPositionLabel, k, { kPositionLeft[c] + right, row.top, wide, kHigh }, plain);
+        AddLabel(kPositionLabel, k, { kPositionLeft[c] + right, row.top, wide, kHigh }, figures);
     }
     AddLabel(kSystemLabel, 0, { 240, 3480, 5000, kHigh }, plain);
     for (int k = 0; k < static_cast<int>(kCusps.size()); ++k) {

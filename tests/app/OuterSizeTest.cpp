@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -84,7 +85,7 @@ protected:
 // The window the record opened: the newest loaded window of that name.
 QWidget* Open(const shell::FormRecord& record)
 {
-    record.open(QString());
+    record.open(tools::OpeningArgument(QString::fromLatin1(record.form)));
     const QList<QWidget*> loaded = platform::Forms::Loaded();
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
         if ((*it)->objectName() == QLatin1String(record.form))
@@ -130,20 +131,23 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
         QApplication::processEvents();
         // A window narrower than its caption needs in the title bar is made wider, as wide as
         // the caption needs; its height stays.
-        const QSize measured = record.size == shell::DesignSize::Outer
-            ? platform::FrameRect(window).size()
-            : form->size();
-        const bool widened = window->isWindow()
-            && platform::CaptionWidth(window) > (record.size == shell::DesignSize::Outer
-                       ? design.width()
-                       : design.width() + platform::FrameRect(window).width() - window->width());
+        const QSize measured
+            = record.size == shell::DesignSize::Outer ? platform::FrameRect(window).size() : form->size();
+        // An MDI child likewise, as wide as the style's title bar needs.
+        auto* child = qobject_cast<QMdiSubWindow*>(window);
+        const int frameAtDesign = record.size == shell::DesignSize::Outer ? design.width()
+                                                                          : design.width()
+                + (child ? child->width() : platform::FrameRect(window).width()) - form->width();
+        const int captionNeeds
+            = child ? platform::MdiCaptionWidth(child) : platform::CaptionWidth(window);
+        const bool widened = captionNeeds > frameAtDesign;
         if (record.size == shell::DesignSize::Outer)
             ++outer;
         else
             ++client;
         if (widened) {
             EXPECT_EQ(measured.height(), design.height());
-            EXPECT_GE(platform::FrameRect(window).width(), platform::CaptionWidth(window));
+            EXPECT_GE(child ? child->width() : platform::FrameRect(window).width(), captionNeeds);
         } else {
             EXPECT_EQ(Text(measured), Text(design))
                 << (window->isWindow() ? "top-level window" : "child window");

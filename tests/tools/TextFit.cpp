@@ -1,8 +1,11 @@
 #include "TextFit.h"
 
+#include "charts/common/NatalHub.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
+#include "shell/CommandIds.h"
+#include "shell/NewHoro.h"
 #include "tables/common/TableWindow.h"
 
 #include <QAbstractItemView>
@@ -352,6 +355,13 @@ void PictureCuts(platform::PictureBox* picture, QList<Cut>& cuts)
 
 } // namespace
 
+QString OpeningArgument(const QString& form)
+{
+    if (form == QLatin1String(shell::cmd::kFrmHelio))
+        return charts::NatalHub::HelioTableCaption(shell::NewHoro::Instance().txtName->text());
+    return QString();
+}
+
 QString NeededPart(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^([ -]?[0-9]*\\.[0-9]{2})[0-9]+$"));
@@ -406,6 +416,88 @@ void CheckVisible(QWidget* form, QList<Cut>& cuts)
     }
 }
 
+// Where a cell's painted text stands in the client area: the box of its letters, as the table
+// paints a label (left-aligned and centred in its height, or centred across it at its top) or a
+// field (left-aligned between its margins).
+struct PaintedBox {
+    QString name;
+    QRect ink;
+    QString text;
+};
+
+QRect InkOf(const tables::TableWindow& table, const tables::TableWindow::Cell& cell,
+    const QFont& font, const QString& painted)
+{
+    const QFontMetrics metrics(font);
+    const int room = table.TextRoom(cell);
+    const int advance = metrics.horizontalAdvance(painted);
+    const QRect& place = cell.pixels;
+    int left = place.left() + (place.width() - room) / 2; // a field's margins are alike
+    int top = place.top() + (place.height() - metrics.height() + 1) / 2;
+    if (cell.kind == tables::CellKind::Label) {
+        const int frame = cell.style.border ? 1 : 0;
+        left = cell.style.centred ? place.left() + frame + (place.width() - 2 * frame - advance) / 2
+                                  : place.right() + 1 - frame - room;
+        if (cell.style.centred)
+            top = place.top() + frame
+                + (cell.style.border ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    }
+    const QRect letters = metrics.boundingRect(painted);
+    return letters.translated(left, top + metrics.ascent());
+}
+
+// The numbers of a row of figures written into one cell ("207.086 -.458339"), with the blanks
+// between them: each blank run must be at least as wide as a figure, or the numbers read as one.
+void FigureGapCuts(const tables::TableWindow::Cell& cell, const QFont& font, const QString& painted,
+    QList<Cut>& cuts)
+{
+    static const QRegularExpression row(
+        QStringLiteral("^ *-?[0-9]*\\.?[0-9]+( +-?[0-9]*\\.?[0-9]+)+ *$"));
+    if (!row.match(painted).hasMatch())
+        return;
+    // A pixel less than a figure passes: the face a text shows in may be a narrower one.
+    const QFontMetrics metrics(font);
+    const int figure = metrics.horizontalAdvance(QLatin1Char('0'));
+    static const QRegularExpression blanks(QStringLiteral("(?<=[0-9]) +(?=[-.0-9])"));
+    for (auto it = blanks.globalMatch(painted); it.hasNext();) {
+        const QRegularExpressionMatch gap = it.next();
+        const int from = metrics.horizontalAdvance(painted.left(gap.capturedStart()));
+        const int to = metrics.horizontalAdvance(painted.left(gap.capturedEnd()));
+        if (to - from < figure - 1)
+            cuts.append({ cell.array, QString::number(cell.index), figure, to - from,
+                painted + QStringLiteral(" (gap between numbers)") });
+    }
+}
+
+// Texts that share a row of the client area (their letters overlap in height by at least half
+// the lower one) must not touch: the letters of one ending where the next one's begin read as
+// one text. Nor may a text run past the client area's right edge, where the window cuts it.
+void RowCuts(const QList<PaintedBox>& boxes, int clientWidth, QList<Cut>& cuts)
+{
+    for (const PaintedBox& box : boxes) {
+        if (box.ink.right() >= clientWidth)
+            cuts.append({ box.name, QStringLiteral("past the edge"), box.ink.right() + 1,
+                clientWidth, box.text });
+    }
+    for (qsizetype a = 0; a < boxes.size(); ++a) {
+        for (qsizetype b = 0; b < boxes.size(); ++b) {
+            const QRect& first = boxes[a].ink;
+            const QRect& next = boxes[b].ink;
+            if (a == b || first.left() > next.left() || (first.left() == next.left() && a > b))
+                continue;
+            const int shared
+                = std::min(first.bottom(), next.bottom()) - std::max(first.top(), next.top()) + 1;
+            if (shared * 2 < std::min(first.height(), next.height()))
+                continue;
+            // Touching: no blank pixel between the last letter of one and the first of the next.
+            if (first.right() + 1 >= next.left())
+                cuts.append({ boxes[a].name, QStringLiteral("runs into %1").arg(boxes[b].name),
+                    first.right() + 2 - first.left(), next.left() - first.left(),
+                    boxes[a].text + QStringLiteral(" | ") + boxes[b].text });
+        }
+    }
+}
+
 // A table's cells are painted, not widgets: each is measured by what the table paints in it, in
 // the face it paints it in, against the room the text has inside the cell. A number may end
 // after two decimals where its room ends, on a whole character.
@@ -416,6 +508,7 @@ void TableCellCuts(QWidget* form, QList<Cut>& cuts)
         table = form->findChild<tables::TableWindow*>();
     if (!table)
         return;
+    QList<PaintedBox> boxes;
     for (std::size_t k = 0; k < table->Cells().size(); ++k) {
         const tables::TableWindow::Cell cell = table->Cells()[k];
         if (!cell.visible || cell.text.isEmpty())
@@ -434,11 +527,19 @@ void TableCellCuts(QWidget* form, QList<Cut>& cuts)
         const QString painted = table->PaintedText(cell);
         const int needs = QFontMetrics(font).horizontalAdvance(painted);
         const int has = table->TextRoom(cell);
-        if (needs > has || !painted.startsWith(NeededPart(text)))
+        // A row of figures shows its blanks wider than it holds them.
+        static const QRegularExpression blanks(QStringLiteral(" +"));
+        const auto oneBlank = [](QString s) { return s.replace(blanks, QStringLiteral(" ")); };
+        if (needs > has || !oneBlank(painted).startsWith(oneBlank(NeededPart(text))))
             cuts.append({ cell.array, index,
                 std::max(needs, QFontMetrics(font).horizontalAdvance(NeededPart(text))), has,
                 text });
+        FigureGapCuts(cell, font, painted, cuts);
+        if (!painted.trimmed().isEmpty())
+            boxes.append({ QStringLiteral("%1(%2)").arg(cell.array, index),
+                InkOf(*table, cell, font, painted), painted });
     }
+    RowCuts(boxes, table->Client()->width(), cuts);
 }
 
 } // namespace
@@ -462,10 +563,17 @@ std::optional<QString> CaptionCut(QWidget* window)
         option.subControls = QStyle::SC_All;
         option.rect = QRect(0, 0, child->width(),
             child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child));
+        // The style writes the caption in the title bar's face made bold, and elides it where it
+        // comes within 14 pixels of the label's width.
+        constexpr int kElisionMargin = 14;
         has = child->style()
                   ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, child)
-                  .width();
-        needs = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+                  .width()
+            - kElisionMargin;
+        QFont face = QApplication::font("QMdiSubWindowTitleBar");
+        face.setBold(true);
+        needs = std::max(QFontMetrics(face).horizontalAdvance(title),
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title));
     } else {
         // A window of its own: the window manager's title bar.
         has = platform::FrameRect(window).width();

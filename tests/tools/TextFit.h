@@ -26,6 +26,11 @@ QStringList CutTexts(QWidget* form);
 // cannot show it whole: "caption needs N px, has M px: TEXT".
 std::optional<QString> CaptionCut(QWidget* window);
 
+// The argument a window's command passes when it opens the window for the chart of the moment
+// (FormRecord::open): the caption of the heliocentric table, which its opener writes; empty for
+// the windows that take none.
+QString OpeningArgument(const QString& form);
+
 // The part of a text that must be visible: the whole text, or for a plain number its sign
 // blank or minus, whole part, point and two decimals.
 QString NeededPart(const QString& text);

@@ -1,6 +1,6 @@
 # Runs windowshot (path in WINDOWSHOT) for every registered form (windowshot --list) and checks
 # that each opens for a chart, prints its caption, and that the PNG has the form's design size
-# (a window of its own may be wider, as wide as its caption needs);
+# (a window may be wider, as wide as its caption needs);
 # for the forms below, the caption and that a drawing (or, for forms without one, their controls)
 # follows are checked too. An unknown window and bad arguments are refused. OUT is a scratch
 # folder.
@@ -96,8 +96,8 @@ foreach(line ${forms})
         string(SUBSTRING "${header}" 8 8 h)
         math(EXPR w "0x${w}")
         math(EXPR h "0x${h}")
-        # A window of its own may be wider than its design, as wide as its caption needs in the
-        # title bar; its height stays.
+        # A window may be wider than its design, as wide as its caption needs in the title bar;
+        # its height stays.
         set(caption_needs 0)
         if(err MATCHES "caption needs: ([0-9]+)")
             set(caption_needs ${CMAKE_MATCH_1})

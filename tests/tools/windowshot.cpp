@@ -48,6 +48,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTableWidget>
@@ -296,7 +297,7 @@ int main(int argc, char** argv)
                 *direction, core::Chart().TimeZone, platform::TextValue(dialog.lblA->text()));
 
         platform::PictureBox::RecordNewSurfaces(true);
-        window->open(QString());
+        window->open(tools::OpeningArgument(QString::fromLatin1(window->form)));
         platform::PictureBox::RecordNewSurfaces(false);
     } catch (...) {
         return Fail(shell::FailureText(std::current_exception()));
@@ -322,9 +323,14 @@ int main(int argc, char** argv)
     const QString caption
         = shown->windowTitle().isEmpty() ? form->windowTitle() : shown->windowTitle();
     std::printf("%s\n", caption.toUtf8().constData());
-    // A window of its own is as wide as its caption needs in the title bar; the check lets such
-    // a window be wider than its design by that much.
-    if (shown->isWindow() && !shown->windowTitle().isEmpty())
+    // A window is as wide as its caption needs in the title bar (the window manager's, or the
+    // style's on an MDI child); the check lets such a window be wider than its design by that
+    // much.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(shown); frame && !frame->windowTitle().isEmpty())
+        std::fprintf(stderr, "caption needs: %d\n",
+            platform::MdiCaptionWidth(frame)
+                - (photographed == frame ? 0 : frame->width() - form->width()));
+    else if (shown->isWindow() && !shown->windowTitle().isEmpty())
         std::fprintf(stderr, "caption needs: %d\n",
             platform::CaptionWidth(shown) - (shown->frameGeometry().width() - shown->width()));
     PrintDrawing(form);

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -487,3 +488,46 @@ TEST_F(EphemerisWindowsTest, EveryCellShowsItsBodyAtZeroHoursOfItsDay)
 }
 
 } // namespace
+
+// Maximised, restored and in a small window alike, the vertical bar runs down the whole left
+// side and the horizontal one along the whole top, and at their ends they bring the last day's
+// row into view whole, right of and below the bars: its date with the horizontal bar at its
+// start, its last column with the bar at its end. Restored, the window is as large as its page
+// within the main window's area.
+TEST_F(EphemerisWindowsTest, TheWholeMonthIsReachableInAnyWindowSize)
+{
+    shell::MainWindow().show();
+    Ephemer* window = OpenOne(EphemerisKind::Longitudes, 1, 1950);
+    QWidget* frame = platform::Forms::WindowOf(window);
+    QWidget* page = window->Client();
+    QWidget* form = page->parentWidget();
+    const auto onScreen = [&](const char* column, int row) {
+        return window->CellOf(QString::fromLatin1(column), row).pixels.translated(page->pos());
+    };
+    const QSize area = platform::Forms::MdiArea()->viewport()->size();
+    for (const char* state : { "maximised", "restored", "small" }) {
+        SCOPED_TRACE(state);
+        if (state == std::string("restored")) {
+            frame->showNormal();
+            QApplication::processEvents();
+            EXPECT_EQ(frame->size(), frame->size().expandedTo(page->size()).boundedTo(area));
+        } else if (state == std::string("small")) {
+            frame->resize(360, 200);
+        }
+        QApplication::processEvents();
+        const QRect room = form->rect();
+        EXPECT_EQ(window->scrTop->geometry().bottom(), room.bottom());
+        EXPECT_EQ(window->scrLeft->geometry().right(), room.right());
+        const QRect visible(QPoint(window->scrTop->geometry().right() + 1,
+                                window->scrLeft->geometry().bottom() + 1),
+            room.bottomRight());
+
+        window->scrLeft->setValue(0);
+        window->scrTop->setValue(0);
+        EXPECT_TRUE(visible.contains(onScreen("lblDate", 0))) << "the header's first cell";
+        window->scrTop->setValue(window->scrTop->maximum());
+        EXPECT_TRUE(visible.contains(onScreen("lblDate", 31)));
+        window->scrLeft->setValue(window->scrLeft->maximum());
+        EXPECT_TRUE(visible.contains(onScreen("lblVaksya", 31)));
+    }
+}

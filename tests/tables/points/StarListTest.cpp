@@ -98,6 +98,53 @@ TEST_F(StarListTest, ListsEachPointsStarsInFileOrder)
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Неподвижные звезды Анна"));
 }
 
+// A row of the right column with several stars and a long name runs past the design width: the
+// row's label takes the length of its text and the window grows to hold it, so the row shows
+// whole in its own face; another file with short rows takes the window back to its design width.
+TEST_F(StarListTest, TheLongestRowShowsWholeAndTheWindowGrowsToIt)
+{
+    core::ChartState& s = core::Chart();
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        s.NatalLon(body) = 10 * body;
+    s.NatalLon(kKetu) = 200;
+    const QList<shell::StarRecord> crowded {
+        { QStringLiteral("Альфа Большого Пса Северная"), QStringLiteral("199.5"),
+            QStringLiteral("2") },
+        { QStringLiteral("Бета Малой Медведицы Южная"), QStringLiteral("200.4"),
+            QStringLiteral("2") },
+        { QStringLiteral("Гамма Волосы Вероники Восточная"), QStringLiteral("200.9"),
+            QStringLiteral("2") },
+    };
+    WriteStars(QStringLiteral("stars.str"), crowded);
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    shell::MainWindow().show();
+    StarList* list = OpenList();
+    platform::Forms::Show(list);
+    QApplication::processEvents();
+    const QString kResult = QStringLiteral("lblStar");
+    const StarList::Cell& ketu = list->CellOf(kResult, 15);
+    ASSERT_TRUE(ketu.text.contains(QStringLiteral("Восточная")));
+    const QSize design = list->ClientSize();
+    EXPECT_EQ(list->PaintedText(ketu), ketu.text) << "cut at the label's end";
+    const StarList::Cell& caption = list->CellOf(QStringLiteral("lblMarker"), 17); // "Mc"
+    EXPECT_EQ(list->FontOf(ketu), list->FontOf(caption)) << "squeezed into a narrower face";
+    EXPECT_GT(list->Client()->width(), design.width());
+    EXPECT_LT(ketu.pixels.right(), list->Client()->width()) << "past the window's edge";
+    EXPECT_GE(platform::Forms::WindowOf(list)->width(), list->Client()->width());
+
+    WriteStars(QStringLiteral("short.str"),
+        { { QStringLiteral("Альфа"), QStringLiteral("199.5"), QStringLiteral("2") } });
+    platform::ScopedDialogResponder chosen([](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true,
+            QDir::current().filePath(QStringLiteral("short.str")) };
+    });
+    list->btnBrowse_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(list->Text(kResult, 15), QStringLiteral(" Альфа 0.5"));
+    EXPECT_EQ(list->Client()->width(), design.width());
+}
+
 // A file that ends inside a record: the Sun's row keeps the complete records' stars, nothing
 // else is filled, the fault is reported and then the dialog offers another file.
 TEST_F(StarListTest, DamagedFileIsReportedBeforeTheDialog)
