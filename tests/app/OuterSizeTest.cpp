@@ -131,8 +131,9 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
         QApplication::processEvents();
         // A window narrower than its caption needs in the title bar is made wider, as wide as
         // the caption needs; its height stays.
-        const QSize measured
-            = record.size == shell::DesignSize::Outer ? platform::FrameRect(window).size() : form->size();
+        const QSize measured = record.size == shell::DesignSize::Outer
+            ? platform::FrameRect(window).size()
+            : form->size();
         // An MDI child likewise, as wide as the style's title bar needs.
         auto* child = qobject_cast<QMdiSubWindow*>(window);
         const int frameAtDesign = record.size == shell::DesignSize::Outer ? design.width()
