@@ -1,12 +1,12 @@
 #include "databases/DatabaseWindows.h"
 
+#include "platform/Icons.h"
 #include "platform/MenuTable.h"
 #include "platform/Text.h"
 #include "shell/Failure.h"
 #include "shell/Messages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -85,7 +85,7 @@ void AddToolButtons(QToolBar* toolbar, const QMenuBar* bar, std::span<const Tool
         if (!item)
             continue;
         if (button.picture != QStyle::SP_CustomBase)
-            item->setIcon(QApplication::style()->standardIcon(button.picture));
+            item->setIcon(platform::StandardIcon(button.picture));
         item->setToolTip(QString::fromUtf8(button.tooltip));
         toolbar->addAction(item);
     }
@@ -94,8 +94,8 @@ void AddToolButtons(QToolBar* toolbar, const QMenuBar* bar, std::span<const Tool
 QAction* AddToolButton(QToolBar* toolbar, const char* name, QStyle::StandardPixmap picture,
     const char* tooltip, std::function<void()> handler)
 {
-    QAction* button = toolbar->addAction(
-        QApplication::style()->standardIcon(picture), QString::fromUtf8(tooltip));
+    QAction* button
+        = toolbar->addAction(platform::StandardIcon(picture), QString::fromUtf8(tooltip));
     button->setObjectName(QString::fromLatin1(name));
     QObject::connect(
         button, &QAction::triggered, toolbar, shell::Guarded(toolbar->window(), std::move(handler)));
