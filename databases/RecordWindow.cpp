@@ -2,6 +2,7 @@
 
 #include "databases/RecordGrid.h"
 #include "platform/Forms.h"
+#include "platform/Icons.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
@@ -10,7 +11,6 @@
 #include "shell/Messages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -199,7 +199,7 @@ void RecordWindow::BuildCommands(
         if (!item)
             continue;
         if (button.picture != QStyle::SP_CustomBase)
-            item->setIcon(QApplication::style()->standardIcon(button.picture));
+            item->setIcon(platform::StandardIcon(button.picture));
         item->setToolTip(QString::fromUtf8(button.tooltip));
         toolbar->addAction(item);
     }
@@ -208,8 +208,8 @@ void RecordWindow::BuildCommands(
 QAction* RecordWindow::AddToolButton(const char* name, QStyle::StandardPixmap picture,
     const char* tooltip, std::function<void()> handler)
 {
-    QAction* button = toolbar->addAction(
-        QApplication::style()->standardIcon(picture), QString::fromUtf8(tooltip));
+    QAction* button
+        = toolbar->addAction(platform::StandardIcon(picture), QString::fromUtf8(tooltip));
     button->setObjectName(QString::fromLatin1(name));
     QObject::connect(button, &QAction::triggered, toolbar,
         shell::Guarded(toolbar->window(), std::move(handler)));

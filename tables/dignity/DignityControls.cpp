@@ -1,6 +1,7 @@
 #include "tables/dignity/DignityControls.h"
 
 #include "platform/Glyphs.h"
+#include "platform/Icons.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -20,7 +21,7 @@ QToolButton* AddPictureButton(QWidget* parent, const char* name, const char* tip
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(tip));
-    button->setIcon(button->style()->standardIcon(icon));
+    button->setIcon(platform::StandardIcon(icon));
     button->setAutoRaise(true);
     button->setGeometry(platform::TwipsToPixels(place));
     return button;

@@ -214,8 +214,16 @@ bool NewEph::OpenPeriod()
     const qint64 months = 12 * (static_cast<qint64>(y2) - y1) + m2 - m1 + 1;
     const int kinds = (optLambda->isChecked() ? 1 : 0) + (optBeta->isChecked() ? 1 : 0);
     const qint64 windows = months * kinds;
+    // With neither kind chosen there is nothing to open, and the period is not walked month by
+    // month (a period of many years held the program for hours): its last month stays in the
+    // labels, as the walk leaves it.
+    if (windows == 0) {
+        lblCurrMonth->setText(platform::NumberText(m2));
+        lblCurrYear->setText(platform::NumberText(y2));
+        return true;
+    }
     // A long period is opened only on purpose: each window costs time and memory.
-    if (windows > 0 && months > kMonthsWithoutQuestion
+    if (months > kMonthsWithoutQuestion
         && platform::MsgBox(QString::fromUtf8(kManyWindows).arg(windows),
                platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                QString::fromUtf8(kCaption), this)

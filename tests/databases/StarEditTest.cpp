@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 
+#include <malloc.h>
+
 #include <vector>
 
 namespace {
@@ -227,4 +229,37 @@ TEST_F(StarEditTest, OpeningAndClosingAgainKeepsNothingBehind)
         EXPECT_EQ(objects[round], objects[0]) << round;
         EXPECT_EQ(forms[round], forms[0]) << round;
     }
+}
+
+// Nor does the heap grow with the rounds: each opening once asked the style for new pictures for
+// its tool strip, and each new picture drawn left its scaled copies in the process's picture
+// cache, about 30 kB a round until the cache's 10 MB were full. The allocator's count of bytes
+// in use is read; the sanitizers' allocator keeps books of its own.
+TEST_F(StarEditTest, OpeningAndClosingAgainLeavesTheHeapAsItWas)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator does not report to mallinfo2";
+#else
+    WriteFile(Here("stars.str"), "Альдебаран\r\n69.79\r\n1\r\n");
+    auto round = [] {
+        StarEdit::ShowDialog();
+        QCoreApplication::processEvents();
+        StarEdit* w = platform::Forms::DefaultIfLoaded<StarEdit>();
+        ASSERT_NE(w, nullptr);
+        w->mnuFileExit->trigger();
+        FlushDeletions();
+    };
+    // The first rounds fill what the program keeps once for good (fonts, the pictures).
+    for (int warm = 0; warm < 5; ++warm)
+        round();
+    constexpr int kRounds = 50;
+    const std::size_t before = mallinfo2().uordblks;
+    for (int r = 0; r < kRounds; ++r)
+        round();
+    const std::size_t after = mallinfo2().uordblks;
+    // A round's own allocations are all returned; some kB a round of slack stand for what Qt
+    // allocates lazily on the way (event dispatcher threads, the font cache's timer).
+    EXPECT_LT(static_cast<double>(after) - static_cast<double>(before), kRounds * 4096.0)
+        << before << " -> " << after;
+#endif
 }

@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace {
 
@@ -476,4 +478,71 @@ TEST_F(TownEditTest, TheAskingDialogLeavesTheSendButtonAndTheZoneInSight)
     const QRect column(header->mapToGlobal(QPoint(header->sectionViewportPosition(zone), 0)),
         QSize(header->sectionSize(zone), header->height()));
     EXPECT_FALSE(over.intersects(column)) << "Пояс";
+}
+
+namespace {
+
+// The item of the menus or tool strip with this text, looked for through the submenus.
+QAction* ActionByText(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* a : actions) {
+        if (a->text() == text)
+            return a;
+        if (a->menu())
+            if (QAction* inner = ActionByText(a->menu()->actions(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// There is one town base however it is left and opened again: a changed base left with "Нет"
+// (by its "&Закрыть" in the frame's menus, or by its frame) and opened again by the main window's
+// tool button or its menu item is the same window, with the row the user typed.
+TEST_F(TownEditTest, AChangedBaseLeftWithNoOpensAgainAsTheSameWindow)
+{
+    databases::RegisterTownEdit();
+    shell::Main& main = shell::MainWindow();
+    main.show();
+    auto* strip = main.findChild<QToolBar*>(QStringLiteral("tlbMain"));
+    ASSERT_NE(strip, nullptr);
+    QAction* button = ActionByText(strip->actions(), QStringLiteral("База данных по городам"));
+    QAction* item
+        = ActionByText(main.menuBar()->actions(), QStringLiteral("&Базы данных по городам"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(item, nullptr);
+
+    button->trigger();
+    TownEdit* shown = TownEdit::SharedIfLoaded();
+    ASSERT_NE(shown, nullptr);
+    shown->frTown->FocusField(0, databases::kTownName);
+    auto* field = shown->frTown->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("Тверь"));
+    ASSERT_TRUE(shown->Modified());
+
+    for (const bool byFrame : { false, true }) {
+        {
+            platform::ScopedMsgBoxResponder messages(Answer(MsgResult::No));
+            if (byFrame) {
+                platform::Forms::WindowOf(shown)->close();
+            } else {
+                QAction* close
+                    = ActionByText(main.menuBar()->actions(), QStringLiteral("&Закрыть"));
+                ASSERT_NE(close, nullptr);
+                close->trigger();
+            }
+            ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << byFrame;
+        }
+        FlushDeletions();
+        ASSERT_TRUE(platform::Forms::WindowOf(shown)->isHidden()) << byFrame;
+        (byFrame ? item : button)->trigger();
+        FlushDeletions();
+        EXPECT_EQ(TownEdit::SharedIfLoaded(), shown) << byFrame;
+        EXPECT_EQ(TownWindows(), 1) << byFrame;
+        EXPECT_TRUE(platform::Forms::WindowOf(shown)->isVisible()) << byFrame;
+        EXPECT_EQ(shown->Field(0, databases::kTownName), "Тверь") << byFrame;
+        platform::ClearMsgBoxLog();
+    }
 }

@@ -10,7 +10,7 @@
 //   fuzzfields [COUNT [SEED [TARGET]]]   COUNT inputs (300000), from SEED (1), TARGET (moments)
 //
 // Prints the number of inputs, of message boxes, of charts or windows built, and the longest
-// time one input took.
+// time one input took; for the ephemeris dialog also how its OKs ended.
 
 #include "app/Composition.h"
 #include "charts/common/PictureWindow.h"
@@ -121,6 +121,11 @@ long CloseOpenedWindows()
 struct Counts {
     long messages = 0;
     long built = 0;
+    // The ephemeris dialog's OKs: refused with a message (a field, the order, or the question
+    // about many windows answered with OK, which is not Yes), opening windows, or neither.
+    long periodsRefused = 0;
+    long periodsOpened = 0;
+    long periodsEmpty = 0;
 };
 
 void Moments(Counts& counts, tables::CosAsp*& grid)
@@ -185,8 +190,10 @@ void Stars(tables::StarList& list, const QString& path, Counts& counts)
 void Ephemeris(Counts& counts)
 {
     tables::NewEph& d = tables::NewEph::Instance();
-    // Mostly years near the design's, so that some periods are valid and open their windows.
+    // Mostly years near the design's, and an end mostly in the start's year, so that many
+    // periods are valid and short: each window they open costs far more than a refused input.
     auto year = [] { return Pick(3) ? QString::number(1940 + Pick(30)) : Text(); };
+    auto endYear = [&d, &year] { return Pick(4) ? d.txtYear->text() : year(); };
     auto month = [] { return Pick(3) ? QString::number(Pick(14)) : Text(); };
     switch (Pick(24)) {
     case 0:
@@ -196,7 +203,7 @@ void Ephemeris(Counts& counts)
         d.lstMonth->setEditText(month());
         break;
     case 2:
-        d.txtEndYear->setText(year());
+        d.txtEndYear->setText(endYear());
         break;
     case 3:
         d.lstEndMonth->setEditText(month());
@@ -205,14 +212,26 @@ void Ephemeris(Counts& counts)
         d.optLambda->setChecked(Pick(2));
         d.optBeta->setChecked(Pick(4) == 0);
         break;
-    case 5:
+    case 5: {
+        const long before = counts.messages;
         d.btnOK->click();
-        counts.built += CloseOpenedWindows();
+        const long opened = CloseOpenedWindows();
+        counts.built += opened;
+        if (opened > 0)
+            ++counts.periodsOpened;
+        else if (counts.messages > before)
+            ++counts.periodsRefused;
+        else
+            ++counts.periodsEmpty;
         tables::NewEph::ShowDialog();
         break;
+    }
     default:
         // Mostly typing, as a user does: a field of the period, then another.
-        (Pick(2) ? d.txtYear : d.txtEndYear)->setText(year());
+        if (Pick(2))
+            d.txtYear->setText(year());
+        else
+            d.txtEndYear->setText(endYear());
     }
 }
 
@@ -300,5 +319,8 @@ int main(int argc, char** argv)
     std::printf("%s: inputs %ld, messages %ld, built %ld, longest input %.3f s\n",
         qPrintable(target), count, counts.messages, counts.built,
         std::chrono::duration<double>(longest).count());
+    if (target == "ephemeris")
+        std::printf("ephemeris OK: refused %ld, opened windows %ld, neither %ld\n",
+            counts.periodsRefused, counts.periodsOpened, counts.periodsEmpty);
     return 0;
 }

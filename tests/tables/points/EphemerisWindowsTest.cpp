@@ -117,6 +117,9 @@ TEST_F(EphemerisWindowsTest, OkOpensAWindowPerMonthAndKindInOrder)
         { "equal months", { "2100", "2", "2100", "2", true, true }, { " 2- 2100 L", " 2- 2100 B" },
             { 28, 28 } },
         { "neither kind", { "1950", "1", "1950", "5", false, false }, {}, {} },
+        // Nothing to open, and no walk through its 51 billion months either.
+        { "neither kind over the widest period",
+            { "-2147483646", "1", "2147483646", "12", false, false }, {}, {} },
         { "past a 16-bit year", { "32767", "12", "32768", "1", true, false },
             { " 12- 32767 L", " 1- 32768 L" }, { 31, 31 } },
     };
