@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
@@ -179,6 +180,36 @@ void KeepColumnsWhole(QFileDialog& dialog)
     }
 }
 
+// Whole columns are together wider than the list at the dialog's default size: the date ran
+// past the list's right edge ("07:1…"). As the dialog is shown, laid out but not yet on the
+// screen, it grows by what the list lacks, with room for a vertical scroll bar, so that a long
+// folder does not push the date out again. The side bar keeps its width: the list takes the growth.
+class KeepColumnsInside : public QObject {
+public:
+    explicit KeepColumnsInside(QFileDialog* dialog)
+        : QObject(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog)
+            return false;
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!list)
+            return false;
+        const int scrollBar = list->verticalScrollBar()->isVisibleTo(list)
+            ? 0
+            : list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const int lacks = list->header()->length() + scrollBar - list->viewport()->width();
+        if (lacks > 0)
+            dialog->resize(dialog->width() + lacks, dialog->height());
+        return false;
+    }
+};
+
 } // namespace
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const DialogRequest& request, QWidget* parent)
@@ -199,6 +230,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const DialogRequest& request, QWidge
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
     KeepColumnsWhole(*dialog);
+    new KeepColumnsInside(dialog.get());
     return dialog;
 }
 

@@ -134,8 +134,10 @@ TEST(CommonDialogTest, FileDialogSpeaksRussianInAnyLocale)
     EXPECT_EQ(FormatFixed2(1234.5), QStringLiteral("1234.50"));
 }
 
-// At its default size the file list showed "15.12.2…6 02:21" and "63 …йты", the side bar "Ком…":
-// every text of the size, type and date columns and of the side bar shows whole.
+// At its default size the file list showed "15.12.2…6 02:21" and "63 …йты", the side bar "Ком…";
+// with the columns wide enough the date still ran past the list's right edge ("07:1…"), in the
+// open and in the save dialog alike: every text of the size and date columns and of the side bar
+// shows whole and inside the list.
 TEST(CommonDialogTest, FileDialogShowsItsColumnsWholeAtItsDefaultSize)
 {
     ASSERT_TRUE(InstallQtTranslations()) << "Qt's Russian translations are not installed";
@@ -145,49 +147,61 @@ TEST(CommonDialogTest, FileDialogShowsItsColumnsWholeAtItsDefaultSize)
     WriteText(dir.filePath(QStringLiteral("заметки.txt")), QByteArray(63, 'x')); // bytes
     WriteText(dir.filePath(QStringLiteral("длинные.txt")), QByteArray(3000, 'x')); // kilobytes
 
-    DialogRequest request;
-    request.kind = DialogRequest::Kind::Open;
-    request.title = QStringLiteral("Открыть файл");
-    request.filter = QStringLiteral("Все|*.*");
-    request.initDir = dir.path();
     // A desktop's face is often larger than the test platform's: the widths follow the face.
     const QFont desktop = QApplication::font();
     QFont larger = desktop;
     larger.setPointSizeF(desktop.pointSizeF() * 1.25);
     QApplication::setFont(larger);
     const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
-    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
-    dialog->show();
-    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(list, nullptr);
-    QAbstractItemModel* model = list->model();
-    QDeadlineTimer deadline(5000);
-    while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_EQ(model->rowCount(list->rootIndex()), 3);
-    QCoreApplication::processEvents();
+    for (const auto& [kind, title] :
+        { std::pair { DialogRequest::Kind::Open, QStringLiteral("Открыть файл") },
+            std::pair { DialogRequest::Kind::Save, QStringLiteral("Сохранить как") } }) {
+        SCOPED_TRACE(title.toStdString());
+        DialogRequest request;
+        request.kind = kind;
+        request.title = title;
+        request.filter = QStringLiteral("Все|*.*");
+        request.initDir = dir.path();
+        request.fileName = QStringLiteral("заметки.txt");
+        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
+        dialog->show();
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* model = list->model();
+        QDeadlineTimer deadline(5000);
+        while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_EQ(model->rowCount(list->rootIndex()), 3);
+        QCoreApplication::processEvents();
 
-    // The view's own margins around a cell's text: the focus frame's at both sides.
-    const int margin
-        = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    const QFontMetrics metrics(list->font());
-    for (int row = 0; row < 3; ++row) {
+        // The view's own margins around a cell's text: the focus frame's at both sides.
+        const int margin
+            = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const QFontMetrics metrics(list->font());
+        QHeaderView* header = list->header();
         for (int column : { 1, 3 }) { // size and date
-            const QString text = model->index(row, column, list->rootIndex()).data().toString();
-            EXPECT_LE(metrics.horizontalAdvance(text) + margin, list->header()->sectionSize(column))
-                << column << ": " << text.toStdString();
+            // Where the list shows the column: scrolled to its left end, as it opens.
+            EXPECT_LE(header->sectionPosition(column) + header->sectionSize(column),
+                list->viewport()->width())
+                << "column " << column << " runs past the list's right edge";
+            for (int row = 0; row < 3; ++row) {
+                const QString text = model->index(row, column, list->rootIndex()).data().toString();
+                EXPECT_LE(metrics.horizontalAdvance(text) + margin, header->sectionSize(column))
+                    << column << ": " << text.toStdString();
+            }
         }
-    }
-    auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
-    ASSERT_NE(sidebar, nullptr);
-    const QAbstractItemModel* places = sidebar->model();
-    for (int row = 0; row < places->rowCount(); ++row) {
-        const QModelIndex place = places->index(row, 0);
-        const QRect room = sidebar->visualRect(place);
-        const int needs = sidebar->iconSize().width()
-            + QFontMetrics(sidebar->font()).horizontalAdvance(place.data().toString()) + 2 * margin;
-        EXPECT_LE(needs, sidebar->viewport()->width())
-            << place.data().toString().toStdString() << " in " << room.width();
+        auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(sidebar, nullptr);
+        const QAbstractItemModel* places = sidebar->model();
+        for (int row = 0; row < places->rowCount(); ++row) {
+            const QModelIndex place = places->index(row, 0);
+            const QRect room = sidebar->visualRect(place);
+            const int needs = sidebar->iconSize().width()
+                + QFontMetrics(sidebar->font()).horizontalAdvance(place.data().toString())
+                + 2 * margin;
+            EXPECT_LE(needs, sidebar->viewport()->width())
+                << place.data().toString().toStdString() << " in " << room.width();
+        }
     }
 }
 
