@@ -420,11 +420,9 @@ int CaptionWidth(const QWidget* window)
     QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     title.setBold(true);
     // Before the frame is known its title bar is taken as the caption's line with a margin.
-    // The frame's own margins, not the difference of two geometries: those are updated by
-    // separate events, and a move caught between them would read as a title bar many times too
-    // high and widen the window for nothing.
-    const QWindow* handle = window->windowHandle();
-    const int framedTop = handle ? handle->frameMargins().top() : 0;
+    // The frame as the platform knows it now (FrameRect): the widget's own frame rectangle can
+    // be older than its client's place and read as a title bar many times too high.
+    const int framedTop = window->geometry().top() - FrameRect(window).top();
     const int square = std::max({ framedTop, QFontMetrics(title).height() + 12,
         window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) });
     const int text = std::max(QFontMetrics(title).horizontalAdvance(window->windowTitle()),

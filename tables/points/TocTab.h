@@ -30,10 +30,6 @@ struct DailyMotion {
     std::array<double, core::kBodyCount> perDay {};
 };
 DailyMotion DailyMotionOf(BodySet set);
-inline DailyMotion NatalDailyMotion()
-{
-    return DailyMotionOf(BodySet::Natal);
-}
 
 // "D" for a positive change, "R" for a negative one, "S" for none at all.
 QString MotionMark(double change);

@@ -77,6 +77,12 @@ WorkFolders::~WorkFolders()
     QDir::setCurrent(previous_);
 }
 
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 qsizetype PdfPageCount(const QString& pdfPath)
 {
     QFile file(pdfPath);

@@ -5,6 +5,7 @@
 // no default instance), no command registered and no chart window in the dispatch, empty message
 // and dialog logs, and an application folder of its own.
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ public:
 private:
     QString previous_;
 };
+
+// A file's bytes; empty when it cannot be read.
+QByteArray ReadBytes(const QString& path);
 
 // The pages of a PDF file the printer wrote; 0 when there is no file.
 qsizetype PdfPageCount(const QString& pdfPath);

@@ -21,12 +21,6 @@ using platform::DialogRequest;
 using platform::MsgResult;
 using shell::StarRecord;
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 platform::MsgBoxResponder Answer(MsgResult result)
 {
     return [result](const platform::MsgBoxRequest&) { return result; };

@@ -29,12 +29,6 @@ using platform::DialogAnswer;
 using platform::DialogRequest;
 using platform::MsgResult;
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList Lines(const QString& path)
 {
     return QString::fromLatin1(ReadBytes(path)).split("\r\n");

@@ -15,12 +15,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 using TownFileTest = VelmarTest;
 
 TEST_F(TownFileTest, CountLineAsGivenThenSixLinesATown)

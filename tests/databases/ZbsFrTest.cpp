@@ -13,12 +13,6 @@ using platform::DialogAnswer;
 using platform::DialogRequest;
 using platform::MsgResult;
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 platform::MsgBoxResponder Answer(MsgResult result)
 {
     return [result](const platform::MsgBoxRequest&) { return result; };

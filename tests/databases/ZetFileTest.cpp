@@ -8,12 +8,6 @@ namespace {
 
 using databases::ZetRecord;
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 using ZetFileTest = VelmarTest;
 
 TEST_F(ZetFileTest, TheExampleLineSendsItsPartsAsTheDialogTakesThem)

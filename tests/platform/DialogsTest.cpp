@@ -37,6 +37,19 @@ void WriteText(const QString& path, const QByteArray& text)
     file.write(text);
 }
 
+// The dialog's file list (null when it has none), once the folder, read in the background,
+// shows this many rows or five seconds have passed.
+QTreeView* FolderList(const QFileDialog& dialog, int rows)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return nullptr;
+    QDeadlineTimer deadline(5000);
+    while (list->model()->rowCount(list->rootIndex()) < rows && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return list;
+}
+
 TEST(MsgBoxTest, ResponderAnswersAndTheLogKeepsWhatWasAsked)
 {
     ScopedMsgBoxResponder responder([](const MsgBoxRequest& r) {
@@ -103,13 +116,9 @@ TEST(CommonDialogTest, FileDialogSpeaksRussianInAnyLocale)
     request.filter = QStringLiteral("Все|*.*");
     request.initDir = dir.path();
     const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
-    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QTreeView* list = FolderList(*dialog, 3);
     ASSERT_NE(list, nullptr);
     QAbstractItemModel* model = list->model();
-    // The folder is read in the background.
-    QDeadlineTimer deadline(5000);
-    while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_EQ(model->rowCount(list->rootIndex()), 3);
 
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
@@ -167,12 +176,9 @@ TEST(CommonDialogTest, FileDialogShowsItsColumnsWholeAtItsDefaultSize)
         request.fileName = QStringLiteral("заметки.txt");
         const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
         dialog->show();
-        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QTreeView* list = FolderList(*dialog, 3);
         ASSERT_NE(list, nullptr);
         QAbstractItemModel* model = list->model();
-        QDeadlineTimer deadline(5000);
-        while (model->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         ASSERT_EQ(model->rowCount(list->rootIndex()), 3);
         QCoreApplication::processEvents();
 

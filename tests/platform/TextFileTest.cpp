@@ -25,7 +25,8 @@ namespace {
 // Qt's own Russian for the reason it gives when a device is full.
 const char* const kNoSpaceRussian = "Нет свободного места на устройстве";
 
-QByteArray ReadBytes(const QString& path)
+// A missing file reads as "<missing>", apart from an empty one.
+QByteArray BytesOrMissing(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -77,7 +78,7 @@ TEST(TextFileTest, UnrepresentableCharactersBecomeQuestionMarks)
     const TextWriteResult written = WriteTextFile(path, { text, "ok" });
     EXPECT_TRUE(written.ok);
     EXPECT_TRUE(written.lossy);
-    EXPECT_EQ(ReadBytes(path), QByteArray("a\x88??b\r\nok\r\n"));
+    EXPECT_EQ(BytesOrMissing(path), QByteArray("a\x88??b\r\nok\r\n"));
     EXPECT_FALSE(WriteTextFile(path, { "Москва" }).lossy);
 }
 
@@ -111,7 +112,7 @@ TEST(TextFileTest, WriteAndReadLines)
     const TextWriteResult written = WriteTextFile(path, lines);
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     EXPECT_FALSE(written.lossy);
-    EXPECT_EQ(ReadBytes(path), QByteArray("\xD1\xE5\xEC\xB8\xED\xEE\xE2\r\n 5\r\n\r\n-12.5\r\n"));
+    EXPECT_EQ(BytesOrMissing(path), QByteArray("\xD1\xE5\xEC\xB8\xED\xEE\xE2\r\n 5\r\n\r\n-12.5\r\n"));
 
     const TextReadResult read = ReadTextFile(path);
     ASSERT_TRUE(read.ok) << read.error.toStdString();
@@ -169,7 +170,7 @@ TEST(TextFileTest, FailedWriteKeepsTheOldFile)
         const TextWriteResult written = WriteTextFile(path, { "new" });
         EXPECT_FALSE(written.ok) << path.toStdString();
         EXPECT_FALSE(written.error.isEmpty());
-        EXPECT_EQ(ReadBytes(path), QByteArray("old\r\n")) << path.toStdString();
+        EXPECT_EQ(BytesOrMissing(path), QByteArray("old\r\n")) << path.toStdString();
         EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files).size(), 1)
             << "no temporary file left behind";
     }
@@ -178,7 +179,7 @@ TEST(TextFileTest, FailedWriteKeepsTheOldFile)
     // A successful write replaces the content and leaves only the target.
     const TextWriteResult replaced = WriteTextFile(lockedName, { "new" });
     ASSERT_TRUE(replaced.ok) << replaced.error.toStdString();
-    EXPECT_EQ(ReadBytes(lockedName), QByteArray("new\r\n"));
+    EXPECT_EQ(BytesOrMissing(lockedName), QByteArray("new\r\n"));
     EXPECT_EQ(QDir(lockedFolder).entryList(QDir::Files), QStringList({ "base.twn" }));
 }
 
@@ -209,7 +210,7 @@ TEST(TextFileTest, AFullDiskIsReportedAndKeepsTheOldFileByteForByte)
             written = w.write();
         }
         EXPECT_FALSE(written) << w.name;
-        EXPECT_EQ(ReadBytes(path), old) << w.name;
+        EXPECT_EQ(BytesOrMissing(path), old) << w.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("old.vlm")) << w.name;
     }
 }
@@ -236,7 +237,7 @@ TEST(TextFileTest, AFailedSaveReportsTheSystemsReason)
     const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
     EXPECT_FALSE(lines.ok);
     EXPECT_EQ(lines.error, tooLarge);
-    EXPECT_EQ(ReadBytes(path), QByteArray("old\r\n"));
+    EXPECT_EQ(BytesOrMissing(path), QByteArray("old\r\n"));
     EXPECT_FALSE(encoded);
     EXPECT_TRUE(jpeg.endsWith(": " + tooLarge)) << jpeg.toStdString();
 

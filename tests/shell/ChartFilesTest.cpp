@@ -32,12 +32,6 @@ ChartFields Prior()
     return { "Прежний", "2000", "01", "02", "03", "04", "50", "10", "30", "20", "2", "Тула" };
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

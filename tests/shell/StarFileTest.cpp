@@ -10,12 +10,6 @@ namespace {
 
 using shell::StarRecord;
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

@@ -46,12 +46,6 @@ EphemerisTable TwoDays()
     return table;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -231,7 +225,7 @@ TEST_F(EphemerisExportTest, SavedPageHoldsItsRecordsByteForByte)
         "</BODY></HTML>\r\n");
     const QString path = folders_.out.filePath(QStringLiteral("two.htm"));
     ASSERT_TRUE(tables::SaveEphemerisHtml(path, TwoDays()).ok);
-    EXPECT_EQ(ReadAll(path), platform::EncodeText(expected, platform::CodePage::Cp1251));
+    EXPECT_EQ(ReadBytes(path), platform::EncodeText(expected, platform::CodePage::Cp1251));
 }
 
 TEST_F(EphemerisExportTest, AThirtyOneDayPageHasThirtySevenRecords)
@@ -267,11 +261,11 @@ TEST_F(EphemerisExportTest, AddedMonthsGoInsideTheBodyInOrder)
     const EphemerisTable february = Month(EphemerisKind::Longitudes, 2, 1950);
     const EphemerisTable march = Month(EphemerisKind::Latitudes, 3, 1950);
     ASSERT_TRUE(tables::SaveEphemerisHtml(path, january).ok);
-    const QByteArray saved = ReadAll(path);
+    const QByteArray saved = ReadBytes(path);
     ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, february).write.ok);
-    const QByteArray once = ReadAll(path);
+    const QByteArray once = ReadBytes(path);
     ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, march).write.ok);
-    const QString text = platform::DecodeText(ReadAll(path), platform::CodePage::Cp1251);
+    const QString text = platform::DecodeText(ReadBytes(path), platform::CodePage::Cp1251);
 
     EXPECT_EQ(text.count(QStringLiteral("<HTML>")), 1);
     EXPECT_EQ(text.count(QStringLiteral("</BODY></HTML>")), 1);
@@ -330,7 +324,7 @@ TEST_F(EphemerisExportTest, MissingAndUnwritableFilesAreLeftAlone)
     EXPECT_FALSE(saved.ok);
     EXPECT_FALSE(saved.error.isEmpty());
     EXPECT_TRUE(tables::AddEphemerisToHtmlFile(unwritable, table).readFailed);
-    EXPECT_EQ(ReadAll(file), QByteArray("keep"));
+    EXPECT_EQ(ReadBytes(file), QByteArray("keep"));
 }
 
 } // namespace

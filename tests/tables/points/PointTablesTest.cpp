@@ -535,7 +535,7 @@ TEST_F(PointTablesTest, PositionRowsShowTheirBodiesAndMotionMarksOnEveryChart)
     for (std::size_t n = 0; n < kSampleCharts.size(); ++n) {
         const SampleChart& chart = kSampleCharts[n];
         ComputeSample(chart);
-        const DailyMotion motion = NatalDailyMotion();
+        const DailyMotion motion = DailyMotionOf(BodySet::Natal);
         tables::ShowTocTab();
         TocTab* table = platform::Forms::DefaultIfLoaded<TocTab>();
         ASSERT_NE(table, nullptr);
