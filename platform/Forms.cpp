@@ -73,70 +73,144 @@ void ForgetForm(const QWidget* form)
 
 int beeps = 0;
 
-// Keeps a window of its own at least as wide as its caption needs in the window manager's title
-// bar: when it is shown, when its caption changes and once the window manager has framed it (the
-// title bar's height is known then). A window of a fixed size grows to that width.
+// The height of the title bar the window manager has given a window of its own; 0 before it has
+// framed the window.
+int FramedTop(const QWidget* window)
+{
+    return window->geometry().top() - FrameRect(window).top();
+}
+
+// The name of the keeper among a form's children, for Forms::Show to find it.
+const QString kCaptionKeeperName = QStringLiteral("velmarCaptionKeeper");
+
+// Keeps a window at least as wide as its caption needs in its title bar (the window manager's on a
+// window of its own, the style's on an MDI child), as far as there is room: the screen's free
+// width, or the MDI area's. A caption of any length (a chart's name is one) thus never makes a
+// window wider than the screen.
+//
+// The window is widened as it is shown (an MDI child just before it is given its first place), so
+// that what the window draws while it loads has the window's own size and not its caption's, and
+// again whenever the width the caption needs changes. That width is worked out only when it can
+// change: on showing, when the caption, the icon, the face or the style change, and for a window of
+// its own once the window manager has framed it (its title bar's height is known then). A move or a
+// resize costs a comparison at most.
+//
+// A window of a fixed size grows. A window the user sizes opens that wide, and may be made as
+// narrow as its width before the caption widened it, never narrower than its caption needs
+// within that width: its least width is never raised above its design.
 class CaptionKeeper : public QObject {
 public:
     explicit CaptionKeeper(QWidget* form)
         : QObject(form)
     {
+        setObjectName(kCaptionKeeperName);
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // Widens the window now; showing says that it is being shown though not visible yet.
+    void Keep(QWidget& form, bool showing)
     {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::WindowTitleChange || type == QEvent::Move
-            || type == QEvent::Resize)
-            Keep(*static_cast<QWidget*>(watched));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static void Keep(QWidget& form)
-    {
+        if (!showing && !form.isVisible())
+            return;
         QWidget* window = &OuterWindow(form);
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) {
-            KeepChild(&form, frame);
+            KeepChild(form, *frame);
             return;
         }
         if (!window->isWindow() || window->windowTitle().isEmpty()
             || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             return;
+        if (needs_ < 0) {
+            needs_ = CaptionWidth(window);
+            framedTop_ = FramedTop(window);
+        }
+        const QScreen* screen = window->screen();
+        const int room = screen ? screen->availableGeometry().width() : needs_;
         const int frame = FrameRect(window).width() - window->width();
-        const int needs = CaptionWidth(window) - frame;
+        const int needs = std::min(needs_, room) - frame;
+        const bool fixed = window->minimumWidth() == window->maximumWidth();
+        if (designWidth_ < 0)
+            designWidth_ = window->width();
         if (window->maximumWidth() < needs)
             window->setMaximumWidth(needs);
         // A window whose layout sets its minimum size again keeps the width it is given here.
-        if (window->minimumWidth() < needs)
-            window->setMinimumWidth(needs);
+        const int least = fixed ? needs : std::min(needs, designWidth_);
+        if (window->minimumWidth() < least)
+            window->setMinimumWidth(least);
         if (window->width() < needs)
             window->resize(needs, window->height());
     }
 
-    // An MDI child's title bar is the style's. A frame of a fixed size is as large as its form
-    // asks: the form's least width is raised. A frame the user sizes gets that least width itself.
-    static void KeepChild(QWidget* form, QMdiSubWindow* frame)
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (frame->windowTitle().isEmpty() || frame->isMaximized() || frame->isMinimized())
+        auto& form = *static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+            framed_ = false;
+            [[fallthrough]];
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+        case QEvent::FontChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::StyleChange:
+            needs_ = -1;
+            Keep(form, false);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            // Until the window manager has framed a window of its own, its title bar is the
+            // style's guess.
+            if (!framed_ && form.isWindow() && form.isVisible()) {
+                const int top = FramedTop(&form);
+                framed_ = top > 0;
+                if (top != framedTop_) {
+                    needs_ = -1;
+                    Keep(form, false);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // An MDI child's title bar is the style's. A frame of a fixed size is as large as its form
+    // asks: the form's least width is raised. A frame the user sizes is resized itself.
+    void KeepChild(QWidget& form, QMdiSubWindow& frame)
+    {
+        if (frame.windowTitle().isEmpty() || frame.isMaximized() || frame.isMinimized())
             return;
-        if (frame->layout() && frame->layout()->sizeConstraint() == QLayout::SetFixedSize) {
+        const QMdiArea* area = frame.mdiArea();
+        if (frame.layout() && frame.layout()->sizeConstraint() == QLayout::SetFixedSize) {
             // The frame and its form measured as laid out, not as they stood before.
-            frame->layout()->activate();
-            const int needs = MdiCaptionWidth(frame);
-            if (frame->width() < needs) {
-                form->setMinimumWidth(form->width() + needs - frame->width());
-                frame->layout()->activate();
+            frame.layout()->activate();
+            if (needs_ < 0)
+                needs_ = MdiCaptionWidth(&frame);
+            const int needs = area ? std::min(needs_, area->viewport()->width()) : needs_;
+            if (frame.width() < needs) {
+                form.setMinimumWidth(form.width() + needs - frame.width());
+                frame.layout()->activate();
             }
             return;
         }
-        const int needs = MdiCaptionWidth(frame);
-        if (frame->minimumWidth() < needs)
-            frame->setMinimumWidth(needs);
-        if (frame->width() < needs)
-            frame->resize(needs, frame->height());
+        if (needs_ < 0)
+            needs_ = MdiCaptionWidth(&frame);
+        const int needs = area ? std::min(needs_, area->viewport()->width()) : needs_;
+        if (designWidth_ < 0)
+            designWidth_ = frame.width();
+        const int least = std::min(needs, designWidth_);
+        if (frame.minimumWidth() < least)
+            frame.setMinimumWidth(least);
+        if (frame.width() < needs)
+            frame.resize(needs, frame.height());
     }
+
+    int needs_ = -1; // the width the caption needs, frame included; -1 when not known
+    int framedTop_ = 0; // the title bar's height it was measured with
+    bool framed_ = false;
+    int designWidth_ = -1; // the window's width before the caption first widened it
 };
 
 // Set on an MDI frame once it has been given its first place.
@@ -196,6 +270,10 @@ void Forms::Show(QWidget* form)
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) {
         if (!frame->property(kPlacedProperty).toBool()) {
             frame->setProperty(kPlacedProperty, true);
+            // As wide as its caption needs before it is given a place that holds it.
+            if (auto* keeper
+                = form->findChild<CaptionKeeper*>(kCaptionKeeperName, Qt::FindDirectChildrenOnly))
+                keeper->Keep(*form, true);
             if (!frame->isMaximized() && !frame->isMinimized())
                 PlaceNewChild(frame);
         }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QThread>
@@ -139,8 +140,11 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
         const int frameAtDesign = record.size == shell::DesignSize::Outer ? design.width()
                                                                           : design.width()
                 + (child ? child->width() : platform::FrameRect(window).width()) - form->width();
-        const int captionNeeds
-            = child ? platform::MdiCaptionWidth(child) : platform::CaptionWidth(window);
+        // ... as far as there is room: the MDI area's width, or the screen's free width.
+        const int room = child ? child->mdiArea()->viewport()->width()
+                               : window->screen()->availableGeometry().width();
+        const int captionNeeds = std::min(
+            room, child ? platform::MdiCaptionWidth(child) : platform::CaptionWidth(window));
         const bool widened = captionNeeds > frameAtDesign;
         if (record.size == shell::DesignSize::Outer)
             ++outer;

@@ -3,9 +3,11 @@
 #include "common/Fixture.h"
 #include "platform/Dialog.h"
 #include "platform/Mdi.h"
+#include "platform/PictureBox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -14,11 +16,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
+#include <string>
 
 using namespace platform;
 
@@ -399,4 +405,87 @@ TEST_F(FormsTest, OuterGeometryIsTheFramesAndNewChildrenStepAsideInsideTheArea)
     for (QPoint p : places)
         distinct.insert({ p.x(), p.y() });
     EXPECT_GT(distinct.size(), 4u);
+}
+
+// A caption widens its window so that it shows whole, but only as far as there is room: the
+// screen's free width for a window of its own, the MDI area's for a child. A window the user
+// sizes can be made as narrow as its design again; a fixed one grows to the room and no further.
+// A new face on the window is measured again.
+TEST_F(FormsTest, CaptionsWidenTheirWindowsOnlyAsFarAsThereIsRoom)
+{
+    QMdiArea area;
+    area.resize(640, 480);
+    area.show();
+    Forms::SetMdiArea(&area);
+    const auto noArea = qScopeGuard([] { Forms::SetMdiArea(nullptr); });
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    constexpr int kDesignWidth = 200;
+    constexpr int kDesignHeight = 120;
+    const QString captions[] = { QStringLiteral("Таблица астрокартограммы Иванов Иван Иванович"),
+        QString(3000, QChar(u'ж')) };
+    struct Case {
+        bool child;
+        ChildBorder border;
+    };
+    for (const Case c : { Case { false, ChildBorder::Sizable }, Case { false, ChildBorder::Fixed },
+             Case { true, ChildBorder::Sizable }, Case { true, ChildBorder::Fixed } }) {
+        for (const QString& caption : captions) {
+            SCOPED_TRACE(std::string(c.child ? "child, " : "window, ")
+                + (c.border == ChildBorder::Fixed ? "fixed, " : "sizable, ")
+                + std::to_string(caption.size()) + " letters");
+            auto* form = Forms::Load<ChartForm>();
+            if (c.child) {
+                if (c.border == ChildBorder::Fixed) {
+                    // A picture of one size, as the fixed chart windows have.
+                    auto* layout = new QVBoxLayout(form);
+                    layout->setContentsMargins(0, 0, 0, 0);
+                    layout->setSizeConstraint(QLayout::SetFixedSize);
+                    auto* picture = new QWidget(form);
+                    picture->setFixedSize(kDesignWidth, kDesignHeight);
+                    layout->addWidget(picture);
+                }
+                ASSERT_NE(SetUpChildWindow(form, nullptr, c.border), nullptr);
+                if (c.border == ChildBorder::Sizable)
+                    SetOuterSize(form, static_cast<int>(PixelsToTwips(kDesignWidth)),
+                        static_cast<int>(PixelsToTwips(kDesignHeight)));
+            } else if (c.border == ChildBorder::Fixed) {
+                form->setFixedSize(kDesignWidth, kDesignHeight);
+            } else {
+                form->resize(kDesignWidth, kDesignHeight);
+            }
+            QWidget* window = Forms::WindowOf(form);
+            if (window->layout())
+                window->layout()->activate();
+            const int design = window->width();
+            form->setWindowTitle(caption);
+            Forms::Show(form);
+            QCoreApplication::processEvents();
+
+            auto* frame = qobject_cast<QMdiSubWindow*>(window);
+            const int needs = frame ? MdiCaptionWidth(frame) : CaptionWidth(window);
+            const int room = frame ? area.viewport()->width() : screen;
+            ASSERT_GT(needs, design + 8) << "the caption asks for more than the design";
+            // Measured with the frame: a window of its own is as wide as its title bar.
+            const int outer = frame ? window->width() : FrameRect(window).width();
+            EXPECT_EQ(outer, std::min(needs, room));
+            if (!frame) {
+                EXPECT_EQ(window->height(), kDesignHeight);
+            }
+            if (c.border == ChildBorder::Sizable) {
+                EXPECT_LE(window->minimumWidth(), design);
+                window->resize(design, window->height());
+                EXPECT_EQ(window->width(), design) << "the user makes it narrow again";
+            }
+            if (!c.child && c.border == ChildBorder::Sizable && caption.size() < 100) {
+                QFont larger = window->font();
+                larger.setPixelSize(40);
+                window->setFont(larger);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(FrameRect(window).width(), std::min(CaptionWidth(window), screen))
+                    << "measured again in the new face";
+            }
+            Forms::Unload(form);
+            FlushDeletes();
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -354,4 +356,51 @@ TEST_F(CirChartTest, ImageKeepsTheDesignSizeUntilMaximisedAndRestoringKeepsThePi
     ASSERT_GE(now.width(), drawn.width());
     ASSERT_GE(now.height(), drawn.height());
     EXPECT_EQ(now.copy(QRect(QPoint(0, 0), drawn.size())), drawn) << "every pixel of the wheel";
+}
+
+// A chart file or a database record can carry a name of any length, and the wheel's caption is the
+// name: the window grows for it no wider than the main window's area, can be made as narrow as its
+// design again, and its picture and the exported file keep the picture's own size.
+TEST_F(CirChartTest, ALongNameWidensTheWheelOnlyToTheAreaAndLeavesThePictureItsSize)
+{
+    shell::Main& frame = shell::MainWindow();
+    frame.resize(1280, 960);
+    frame.show();
+    QCoreApplication::processEvents();
+    CirChart* reference = Open(Person("Иванов", "1980", "14"));
+    ASSERT_TRUE(reference);
+    QCoreApplication::processEvents();
+    const QSize picture = reference->Surface()->Image().size();
+    const int design = platform::TwipsToPixels(CirChart::kWidthTwips);
+    reference->CloseWindow();
+    QCoreApplication::processEvents();
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString jpg = out.filePath(QStringLiteral("long.jpg"));
+    platform::ScopedDialogResponder save([&](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, jpg };
+    });
+    const int room = platform::Forms::MdiArea()->viewport()->width();
+    for (const int letters : { 120, 3000, 20000 }) {
+        SCOPED_TRACE(letters);
+        ChartFields person = Person("", "1980", "14");
+        person.name = QString(letters, QChar(u'ж'));
+        CirChart* wheel = Open(person);
+        ASSERT_TRUE(wheel);
+        QCoreApplication::processEvents();
+        QWidget* window = platform::Forms::WindowOf(wheel);
+        EXPECT_GT(window->width(), design) << "widened for the caption";
+        EXPECT_LE(window->width(), room);
+        EXPECT_LE(window->minimumWidth(), design);
+        EXPECT_EQ(wheel->Surface()->Image().size(), picture);
+        EXPECT_LE(wheel->Surface()->StoreSize().width(), room);
+        ASSERT_TRUE(wheel->SaveImage());
+        EXPECT_EQ(QImageReader(jpg).size(), picture);
+
+        window->resize(design, window->height());
+        EXPECT_EQ(window->width(), design) << "the user makes it narrow again";
+        wheel->CloseWindow();
+        QCoreApplication::processEvents();
+    }
 }
