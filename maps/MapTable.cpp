@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace maps {
 
@@ -84,6 +87,25 @@ MapTable::MapTable()
     rows.push_back(Row({ 0, "mnuHelp", "&?" }));
     rows.push_back(Row({ 1, "mnuHelpTable", "&Таблица", [this] { mnuHelpTable_Click(); } }));
     BuildMenus(rows);
+}
+
+void MapTable::resizeEvent(QResizeEvent* event)
+{
+    TableWindow::resizeEvent(event);
+    FitGrid();
+}
+
+void MapTable::FitGrid()
+{
+    // The grid's design runs past the bottom of the client area a window of the design's outer
+    // size shows, and its horizontal scroll bar with it, so that the columns beyond the window's
+    // width could not be reached. The grid ends inside what the window shows, as far from its
+    // edges as from the left one, and never grows past its design.
+    const QRect design = platform::TwipsToPixels(kGridPlace);
+    const QRect shown = rect().intersected(Client()->geometry()).translated(-Client()->pos());
+    const int margin = design.left();
+    grdPlan->resize(std::clamp(shown.right() + 1 - margin - design.left(), 0, design.width()),
+        std::clamp(shown.bottom() + 1 - margin - design.top(), 0, design.height()));
 }
 
 void MapTable::Form_Load()

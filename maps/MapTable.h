@@ -34,6 +34,13 @@ public:
     platform::CommonDialog dlgHTML;
     platform::CommonDialog dlgPDF;
     platform::PdfBox pdfBox1;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The grid within what the window shows.
+    void FitGrid();
 };
 
 // Opens a new table of the current chart and shows it.

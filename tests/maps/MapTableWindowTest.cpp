@@ -14,10 +14,12 @@
 #include "shell/Options.h"
 #include "shell/ShellStores.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -160,6 +162,29 @@ TEST_F(MapTableWindowTest, ExportsProposeTheCaptionAndReportAFailedWrite)
         EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromLatin1(name).mid(8)))
             << platform::MsgBoxLog()[0].prompt.toStdString();
     }
+}
+
+// At the size the table opens with, the grid and its scroll bars lie inside what the window shows,
+// and the horizontal one scrolls to the last column.
+TEST_F(MapTableWindowTest, TheGridScrollsToItsLastColumnAtTheOpeningSize)
+{
+    shell::Main& frame = shell::MainWindow();
+    frame.resize(1280, 960);
+    frame.show();
+    maps::MapTable& table = *maps::ShowMapTable();
+    QCoreApplication::processEvents();
+    platform::FlexGrid& grid = *table.grdPlan;
+    const QRect gridShown(grid.mapTo(&table, QPoint(0, 0)), grid.size());
+    EXPECT_TRUE(table.rect().contains(gridShown))
+        << "the grid reaches " << gridShown.bottom() << " of " << table.height();
+    QScrollBar* across = grid.horizontalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    EXPECT_GT(across->maximum(), 0);
+    across->setValue(across->maximum());
+    QCoreApplication::processEvents();
+    const int last = grid.Cols() - 1;
+    EXPECT_GE(grid.columnViewportPosition(last), 0);
+    EXPECT_LE(grid.columnViewportPosition(last) + grid.columnWidth(last), grid.viewport()->width());
 }
 
 } // namespace
