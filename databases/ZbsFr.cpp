@@ -68,8 +68,11 @@ ZbsFr::ZbsFr()
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));
     dlgZBS.SetDefaultExt(QStringLiteral("zbs"));
     BuildCommands();
+    // The record is sent once the double click has been delivered: a refusal's box run inside
+    // the grid's mouse event would let the field under the mouse be destroyed while Qt still
+    // hands that event to it and its filters.
     connect(grid, &RecordGrid::FieldDoubleClicked, this,
-        [this](int row, int) { shell::RunGuarded(this, [&] { Field_DblClick(row); }); });
+        [this](int row, int) { shell::RunAfterEvent(this, [this, row] { Field_DblClick(row); }); });
 }
 
 void ZbsFr::BuildCommands()

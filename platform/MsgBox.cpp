@@ -14,6 +14,12 @@ MsgBoxResponder& Responder()
     return MsgBoxAnswers::Current();
 }
 
+bool& ModalBoxesShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
 std::vector<MsgBoxRequest>& Log()
 {
     return MsgBoxAnswers::Log();
@@ -95,6 +101,17 @@ MsgResult ShowModal(const MsgBoxRequest& request, QWidget* parent)
 
 } // namespace
 
+ScopedModalMsgBoxes::ScopedModalMsgBoxes()
+    : previous_(ModalBoxesShown())
+{
+    ModalBoxesShown() = true;
+}
+
+ScopedModalMsgBoxes::~ScopedModalMsgBoxes()
+{
+    ModalBoxesShown() = previous_;
+}
+
 bool HeadlessPlatform()
 {
     const QString name = QGuiApplication::platformName();
@@ -125,7 +142,7 @@ MsgResult MsgBox(
         Log().push_back(request);
         return Responder()(request);
     }
-    if (HeadlessPlatform()) {
+    if (HeadlessPlatform() && !ModalBoxesShown()) {
         Log().push_back(request);
         qWarning("Message box without a responder on a headless platform (%s): %s",
             ButtonName(buttons), qUtf8Printable(prompt));

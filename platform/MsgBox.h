@@ -48,6 +48,21 @@ inline void ClearMsgBoxLog()
 // Sets a responder and clears the log for its lifetime; restores the previous responder after.
 using ScopedMsgBoxResponder = MsgBoxAnswers::Scope;
 
+// Test hook: while a ScopedModalMsgBoxes lives and no responder is set, MsgBox shows its real
+// modal box with its own event loop on a display-less platform too, for a test that closes the box
+// by a timer. The responder answers without that loop, and so hides what the loop does to the
+// handler that raised the box (the events it delivers, the widgets it lets go).
+class ScopedModalMsgBoxes {
+public:
+    ScopedModalMsgBoxes();
+    ~ScopedModalMsgBoxes();
+    ScopedModalMsgBoxes(const ScopedModalMsgBoxes&) = delete;
+    ScopedModalMsgBoxes& operator=(const ScopedModalMsgBoxes&) = delete;
+
+private:
+    bool previous_;
+};
+
 // The answer Esc gives for these buttons: OK alone, otherwise Cancel, or No for Yes/No.
 MsgResult EscapeAnswer(MsgButtons buttons);
 

@@ -5,6 +5,9 @@
 #include "platform/MsgBox.h"
 #include "shell/Dispatch.h"
 
+#include <QTimer>
+#include <QWidget>
+
 #include <new>
 #include <stdexcept>
 
@@ -49,6 +52,13 @@ void RunGuarded(QWidget* window, const std::function<void()>& handler)
 std::function<void()> Guarded(QWidget* window, std::function<void()> handler)
 {
     return [window, handler = std::move(handler)] { RunGuarded(window, handler); };
+}
+
+void RunAfterEvent(QWidget* window, std::function<void()> handler)
+{
+    // The window is the timer's context: a window destroyed before the call drops it.
+    QTimer::singleShot(
+        0, window, [window, handler = std::move(handler)] { RunGuarded(window, handler); });
 }
 
 void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure)

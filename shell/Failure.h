@@ -25,6 +25,13 @@ void RunGuarded(QWidget* window, const std::function<void()>& handler);
 // The handler as a connect takes it, run under RunGuarded on every call.
 std::function<void()> Guarded(QWidget* window, std::function<void()> handler);
 
+// Runs the handler under RunGuarded once the event being delivered now is done with, never
+// inside it; dropped when the window goes first. A click or double-click into a grid or a list
+// whose handler may raise a modal box hands its work on through this: the box's event loop, run
+// inside the mouse event, lets the field or the list under the mouse be destroyed while Qt is
+// still delivering that event to it and to its event filters.
+void RunAfterEvent(QWidget* window, std::function<void()> handler);
+
 // The message text a failure is reported with (tests read it).
 QString FailureText(std::exception_ptr failure);
 

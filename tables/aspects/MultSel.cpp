@@ -362,7 +362,10 @@ bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && watched->objectName() == QLatin1String("lblName")) {
-        lblName_Click(watched->property("index").toInt());
+        // The hand-off runs once the press has been delivered: its failure box must not run its
+        // loop inside the name's own mouse event.
+        const int row = watched->property("index").toInt();
+        shell::RunAfterEvent(this, [this, row] { lblName_Click(row); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

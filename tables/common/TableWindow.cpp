@@ -267,7 +267,9 @@ private:
 
 QLabel* TableWindow::AddPrintImage(const TwipsRect& place)
 {
-    imgPrint = new ClickablePicture(client_, [this] { imgPrint_Click(); });
+    // The printer question comes after the click has been delivered, not inside it.
+    imgPrint = new ClickablePicture(
+        client_, [this] { shell::RunAfterEvent(this, [this] { imgPrint_Click(); }); });
     imgPrint->setObjectName(QStringLiteral("imgPrint"));
     imgPrint->setPixmap(PrinterPicture());
     imgPrint->setToolTip(QString::fromUtf8(kPrintTip));

@@ -180,6 +180,7 @@ TEST_F(MultSelTest, NameClickMakesTheRowTheTransitPartner)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
         Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->lblName[1], &press);
+    QCoreApplication::processEvents(); // the hand-off follows the press
 
     dialogs::Transit& partner = dialogs::Transit::Instance();
     EXPECT_TRUE(partner.isVisible());
