@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 
 #include <limits>
 #include <map>
@@ -207,9 +208,9 @@ TEST_F(MenuTreesTest, WindowsMenusFollowTheirTables)
     }
 }
 
-// The help controls of a window: the items of its menus named for help (the "&?" menu's and
-// "Справка" items, whatever their caption) with every item of a menu named for help, and its
-// buttons named for help or captioned "?".
+// The help controls of a window: the items of its menus and tool strips named for help (the "&?"
+// menu's and "Справка" items, whatever their caption) with every item of a menu named for help,
+// and its buttons named for help or captioned "?".
 void AddHelpActions(const QList<QAction*>& actions, bool inHelpMenu, std::vector<QAction*>& out)
 {
     for (QAction* a : actions) {
@@ -266,6 +267,8 @@ void PressHelpControls(QWidget* form)
     if (const QMenuBar* bar = platform::ChildMenuBar(form))
         AddHelpActions(bar->actions(), false, actions);
     for (const QMenuBar* bar : form->findChildren<QMenuBar*>())
+        AddHelpActions(bar->actions(), false, actions);
+    for (const QToolBar* bar : form->findChildren<QToolBar*>())
         AddHelpActions(bar->actions(), false, actions);
     std::vector<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* b : form->findChildren<QAbstractButton*>())

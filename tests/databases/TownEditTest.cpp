@@ -220,7 +220,19 @@ TEST_F(TownEditTest, HandOffWritesTheCurrentRowIntoEachReceiver)
         shell::MomentFrames& f = c.receiver();
         f.lstHour->setEditText("10");
         f.lstGr->setEditText("0");
+        QWidget* asking = f.txtTown->window();
+        asking->show();
+        // Another window open beside them is put away by the hand-off; the receiver is not.
+        w.mnuDatabaseNew_Click();
+        TownEdit* other = nullptr;
+        for (QWidget* loaded : platform::Forms::Loaded())
+            if (auto* town = qobject_cast<TownEdit*>(loaded); town && town != &w)
+                other = town;
+        ASSERT_NE(other, nullptr);
         w.btnIn_Click();
+        EXPECT_TRUE(platform::Forms::WindowOf(other)->isMinimized()) << c.code;
+        EXPECT_FALSE(asking->isMinimized()) << c.code;
+        platform::Forms::Unload(other);
         EXPECT_EQ(f.Fields().town, "Норильск") << c.code;
         EXPECT_EQ(f.Fields().latDeg, "70") << c.code;
         EXPECT_EQ(f.Fields().latMin, "20") << c.code;
@@ -447,31 +459,54 @@ QRect GlobalRect(const QWidget* w)
 
 } // namespace
 
-// The town window opened from the new-chart dialog's button is not hidden under the dialog: its
-// "<<<" and its "Пояс" column stay in sight.
+// The town window opened from an asking dialog's button is not hidden under the dialog: a dialog
+// that stands over its "<<<" and its "Пояс" column moves aside and leaves them in sight.
 TEST_F(TownEditTest, TheAskingDialogLeavesTheSendButtonAndTheZoneInSight)
 {
+    // The main window reaches a little past the screen's left edge: on the tests' screen, 800
+    // pixels wide, the widest asking dialog then finds room right of the town window.
     shell::Main& main = shell::MainWindow();
-    main.setGeometry(0, 0, 1600, 1000);
+    main.setGeometry(-100, 0, 1600, 1000);
     main.show();
-    shell::NewHoro& dialog = shell::NewHoro::Instance();
-    platform::Forms::Show(&dialog);
-    dialog.move(main.geometry().topLeft() + QPoint(20, 40));
-    QCoreApplication::processEvents();
-    // What the dialog's button runs: the town command with the dialog as the receiver.
-    TownEdit::ShowShared(QString::fromLatin1(shell::kTownToNewHoro));
-    QCoreApplication::processEvents();
-    TownEdit* w = TownEdit::SharedIfLoaded();
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible());
-    ASSERT_TRUE(dialog.isVisible());
-    const QRect over = dialog.frameGeometry();
-    EXPECT_FALSE(over.intersects(GlobalRect(w->btnIn))) << "<<<";
-    const QHeaderView* header = w->grid->horizontalHeader();
-    const int zone = databases::kTownZone;
-    const QRect column(header->mapToGlobal(QPoint(header->sectionViewportPosition(zone), 0)),
-        QSize(header->sectionSize(zone), header->height()));
-    EXPECT_FALSE(over.intersects(column)) << "Пояс";
+    struct Case {
+        const char* code;
+        std::function<QWidget&()> dialog;
+    };
+    const Case cases[] {
+        { shell::kTownToNewHoro, []() -> QWidget& { return shell::NewHoro::Instance(); } },
+        { shell::kTownToTransit, []() -> QWidget& { return dialogs::Transit::Instance(); } },
+        { shell::kTownToSolar, []() -> QWidget& { return dialogs::Solar::Instance(); } },
+        { shell::kTownToLunar, []() -> QWidget& { return dialogs::Lunar::Instance(); } },
+        { shell::kTownToLunatio, []() -> QWidget& { return dialogs::Lunatio::Instance(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        // The town window as it stands, and the dialog put over its "<<<".
+        TownEdit::ShowShared({});
+        QCoreApplication::processEvents();
+        TownEdit* w = TownEdit::SharedIfLoaded();
+        ASSERT_NE(w, nullptr);
+        QWidget& dialog = c.dialog();
+        platform::Forms::Show(&dialog);
+        dialog.move(GlobalRect(w->btnIn).center() - QPoint(dialog.width() / 2, 20));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialog.frameGeometry().intersects(GlobalRect(w->btnIn)));
+
+        // What the dialog's button runs: the town command with the dialog as the receiver.
+        TownEdit::ShowShared(QString::fromLatin1(c.code));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(TownEdit::SharedIfLoaded(), w);
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_TRUE(dialog.isVisible());
+        const QRect over = dialog.frameGeometry();
+        EXPECT_FALSE(over.intersects(GlobalRect(w->btnIn))) << "<<<";
+        const QHeaderView* header = w->grid->horizontalHeader();
+        const int zone = databases::kTownZone;
+        const QRect column(header->mapToGlobal(QPoint(header->sectionViewportPosition(zone), 0)),
+            QSize(header->sectionSize(zone), header->height()));
+        EXPECT_FALSE(over.intersects(column)) << "Пояс";
+        dialog.hide();
+    }
 }
 
 namespace {

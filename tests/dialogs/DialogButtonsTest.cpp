@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <new>
 
 // The chart dialogs' buttons pressed as the user presses them: through the button, never through
 // the handler, so a button left unconnected fails here.
@@ -115,6 +116,42 @@ TEST_F(DialogButtonsTest, OkBuildsTheChartAndClosesTheDialog)
         Settle();
         EXPECT_EQ(opened_, before + 1);
         EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    }
+}
+
+// A chart window that cannot open after the dialog wrote its captions: the chart mode and both
+// status panels are put back as they stood, and the failure is reported.
+TEST_F(DialogButtonsTest, AChartWindowThatCannotOpenLeavesTheModeAndBothPanels)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click()); // the natal chart the others build on
+    int failed = 0;
+    for (const shell::ChartKind kind : { shell::ChartKind::Natal, shell::ChartKind::Second,
+             shell::ChartKind::ArcMoved, shell::ChartKind::Directed })
+        shell::RegisterChartWindow(kind, shell::kWheel, [&failed] {
+            ++failed;
+            throw std::bad_alloc();
+        });
+    shell::Main& main = shell::MainWindow();
+    for (const DialogCase& c : kDialogs) {
+        const Buttons b = c.open();
+        if (!b.ok)
+            continue;
+        SCOPED_TRACE(c.name);
+        main.SetChartMode(QStringLiteral("mode"));
+        main.SetPanel(1, QStringLiteral("panel 1"));
+        main.SetPanel(2, QStringLiteral("panel 2"));
+        const int before = failed;
+        const std::size_t reports = platform::MsgBoxLog().size();
+        b.dialog->show();
+        b.ok->click();
+        Settle();
+        ASSERT_EQ(failed, before + 1) << "the chart was built and its window asked for";
+        EXPECT_EQ(platform::MsgBoxLog().size(), reports + 1);
+        EXPECT_EQ(main.ChartMode(), QStringLiteral("mode"));
+        EXPECT_EQ(main.Panel(1), QStringLiteral("panel 1"));
+        EXPECT_EQ(main.Panel(2), QStringLiteral("panel 2"));
     }
 }
 

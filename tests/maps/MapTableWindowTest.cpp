@@ -3,11 +3,17 @@
 #include "common/Fixture.h"
 
 #include "core/ChartState.h"
+#include "core/DegreeMath.h"
+#include "core/Pipeline.h"
+#include "maps/MapBodies.h"
 #include "maps/MapLines.h"
 #include "maps/MapTable.h"
+#include "maps/MapTableFill.h"
+#include "maps/MapWindow.h"
 #include "platform/CommonDialog.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
 #include "platform/Text.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -25,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -98,6 +105,75 @@ TEST_F(MapTableWindowTest, ASiderealChartIsTabledFromTheSkyPlaces)
         const std::optional<maps::RiseSet> lines = maps::LinesAt(moon, g, phi);
         EXPECT_EQ(grid.TextMatrix(row, 3), lines ? text(lines->asc) : QString()) << phi;
         EXPECT_EQ(grid.TextMatrix(row, 4), lines ? text(lines->dsc) : QString()) << phi;
+    }
+}
+
+// Every body of a computed sidereal chart stands in the table and on the natal map where the
+// tropical run of the same moment puts it in the sky, latitude included: the MC and IC meridians
+// and, at latitude 50, the rising and setting longitudes. The Moon and Pluto stand well off the
+// ecliptic and away from the solstice points, where right ascension would not show it.
+TEST_F(MapTableWindowTest, BodiesOffTheEclipticStandWhereTheirSkyPlacesPutThem)
+{
+    const core::MomentFields moment { "1985", "3", "20", "14", "3", "55", "45", "37", "30", "3" };
+    shell::Options& options = shell::Options::Instance();
+    options.SetOptAyanam(1);
+    core::ComputeNatal(moment);
+    core::ChartState& s = core::Chart();
+    std::vector<maps::BodyMeridians> sky;
+    for (int body = 1; body <= maps::kMapBodyCount; ++body) {
+        const double lat = core::ChartState::HasNatalLat(body) ? s.NatalLat(body) : 0;
+        sky.push_back(maps::Meridians(s.Eps, 0, s.NatalLon(body), lat));
+    }
+    const double g = maps::GreenwichAngle(s.Eps, s.Mc, s.GeoLon);
+    for (const int body : { 2, 10 }) {
+        ASSERT_GT(std::abs(s.NatalLat(body)), 1) << body;
+        ASSERT_GT(std::abs(core::CosD(s.NatalLon(body))), 0.3) << body;
+    }
+    options.SetOptAyanam(2);
+    core::ComputeNatal(moment);
+    ASSERT_GT(s.NatalAyanamsaDeg, 20);
+    auto meridian = [&g](const maps::BodyMeridians& b, double shift) {
+        return maps::Fold(b.alpha - g + shift);
+    };
+
+    options.txtFrom->setText(QStringLiteral("80"));
+    options.txtTo->setText(QStringLiteral("-80"));
+    options.sldStep->setValue(10); // one degree
+    const platform::FlexGrid& grid = *maps::ShowMapTable()->grdPlan;
+    const int row50 = maps::kTableHeaderRows + 30;
+    ASSERT_EQ(grid.TextMatrix(row50, 0), QStringLiteral("50.0"));
+    platform::PictureBox::RecordNewSurfaces(true);
+    maps::MapWindow& map = *maps::ShowFrmMap();
+    platform::PictureBox::RecordNewSurfaces(false);
+    for (int row = 0; row < maps::kMapBodyCount; ++row)
+        map.SetBodyMarked(row, true);
+    map.Surface()->ClearRecording();
+    map.DrawMap();
+    std::vector<double> labels; // MC and IC label of each body, in order
+    for (const platform::DrawOp& op : map.Surface()->Recording())
+        if (op.kind == platform::DrawOp::Kind::Print)
+            labels.push_back(op.x1 + 5);
+    ASSERT_EQ(labels.size(), 2u * maps::kMapBodyCount);
+
+    for (int k = 0; k < maps::kMapBodyCount; ++k) {
+        const maps::BodyMeridians& b = sky[static_cast<std::size_t>(k)];
+        const double h = core::ArcSinD(core::TanD(50) * core::TanD(b.delta));
+        const int col = 2 * k + 1;
+        const struct {
+            const char* where;
+            double shown, expected;
+        } cells[] = {
+            { "table MC", platform::TextValue(grid.TextMatrix(1, col)), meridian(b, 0) },
+            { "table IC", platform::TextValue(grid.TextMatrix(2, col)), meridian(b, 180) },
+            { "table ASC 50", platform::TextValue(grid.TextMatrix(row50, col)),
+                meridian(b, -90 - h) },
+            { "table DSC 50", platform::TextValue(grid.TextMatrix(row50, col + 1)),
+                meridian(b, 90 + h) },
+            { "map MC", labels[2 * static_cast<std::size_t>(k)], meridian(b, 0) },
+            { "map IC", labels[2 * static_cast<std::size_t>(k) + 1], meridian(b, 180) },
+        };
+        for (const auto& c : cells)
+            EXPECT_NEAR(c.shown, c.expected, 0.006) << maps::kMapBodies[k].code << " " << c.where;
     }
 }
 

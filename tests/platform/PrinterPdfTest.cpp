@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -321,6 +322,65 @@ TEST_F(PrinterTest, TextsKeepTheirOwnFaceSizeAndWeightOnThePage)
     ASSERT_EQ(sizes.size(), 3);
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(sizes[k] * scale.captured(1).toDouble(), texts[k].size, 0.1) << texts[k].name;
+}
+
+// Ten digits of Arial 10 pt are 55.6 points wide (a digit is 1139/2048 of the size). Each pen
+// measures a text in the unit of its page: the box it records is that wide, and the text keeps
+// its face in a room a little wider than that and shows narrower in one a little narrower.
+TEST_F(PrinterTest, TextsAreMeasuredInTheUnitOfTheirPage)
+{
+    const QString digits = QStringLiteral("0000000000");
+    const double points = 10 * 10 * 1139.0 / 2048;
+    enum class Pen { PrinterTwips, PrinterCentimetres, PdfBox };
+    const struct {
+        const char* name;
+        Pen pen;
+        double unitsPerPoint;
+    } cases[] = {
+        { "printer in twips", Pen::PrinterTwips, 20 },
+        { "printer in centimetres", Pen::PrinterCentimetres, 2.54 / 72 },
+        { "PDF in tenths of a millimetre", Pen::PdfBox, 254.0 / 72 },
+    };
+    int jobs = 0;
+    // The record of the digits printed on a page of their own within room.
+    auto printed = [&](Pen pen, double room) {
+        const QString file = dir.filePath(QStringLiteral("units%1.pdf").arg(++jobs));
+        PageOp op;
+        if (pen == Pen::PdfBox) {
+            PdfBox pdf;
+            pdf.SetFileName(file);
+            EXPECT_TRUE(pdf.BeginDoc());
+            pdf.SetFontName(QStringLiteral("Arial"));
+            pdf.SetFontSize(10);
+            pdf.TextOut(100, 100, digits, room);
+            op = pdf.Record().back();
+            EXPECT_TRUE(pdf.EndDoc());
+        } else {
+            Printer::SetOutputPdfForTests(file);
+            Printer printer;
+            if (pen == Pen::PrinterCentimetres)
+                printer.SetScaleMode(Printer::ScaleMode::Centimetres);
+            printer.SetFontName(QStringLiteral("Arial"));
+            printer.SetFontSize(10);
+            printer.Print(digits, room);
+            op = printer.Record().back();
+            EXPECT_TRUE(printer.EndDoc());
+        }
+        return op;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double width = points * c.unitsPerPoint;
+        const PageOp free = printed(c.pen, std::numeric_limits<double>::infinity());
+        EXPECT_NEAR(free.x2 - free.x1, width, 0.03 * width);
+        const PageOp roomy = printed(c.pen, 1.05 * width);
+        EXPECT_EQ(roomy.fontName, QStringLiteral("Arial"));
+        EXPECT_EQ(roomy.fontSize, 10);
+        const PageOp tight = printed(c.pen, 0.9 * width);
+        EXPECT_TRUE(tight.fontName != QStringLiteral("Arial") || tight.fontSize < 10)
+            << tight.fontName.toStdString() << " " << tight.fontSize;
+        EXPECT_LE(tight.x2 - tight.x1, 0.9 * width);
+    }
 }
 
 TEST_F(PrinterTest, AJobThatCannotStartIsReportedOnce)

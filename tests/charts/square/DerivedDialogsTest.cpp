@@ -132,23 +132,32 @@ TEST_F(DerivedDialogsTest, HarmonicOkOpensTheHarmonicChartWhichActivationTurnsBa
 TEST_F(DerivedDialogsTest, ThematicOkPutsTheFirstCuspOnTheChosenBody)
 {
     core::ChartState& s = core::Chart();
+    constexpr int kTyped = -2, kLastItem = -1;
     const struct {
         QString text;
+        int item; // the list item picked, kLastItem, or kTyped for the text typed
         double first;
     } cases[] = {
-        { QStringLiteral("D"), 75 }, // typed as a letter
-        { platform::GlyphText(QStringLiteral("A")), 10 }, // picked from the list
-        { QStringLiteral("zz"), 0 },
-        { QString(), 0 },
+        { QStringLiteral("D"), kTyped, 75 }, // typed as a letter
+        { platform::GlyphText(QStringLiteral("A")), kTyped, 10 }, // the list's text typed
+        { QStringLiteral("zz"), kTyped, 0 },
+        { QString(), kTyped, 0 },
+        { QStringLiteral("Sun"), 0, 10 },
+        { QStringLiteral("Vaksya"), kLastItem, 200 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         s.Venus = 75;
         s.Sun = 10;
+        s.Vaksya = 200;
         shell::MainWindow().SetChartMode(QStringLiteral("2"));
         charts::Tema& dialog = charts::Tema::Instance();
         EXPECT_EQ(dialog.PlanText(), "A");
-        dialog.lstPlan->setEditText(c.text);
+        if (c.item == kTyped)
+            dialog.lstPlan->setEditText(c.text);
+        else
+            dialog.lstPlan->setCurrentIndex(
+                c.item == kLastItem ? dialog.lstPlan->count() - 1 : c.item);
         SquareChart* thematic = OpenedBy([&] { return dialog.btnOk_Click(); });
         ASSERT_NE(thematic, nullptr);
         // The six cusp rows: MC, XI, XII, Asc, II, III.

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QToolBar>
 
 namespace {
@@ -92,6 +93,24 @@ TEST_F(SquareWindowTest, MenusInTheirOrderWithItemsBoundToTheirWindows)
     EXPECT_EQ(QImage(picture).size(), QSize(622, 517));
     EXPECT_FALSE(picture.startsWith(folders_.work.path()));
     EXPECT_TRUE(Item("mnuHelpAbout")->isEnabled());
+}
+
+// A picture that cannot be saved is reported and opens no report without it.
+TEST_F(SquareWindowTest, AReportPictureThatCannotBeSavedOpensNoReport)
+{
+    bool opened = false;
+    shell::SetCommand(QStringLiteral("frmBlank"), [&](const QString&) { opened = true; });
+    const QString picture = chart_->SaveReportPicture();
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QDir().mkpath(picture)); // a folder stands where the picture goes
+    const auto cleanUp = qScopeGuard([&] { QDir(picture).removeRecursively(); });
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    ASSERT_TRUE(Item("mnuReport")->isEnabled());
+    Item("mnuReport")->trigger();
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QStringLiteral("temp.bmp")));
 }
 
 TEST_F(SquareWindowTest, PrintGoesToThePrinterAtOnce)

@@ -12,11 +12,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/MenuTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -84,6 +86,52 @@ TEST_F(GlyphGridsTest, AspectEditorRowRunsTheEditorsCommand)
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
         EXPECT_EQ(runs, 1);
+        platform::Forms::Unload(grid);
+    }
+}
+
+// The keyboard walks a grid's fields as the user presses the keys: entering by Tab takes the
+// first field, Tab goes on field by field to the last, and Shift+Tab walks the same fields back
+// to the first, the grid's top-left cell where it is one.
+TEST_F(GlyphGridsTest, TabAndShiftTabWalkEveryFieldBothWays)
+{
+    const std::function<tables::GridWindow*()> grids[] = {
+        []() -> tables::GridWindow* {
+            auto* grid
+                = platform::Forms::Load<tables::CosAsp>(tables::GridWindow::Presence::Window);
+            platform::Forms::Show(grid);
+            return grid;
+        },
+        [] { return Loaded<CusAsp>(); },
+        [] { return Loaded<TransAsp>(); },
+    };
+    for (const auto& load : grids) {
+        tables::GridWindow* grid = load();
+        SCOPED_TRACE(grid->objectName().toStdString());
+        QWidget* sheet = grid->Client()->findChild<QWidget*>(u"cells"_s);
+        ASSERT_NE(sheet, nullptr);
+        QFocusEvent tabIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(sheet, &tabIn);
+        ASSERT_NE(grid->Editor(), nullptr);
+        // The fields one key after the other reaches, until the key leaves the grid.
+        auto walk = [grid](Qt::Key key) {
+            std::vector<int> fields { grid->EditedCell() };
+            for (;;) {
+                QKeyEvent press(QEvent::KeyPress, key,
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QApplication::sendEvent(grid->Editor(), &press);
+                if (grid->EditedCell() == fields.back())
+                    return fields;
+                fields.push_back(grid->EditedCell());
+            }
+        };
+        const std::vector<int> forward = walk(Qt::Key_Tab);
+        ASSERT_GT(forward.size(), 17u);
+        EXPECT_TRUE(std::is_sorted(forward.begin(), forward.end()));
+        const std::vector<int> back = walk(Qt::Key_Backtab);
+        EXPECT_TRUE(std::equal(back.begin(), back.end(), forward.rbegin(), forward.rend()))
+            << "Shift+Tab stopped at cell " << back.back() << ", the first field is cell "
+            << forward.front();
         platform::Forms::Unload(grid);
     }
 }

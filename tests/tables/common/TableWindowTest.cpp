@@ -223,6 +223,41 @@ TEST_F(TableWindowTest, AWindowNeverShownPaintsItsCellsAndPictureIntoAnImage)
     EXPECT_GT(wide, 2 * narrow) << "each label paints its own text";
 }
 
+// A hidden cell paints nothing, neither its text nor its frame nor its back colour: the white
+// client area shows where it stands, on screen and on paper alike.
+TEST_F(TableWindowTest, AHiddenCellLeavesTheClientAreaWhite)
+{
+    const struct {
+        const char* what;
+        const char* array;
+        int index;
+        const char* text;
+    } cases[] = {
+        { "a label with text", "Label1", 1, "WWW" },
+        { "a field with text", "txtAsp", 1, "180.0" },
+        { "a teal field", "txtAsp", 0, "" },
+    };
+    const QColor white(255, 255, 255);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallTable table;
+        const QString array = QString::fromLatin1(c.array);
+        table.SetText(array, c.index, QString::fromLatin1(c.text));
+        const QRect cell = table.CellOf(array, c.index).pixels;
+        auto painted = [&] {
+            int marked = 0;
+            const QImage image = table.WindowImage();
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    marked += image.pixelColor(x, y) != white;
+            return marked;
+        };
+        ASSERT_GT(painted(), 10) << "shown, the cell paints";
+        table.SetVisible(array, c.index, false);
+        EXPECT_EQ(painted(), 0);
+    }
+}
+
 // One cell on a white client area, for comparing its painting with a real control's.
 class OneCell : public tables::TableWindow {
 public:

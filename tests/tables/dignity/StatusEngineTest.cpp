@@ -401,6 +401,38 @@ TEST_F(StatusEngineTest, SharesAndVerdictsAtTheirBoundaries)
     }
 }
 
+// A three-way grouping whose two greatest sides are alike has no verdict, whichever two they
+// are: zones Brahma, Vishnu, Shiva and crosses cardinal, fixed, mutable.
+TEST_F(StatusEngineTest, TheTwoGreatestSidesAlikeGiveNoVerdict)
+{
+    using namespace tables;
+    struct Case {
+        const char* rule;
+        StatusPositions positions;
+        int grouping; // 0 zones, 2 crosses
+        std::array<double, 3> totals; // Yang, Yin, Den sides
+    };
+    const Case cases[] = {
+        { "Brahma and Vishnu", { 6, 7, 2, 6, 7, 2, 2, 8, 10, 3, 1, 12 }, 0, { 7.5, 7.5, 3.5 } },
+        { "Brahma and Shiva", { 8, 3, 1, 1, 6, 8, 1, 10, 10, 6, 1, 11 }, 0, { 5.5, 4, 5.5 } },
+        { "Vishnu and Shiva", { 12, 9, 1, 4, 6, 12, 2, 5, 10, 3, 7, 6 }, 0, { 5.5, 6, 6 } },
+        { "cardinal and fixed", { 10, 4, 10, 2, 2, 5, 4, 3, 12, 8, 1, 8 }, 2, { 6.5, 6.5, 3.5 } },
+        { "cardinal and mutable", { 7, 1, 7, 1, 9, 9, 9, 9, 7, 10, 11, 9 }, 2, { 8.5, 2, 8.5 } },
+        { "fixed and mutable", { 8, 1, 7, 11, 3, 8, 4, 3, 6, 5, 6, 11 }, 2, { 3.5, 6.5, 6.5 } },
+    };
+    for (const Case& c : cases) {
+        StatusEngine e;
+        e.Run(c.positions);
+        const StatusRecord& r = e.Record();
+        const StatusGroup first = c.grouping == 0 ? kBrahma : kCardinal;
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(StatusEngine::Value(Total(r, static_cast<StatusGroup>(first + k))),
+                c.totals[static_cast<std::size_t>(k)])
+                << c.rule << ", side " << k;
+        EXPECT_EQ(r.verdicts[static_cast<std::size_t>(c.grouping)], "") << c.rule;
+    }
+}
+
 // The points of the strongest and the weakest group of a grouping: nothing for a tie, the
 // weakest element's planets "-2".
 TEST_F(StatusEngineTest, DominanceAtTiesAndOnTheWeakSide)

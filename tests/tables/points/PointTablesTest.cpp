@@ -473,6 +473,31 @@ TEST_F(PointTablesTest, HeliocentricRowsShowTheirBodiesOnEveryChart)
     }
 }
 
+TEST_F(PointTablesTest, LifePointRowsShowTheirBodiesOnEveryChart)
+{
+    const char* const values[] = { "lblSun", "lblMoon", "lblMercury", "lblVenus", "lblMars",
+        "lblJupiter", "lblSaturn", "lblUran", "lblNeptun", "lblPluton", "lblProserpina",
+        "lblChiron", "lblLilith", "lblSelena", "lblVaksya" };
+    for (const SampleChart& chart : kSampleCharts) {
+        ComputeSample(chart);
+        LivPoint* table = Open<LivPoint>();
+        core::ChartState& s = core::Chart();
+        ShownCells shown(*table);
+        const QString gap = QStringLiteral("     ");
+        for (std::size_t k = 0; k < kFifteenBodies.size(); ++k) {
+            const int body = kFifteenBodies[k];
+            const double lon = s.NatalLon(body);
+            shown.Text(QStringLiteral("lblGlyph"), static_cast<int>(k), Glyph(body));
+            shown.Text(QString::fromLatin1(values[k]), 0,
+                platform::FormatFixedNamed(0.233 * lon) + gap
+                    + platform::FormatFixedNamed(0.3 * (360 - lon)) + gap
+                    + platform::FormatFixedNamed(0.233 * core::Norm360(lon - s.Asc)));
+        }
+        EXPECT_EQ(shown.Report(), "") << chart.name;
+        platform::Forms::Unload(table);
+    }
+}
+
 TEST_F(PointTablesTest, CoordinateRowsShowTheirBodiesInEachSystemOnEveryChart)
 {
     struct Row {
