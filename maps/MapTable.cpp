@@ -99,13 +99,16 @@ void MapTable::FitGrid()
 {
     // The grid's design runs past the bottom of the client area a window of the design's outer
     // size shows, and its horizontal scroll bar with it, so that the columns beyond the window's
-    // width could not be reached. The grid ends inside what the window shows, as far from its
-    // edges as from the left one, and never grows past its design.
+    // width could not be reached. Where the window cuts the grid, the grid ends inside what the
+    // window shows, as far from its edge as from the left one; elsewhere it keeps its design.
     const QRect design = platform::TwipsToPixels(kGridPlace);
     const QRect shown = rect().intersected(Client()->geometry()).translated(-Client()->pos());
     const int margin = design.left();
-    grdPlan->resize(std::clamp(shown.right() + 1 - margin - design.left(), 0, design.width()),
-        std::clamp(shown.bottom() + 1 - margin - design.top(), 0, design.height()));
+    auto fit = [margin](int start, int length, int room) {
+        return start + length <= room ? length : std::max(0, room - margin - start);
+    };
+    grdPlan->resize(fit(design.left(), design.width(), shown.right() + 1),
+        fit(design.top(), design.height(), shown.bottom() + 1));
 }
 
 void MapTable::Form_Load()

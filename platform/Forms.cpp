@@ -95,9 +95,9 @@ const QString kCaptionKeeperName = QStringLiteral("velmarCaptionKeeper");
 // its own once the window manager has framed it (its title bar's height is known then). A move or a
 // resize costs a comparison at most.
 //
-// A window of a fixed size grows. A window the user sizes opens that wide, and may be made as
-// narrow as its width before the caption widened it, never narrower than its caption needs
-// within that width: its least width is never raised above its design.
+// A window of a fixed size grows. A window the user sizes opens that wide; its least width is
+// raised to what the caption needs, but never above the window's width before the caption first
+// widened it, so that the user can always make it as narrow as its design again.
 class CaptionKeeper : public QObject {
 public:
     explicit CaptionKeeper(QWidget* form)

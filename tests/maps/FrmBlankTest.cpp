@@ -300,14 +300,10 @@ TEST_F(FrmBlankTest, TheAspectGridIsPaintedFromTheCellsOfTheDefaultGrid)
         const auto op = printed(c.x, c.y);
         ASSERT_TRUE(op) << c.cell;
         EXPECT_EQ(op->text, text(QString::fromLatin1(c.cell))) << c.cell;
-        // The cell's face at size 8, or for a text too wide for its room the narrow face or a
-        // smaller size.
-        EXPECT_TRUE(op->fontName == QString::fromLatin1(c.font)
-            || (op->fontName == platform::kNarrowFamily
-                && QString::fromLatin1(c.font) != platform::kGlyphFont))
-            << c.cell << " " << op->fontName.toStdString();
-        EXPECT_LE(op->fontSize, 8) << c.cell;
-        EXPECT_GE(op->fontSize, 8 * 0.7) << c.cell;
+        // Each of these texts fits its room, so it keeps the cell's face at size 8: a room
+        // measured in another unit than the text narrows or shrinks them all.
+        EXPECT_EQ(op->fontName, QString::fromLatin1(c.font)) << c.cell;
+        EXPECT_EQ(op->fontSize, 8) << c.cell;
     }
     // No two texts of the picture run into each other, each measured in the face and size it
     // was painted in: the Proserpina column's separations stop short of Chiron's, the positions
