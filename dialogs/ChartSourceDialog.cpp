@@ -66,6 +66,7 @@ bool ChartSourceDialog::ReadSecondChart(Reader reader)
 {
     shell::NewHoro& record = shell::NewHoro::Instance();
     const shell::ChartFields before = record.Fields();
+    const shell::Carries carries = record.Carried();
     bool read = false;
     QString chosen;
     if (reader == Reader::ChartFile) {
@@ -81,7 +82,7 @@ bool ChartSourceDialog::ReadSecondChart(Reader reader)
     // the reader has said so. A Gemma file may have changed some fields before its fault.
     if (read || chosen.isEmpty())
         return true;
-    record.SetFields(before);
+    record.SetFields(before, carries);
     return false;
 }
 

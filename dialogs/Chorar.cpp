@@ -63,6 +63,13 @@ Chorar::Chorar()
 
 bool Chorar::btnOK_Click()
 {
+    // A date that is no day of the calendar is refused before anything changes.
+    shell::ChartFields date;
+    date.year = lstYear->text();
+    date.month = lstMonth->currentText();
+    date.day = lstDay->currentText();
+    if (!shell::CheckClock(date, this))
+        return false;
     const bool changed = shell::ChangeChart(this, [this] {
         core::ComputeHorary(lstYear->text().toStdString(), lstMonth->currentText().toStdString(),
             lstDay->currentText().toStdString(), Random());

@@ -33,6 +33,11 @@ void Lunar::Search()
     WriteFoundMoment();
 }
 
+bool Lunar::CheckSearch()
+{
+    return CheckChosenMoment();
+}
+
 bool Lunar::btnOK_Click()
 {
     return CalcSecondMoment(shell::NewHoro::Instance().txtName->text());

@@ -18,6 +18,7 @@ public:
 
 protected:
     void Search() override;
+    bool CheckSearch() override;
 };
 
 } // namespace dialogs

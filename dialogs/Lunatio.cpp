@@ -36,6 +36,11 @@ void Lunatio::Search()
     WriteFoundMoment();
 }
 
+bool Lunatio::CheckSearch()
+{
+    return CheckChosenMoment();
+}
+
 bool Lunatio::btnOK_Click()
 {
     return CalcSecondMoment(

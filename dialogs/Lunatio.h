@@ -22,6 +22,7 @@ public:
 
 protected:
     void Search() override;
+    bool CheckSearch() override;
 };
 
 } // namespace dialogs

@@ -122,6 +122,15 @@ void MovedChartDialog::Compute()
 
 bool MovedChartDialog::btnOK_Click()
 {
+    // A target that is no moment is refused before anything changes.
+    shell::ChartFields target;
+    target.year = lstYear->text();
+    target.month = lstMonth->currentText();
+    target.day = lstDay->currentText();
+    target.hour = lstHour->currentText();
+    target.minute = lstMin->currentText();
+    if (!shell::CheckClock(target, this))
+        return false;
     const bool changed = shell::ChangeChart(this, [this] {
         platform::WaitCursor wait;
         Compute();

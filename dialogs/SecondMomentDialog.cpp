@@ -102,12 +102,13 @@ void SecondMomentDialog::SetFieldsFromClock()
     WriteList(lstMin, moment.mid(14, 2));
 }
 
-void SecondMomentDialog::WriteList(QComboBox* list, const QString& text)
+void SecondMomentDialog::WriteList(QComboBox* list, const QString& text, bool carried)
 {
     {
         const QSignalBlocker quiet(list);
         list->setEditText(text);
     }
+    MarkWritten(list, carried);
     if (!handlersOn_)
         return;
     if (list == lstGr)
@@ -142,10 +143,17 @@ void SecondMomentDialog::GuardHandler(const std::function<void()>& handler)
 // Each handler works out every text it writes before it writes the first, so that a failure
 // leaves all fields as they were.
 
+// The zone handler moves a moment by the zone, and what it writes is that moment in carried
+// form: OK builds it even with day 0 or 32, and the hour and minute handlers keep it the same
+// instant. From fields that were no moment it makes no moment either, so its digits are then
+// judged as typed.
+
 void SecondMomentDialog::lstGr_Change()
 {
     GuardHandler([this] {
-        double hour = Value(lstHour->currentText()) + Value(lstGr->currentText());
+        const double zone = Value(lstGr->currentText());
+        const bool fromMoment = !shell::ClockFault(Fields(), Carried()) && std::fabs(zone) <= 24;
+        double hour = Value(lstHour->currentText()) + zone;
         double day = Value(lstDay->currentText());
         if (hour >= 24) {
             hour = hour - 24;
@@ -156,8 +164,10 @@ void SecondMomentDialog::lstGr_Change()
         }
         const QString hourText = platform::NumberText(hour);
         const QString dayText = platform::NumberText(day);
-        WriteList(lstHour, hourText);
-        WriteList(lstDay, dayText);
+        const bool dayCarried = fromMoment
+            && !shell::CalendarHasDay(Value(lstYear->text()), Value(lstMonth->currentText()), day);
+        WriteList(lstHour, hourText, fromMoment);
+        WriteList(lstDay, dayText, dayCarried);
     });
 }
 
@@ -168,9 +178,10 @@ void SecondMomentDialog::lstHour_Change()
         const double minute = Value(lstMin->currentText());
         // A half-hour zone added to the hour becomes thirty minutes.
         if (hour - std::floor(hour) == 0.5) {
+            const bool carried = Carried().hour;
             const QString hourText = platform::NumberText(std::floor(hour));
             const QString minuteText = platform::NumberText(minute + 30);
-            WriteList(lstHour, hourText);
+            WriteList(lstHour, hourText, carried);
             WriteList(lstMin, minuteText);
         }
     });
@@ -183,11 +194,13 @@ void SecondMomentDialog::lstMin_Change()
         const double minute = Value(lstMin->currentText());
         if (minute < 60)
             return;
+        // The hour carried to 24 stays a carry when the hour it came from was one.
+        const bool hourCarried = Carried().hour;
         const core::ClockTime carried = core::CarryMinutes(hour, minute);
         const QString minuteText = platform::NumberText(carried.minute);
         const QString hourText = platform::NumberText(carried.hour);
         WriteList(lstMin, minuteText);
-        WriteList(lstHour, hourText);
+        WriteList(lstHour, hourText, hourCarried);
     });
 }
 
@@ -222,6 +235,11 @@ double SecondMomentDialog::ChosenJD() const
         Value(f.minute), core::Chart().TimeZone);
 }
 
+bool SecondMomentDialog::CheckChosenMoment()
+{
+    return shell::CheckClock(Fields(), this, Carried());
+}
+
 double SecondMomentDialog::NatalJD()
 {
     const shell::ChartFields f = shell::NewHoro::Instance().Fields();
@@ -231,6 +249,8 @@ double SecondMomentDialog::NatalJD()
 
 bool SecondMomentDialog::btnTime_Click()
 {
+    if (!CheckSearch())
+        return false;
     try {
         platform::WaitCursor wait;
         Search();
@@ -246,7 +266,7 @@ bool SecondMomentDialog::CalcSecondMoment(
 {
     core::ChartState& s = core::Chart();
     const shell::ChartFields fields = Fields();
-    if (!shell::CheckMoment(fields, this))
+    if (!shell::CheckMoment(fields, this, Carried()))
         return false;
     const bool changed = shell::ChangeChart(this, [&] {
         platform::WaitCursor wait;

@@ -67,8 +67,9 @@ public:
     void lstHour_Change();
     void lstMin_Change();
 
-    // Writes a list's text and runs its field handler, also when the text does not change.
-    void WriteList(QComboBox* list, const QString& text);
+    // Writes a list's text and runs its field handler, also when the text does not change. A day
+    // or hour written past the calendar by one of the program's own steps is a carry (carried).
+    void WriteList(QComboBox* list, const QString& text, bool carried = false);
 
     // The date, time and place fields are the frames' controls (MomentFrames); txtName is the
     // transit dialog's only, Fields() reads the others' name as empty.
@@ -88,6 +89,10 @@ protected:
 
     // The search behind "Момент"; raises on failure.
     virtual void Search() { }
+    // Whether the fields the search reads can make a moment; reports the first that cannot.
+    virtual bool CheckSearch() { return true; }
+    // CheckSearch of a search from the moment in the date and time fields.
+    bool CheckChosenMoment();
     // Greenwich, zone 0 (run through the zone handler), 51°31' N, 0°00'.
     void SetGreenwich();
     // Julian day of the dialog's date and time and of the current chart's, both in the chart

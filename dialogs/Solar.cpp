@@ -23,10 +23,11 @@ void Solar::Form_Load()
     WriteList(lstHour, QStringLiteral("0"));
     WriteList(lstMin, QStringLiteral("0"));
     SetGreenwich();
-    // The natal month and day, as the new-chart dialog holds them.
-    const shell::ChartFields natal = shell::NewHoro::Instance().Fields();
+    // The natal month and day, as the new-chart dialog holds them (a day it carries included).
+    const shell::NewHoro& record = shell::NewHoro::Instance();
+    const shell::ChartFields natal = record.Fields();
     WriteList(lstMonth, natal.month);
-    WriteList(lstDay, natal.day);
+    WriteList(lstDay, natal.day, record.Carried().day);
     lblSun->setText(platform::NumberText(core::Chart().Sun));
 }
 
@@ -41,6 +42,15 @@ void Solar::Search()
         = core::SolarReturnJD(target, birthJD, Value(natal.year), Value(lstYear->text()));
     core::JDToDate(jd);
     WriteFoundMoment();
+}
+
+bool Solar::CheckSearch()
+{
+    // The search reads the target year alone.
+    shell::ChartFields year;
+    year.year = lstYear->text();
+    year.month = year.day = QStringLiteral("1");
+    return shell::CheckClock(year, this);
 }
 
 bool Solar::btnOK_Click()

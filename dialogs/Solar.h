@@ -21,6 +21,7 @@ public:
 
 protected:
     void Search() override;
+    bool CheckSearch() override;
 };
 
 } // namespace dialogs

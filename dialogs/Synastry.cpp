@@ -15,15 +15,15 @@ namespace {
 
 const char* const kCaption = "Синастрия";
 
-// The eleven place and moment fields into the partner record; writing the latitude degrees runs
-// its polar rule, also when the text stays the same.
-void HandOver(const shell::ChartFields& f)
+// The eleven place and moment fields into the partner record, with the carries the record holds;
+// writing the latitude degrees runs its polar rule, also when the text stays the same.
+void HandOver(const shell::ChartFields& f, shell::Carries carries)
 {
     Transit& partner = Transit::Instance();
     partner.lstYear->setText(f.year);
     partner.WriteList(partner.lstMonth, f.month);
-    partner.WriteList(partner.lstDay, f.day);
-    partner.WriteList(partner.lstHour, f.hour);
+    partner.WriteList(partner.lstDay, f.day, carries.day);
+    partner.WriteList(partner.lstHour, f.hour, carries.hour);
     partner.WriteList(partner.lstMin, f.minute);
     if (partner.lstLatDeg->text() == f.latDeg)
         partner.lstLatDeg_Change();
@@ -64,7 +64,7 @@ void Synastry::btnAst_Click()
 void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner)
 {
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
-    HandOver(partner);
+    HandOver(partner, shell::StoredCarries(partner));
     Transit::ShowKeepingName(name);
 }
 
@@ -74,7 +74,8 @@ void Synastry::TakePartner(Reader reader)
     if (!ReadSecondChart(reader))
         return;
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
-    HandOver(shell::NewHoro::Instance().Fields());
+    const shell::NewHoro& record = shell::NewHoro::Instance();
+    HandOver(record.Fields(), record.Carried());
     platform::Forms::Unload(&shell::NewHoro::Instance());
     Transit::ShowDialog();
     Finish();

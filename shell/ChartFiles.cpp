@@ -73,7 +73,8 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
     record.lstDay->setEditText(Mid(line(4), 6, 2));
 
     // Gemma writes a time past midnight as 24 hours and more; the day goes on by one, the month
-    // and the year are not carried (the pipeline takes a day beyond the month as it comes).
+    // and the year are not carried (the pipeline takes a day beyond the month as it comes). The
+    // day past the month's end so made from a day of the calendar is a carry, which OK builds.
     const QString& time = line(5);
     const qsizetype point = InStr(time, u'.');
     const QString hour = Mid(time, point - 2, 2);
@@ -81,11 +82,16 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
     record.lstHour->setEditText(hour);
     record.lstMin->setEditText(minute);
     const double hours = platform::TextValue(hour);
+    bool dayCarried = false;
     if (hours >= 24) {
+        const double year = platform::TextValue(record.lstYear->text());
+        const double month = platform::TextValue(record.lstMonth->currentText());
+        const double day = platform::TextValue(record.lstDay->currentText());
+        dayCarried = CalendarHasDay(year, month, day) && !CalendarHasDay(year, month, day + 1);
         record.lstHour->setEditText(platform::NumberText(hours - 24));
-        record.lstDay->setEditText(
-            platform::NumberText(platform::TextValue(record.lstDay->currentText()) + 1));
+        record.lstDay->setEditText(platform::NumberText(day + 1));
     }
+    record.MarkWritten({ .day = dayCarried, .hour = false });
 
     // The zone number stands between the first blank and the "E"; its sign is the line's last
     // character, "0" for none. The first blank after the start of the zone text is dropped.
@@ -110,7 +116,7 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
     ChartFields fields = record.Fields();
     fields.latDeg = latDeg;
     fields.latMin = latMin;
-    record.SetFields(fields);
+    record.SetFields(fields, record.Carried());
 
     const auto [lonDeg, lonMin] = GemmaAngle(line(9));
     record.lstLonDeg->setText(lonDeg);

@@ -50,6 +50,26 @@ core::MomentFields MomentOf(const ChartFields& f)
         text(f.latMin), text(f.lonDeg), text(f.lonMin), text(f.zone) };
 }
 
+Carries ChartFieldControls::Carried() const
+{
+    return { carriedDay && lstDay && lstDay->currentText() == *carriedDay,
+        carriedHour && lstHour && lstHour->currentText() == *carriedHour };
+}
+
+void ChartFieldControls::MarkWritten(const QComboBox* field, bool carried)
+{
+    if (field == lstDay)
+        carriedDay = carried ? std::optional(lstDay->currentText()) : std::nullopt;
+    else if (field == lstHour)
+        carriedHour = carried ? std::optional(lstHour->currentText()) : std::nullopt;
+}
+
+void ChartFieldControls::MarkWritten(Carries carries)
+{
+    MarkWritten(lstDay, carries.day);
+    MarkWritten(lstHour, carries.hour);
+}
+
 namespace {
 
 // The captions of the fields, which the messages about them name.
@@ -69,9 +89,14 @@ const char* const kNoSuchMonth = "Поле «%1»: месяца %2 нет, до�
 const char* const kNoSuchDay = "Поле «%1»: в этом месяце нет дня %2.";
 const char* const kMinuteRange = "Поле «%1»: минуты должны быть от 0 до 59.";
 const char* const kHourRange = "Поле «%1»: время должно быть в пределах суток (от 0:00 до 24:00).";
+const char* const kZoneRange = "Поле «%1»: часовой пояс должен быть от -24 до 24 часов.";
 const char* const kLatitudeRange = "Поле «%1»: широта не может превышать 90°.";
 const char* const kLongitudeRange = "Поле «%1»: долгота не может превышать 180°.";
+const char* const kArcMinuteRange = "Поле «%1»: минуты должны быть по модулю меньше 60.";
 const char* const kMinutesOf = "%1, Мин";
+
+// Zones reach from the date line west to the date line east and no further.
+constexpr double kLargestZone = 24;
 
 int DaysInMonth(double year, int month)
 {
@@ -83,9 +108,14 @@ int DaysInMonth(double year, int month)
     return leap ? 29 : 28;
 }
 
-} // namespace
+bool WholeMonth(double month)
+{
+    return month >= 1 && month <= 12 && std::floor(month) == month;
+}
 
-std::optional<QString> MomentFault(const ChartFields& f)
+// One pass over the fields in their order: the first that is no number, then the ranges. With
+// place false only the date and the clock time are judged.
+std::optional<QString> Fault(const ChartFields& f, Carries carried, bool place)
 {
     std::optional<QString> fault;
     auto number = [&fault](const QString& text, const QString& field) -> double {
@@ -107,44 +137,93 @@ std::optional<QString> MomentFault(const ChartFields& f)
     auto minutesOf = [](const char* caption) {
         return QString::fromUtf8(kMinutesOf).arg(QString::fromUtf8(caption));
     };
-    auto named = [](const char* message, const char* caption) {
-        return QString::fromUtf8(message).arg(QString::fromUtf8(caption));
+    auto named = [](const char* message, const QString& field) {
+        return QString::fromUtf8(message).arg(field);
     };
-    const double day = whole(f.day, kDayCaption);
-    const double month = whole(f.month, kMonthCaption);
-    const double year = whole(f.year, kYearCaption);
-    const double hour = number(f.hour, kHourCaption);
-    const double minute = number(f.minute, kMinuteCaption);
-    // Minutes are added whatever the sign of the degrees, as the pipeline adds them.
-    const double latDeg = number(f.latDeg, kLatitudeCaption);
-    const double lat = latDeg + number(f.latMin, minutesOf(kLatitudeCaption)) / 60;
-    const double lonDeg = number(f.lonDeg, kLongitudeCaption);
-    const double lon = lonDeg + number(f.lonMin, minutesOf(kLongitudeCaption)) / 60;
-    number(f.zone, kZoneCaption);
+    auto caption = [](const char* text) { return QString::fromUtf8(text); };
+    const double day = whole(f.day, caption(kDayCaption));
+    const double month = whole(f.month, caption(kMonthCaption));
+    const double year = whole(f.year, caption(kYearCaption));
+    const double hour = number(f.hour, caption(kHourCaption));
+    const double minute = number(f.minute, caption(kMinuteCaption));
+    double latMin = 0, lat = 0, lonMin = 0, lon = 0, zone = 0;
+    if (place) {
+        // Minutes are added whatever the sign of the degrees, as the pipeline adds them.
+        lat = number(f.latDeg, caption(kLatitudeCaption));
+        latMin = number(f.latMin, minutesOf(kLatitudeCaption));
+        lat += latMin / 60;
+        lon = number(f.lonDeg, caption(kLongitudeCaption));
+        lonMin = number(f.lonMin, minutesOf(kLongitudeCaption));
+        lon += lonMin / 60;
+        zone = number(f.zone, caption(kZoneCaption));
+    }
     if (fault)
         return fault;
-    if (month < 1 || month > 12)
-        return named(kNoSuchMonth, kMonthCaption).arg(month);
-    if (day < 1 || day > DaysInMonth(year, static_cast<int>(month)))
-        return named(kNoSuchDay, kDayCaption).arg(day);
+    if (!WholeMonth(month))
+        return named(kNoSuchMonth, caption(kMonthCaption)).arg(month);
+    if (!carried.day && !CalendarHasDay(year, month, day))
+        return named(kNoSuchDay, caption(kDayCaption)).arg(day);
+    if (!(std::fabs(zone) <= kLargestZone))
+        return named(kZoneRange, caption(kZoneCaption));
     if (minute < 0 || minute >= 60)
-        return named(kMinuteRange, kMinuteCaption);
-    if (hour < 0 || hour + minute / 60 > 24)
-        return named(kHourRange, kHourCaption);
+        return named(kMinuteRange, caption(kMinuteCaption));
+    if (!carried.hour && (hour < 0 || hour + minute / 60 > 24))
+        return named(kHourRange, caption(kHourCaption));
     if (!(std::fabs(lat) <= 90))
-        return named(kLatitudeRange, kLatitudeCaption);
+        return named(kLatitudeRange, caption(kLatitudeCaption));
+    if (!(std::fabs(latMin) < 60))
+        return named(kArcMinuteRange, minutesOf(kLatitudeCaption));
     if (!(std::fabs(lon) <= 180))
-        return named(kLongitudeRange, kLongitudeCaption);
+        return named(kLongitudeRange, caption(kLongitudeCaption));
+    if (!(std::fabs(lonMin) < 60))
+        return named(kArcMinuteRange, minutesOf(kLongitudeCaption));
     return std::nullopt;
 }
 
-bool CheckMoment(const ChartFields& fields, QWidget* parent)
+bool Report(const std::optional<QString>& fault, QWidget* parent)
 {
-    const std::optional<QString> fault = MomentFault(fields);
     if (fault)
         platform::MsgBox(*fault, platform::MsgButtons::OK, platform::MsgIcon::Critical,
             QString::fromUtf8(kFaultTitle), parent);
     return !fault;
+}
+
+} // namespace
+
+bool CalendarHasDay(double year, double month, double day)
+{
+    return WholeMonth(month) && std::floor(year) == year && std::floor(day) == day && day >= 1
+        && day <= DaysInMonth(year, static_cast<int>(month));
+}
+
+Carries StoredCarries(const ChartFields& f)
+{
+    const std::optional<double> year = platform::StrictNumber(f.year);
+    const std::optional<double> month = platform::StrictNumber(f.month);
+    const std::optional<double> day = platform::StrictNumber(f.day);
+    const bool onePast = year && month && day && !CalendarHasDay(*year, *month, *day)
+        && CalendarHasDay(*year, *month, *day - 1);
+    return { onePast, true };
+}
+
+std::optional<QString> MomentFault(const ChartFields& fields, Carries carried)
+{
+    return Fault(fields, carried, true);
+}
+
+std::optional<QString> ClockFault(const ChartFields& fields, Carries carried)
+{
+    return Fault(fields, carried, false);
+}
+
+bool CheckMoment(const ChartFields& fields, QWidget* parent, Carries carried)
+{
+    return Report(MomentFault(fields, carried), parent);
+}
+
+bool CheckClock(const ChartFields& fields, QWidget* parent, Carries carried)
+{
+    return Report(ClockFault(fields, carried), parent);
 }
 
 QComboBox* EditableList(QWidget* parent, int from, int to)

@@ -32,6 +32,24 @@ struct ChartFields {
     bool operator==(const ChartFields&) const = default;
 };
 
+// Which of the day and hour fields hold a value past the calendar that the program's own steps
+// wrote on purpose, for the Julian day to carry: a return's day 0 or 32 after a change of zone, a
+// composite's hour below 0 or past 24, the Gemma import's hour carried into the day. The same
+// digits typed by the user are no moment.
+struct Carries {
+    bool day = false; // any whole day: the Julian day counts on from the month's first
+    bool hour = false; // any hour: the Julian day counts on from the day's start
+};
+
+// Whether the Gregorian calendar of the pipeline has this day (years and months whole, year 0 a
+// leap year).
+bool CalendarHasDay(double year, double month, double day);
+
+// What a chart record read back or copied may carry (a chart file, a chart window's copy of the
+// record, a comparison row): the hour of a composite, and a day one past the month's end, which
+// the Gemma import leaves. Any other day past the calendar was typed.
+Carries StoredCarries(const ChartFields& fields);
+
 // The controls of the twelve fields, under the names every window gives them, and the summer box
 // beside the time. A window without a name field leaves txtName null.
 struct ChartFieldControls {
@@ -57,6 +75,16 @@ struct ChartFieldControls {
     // cleared, none while it is partly checked. A zone beyond any number raises
     // std::overflow_error.
     std::optional<QString> SummerZoneText() const;
+
+    // The texts the program last wrote as carries into the day and hour fields; a field typed
+    // into since holds another text and is judged as typed.
+    std::optional<QString> carriedDay, carriedHour;
+    // The carries that still stand.
+    Carries Carried() const;
+    // Takes the day or hour field (any other field is left alone) as the program has just written
+    // it: a carry when carried, a plain value otherwise.
+    void MarkWritten(const QComboBox* field, bool carried);
+    void MarkWritten(Carries carries);
 };
 
 // The place and moment fields of a record as the core pipelines read them.
@@ -87,14 +115,19 @@ void RegisterTownReceiver(const QString& code, TownReceiver receiver);
 const TownReceiver* TownReceiverOf(const QString& code);
 // Why the record's place and moment cannot make a chart: the message naming the first field that
 // is not a number (an empty field counts as 0); a month outside 1..12 or a day the month does not
-// have (years and months whole, the Gregorian calendar of the pipeline, year 0 a leap year); an
-// hour or minute outside the day (minutes below 60, the clock at most 24:00, which the minute carry
-// of the moment dialogs can reach); a latitude (degrees + minutes / 60) beyond 90° or a longitude
-// beyond 180°. None when the fields can make a chart. The zone is any number, as typed.
-std::optional<QString> MomentFault(const ChartFields& fields);
+// have (years and months whole, the Gregorian calendar of the pipeline, year 0 a leap year); a zone
+// beyond 24 hours either way; an hour or minute outside the day (minutes below 60, the clock at
+// most 24:00); a latitude (degrees + minutes / 60) beyond 90° or a longitude beyond 180°, or
+// either with minutes of 60 or more either way. A day or hour that carried names (the program
+// wrote it past the calendar) is any whole day or any hour. None when the fields can make a chart.
+std::optional<QString> MomentFault(const ChartFields& fields, Carries carried = {});
+// The same for the date and the clock time alone.
+std::optional<QString> ClockFault(const ChartFields& fields, Carries carried = {});
 
-// MomentFault reported on parent under the title of bad input; true when there is none.
-bool CheckMoment(const ChartFields& fields, QWidget* parent);
+// MomentFault or ClockFault reported on parent under the title of bad input; true when there is
+// none.
+bool CheckMoment(const ChartFields& fields, QWidget* parent, Carries carried = {});
+bool CheckClock(const ChartFields& fields, QWidget* parent, Carries carried = {});
 
 // An editable list of the whole numbers from..to (none when from > to) that holds exactly what
 // the user types.

@@ -125,9 +125,15 @@ void NewHoro::Form_Load()
     lstMin->setEditText(moment.mid(14, 2));
     lstGr->setEditText(QStringLiteral("3"));
     txtTown->setText(QStringLiteral("Москва"));
+    MarkWritten(Carries {});
 }
 
 void NewHoro::SetFields(const ChartFields& f)
+{
+    SetFields(f, StoredCarries(f));
+}
+
+void NewHoro::SetFields(const ChartFields& f, Carries carries)
 {
     txtName->setText(f.name);
     lstYear->setText(f.year);
@@ -137,7 +143,7 @@ void NewHoro::SetFields(const ChartFields& f)
     lstMin->setEditText(f.minute);
     // setText fires the change event only for a new text; the polar rule runs on every set.
     if (lstLatDeg->text() == f.latDeg)
-        lstLatDeg_Change();
+        PolarRule();
     else
         lstLatDeg->setText(f.latDeg);
     lstLatMin->setText(f.latMin);
@@ -145,6 +151,7 @@ void NewHoro::SetFields(const ChartFields& f)
     lstLonMin->setText(f.lonMin);
     lstGr->setEditText(f.zone);
     txtTown->setText(f.town);
+    MarkWritten(carries);
 }
 
 QString NewHoro::PlaceAndMoment() const
@@ -181,8 +188,10 @@ void NewHoro::RecalcNatal()
 bool NewHoro::btnOK_Click()
 {
     // Impossible input is refused before anything is computed; the fields keep what was typed.
-    if (!CheckMoment(Fields(), this))
+    if (!CheckMoment(Fields(), this, Carried()))
         return false;
+    // The houses follow the latitude the chart is built with, not one typed on the way to it.
+    PolarRule();
     platform::WaitCursor wait;
     const bool shown = isVisible();
     return ChangeChart(
@@ -251,6 +260,13 @@ void NewHoro::chkSummer_Click()
 }
 
 void NewHoro::lstLatDeg_Change()
+{
+    // The user's keys leave the field modified; a text the program writes does not.
+    if (!lstLatDeg->isModified())
+        PolarRule();
+}
+
+void NewHoro::PolarRule()
 {
     double lat = 0;
     try {

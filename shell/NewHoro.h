@@ -35,8 +35,11 @@ public:
     // Defaults of the moment of loading; runs once when the default instance is made.
     void Form_Load();
 
-    // Writes every field; setting the latitude degrees runs the polar rule.
+    // Writes every field as a chart record read back or copied holds it (StoredCarries); setting
+    // the latitude degrees runs the polar rule.
     void SetFields(const ChartFields& fields);
+    // The same with the carries the writer knows.
+    void SetFields(const ChartFields& fields, Carries carries);
 
     // The natal pipeline. Returns true when the chart was built and a window asked for.
     bool btnOK_Click();
@@ -49,7 +52,11 @@ public:
     void btnOpen_Click();
     void btnTownEdit_Click();
     void chkSummer_Click();
+    // A change of the latitude degrees: the polar rule, unless the user is typing them (the rule
+    // then judges the latitude the chart is built with, at OK).
     void lstLatDeg_Change();
+    // The polar rule on the latitude degrees as they stand.
+    void PolarRule();
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;

@@ -167,7 +167,7 @@ TEST_F(ChorarTest, FailuresAreReportedAndKeepTheDialog)
     const Case cases[] = {
         { "picture code abc", "1950", "abc", "abc" },
         { "year 6000", "6000", "1", "теории" },
-        { "year beyond any number", "1e400", "1", "Число вне допустимого диапазона" },
+        { "year beyond any number", "1e400", "1", "«Год»" },
     };
     for (const Case& c : cases) {
         platform::ClearMsgBoxLog();

@@ -235,7 +235,8 @@ TEST_F(NewHoroTest, ImpossibleInputIsRefusedNamingTheField)
                 + " " + f.lonDeg + " " + f.zone)
                   .toStdString();
         platform::ClearMsgBoxLog();
-        d.SetFields(f);
+        // As typed: no value is one the program wrote past the calendar.
+        d.SetFields(f, {});
         d.show();
         const bool ok = d.btnOK_Click();
         if (!c.field) {

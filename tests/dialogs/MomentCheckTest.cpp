@@ -1,0 +1,815 @@
+// The one input check of every dialog that builds a chart: what the user types must be a moment
+// and a place, while the values the program's own steps write past the calendar on purpose (a
+// composite's hour past 24, a return's day 0 or 32 after a change of zone, the Gemma import's
+// hour carried into the day) are built at the instant the Julian day makes of them.
+
+#include "common/ShellFixture.h"
+
+#include "core/ChartState.h"
+#include "core/Returns.h"
+#include "dialogs/ChartSourceDialog.h"
+#include "dialogs/Chorar.h"
+#include "dialogs/Composit.h"
+#include "dialogs/Lunar.h"
+#include "dialogs/Lunatio.h"
+#include "dialogs/MovedChartDialog.h"
+#include "dialogs/Solar.h"
+#include "dialogs/Synastry.h"
+#include "dialogs/Transit.h"
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "shell/ChartFiles.h"
+#include "shell/Commands.h"
+#include "shell/Dispatch.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+using dialogs::SecondMomentDialog;
+using platform::DialogAnswer;
+using platform::DialogRequest;
+using shell::ChartFields;
+using shell::NewHoro;
+
+ChartFields Moscow()
+{
+    return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
+}
+
+// Types text into a field as the keyboard does, over what the field holds: each key is one
+// change of the text, as the field handlers see it.
+void Type(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    if (text.isEmpty()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &press);
+        return;
+    }
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    }
+}
+
+void Type(QComboBox* list, const QString& text)
+{
+    Type(list->lineEdit(), text);
+}
+
+// Chooses an item of a list, or pastes a text the list does not offer: one change either way.
+void Choose(QComboBox* list, const QString& text)
+{
+    const int item = list->findText(text);
+    if (item >= 0)
+        list->setCurrentIndex(item);
+    else
+        list->setEditText(text);
+}
+
+// Types the date and time fields, day first.
+void TypeMoment(shell::ChartFieldControls& d, const QString& day, const QString& month,
+    const QString& year, const QString& hour, const QString& minute)
+{
+    Type(d.lstDay, day);
+    Type(d.lstMonth, month);
+    Type(d.lstYear, year);
+    Type(d.lstHour, hour);
+    Type(d.lstMin, minute);
+}
+
+// A calendar moment in a zone (hours east).
+struct Instant {
+    int year, month, day, hour, minute;
+    double zone = 0;
+};
+
+double JDOf(const Instant& i)
+{
+    return core::MomentJD(i.year, i.month, i.day, i.hour, i.minute, i.zone);
+}
+
+// Day, month, hour and minute as the fields show them, without the leading blanks.
+QString Shown(const ChartFields& f)
+{
+    return f.day.trimmed() + "." + f.month.trimmed() + " " + f.hour.trimmed() + ":"
+        + f.minute.trimmed();
+}
+
+class MomentCheckTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        shell::ClearChartWindowsForTests();
+        for (shell::ChartKind kind : { shell::ChartKind::Natal, shell::ChartKind::Second,
+                 shell::ChartKind::ArcMoved, shell::ChartKind::Directed })
+            shell::RegisterChartWindow(kind, shell::kWheel, [this] { ++opened_; });
+        dialogs::RegisterSecondMomentDialogs();
+        dialogs::RegisterPartnerDialogs();
+        dialogs::RegisterMovedChartDialogs();
+        dialogs::RegisterChorar();
+        Natal(Moscow());
+    }
+
+    // The current chart: the record built as a natal chart window's activation builds it.
+    static void Natal(const ChartFields& f)
+    {
+        NewHoro::Instance().SetFields(f);
+        NewHoro::Instance().RecalcNatal();
+        NewHoro::Instance().hide();
+    }
+
+    QString WriteChart(const ChartFields& f, const QString& name = QStringLiteral("b.vlm"))
+    {
+        const QString path = AppFile(name);
+        EXPECT_TRUE(platform::WriteTextFile(path,
+            { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin, f.lonDeg,
+                f.lonMin, f.zone, f.town })
+                        .ok);
+        return path;
+    }
+
+    QString WriteGemma(const QStringList& lines)
+    {
+        const QString path = AppFile(QStringLiteral("chart.ast"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const QString& line : lines)
+            file.write(platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n");
+        return path;
+    }
+
+    // Chart B of a composite from a chart file, as the composite dialog's file button reads it.
+    static void Compose(const QString& path)
+    {
+        platform::ScopedDialogResponder files([path](const DialogRequest&) {
+            return DialogAnswer { true, path, 0 };
+        });
+        shell::RunCommand(QStringLiteral("Composit"));
+        dialogs::Composit::Instance().btnFile_Click();
+    }
+
+    static void Import(const QString& path)
+    {
+        platform::ScopedDialogResponder files([path](const DialogRequest&) {
+            return DialogAnswer { true, path, 0 };
+        });
+        ASSERT_TRUE(shell::ImportGemma());
+    }
+
+    // Destroys every chart dialog, so that the next case opens each from its defaults.
+    static void CloseDialogs()
+    {
+        for (QWidget* w : platform::Forms::Loaded()) {
+            if (qobject_cast<dialogs::ChartDialog*>(w)
+                || qobject_cast<dialogs::ChartSourceDialog*>(w))
+                delete w;
+        }
+    }
+
+    int opened_ = 0;
+};
+
+// What a case leaves for its OK: the fields it shows and the OK to press.
+struct Driven {
+    const shell::ChartFieldControls* fields;
+    std::function<bool()> ok;
+};
+
+template <class D> Driven OkOf(D& d)
+{
+    return { &d, [&d] { return d.btnOK_Click(); } };
+}
+
+// Every value a step writes past the calendar is built as the instant the Julian day makes of
+// it; the same digits typed by the user are refused, and so is what a step makes of them.
+TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // A typed UT moment in a return dialog, then one zone chosen from the list (or pasted).
+    auto zoneAfter = [](SecondMomentDialog& d, const char* day, const char* month, const char* year,
+                         const char* hour, const char* minute, const char* zone) {
+        TypeMoment(d, day, month, year, hour, minute);
+        Choose(d.lstGr, QString::fromUtf8(zone));
+        return Driven { &d, [&d] { return d.btnOK_Click(); } };
+    };
+    auto solar = []() -> SecondMomentDialog& { return dialogs::Solar::Instance(); };
+    auto lunar = []() -> SecondMomentDialog& { return dialogs::Lunar::Instance(); };
+    auto lunatio = []() -> SecondMomentDialog& { return dialogs::Lunatio::Instance(); };
+    struct Case {
+        const char* what;
+        std::function<Driven()> drive;
+        const char* shown; // day.month hour:minute the steps leave in the fields
+        Instant at; // where the chart must stand
+        const char* refused = nullptr; // the field the refusal names, for input that is no moment
+    };
+    const Case cases[] = {
+        { "composite: mean UT hour 22 + zone 3, no carry into the day",
+            [this] {
+                Natal(
+                    { "А", "1985", "03", "09", "13", "00", "55", "45", "37", "30", "3", "Москва" });
+                Compose(WriteChart({ "Б", "1983", "07", "21", "14", "00", "55", "45", "37", "30",
+                    "3", "Москва" }));
+                return OkOf(NewHoro::Instance());
+            },
+            "14.5 25:30", { 1984, 5, 14, 22, 30 } },
+        { "solar return, zone 10 chosen after the search",
+            [this] {
+                Natal({ "В", "1988", "05", "01", "05", "30", "43", "07", "131", "54", "10",
+                    "Владивосток" });
+                dialogs::Solar& d = dialogs::Solar::Instance();
+                Type(d.lstYear, "2025");
+                EXPECT_TRUE(d.btnTime_Click());
+                EXPECT_EQ(Shown(d.Fields()), "30.4 18:24");
+                Choose(d.lstGr, " 10");
+                return OkOf(d);
+            },
+            "31.4 4:24", { 2025, 4, 30, 18, 24 } },
+        { "zone 3 at a month's end",
+            [&] { return zoneAfter(lunar(), "30", "04", "2025", "23", "10", " 3"); }, "31.04 2:10",
+            { 2025, 4, 30, 23, 10 } },
+        { "zone 3 at a year's end",
+            [&] { return zoneAfter(lunatio(), "31", "12", "2024", "22", "10", " 3"); },
+            "32.12 1:10", { 2024, 12, 31, 22, 10 } },
+        { "zone 10 at a month's end",
+            [&] { return zoneAfter(solar(), "30", "06", "2025", "14", "0", " 10"); }, "31.06 0:0",
+            { 2025, 6, 30, 14, 0 } },
+        { "zone 10 at a year's end",
+            [&] { return zoneAfter(lunar(), "31", "12", "2025", "19", "30", " 10"); }, "32.12 5:30",
+            { 2025, 12, 31, 19, 30 } },
+        { "zone -5 back over a month's end: day 0",
+            [&] { return zoneAfter(lunatio(), "1", "05", "2025", "3", "0", "-5"); }, "0.05 22:0",
+            { 2025, 5, 1, 3, 0 } },
+        { "zone -5 back over a year's end",
+            [&] { return zoneAfter(solar(), "1", "01", "2025", "4", "59", "-5"); }, "0.01 23:59",
+            { 2025, 1, 1, 4, 59 } },
+        { "zone 5.5 at a month's end: the half hour becomes minutes",
+            [&] { return zoneAfter(lunar(), "28", "02", "2025", "20", "0", "5.5"); }, "29.02 1:30",
+            { 2025, 2, 28, 20, 0 } },
+        { "zone 5.5 at a year's end: the minute carry reaches 24:15",
+            [&] { return zoneAfter(lunatio(), "31", "12", "2024", "18", "45", "5.5"); },
+            "31.12 24:15", { 2024, 12, 31, 18, 45 } },
+        { "the Gemma sample: 25.30 on 31 March",
+            [this] {
+                Import(WriteGemma({ "Семёнов", "Год 1987", "Месяц 03", "День 31", "Время 25.30 ч",
+                    "Пояс 3 E+", "Город Москва;", "Широта 55.45 N", "Долгота 37.30 E" }));
+                return OkOf(NewHoro::Instance());
+            },
+            "32.03 1:30", { 1987, 4, 1, 1, 30, 3 } },
+        { "a composite's record read back from its chart file",
+            [this] {
+                const QString path = WriteChart({ "Композит А Б", " 1984", " 5", " 14", " 25",
+                    " 30", " 55", " 45", " 37", " 30", " 3", "" });
+                platform::ScopedDialogResponder files([path](const DialogRequest&) {
+                    return DialogAnswer { true, path, 0 };
+                });
+                EXPECT_TRUE(shell::ReadChartFile());
+                return OkOf(NewHoro::Instance());
+            },
+            "14.5 25:30", { 1984, 5, 14, 22, 30 } },
+        { "a Gemma import's record read back from its chart file",
+            [this] {
+                const QString path = WriteChart({ "Семёнов", "1987", "03", " 32", " 1", "30", " 55",
+                    "45", " 37", "30", "+3", "Москва" });
+                platform::ScopedDialogResponder files([path](const DialogRequest&) {
+                    return DialogAnswer { true, path, 0 };
+                });
+                EXPECT_TRUE(shell::ReadChartFile());
+                return OkOf(NewHoro::Instance());
+            },
+            "32.03 1:30", { 1987, 4, 1, 1, 30, 3 } },
+        { "31 February typed",
+            [] {
+                NewHoro& d = NewHoro::Instance();
+                TypeMoment(d, "31", "02", "1999", "10", "00");
+                return OkOf(d);
+            },
+            "31.02 10:00", {}, "«День»" },
+        { "25:61 typed",
+            [] {
+                NewHoro& d = NewHoro::Instance();
+                TypeMoment(d, "5", "07", "2024", "25", "61");
+                return OkOf(d);
+            },
+            "5.07 25:61", {}, "«ММ»" },
+        { "31 February typed, then a zone that moves the day",
+            [&] { return zoneAfter(lunar(), "31", "02", "2025", "23", "0", " 3"); }, "32.02 2:0",
+            {}, "«День»" },
+        { "25:61 typed into a return dialog: the minute carry makes 26:01",
+            [&] { return zoneAfter(solar(), "5", "07", "2024", "25", "61", "0"); }, "5.07 26:1", {},
+            "«ЧЧ»" },
+    };
+    for (const Case& c : cases) {
+        platform::ClearMsgBoxLog();
+        const Driven d = c.drive();
+        EXPECT_EQ(Shown(d.fields->Fields()), QString::fromUtf8(c.shown)) << c.what;
+        const double before = core::Chart().JD;
+        const int built = opened_;
+        const bool ok = d.ok();
+        if (c.refused) {
+            EXPECT_FALSE(ok) << c.what;
+            EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
+            for (const auto& box : platform::MsgBoxLog())
+                EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.refused)))
+                    << c.what << ": " << box.prompt.toStdString();
+            EXPECT_EQ(core::Chart().JD, before) << c.what;
+            EXPECT_EQ(opened_, built) << c.what;
+        } else {
+            EXPECT_TRUE(ok) << c.what;
+            for (const auto& box : platform::MsgBoxLog())
+                ADD_FAILURE() << c.what << ": " << box.prompt.toStdString();
+            EXPECT_EQ(opened_, built + 1) << c.what;
+            EXPECT_NEAR(core::Chart().JD, JDOf(c.at), 1e-7) << c.what;
+        }
+        CloseDialogs();
+        Natal(Moscow());
+    }
+}
+
+// Types a whole record into a dialog as a user would: the zone first (a return dialog's zone
+// handler moves the clock fields it finds), then the place, the date and the time. A dialog
+// without a field leaves that value out.
+void TypeRecord(shell::ChartFieldControls& d, const ChartFields& f)
+{
+    if (d.lstGr)
+        Type(d.lstGr, f.zone);
+    if (d.txtTown)
+        Type(d.txtTown, f.town);
+    for (auto [field, text] : { std::pair { d.lstLatDeg, f.latDeg }, { d.lstLatMin, f.latMin },
+             { d.lstLonDeg, f.lonDeg }, { d.lstLonMin, f.lonMin } }) {
+        if (field)
+            Type(field, text);
+    }
+    Type(d.lstDay, f.day);
+    Type(d.lstMonth, f.month);
+    Type(d.lstYear, f.year);
+    if (d.lstHour) {
+        Type(d.lstHour, f.hour);
+        Type(d.lstMin, f.minute);
+    }
+}
+
+// The date and time fields of a dialog that has no place, as the record controls see them.
+template <class D> shell::ChartFieldControls DateTimeOf(D& d)
+{
+    shell::ChartFieldControls c;
+    c.lstYear = d.lstYear;
+    c.lstMonth = d.lstMonth;
+    c.lstDay = d.lstDay;
+    if constexpr (requires(D & x) { x.lstHour; }) {
+        c.lstHour = d.lstHour;
+        c.lstMin = d.lstMin;
+    }
+    return c;
+}
+
+// Every dialog that builds a chart refuses a field that is no moment or no place, naming it,
+// and changes nothing: the chart state, the windows, the status panels and the fields stay.
+TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const ChartFields good
+        = { "Петров", "2026", "03", "15", "12", "30", "55", "45", "37", "30", "3", "Москва" };
+    struct Fault {
+        const char* what;
+        std::function<void(ChartFields&)> change;
+        const char* field;
+        bool placed; // only dialogs with place and zone fields have it
+        bool timed; // only dialogs with a clock time have it
+    };
+    const Fault faults[] = {
+        { "year 20z6", [](ChartFields& f) { f.year = "20z6"; }, "«Год»", false, false },
+        { "year abcd", [](ChartFields& f) { f.year = "abcd"; }, "«Год»", false, false },
+        { "31 February", [](ChartFields& f) { f.day = "31", f.month = "02"; }, "«День»", false,
+            false },
+        { "hour 27", [](ChartFields& f) { f.hour = "27"; }, "«ЧЧ»", false, true },
+        { "latitude 55, minutes 99", [](ChartFields& f) { f.latMin = "99"; }, "«Широта, Мин»", true,
+            false },
+        { "longitude minutes 60", [](ChartFields& f) { f.lonMin = "60"; }, "«Долгота, Мин»", true,
+            false },
+        { "zone 99999999999", [](ChartFields& f) { f.zone = "99999999999"; }, "«Часовой пояс»",
+            true, false },
+        { "zone -24.5", [](ChartFields& f) { f.zone = "-24.5"; }, "«Часовой пояс»", true, false },
+    };
+    // How each dialog takes the input: typed, or read from a chart file as chart B or as the
+    // partner; the OK that would build the chart.
+    struct Form {
+        const char* name;
+        bool placed, timed;
+        std::function<Driven(const ChartFields&)> enter;
+        bool fromFile = false;
+    };
+    auto typed = [](auto open) {
+        return [open](const ChartFields& f) {
+            auto& d = open();
+            TypeRecord(d, f);
+            return OkOf(d);
+        };
+    };
+    auto moved = [](auto open) {
+        return [open](const ChartFields& f) {
+            auto& d = open();
+            shell::ChartFieldControls c = DateTimeOf(d);
+            TypeRecord(c, f);
+            return Driven { nullptr, [&d] { return d.btnOK_Click(); } };
+        };
+    };
+    const Form forms[] = {
+        { "NewHoro", true, true, typed([]() -> NewHoro& { return NewHoro::Instance(); }) },
+        { "Transit", true, true,
+            typed([]() -> dialogs::Transit& { return dialogs::Transit::Instance(); }) },
+        { "Solar", true, true,
+            typed([]() -> dialogs::Solar& { return dialogs::Solar::Instance(); }) },
+        { "Lunar", true, true,
+            typed([]() -> dialogs::Lunar& { return dialogs::Lunar::Instance(); }) },
+        { "Lunatio", true, true,
+            typed([]() -> dialogs::Lunatio& { return dialogs::Lunatio::Instance(); }) },
+        { "Synastry", true, true,
+            [this](const ChartFields& f) {
+                const QString path = WriteChart(f);
+                platform::ScopedDialogResponder files([path](const DialogRequest&) {
+                    return DialogAnswer { true, path, 0 };
+                });
+                shell::RunCommand(QStringLiteral("Synastry"));
+                dialogs::Synastry::Instance().btnFile_Click();
+                return OkOf(dialogs::Transit::Instance());
+            },
+            true },
+        { "Composit", true, true,
+            [this](const ChartFields& f) {
+                const QString path = WriteChart(f);
+                // The composite is refused as chart B is read: there is no OK after it.
+                return Driven { nullptr, [this, path] {
+                                   Compose(path);
+                                   return !dialogs::Composit::Loaded();
+                               } };
+            },
+            true },
+        { "Chorar", false, false,
+            [](const ChartFields& f) {
+                dialogs::Chorar& d = dialogs::Chorar::Instance();
+                shell::ChartFieldControls c = DateTimeOf(d);
+                TypeRecord(c, f);
+                return Driven { nullptr, [&d] { return d.btnOK_Click(); } };
+            } },
+        { "Progress", false, true, moved([]() -> dialogs::Progress& {
+             return platform::Forms::DefaultInstance<dialogs::Progress>();
+         }) },
+        { "Prefect", false, true, moved([]() -> dialogs::Prefect& {
+             return platform::Forms::DefaultInstance<dialogs::Prefect>();
+         }) },
+        { "SutDir", false, true, moved([]() -> dialogs::SutDir& {
+             return platform::Forms::DefaultInstance<dialogs::SutDir>();
+         }) },
+    };
+    for (const Form& form : forms) {
+        for (const Fault& fault : faults) {
+            if ((fault.placed && !form.placed) || (fault.timed && !form.timed))
+                continue;
+            const std::string what = std::string(form.name) + ", " + fault.what;
+            platform::ClearMsgBoxLog();
+            ChartFields f = good;
+            fault.change(f);
+            const ChartFields record = NewHoro::Instance().Fields();
+            const QString caption = NewHoro::Instance().windowTitle();
+            const Driven d = form.enter(f);
+            const ChartFields shown = d.fields ? d.fields->Fields() : ChartFields {};
+            const core::ChartState before = core::Chart();
+            const QString panel1 = shell::MainWindow().Panel(1);
+            const QString panel2 = shell::MainWindow().Panel(2);
+            const int built = opened_;
+            // A chart file may hold the composite's hour past the day: that is built.
+            const bool stored = form.fromFile && std::string(fault.what) == "hour 27";
+            EXPECT_EQ(d.ok(), stored) << what;
+            if (stored) {
+                for (const auto& box : platform::MsgBoxLog())
+                    ADD_FAILURE() << what << ": " << box.prompt.toStdString();
+            } else {
+                EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << what;
+                for (const auto& box : platform::MsgBoxLog())
+                    EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(fault.field)))
+                        << what << ": " << box.prompt.toStdString();
+                EXPECT_EQ(core::Chart().JD, before.JD) << what;
+                EXPECT_EQ(core::Chart().Asc, before.Asc) << what;
+                EXPECT_EQ(core::Chart().Sun, before.Sun) << what;
+                EXPECT_EQ(opened_, built) << what;
+                EXPECT_EQ(shell::MainWindow().Panel(1), panel1) << what;
+                EXPECT_EQ(shell::MainWindow().Panel(2), panel2) << what;
+                if (d.fields) {
+                    EXPECT_EQ(d.fields->Fields(), shown) << what;
+                }
+                if (std::string(form.name) == "Composit") {
+                    EXPECT_EQ(NewHoro::Instance().Fields(), record) << what;
+                    EXPECT_FALSE(NewHoro::Instance().isVisible()) << what;
+                    EXPECT_EQ(NewHoro::Instance().windowTitle(), caption) << what;
+                }
+            }
+            CloseDialogs();
+            Natal(Moscow());
+        }
+    }
+
+    // The lunar and lunation searches read the chosen date: one that is no moment is refused
+    // before the search, and the fields stay as typed. The solar search reads the year only.
+    struct Search {
+        const char* what;
+        std::function<SecondMomentDialog&()> open;
+        std::function<void(SecondMomentDialog&)> type;
+        const char* field;
+    };
+    const Search searches[] = {
+        { "Lunar, 31 February", []() -> SecondMomentDialog& { return dialogs::Lunar::Instance(); },
+            [](SecondMomentDialog& d) { TypeMoment(d, "31", "02", "2026", "10", "00"); },
+            "«День»" },
+        { "Lunatio, year 20x6",
+            []() -> SecondMomentDialog& { return dialogs::Lunatio::Instance(); },
+            [](SecondMomentDialog& d) { Type(d.lstYear, "20x6"); }, "«Год»" },
+        { "Lunatio, 24:30", []() -> SecondMomentDialog& { return dialogs::Lunatio::Instance(); },
+            [](SecondMomentDialog& d) { TypeMoment(d, "5", "05", "2026", "24", "30"); }, "«ЧЧ»" },
+        { "Solar, year 20x6", []() -> SecondMomentDialog& { return dialogs::Solar::Instance(); },
+            [](SecondMomentDialog& d) { Type(d.lstYear, "20x6"); }, "«Год»" },
+    };
+    for (const Search& c : searches) {
+        platform::ClearMsgBoxLog();
+        SecondMomentDialog& d = c.open();
+        c.type(d);
+        const ChartFields typed = d.Fields();
+        EXPECT_FALSE(d.btnTime_Click()) << c.what;
+        EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
+        for (const auto& box : platform::MsgBoxLog())
+            EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.field)))
+                << c.what << ": " << box.prompt.toStdString();
+        EXPECT_EQ(d.Fields(), typed) << c.what;
+        CloseDialogs();
+    }
+}
+
+// The polar rule judges the latitude a chart is built with: a latitude typed by mistake and
+// corrected before OK leaves no trace, one built with switches the houses for good, and one the
+// program writes (a chart file, a town) switches them at once.
+TEST_F(MomentCheckTest, PolarRuleJudgesTheLatitudeTheChartIsBuiltWith)
+{
+    shell::Options& options = shell::Options::Instance();
+    options.SetHome(1);
+    NewHoro& d = NewHoro::Instance();
+    d.show();
+    Type(d.lstLatDeg, "70");
+    Type(d.lstLatDeg, "55");
+    ASSERT_TRUE(d.btnOK_Click());
+    EXPECT_EQ(options.HouseCodeText(), "1");
+    EXPECT_TRUE(options.HouseOptionEnabled(1));
+
+    d.show();
+    Type(d.lstLatDeg, "70");
+    ASSERT_TRUE(d.btnOK_Click());
+    EXPECT_EQ(options.HouseCodeText(), "15");
+    EXPECT_FALSE(options.HouseOptionEnabled(1));
+    // Back at 55 the options come back; the equal houses from the MC stay chosen.
+    d.show();
+    Type(d.lstLatDeg, "55");
+    ASSERT_TRUE(d.btnOK_Click());
+    EXPECT_EQ(options.HouseCodeText(), "15");
+    EXPECT_TRUE(options.HouseOptionEnabled(1));
+
+    options.SetHome(1);
+    ChartFields polar = Moscow();
+    polar.latDeg = "70";
+    d.SetFields(polar);
+    EXPECT_EQ(options.HouseCodeText(), "15");
+}
+
+// A calendar moment near midnight or at the end of a month or a year, in a zone east or west
+// with the half and three-quarter hours some zones have.
+struct RandomMoment {
+    Instant at;
+
+    explicit RandomMoment(std::mt19937& rng, int fromYear = 1900, int toYear = 2060)
+    {
+        auto pick = [&rng](int from, int to) {
+            return std::uniform_int_distribution<int>(from, to)(rng);
+        };
+        static constexpr double kZones[] = { -12, -11, -10, -9.5, -9, -8, -7, -6, -5, -4, -3.5, -3,
+            -2, -1, 0, 1, 2, 3, 3.5, 4, 4.5, 5, 5.5, 5.75, 6, 6.5, 7, 8, 9, 9.5, 10, 10.5, 11, 12 };
+        at.year = pick(fromYear, toYear);
+        at.month = pick(0, 3) == 0 ? 12 : pick(1, 12);
+        const int last = QDate(at.year, at.month, 1).daysInMonth();
+        const int days[] = { 1, 2, last - 1, last, pick(1, last) };
+        at.day = days[pick(0, 4)];
+        const int hours[] = { 0, 1, 22, 23, pick(0, 23) };
+        at.hour = hours[pick(0, 4)];
+        at.minute = pick(0, 59);
+        at.zone = kZones[pick(0, static_cast<int>(std::size(kZones)) - 1)];
+    }
+
+    // The record of this moment at Moscow's place, each field as the dialogs' lists write it.
+    ChartFields Record(const QString& name) const
+    {
+        auto two = [](int n) { return QString::asprintf("%02d", n); };
+        return { name, QString::number(at.year), two(at.month), two(at.day), two(at.hour),
+            two(at.minute), "55", "45", "37", "30", platform::NumberText(at.zone), "Москва" };
+    }
+};
+
+// Julian day of the moment a return dialog's fields name, read as universal time.
+double FieldsJD(const ChartFields& f)
+{
+    auto v = [](const QString& t) { return platform::TextValue(t); };
+    return core::MomentJD(v(f.year), v(f.month), v(f.day), v(f.hour), v(f.minute), 0);
+}
+
+// A random run of every derived chart through its dialog, with moments near midnight and at the
+// ends of months and years, zones east and west: each chart stands at the instant its steps name
+// and none is refused. VELMAR_RANDOM_CHARTS sets the number of cases of each kind,
+// VELMAR_RANDOM_SEED the start of the run.
+TEST_F(MomentCheckTest, RandomDerivedChartsAreBuiltWhereTheirStepsPutThem)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    int count = 12;
+    if (const char* n = std::getenv("VELMAR_RANDOM_CHARTS"))
+        count = std::atoi(n);
+    unsigned seed = 47;
+    if (const char* n = std::getenv("VELMAR_RANDOM_SEED"))
+        seed = static_cast<unsigned>(std::strtoul(n, nullptr, 10));
+    std::mt19937 rng(seed);
+    auto pick
+        = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+    // A return dialog after its search: the zone chosen once or a few times (the whole zone is
+    // added at each change), then OK. The chart stands at the found moment moved by every zone
+    // but the last, which OK takes back.
+    auto zonesAndOk = [&](SecondMomentDialog& d, double& expected) {
+        expected = FieldsJD(d.Fields());
+        const int changes = pick(0, 3) == 0 ? pick(2, 3) : 1;
+        double last = 0;
+        for (int k = 0; k < changes; ++k) {
+            const double zone = RandomMoment(rng).at.zone;
+            const QString text = platform::NumberText(zone);
+            // The zone the field already holds is no change.
+            if (d.lstGr->currentText() == text)
+                continue;
+            Choose(d.lstGr, text);
+            expected += last / 24;
+            last = zone;
+        }
+        return d.btnOK_Click();
+    };
+    auto returnOf = [&](auto open, bool chosenDate) {
+        return [&, open, chosenDate](double& expected) {
+            const RandomMoment birth(rng);
+            Natal(birth.Record("Натал"));
+            SecondMomentDialog& d = open();
+            const RandomMoment chosen(rng, birth.at.year, birth.at.year + 80);
+            if (chosenDate) {
+                const ChartFields f = chosen.Record({});
+                TypeMoment(d, f.day, f.month, f.year, f.hour, f.minute);
+            } else {
+                Type(d.lstYear, QString::number(chosen.at.year));
+            }
+            EXPECT_TRUE(d.btnTime_Click());
+            return zonesAndOk(d, expected);
+        };
+    };
+    auto movedOf = [&](auto open) {
+        return [&, open](double& expected) {
+            const RandomMoment birth(rng);
+            Natal(birth.Record("Натал"));
+            auto& d = open();
+            const RandomMoment target(rng, birth.at.year - 10, birth.at.year + 90);
+            shell::ChartFieldControls c = DateTimeOf(d);
+            TypeRecord(c, target.Record({}));
+            Instant at = target.at;
+            at.zone = birth.at.zone;
+            expected = JDOf(at);
+            return d.btnOK_Click();
+        };
+    };
+    struct Kind {
+        const char* name;
+        std::function<bool(double& expected)> build;
+        // How far the chart may stand from expected: the composite's mean moment is cut to the
+        // minute, which either side of a whole minute may fall to the minute before.
+        double tolerance = 1e-7;
+    };
+    const Kind kinds[] = {
+        { "natal",
+            [&](double& expected) {
+                const RandomMoment m(rng);
+                NewHoro& d = NewHoro::Instance();
+                TypeRecord(d, m.Record("Натал"));
+                expected = JDOf(m.at);
+                return d.btnOK_Click();
+            } },
+        { "transit",
+            [&](double& expected) {
+                const RandomMoment m(rng);
+                dialogs::Transit& d = dialogs::Transit::Instance();
+                TypeRecord(d, m.Record({}));
+                expected = JDOf(m.at);
+                return d.btnOK_Click();
+            } },
+        { "solar",
+            returnOf([]() -> SecondMomentDialog& { return dialogs::Solar::Instance(); }, false) },
+        { "lunar",
+            returnOf([]() -> SecondMomentDialog& { return dialogs::Lunar::Instance(); }, true) },
+        { "lunation",
+            returnOf([]() -> SecondMomentDialog& { return dialogs::Lunatio::Instance(); }, true) },
+        { "synastry",
+            [&](double& expected) {
+                const RandomMoment m(rng);
+                const QString path = WriteChart(m.Record("Партнёр"));
+                platform::ScopedDialogResponder files([path](const DialogRequest&) {
+                    return DialogAnswer { true, path, 0 };
+                });
+                shell::RunCommand(QStringLiteral("Synastry"));
+                dialogs::Synastry::Instance().btnFile_Click();
+                expected = JDOf(m.at);
+                return dialogs::Transit::Instance().btnOK_Click();
+            } },
+        { "composite",
+            [&](double& expected) {
+                const RandomMoment a(rng);
+                const RandomMoment b(rng);
+                Natal(a.Record("А"));
+                Compose(WriteChart(b.Record("Б")));
+                // The mean moment, cut to the minute.
+                expected = (JDOf(a.at) + JDOf(b.at)) / 2 - 0.5 / 1440;
+                return NewHoro::Instance().btnOK_Click();
+            },
+            0.5 / 1440 + 1e-7 },
+        { "Gemma import",
+            [&](double& expected) {
+                // Gemma writes a time past midnight as 24 hours and more of the day before.
+                const RandomMoment m(rng);
+                const int hour = m.at.hour < 6 && pick(0, 1) ? m.at.hour + 24 : m.at.hour;
+                const QDate date = QDate(m.at.year, m.at.month, m.at.day).addDays(hour / 24);
+                const double zone = m.at.zone;
+                Import(WriteGemma({ "Гемма", QString::asprintf("Год %04d", m.at.year),
+                    QString::asprintf("Месяц %02d", m.at.month),
+                    QString::asprintf("День %02d", m.at.day),
+                    QString::asprintf("Время %2d.%02d ч", hour, m.at.minute),
+                    "Пояс " + platform::NumberText(std::fabs(zone)).trimmed() + " E"
+                        + (zone < 0        ? "-"
+                                : zone > 0 ? "+"
+                                           : "0"),
+                    "Город Москва;", "Широта 55.45 N", "Долгота 37.30 E" }));
+                expected
+                    = JDOf({ date.year(), date.month(), date.day(), hour % 24, m.at.minute, zone });
+                return NewHoro::Instance().btnOK_Click();
+            } },
+        { "progression", movedOf([]() -> dialogs::Progress& {
+             return platform::Forms::DefaultInstance<dialogs::Progress>();
+         }) },
+        { "profection", movedOf([]() -> dialogs::Prefect& {
+             return platform::Forms::DefaultInstance<dialogs::Prefect>();
+         }) },
+        { "direction", movedOf([]() -> dialogs::SutDir& {
+             return platform::Forms::DefaultInstance<dialogs::SutDir>();
+         }) },
+        { "horary",
+            [&](double& expected) {
+                const RandomMoment m(rng);
+                dialogs::Chorar& d = dialogs::Chorar::Instance();
+                shell::ChartFieldControls c = DateTimeOf(d);
+                TypeRecord(c, m.Record({}));
+                expected = JDOf({ m.at.year, m.at.month, m.at.day, 12, 0 });
+                return d.btnOK_Click();
+            } },
+    };
+    for (const Kind& kind : kinds) {
+        int refused = 0;
+        for (int n = 0; n < count; ++n) {
+            platform::ClearMsgBoxLog();
+            const int built = opened_;
+            double expected = 0;
+            const bool ok = kind.build(expected);
+            const std::string what = std::string(kind.name) + " #" + std::to_string(n);
+            EXPECT_TRUE(ok) << what;
+            for (const auto& box : platform::MsgBoxLog())
+                ADD_FAILURE() << what << ": " << box.prompt.toStdString();
+            refused += !ok;
+            EXPECT_EQ(opened_, built + 1) << what;
+            EXPECT_NEAR(core::Chart().JD, expected, kind.tolerance) << what;
+            CloseDialogs();
+        }
+        EXPECT_EQ(refused, 0) << kind.name << ": " << count << " cases";
+    }
+}
+
+} // namespace
