@@ -596,6 +596,16 @@ double PictureBox::TextHeight(const QString&) const
     return std::fabs(metrics.height() * UnitsPerPixelY());
 }
 
+QRect PictureBox::TextInk(const QString& text) const
+{
+    const QFontMetrics metrics(CurrentFont());
+    const QString shown = DisplayText(fontName_, text);
+    QPoint topLeft;
+    if (shown.isEmpty() || !PixelOf(currentX_, currentY_, &topLeft))
+        return {};
+    return metrics.tightBoundingRect(shown).translated(topLeft.x(), topLeft.y() + metrics.ascent());
+}
+
 // ---- widget --------------------------------------------------------------------------------
 
 void PictureBox::paintEvent(QPaintEvent* event)

@@ -182,6 +182,10 @@ public:
     // Extent of a text in the current font, in current units (both always positive).
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QString()) const;
+    // Where the letters of a text printed now at the current point would put their ink, in
+    // pixels of the surface (the inkPixels Print records); empty for a text without letters or a
+    // point too far off to draw.
+    QRect TextInk(const QString& text) const;
 
     // Recording.
     void StartRecording() { recording_ = true; }

@@ -13,6 +13,7 @@
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -199,8 +200,9 @@ protected:
     int DrawRings(); // the three dotted rings; returns the number of points
     void DrawSignRing(double asc, double pie);
     // Moves the current point so that a cusp label printed there stays inside the picture and
-    // clear of the tool strip.
-    void KeepLabelClear(const QString& text);
+    // clear of the tool strip, and so that its letters stand apart from those of the given texts
+    // (pixels of the surface); returns where its letters will stand.
+    QRect KeepLabelClear(const QString& text, std::span<const QRect> apart);
     void DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
         const CuspLongitudes& lon, CuspPoints& points);
     // Places the seventeen glyphs of one ring with the ladder and sets the red points.
@@ -221,6 +223,10 @@ private:
 
     WheelDescription description_;
     platform::PictureBox* surface_ = nullptr; // the picture window's surface
+    // Letters of this drawing's information block header and of the cusp labels of the rings
+    // drawn so far, in pixels of the surface: the labels of a ring keep apart from both.
+    std::vector<QRect> headerInk_;
+    std::vector<QRect> ringLabelInk_;
     std::vector<std::pair<ToolButton, QToolButton*>> toolButtons_;
     QAction* localToolbarItem_ = nullptr;
     int glyphSize_ = 9;

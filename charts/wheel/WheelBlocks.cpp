@@ -8,16 +8,20 @@
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "platform/TextSpacing.h"
 #include "shell/Main.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace charts {
 
 void WheelBase::BeginWheelDrawing()
 {
     StartDrawing().Cls();
+    headerInk_.clear();
+    ringLabelInk_.clear();
     surface_->SetScaleMode(platform::Scaling::Twips);
     SluzZap();
     SetWheelScale();
@@ -75,7 +79,7 @@ void WheelBase::DrawSignRing(double asc, double pie)
     }
 }
 
-void WheelBase::KeepLabelClear(const QString& text)
+QRect WheelBase::KeepLabelClear(const QString& text, std::span<const QRect> apart)
 {
     // In pixels of the surface: where the label would stand, moved inside the picture's edges and
     // above the tool strip's place, so that neither cuts it (the strip may be shown later).
@@ -92,11 +96,26 @@ void WheelBase::KeepLabelClear(const QString& text)
     label.moveTop(std::clamp(label.top(), 0.0, std::max(0.0, surface.height() - height - 1)));
     surface_->SetCurrentX(surface_->FromPixelX(label.left()));
     surface_->SetCurrentY(surface_->FromPixelY(label.top()));
+    // Letters that would run into the header's or another ring's move up or down, as little as
+    // it takes, at least a blank from them; the label keeps its place across.
+    const int blank = static_cast<int>(
+        std::lround(surface_->TextWidth(QStringLiteral(" ")) / std::fabs(unitsX)));
+    const int dy = platform::ShiftApart(
+        surface_->TextInk(text), apart, QSize(blank, 1), QRect(QPoint(0, 0), surface));
+    if (dy != 0) {
+        // The middle of the pixel row, so that the row is the one the text is printed from.
+        const double row = std::floor(surface_->ToPixelY(surface_->CurrentY())) + dy + 0.5;
+        surface_->SetCurrentY(surface_->FromPixelY(row));
+    }
+    return surface_->TextInk(text);
 }
 
 void WheelBase::DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
     const CuspLongitudes& lon, CuspPoints& points)
 {
+    std::vector<QRect> apart = headerInk_;
+    apart.insert(apart.end(), ringLabelInk_.begin(), ringLabelInk_.end());
+    std::vector<QRect> placed;
     for (const CuspStyle& style : styles) {
         const double c = lon[style.cusp - 1];
         const double a = ScreenAngle(asc, c, pie);
@@ -112,13 +131,14 @@ void WheelBase::DrawCusps(double asc, double pie, std::span<const CuspStyle> sty
             QString text = QString::fromUtf8(style.word);
             if (style.label == CuspLabel::WordAndDegrees)
                 text += QLatin1Char(' ') + platform::FormatFixed2(c);
-            KeepLabelClear(text);
+            placed.push_back(KeepLabelClear(text, apart));
             surface_->Print(text, platform::PrintEnd::Stay);
         }
         const WheelPoint p = PolarPoint(kPointRadius, a);
         surface_->PSet(p.X, p.Y, style.dotColor);
         points[style.cusp - 1] = p;
     }
+    ringLabelInk_.insert(ringLabelInk_.end(), placed.begin(), placed.end());
 }
 
 void WheelBase::PlaceBodies(const GlyphLadder& ladder, double asc, double pie,
@@ -178,17 +198,18 @@ void WheelBase::PrintBlockHead()
     shell::Main& main = shell::MainWindow();
     pic.SetFontName(QStringLiteral("Arial Cyr"));
     pic.SetFontSize(8);
-    MoveTo(pic, kBlockLeft, 50);
-    pic.Print(main.Panel(1));
-    MoveTo(pic, kBlockLeft, 250);
-    pic.Print(main.Panel(2));
-    MoveTo(pic, kBlockLeft, 450);
-    pic.Print(QStringLiteral("Дома: ") + QString::fromStdString(s.HouseSysName),
+    const auto line = [&](double y, const QString& text, platform::PrintEnd end) {
+        MoveTo(pic, kBlockLeft, y);
+        headerInk_.push_back(pic.TextInk(text));
+        pic.Print(text, end);
+    };
+    line(50, main.Panel(1), platform::PrintEnd::LineFeed);
+    line(250, main.Panel(2), platform::PrintEnd::LineFeed);
+    line(450, QStringLiteral("Дома: ") + QString::fromStdString(s.HouseSysName),
         platform::PrintEnd::Stay);
-    MoveTo(pic, kBlockLeft, 650);
-    pic.Print(QStringLiteral("Айанамса: ") + QString::fromStdString(s.AyanamsaName)
-            + QLatin1Char(' ') + platform::NumberText(s.AyanamsaDeg).left(kAyanamsaDigits)
-            + QStringLiteral("°"),
+    line(650,
+        QStringLiteral("Айанамса: ") + QString::fromStdString(s.AyanamsaName) + QLatin1Char(' ')
+            + platform::NumberText(s.AyanamsaDeg).left(kAyanamsaDigits) + QStringLiteral("°"),
         platform::PrintEnd::Stay);
 }
 

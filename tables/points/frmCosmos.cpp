@@ -7,6 +7,7 @@
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "platform/TextSpacing.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Main.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
 #include <vector>
 
 namespace tables {
@@ -67,14 +70,28 @@ constexpr int kParallels[] = { -60, -30, 0, 30, 60 };
 constexpr int kMeridians[] = { 0, 90, 180, 270, 360 };
 
 // Prints a text at its place, moved inside the map where the place would let the map's edge cut
-// it (a glyph at 359°, the label of the last meridian).
-void PrintAt(platform::PictureBox& pic, double x, double y, const QString& text)
+// it (a glyph at 359°, the label of the last meridian), and up or down, as little as it takes,
+// where its letters would run into those of the given texts (a glyph near 0 Aries on the
+// equator's number); returns where its letters stand, in pixels.
+QRect PrintAt(platform::PictureBox& pic, double x, double y, const QString& text,
+    std::span<const QRect> apart = {})
 {
     const double right = pic.ScaleLeft() + pic.ScaleWidth();
     const double bottom = pic.ScaleTop() + pic.ScaleHeight(); // y runs up
     pic.SetCurrentX(std::clamp(x, pic.ScaleLeft(), std::max(pic.ScaleLeft(), right - pic.TextWidth(text))));
     pic.SetCurrentY(std::clamp(y, std::min(pic.ScaleTop(), bottom + pic.TextHeight(text)), pic.ScaleTop()));
+    const QSize surface = pic.ImageSize();
+    const int blank = static_cast<int>(std::lround(
+        pic.TextWidth(QStringLiteral(" ")) * surface.width() / std::fabs(pic.ScaleWidth())));
+    const int dy = platform::ShiftApart(
+        pic.TextInk(text), apart, QSize(blank, 1), QRect(QPoint(0, 0), surface));
+    if (dy != 0) {
+        // The middle of the pixel row, so that the row is the one the text is printed from.
+        pic.SetCurrentY(pic.FromPixelY(std::floor(pic.ToPixelY(pic.CurrentY())) + dy + 0.5));
+    }
+    const QRect ink = pic.TextInk(text);
     pic.Print(text);
+    return ink;
 }
 
 // A number as the map prints it: its number text and a blank.
@@ -165,16 +182,18 @@ void frmCosmos::DrawMap(CoordSystem system)
     pic.SetFontName(QString::fromLatin1(kTextFont));
     pic.SetFontSize(kTextSize);
     pic.SetForeColor(platform::kWhite);
-    PrintAt(pic, 5, 85, caption);
+    // The letters of the caption and of the grid's numbers, which the glyphs keep off.
+    std::vector<QRect> texts;
+    texts.push_back(PrintAt(pic, 5, 85, caption));
     for (int y : kParallels) {
-        PrintAt(pic, 0, y - 2, MapNumber(y));
+        texts.push_back(PrintAt(pic, 0, y - 2, MapNumber(y)));
         for (int x = 0; x <= 360; ++x)
             pic.PSet(x, y, platform::kWhite);
     }
     for (int x : kMeridians) {
         for (int y = -90; y <= 90; y += 5)
             pic.PSet(x, y, platform::kWhite);
-        PrintAt(pic, x + 2, 89, MapNumber(x));
+        texts.push_back(PrintAt(pic, x + 2, 89, MapNumber(x)));
     }
     pic.Line(0, 0, 360, 0, platform::kWhite);
     // The ecliptic as the system's tilt makes it; the node does not shift it.
@@ -187,7 +206,7 @@ void frmCosmos::DrawMap(CoordSystem system)
     for (const MapBody& body : kBodies) {
         const QPointF at = GlyphPoint(system, body.body);
         pic.SetForeColor(body.color);
-        PrintAt(pic, at.x(), at.y(), BodyGlyph(body.body));
+        PrintAt(pic, at.x(), at.y(), BodyGlyph(body.body), texts);
     }
 }
 

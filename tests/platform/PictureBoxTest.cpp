@@ -191,10 +191,15 @@ TEST(PictureBoxTest, PrintAnchorsTheTextTopLeftAtTheCurrentPoint)
         const double width = box->TextWidth("HH");
         const double height = box->TextHeight();
         const double heightPixels = height / std::fabs(box->ScaleHeight()) * 400;
+        const QRect predicted = box->TextInk("HH");
 
         box->Print("HH", platform::PrintEnd::Stay);
         const QRect ink = Bounds(Ink(*box));
         ASSERT_FALSE(ink.isNull());
+        // Where the letters were said to fall before they were printed, within the pixel the
+        // smoothing of their edges adds.
+        EXPECT_TRUE(predicted.adjusted(-1, -1, 1, 1).contains(ink));
+        EXPECT_TRUE(ink.adjusted(-1, -1, 1, 1).contains(predicted));
         EXPECT_GE(ink.left(), 400);
         EXPECT_LE(ink.left(), 406);
         EXPECT_GE(ink.top(), 100); // nothing above the anchor

@@ -1,5 +1,8 @@
 #include "PointFixture.h"
 
+#include "core/Pipeline.h"
+
+#include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "tables/points/Coordinates.h"
 #include "tables/points/PointBodies.h"
@@ -48,8 +51,12 @@ TEST_F(SkyMapTest, EquatorialMapPlacesGlyphsAndGrid)
     EXPECT_EQ(map->windowTitle(), caption);
     EXPECT_EQ(PrintedAt(pic, caption), std::vector<QPointF> { QPointF(5, 85) });
     // The Sun at 0 would stand with its top left corner at (-2, 3), partly beyond the left edge;
-    // it is moved inside, against the edge.
-    EXPECT_EQ(PrintedAt(pic, QStringLiteral("A")), std::vector<QPointF> { QPointF(0, 3) });
+    // it is moved inside, against the edge, and a few pixels up, off the equator's number " 0 ".
+    const std::vector<QPointF> sun = PrintedAt(pic, QStringLiteral("A"));
+    ASSERT_EQ(sun.size(), 1u);
+    EXPECT_EQ(sun[0].x(), 0);
+    EXPECT_GT(sun[0].y(), 3);
+    EXPECT_LT(sun[0].y(), 3 + 4 * 180.0 / pic.ImageSize().height()); // under four pixels
     const std::vector<QPointF> moon = PrintedAt(pic, QStringLiteral("B"));
     ASSERT_EQ(moon.size(), 1u);
     EXPECT_NEAR(moon[0].x(), 198.465 - 2, 1e-3);
@@ -105,6 +112,43 @@ TEST_F(SkyMapTest, TheSkyStandsNorthUpWithTheEclipticRisingFromTheEquinox)
             return count;
         };
         EXPECT_GT(lit(0), 2 * lit(picture.height() - band)) << tilt;
+    }
+}
+
+// Neptune stands within a few degrees of 0 Aries from 2025 to 2027, so its glyph met the "0" of
+// the equator's number at the left edge on every equatorial map of those years. A glyph keeps its
+// letters off the map's texts (caption and numbers of the grid) on all three maps; the Sun at 0
+// stands there too.
+TEST_F(SkyMapTest, GlyphsKeepOffTheTextsOfTheMap)
+{
+    const core::MomentFields moments[] = {
+        { "2025", "3", "20", "12", "0", "55", "45", "37", "37", "3" },
+        { "2026", "12", "15", "8", "47", "55", "45", "37", "37", "3" },
+        { "2027", "7", "1", "0", "0", "55", "45", "37", "37", "3" },
+    };
+    for (const core::MomentFields& moment : moments) {
+        core::ComputeNatal(moment);
+        platform::PictureBox::RecordNewSurfaces(true);
+        frmCosmos* map = Open<frmCosmos>();
+        platform::PictureBox::RecordNewSurfaces(false);
+        platform::PictureBox& pic = *map->Surface();
+        for (QAction* item : { map->mnuChartEquator, map->mnuChartMoon, map->mnuChartGalaxis }) {
+            pic.ClearRecording();
+            item->trigger();
+            std::vector<platform::DrawOp> texts, glyphs;
+            for (const platform::DrawOp& op : pic.Recording()) {
+                if (op.kind == platform::DrawOp::Kind::Print && !op.inkPixels.isEmpty())
+                    (op.fontName == platform::kGlyphFont ? glyphs : texts).push_back(op);
+            }
+            ASSERT_EQ(glyphs.size(), 13u);
+            for (const platform::DrawOp& glyph : glyphs)
+                for (const platform::DrawOp& text : texts)
+                    EXPECT_FALSE(glyph.inkPixels.adjusted(-2, -1, 2, 1).intersects(text.inkPixels))
+                        << moment.year << "-" << moment.month << " " << item->text().toStdString()
+                        << ": glyph " << glyph.text.toStdString() << " at " << glyph.x1 << ","
+                        << glyph.y1 << " on \"" << text.text.toStdString() << "\"";
+        }
+        map->CloseWindow();
     }
 }
 
