@@ -352,8 +352,10 @@ void FrmBlank::ReactivateAsking()
 {
     const auto activate = [asking = asking_] {
         QMdiArea* area = platform::Forms::MdiArea();
-        if (area && asking && asking->mdiArea() == area && !asking->isHidden())
-            area->setActiveSubWindow(asking);
+        // The guarded pointer is read once: the window it names may go between two reads.
+        QMdiSubWindow* window = asking.data();
+        if (area && window && window->mdiArea() == area && !window->isHidden())
+            area->setActiveSubWindow(window);
     };
     activate();
     // An unloaded window leaves the area only once it is deleted, and the area then activates

@@ -86,7 +86,6 @@ int CmToTwips(double cm)
 // page abut on the screen, whatever the rounding of their neighbours.
 TwipsRect ToTwips(const CmRect& cm)
 {
-    constexpr double kPixelsPerCm = platform::kTwipsPerCentimetre / platform::kTwipsPerPixel;
     auto pixel = [](double at) { return static_cast<int>(std::lround(at * kPixelsPerCm)); };
     const int left = pixel(cm.left);
     const int top = pixel(cm.top);

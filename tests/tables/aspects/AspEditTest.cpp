@@ -30,8 +30,9 @@ protected:
     {
         VelmarTest::SetUp();
         // The core reads its orbs from the editor, as the program does.
-        core::InstallStoresPort({ .orbText
-            = [](int slot) { return AspEdit::Instance().OrbText(slot).toStdString(); } });
+        core::StoresPort stores;
+        stores.orbText = [](int slot) { return AspEdit::Instance().OrbText(slot).toStdString(); };
+        core::InstallStoresPort(std::move(stores));
     }
     QString Path(const char* name) const { return AppFile(QString::fromUtf8(name)); }
 };

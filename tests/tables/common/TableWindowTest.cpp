@@ -183,8 +183,9 @@ TEST_F(TableWindowTest, AFillStartsCleanAndReportsItsFailure)
     std::optional<bool> dirty;
     vector_state::MakeDirty();
     EXPECT_TRUE(table.Fill([&] { dirty = vector_state::Dirty(); }));
-    if (dirty.has_value())
+    if (dirty.has_value()) {
         EXPECT_FALSE(*dirty);
+    }
 
     platform::ScopedMsgBoxResponder answer(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
