@@ -4,6 +4,7 @@
 #include "core/Ephemeris.h"
 #include "platform/Fields.h"
 #include "platform/Forms.h"
+#include "platform/Icons.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
@@ -127,14 +128,13 @@ void Main::BuildToolbar()
     tlbMain = addToolBar(QStringLiteral("tlbMain"));
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
     tlbMain->setMovable(false);
-    QStyle* st = style();
     auto add = [&](QStyle::StandardPixmap icon, const char* text, std::function<void()> action) {
-        QAction* a = tlbMain->addAction(st->standardIcon(icon), QString::fromUtf8(text));
+        QAction* a = tlbMain->addAction(platform::StandardIcon(icon), QString::fromUtf8(text));
         connect(a, &QAction::triggered, this, Guarded(this, std::move(action)));
         return a;
     };
     auto command = [&](QStyle::StandardPixmap icon, const char* text, const char* id) {
-        QAction* a = tlbMain->addAction(st->standardIcon(icon), QString::fromUtf8(text));
+        QAction* a = tlbMain->addAction(platform::StandardIcon(icon), QString::fromUtf8(text));
         BindAction(this, a, id);
         return a;
     };

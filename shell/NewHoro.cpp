@@ -39,8 +39,6 @@ namespace shell {
 namespace {
 
 constexpr int kHelpTopic = 60;
-const char* const kWriteChartFile = "WriteChartFile";
-const char* const kOpenFile = "OpenFile";
 constexpr int kWidthTwips = 4425;
 constexpr int kHeightTwips = 6120;
 
@@ -95,8 +93,8 @@ NewHoro::NewHoro()
     for (QLineEdit* field : findChildren<QLineEdit*>())
         platform::MakeOneLineField(field);
 
-    BindCommand(btnSave, QString::fromLatin1(kWriteChartFile));
-    BindCommand(btnOpen, QString::fromLatin1(kOpenFile));
+    BindCommand(btnSave, QString::fromLatin1(cmd::kWriteChartFile));
+    BindCommand(btnOpen, QString::fromLatin1(cmd::kOpenFile));
     BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
 
     connect(btnOK, &QPushButton::clicked, this, Guarded(this, [this] { btnOK_Click(); }));
@@ -232,12 +230,12 @@ void NewHoro::btnHouses_Click()
 
 void NewHoro::btnSave_Click()
 {
-    RunCommand(QString::fromLatin1(kWriteChartFile));
+    RunCommand(QString::fromLatin1(cmd::kWriteChartFile));
 }
 
 void NewHoro::btnOpen_Click()
 {
-    RunCommand(QString::fromLatin1(kOpenFile));
+    RunCommand(QString::fromLatin1(cmd::kOpenFile));
 }
 
 void NewHoro::btnTownEdit_Click()

@@ -1,6 +1,7 @@
 #include "tables/common/TableWindow.h"
 
 #include "core/VectorState.h"
+#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
@@ -106,20 +107,14 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto white = [](QWidget* widget) {
-        widget->setAutoFillBackground(true);
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, platform::ToQColor(platform::kWhite));
-        widget->setPalette(palette);
-    };
     // White also round the client area, where a window is wider than its design (its caption or
     // its rows need more room) or the user made it larger.
-    white(this);
+    platform::PaintClientWhite(this);
     QWidget* holder = this;
     if (design.movablePage) {
         form_ = new QWidget(this);
         form_->setObjectName(QStringLiteral("form"));
-        white(form_);
+        platform::PaintClientWhite(form_);
         holder = form_;
     }
     if (design.picture) {
@@ -129,7 +124,7 @@ TableWindow::TableWindow(const TableDesign& design, Presence presence)
     } else {
         client_ = new QWidget(holder);
         client_->setObjectName(QStringLiteral("client"));
-        white(client_);
+        platform::PaintClientWhite(client_);
     }
     client_->setFixedSize(ClientSize());
     // Controls without a font of their own show in the design's form font.

@@ -104,18 +104,19 @@ const ShareColumn kShareColumns[] = {
 constexpr int kSummaryLabelHeight = 240;
 constexpr int kGroupCaptionLeft = 120, kGroupCaptionWidth = 1000, kVerdictWidth = 975;
 constexpr int kFirstGroupTop = 240, kGroupStep = 480;
+// The five groups in the order of the verdict labels (kStatusVerdictLabels); their shares are
+// indices of the share labels (kStatusShareLabels), so each label is spelt once.
 struct SummaryGroup {
     const char* caption;
-    const char* verdict;
     int verdictLeft;
-    const char* shares[3]; // Ян, Инь, Дэн; null where the group has no share
+    int shares[3]; // Ян, Инь, Дэн; -1 where the group has no share
 };
-const SummaryGroup kSummaryGroups[] = {
-    { "Зоны", "lblPreobZon", 1215, { "lblYanZo", "lblInZo", "lblDenZo" } },
-    { "Стихии", "lblPreobStih", 1200, { "lblYanStih", "lblInStih", nullptr } },
-    { "Кресты", "lblPrKrest", 1215, { "lblYanKr", "lblInKr", "lblDenKr" } },
-    { "Квадранты", "lblPreobQuadr", 1200, { "lblYanQuadr", "lblInQuadr", nullptr } },
-    { "Полусферы", "lblPreobSphere", 1200, { "lblYanSphere", "lblInSphere", nullptr } },
+constexpr SummaryGroup kSummaryGroups[kStatusVerdicts] = {
+    { "Зоны", 1215, { 0, 1, 2 } },
+    { "Стихии", 1200, { 3, 4, -1 } },
+    { "Кресты", 1215, { 5, 6, 7 } },
+    { "Квадранты", 1200, { 8, 9, -1 } },
+    { "Полусферы", 1200, { 10, 11, -1 } },
 };
 
 constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
@@ -193,12 +194,14 @@ void Status::BuildControls()
     for (const ShareColumn& c : kShareColumns)
         summary(nullptr, c.caption, c.left, 0, c.width);
     int top = kFirstGroupTop;
-    for (const SummaryGroup& g : kSummaryGroups) {
+    for (std::size_t group = 0; group < std::size(kSummaryGroups); ++group) {
+        const SummaryGroup& g = kSummaryGroups[group];
         summary(nullptr, g.caption, kGroupCaptionLeft, top, kGroupCaptionWidth);
-        summary(g.verdict, "", g.verdictLeft, top, kVerdictWidth);
+        summary(kStatusVerdictLabels[group], "", g.verdictLeft, top, kVerdictWidth);
         for (std::size_t column = 0; column < std::size(kShareColumns); ++column)
-            if (g.shares[column])
-                summary(g.shares[column], "", kShareColumns[column].left, top + kSummaryLabelHeight,
+            if (g.shares[column] >= 0)
+                summary(kStatusShareLabels[static_cast<std::size_t>(g.shares[column])], "",
+                    kShareColumns[column].left, top + kSummaryLabelHeight,
                     kShareColumns[column].width);
         top += kGroupStep;
     }
