@@ -42,8 +42,8 @@ StarEdit::StarEdit()
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
         { cmd::kStarEdit, kCaption,
-            { QStringLiteral("Звезда"), QStringLiteral("Долгота"), QStringLiteral("Орбис") }, 1, "lblN", "0", "lblCurrN",
-            "" })
+            { QStringLiteral("Звезда"), QStringLiteral("Долгота"), QStringLiteral("Орбис") }, 1,
+            "lblN", "0", "lblCurrN", "" })
 {
     lblN = lblCount;
     lblCurrN = lblCurrent;

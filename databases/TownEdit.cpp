@@ -173,7 +173,8 @@ TownEdit::TownEdit(bool madeByNew)
     BuildCommands();
     EnableRowCommands(false, false);
     connect(btnIn, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnIn_Click(); }));
-    connect(txtFind, &QLineEdit::returnPressed, this, shell::Guarded(this, [this] { btnFind_Click(); }));
+    connect(txtFind, &QLineEdit::returnPressed, this,
+        shell::Guarded(this, [this] { btnFind_Click(); }));
 
     if (QMdiSubWindow* frame
         = platform::SetUpChildWindow(this, menus, platform::ChildBorder::Sizable))

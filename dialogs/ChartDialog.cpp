@@ -28,7 +28,8 @@ void ChartDialog::AddButtons(
     connect(btnOK, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOK_Click(); }));
     connect(btnCancel, &QPushButton::clicked, this,
         shell::Guarded(this, [this] { btnCancel_Click(); }));
-    connect(btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 void ChartDialog::btnCancel_Click()

@@ -6,7 +6,6 @@
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
-#include "dialogs/Composit.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
@@ -56,10 +55,13 @@ ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& capt
     layout->addLayout(buttons);
     SetCancelButton(btnCancel);
 
-    connect(btnFile, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnFile_Click(); }));
+    connect(
+        btnFile, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnFile_Click(); }));
     connect(btnAst, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnAst_Click(); }));
-    connect(btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
-    connect(btnCancel, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+    connect(btnCancel, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
 }
 
 bool ChartSourceDialog::ReadSecondChart(Reader reader)

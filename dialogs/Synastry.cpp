@@ -41,7 +41,8 @@ void HandOver(const shell::ChartFields& f, shell::Carries carries)
 Synastry::Synastry()
     : ChartSourceDialog("Synastry", QString::fromUtf8(kCaption), true)
 {
-    connect(btnHandle, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHandle_Click(); }));
+    connect(btnHandle, &QPushButton::clicked, this,
+        shell::Guarded(this, [this] { btnHandle_Click(); }));
 }
 
 void Synastry::btnHandle_Click()

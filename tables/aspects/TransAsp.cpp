@@ -172,8 +172,9 @@ void TransAsp::ShowGlyphs(AspectMode mode)
         return;
     for (int i = 0; i < kSquareCells; ++i) {
         // The number behind the cell, or what the user typed over it.
-        const double value = Typed(kAsp, i) ? FieldNumber(CellText(kAsp, i))
-                                            : static_cast<double>(separations_[static_cast<std::size_t>(i)]);
+        const double value = Typed(kAsp, i)
+            ? FieldNumber(CellText(kAsp, i))
+            : static_cast<double>(separations_[static_cast<std::size_t>(i)]);
         Write(kAsp, i, AspectGlyph(mode, value));
         SetFace(kAsp, i, platform::kGlyphFont);
         SetEditable(kAsp, i, false);

@@ -78,8 +78,10 @@ QRect PrintAt(platform::PictureBox& pic, double x, double y, const QString& text
 {
     const double right = pic.ScaleLeft() + pic.ScaleWidth();
     const double bottom = pic.ScaleTop() + pic.ScaleHeight(); // y runs up
-    pic.SetCurrentX(std::clamp(x, pic.ScaleLeft(), std::max(pic.ScaleLeft(), right - pic.TextWidth(text))));
-    pic.SetCurrentY(std::clamp(y, std::min(pic.ScaleTop(), bottom + pic.TextHeight(text)), pic.ScaleTop()));
+    pic.SetCurrentX(
+        std::clamp(x, pic.ScaleLeft(), std::max(pic.ScaleLeft(), right - pic.TextWidth(text))));
+    pic.SetCurrentY(
+        std::clamp(y, std::min(pic.ScaleTop(), bottom + pic.TextHeight(text)), pic.ScaleTop()));
     const QSize surface = pic.ImageSize();
     const int blank = static_cast<int>(std::lround(
         pic.TextWidth(QStringLiteral(" ")) * surface.width() / std::fabs(pic.ScaleWidth())));

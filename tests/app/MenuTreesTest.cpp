@@ -9,6 +9,7 @@
 #include "SampleChart.h"
 #include "app/Composition.h"
 #include "core/ChartState.h"
+#include "databases/TownEdit.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/HelpViewer.h"
@@ -22,7 +23,6 @@
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
-#include "databases/TownEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -112,7 +112,8 @@ TEST(TextFileTest, WriteAndReadLines)
     const TextWriteResult written = WriteTextFile(path, lines);
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     EXPECT_FALSE(written.lossy);
-    EXPECT_EQ(BytesOrMissing(path), QByteArray("\xD1\xE5\xEC\xB8\xED\xEE\xE2\r\n 5\r\n\r\n-12.5\r\n"));
+    EXPECT_EQ(
+        BytesOrMissing(path), QByteArray("\xD1\xE5\xEC\xB8\xED\xEE\xE2\r\n 5\r\n\r\n-12.5\r\n"));
 
     const TextReadResult read = ReadTextFile(path);
     ASSERT_TRUE(read.ok) << read.error.toStdString();

@@ -306,8 +306,9 @@ void TreeCuts(QTreeView* tree, QList<Cut>& cuts)
             continue;
         int has = tree->columnWidth(c) - margin;
         if (c == 0)
-            has -= tree->iconSize().isValid() ? tree->iconSize().width() + 4
-                                              : tree->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+            has -= tree->iconSize().isValid()
+                ? tree->iconSize().width() + 4
+                : tree->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
         for (int r = 0; r < model->rowCount(root); ++r) {
             const QModelIndex index = model->index(r, c, root);
             const QString text = index.data().toString();
@@ -410,8 +411,7 @@ void CheckVisible(QWidget* form, QList<Cut>& cuts)
             TreeCuts(tree, cuts);
             if (!tree->header()->isHidden())
                 HeaderCuts(tree->header(), cuts);
-        }
-        else if (auto* picture = qobject_cast<platform::PictureBox*>(w))
+        } else if (auto* picture = qobject_cast<platform::PictureBox*>(w))
             PictureCuts(picture, cuts);
     }
 }

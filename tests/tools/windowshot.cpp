@@ -228,7 +228,8 @@ int main(int argc, char** argv)
         return usage();
     const std::string windowName = args.front();
     args.erase(args.begin());
-    const auto chart = tools::ParseChartArguments(args, { "out", "arc", "direction", "fit", "hold" });
+    const auto chart
+        = tools::ParseChartArguments(args, { "out", "arc", "direction", "fit", "hold" });
     if (!chart || !chart->extra.count("out") || chart->extra.at("out").empty())
         return usage();
     bool fit = false;

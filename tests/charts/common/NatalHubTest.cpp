@@ -6,6 +6,8 @@
 #include "charts/common/NatalHub.h"
 #include "charts/common/PictureWindow.h"
 #include "core/ChartState.h"
+#include "databases/RecordGrid.h"
+#include "databases/TownEdit.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "shell/CommandIds.h"
@@ -14,9 +16,7 @@
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/OpenFile.h"
-#include "databases/RecordGrid.h"
 #include "shell/ShellStores.h"
-#include "databases/TownEdit.h"
 
 #include <QAction>
 #include <QApplication>
