@@ -18,9 +18,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -63,6 +65,7 @@ ZbsFr::ZbsFr()
     platform::CentreOnFirstShow(this);
     grid->setObjectName(QStringLiteral("picZbs"));
     grid->SetColumnWidths({ 110, 95, 60, 45, 95, 70, 70 });
+    WidenToColumns();
     toolbar->setObjectName(QStringLiteral("tlbZbs"));
 
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));
@@ -118,6 +121,16 @@ void ZbsFr::BuildCommands()
         { &mnuHelpTopic, "mnuHelpTopic" } });
     // The button shows "<<" where the others show a picture.
     mnuRecToChart->setIconText(QStringLiteral("<<"));
+}
+
+void ZbsFr::WidenToColumns()
+{
+    int limit = grid->WholeWidth();
+    if (const QScreen* free = screen())
+        limit = std::min(limit,
+            free->availableGeometry().width() - (platform::FrameRect(this).width() - width()));
+    if (width() < limit)
+        resize(limit, height());
 }
 
 int ZbsFr::Count() const
@@ -178,6 +191,7 @@ void ZbsFr::mnuBaseOpen_Click()
     rows->Reset(std::move(texts));
     SetCount();
     SetModified(false);
+    WidenToColumns();
 }
 
 bool ZbsFr::mnuBaseSave_Click()
