@@ -64,7 +64,9 @@ ZbsFr::ZbsFr()
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
     platform::CentreOnFirstShow(this);
     grid->setObjectName(QStringLiteral("picZbs"));
-    grid->SetColumnWidths({ 110, 95, 60, 45, 95, 70, 70 });
+    // The name and the place take what the fixed forms leave of the design width; a longer text
+    // read widens its column.
+    grid->SetColumnWidths({ 100, 95, 60, 45, 80, 70, 70 });
     WidenToColumns();
     toolbar->setObjectName(QStringLiteral("tlbZbs"));
 
