@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace databases {
@@ -210,15 +211,52 @@ RecordGrid::RecordGrid(RecordRows* rows, QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         emit FieldDoubleClicked(index.row() + rows_->FirstShown(), index.column());
     });
+    connect(rows, &QAbstractItemModel::modelReset, this,
+        [this] { FitTexts(0, rows_->rowCount() - 1); });
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex&, int first, int last) { FitTexts(first, last); });
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& from, const QModelIndex& to) { FitTexts(from.row(), to.row()); });
 }
 
 void RecordGrid::SetColumnWidths(std::initializer_list<int> widths)
 {
-    int field = 0;
-    for (const int width : widths) {
-        setColumnWidth(field, std::max(width, horizontalHeader()->sectionSizeHint(field)));
-        ++field;
+    widths_.assign(widths.begin(), widths.end());
+    widths_.resize(rows_->Fields(), 0);
+    for (int field = 0; field < rows_->Fields(); ++field) {
+        widths_[field] = std::max(widths_[field], horizontalHeader()->sectionSizeHint(field));
+        setColumnWidth(field, widths_[field]);
     }
+    FitTexts(0, rows_->rowCount() - 1);
+}
+
+void RecordGrid::FitTexts(int first, int last)
+{
+    if (widths_.empty())
+        return;
+    // The cell's text keeps the focus-frame margin and a pixel at each side, and the grid line
+    // takes one more: a text wider than that is elided ("07:30:…").
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
+        + (showGrid() ? 1 : 0);
+    const QFontMetrics metrics(font());
+    for (int field = 0; field < rows_->Fields(); ++field) {
+        int needs = widths_[field];
+        for (int row = std::max(first, 0); row <= last; ++row)
+            needs = std::max(needs,
+                metrics.horizontalAdvance(rows_->Text(row + rows_->FirstShown(), field)) + margin);
+        if (needs > widths_[field]) {
+            widths_[field] = needs;
+            setColumnWidth(field, needs);
+        }
+    }
+}
+
+int RecordGrid::WholeWidth() const
+{
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (const int column : widths_)
+        width += column;
+    return width;
 }
 
 QModelIndex RecordGrid::IndexOf(int row, int field) const

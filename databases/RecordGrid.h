@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include <initializer_list>
+#include <vector>
 
 namespace databases {
 
@@ -87,9 +88,13 @@ public:
     void ScrollToRowTop(int row);
     // The field being edited, or null.
     QLineEdit* Editor() const { return editor_; }
-    // Columns of these widths, each widened where its caption needs more; the grid scrolls
-    // sideways when they are wider than the window.
+    // Columns at least these widths, each widened where its caption or a text in it needs more
+    // (the texts read, added and typed); the grid scrolls sideways when they are wider than the
+    // window.
     void SetColumnWidths(std::initializer_list<int> widths);
+    // The width that shows every column whole, the last one at its own width, with the grid's
+    // frame and room for its vertical scroll bar.
+    int WholeWidth() const;
 
 signals:
     // The user clicked into a field.
@@ -103,9 +108,12 @@ protected:
 
 private:
     QModelIndex IndexOf(int row, int field) const;
+    // Widens the columns to the texts of the grid's rows first..last.
+    void FitTexts(int first, int last);
     friend class RecordFieldDelegate;
 
     RecordRows* rows_;
+    std::vector<int> widths_; // each column's width: design, caption or widest text
     QPointer<QLineEdit> editor_;
     QPersistentModelIndex editorIndex_;
 };

@@ -18,9 +18,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -62,7 +64,10 @@ ZbsFr::ZbsFr()
     resize(platform::TwipsToPixels(kClientWidthTwips), platform::TwipsToPixels(kClientHeightTwips));
     platform::CentreOnFirstShow(this);
     grid->setObjectName(QStringLiteral("picZbs"));
-    grid->SetColumnWidths({ 110, 95, 60, 45, 95, 70, 70 });
+    // The name and the place take what the fixed forms leave of the design width; a longer text
+    // read widens its column.
+    grid->SetColumnWidths({ 100, 95, 60, 45, 80, 70, 70 });
+    WidenToColumns();
     toolbar->setObjectName(QStringLiteral("tlbZbs"));
 
     dlgZBS.SetFilter(QString::fromUtf8(kFilter));
@@ -118,6 +123,16 @@ void ZbsFr::BuildCommands()
         { &mnuHelpTopic, "mnuHelpTopic" } });
     // The button shows "<<" where the others show a picture.
     mnuRecToChart->setIconText(QStringLiteral("<<"));
+}
+
+void ZbsFr::WidenToColumns()
+{
+    int limit = grid->WholeWidth();
+    if (const QScreen* free = screen())
+        limit = std::min(limit,
+            free->availableGeometry().width() - (platform::FrameRect(this).width() - width()));
+    if (width() < limit)
+        resize(limit, height());
 }
 
 int ZbsFr::Count() const
@@ -178,6 +193,7 @@ void ZbsFr::mnuBaseOpen_Click()
     rows->Reset(std::move(texts));
     SetCount();
     SetModified(false);
+    WidenToColumns();
 }
 
 bool ZbsFr::mnuBaseSave_Click()

@@ -63,6 +63,9 @@ private:
     friend class platform::Forms;
     ZbsFr();
     void BuildCommands();
+    // Widens the window until its grid shows every column whole (the last one ended at the
+    // window's edge), never beyond the screen's free width; the grid scrolls sideways there.
+    void WidenToColumns();
 };
 
 // Registers the command "ZbsFr".

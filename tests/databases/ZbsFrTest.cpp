@@ -1,10 +1,17 @@
 #include "common/ShellFixture.h"
 
+#include "databases/RecordGrid.h"
 #include "databases/ZbsFr.h"
 #include "platform/CommonDialog.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +115,51 @@ TEST_F(ZbsFrTest, ARecordThatCannotMakeAChartStaysOutOfTheNewChartDialog)
         EXPECT_FALSE(record.isVisible()) << row;
         EXPECT_EQ(record.Fields(), before) << row;
     }
+}
+
+// Every value and heading shows whole, the last column too: the columns are as wide as their
+// texts, and the window as wide as its columns while the screen has room.
+TEST_F(ZbsFrTest, TheColumnsShowEveryValueAndHeadingWhole)
+{
+    // "Пример;05.03.1975;07:30:00;+3:00;Москва;55°45'N;37°37'E;", a place of two words and the
+    // other hemispheres, in code page 1251.
+    ZbsFr& w = Opened(AppFile("columns.zbs"),
+        "\xCF\xF0\xE8\xEC\xE5\xF0;05.03.1975;07:30:00;+3:00;\xCC\xEE\xF1\xEA\xE2\xE0;55\xB0"
+        "45'N;37\xB0"
+        "37'E;\r\n"
+        "B;28.12.2008;23:59:59;-10:00;San Francisco;33\xB0"
+        "52'S;122\xB0"
+        "25'W;\r\n");
+    w.mnuRecAdd_Click(); // a templated row
+    w.show();
+    QApplication::processEvents();
+    databases::RecordGrid* grid = w.grid;
+    const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const int headingMargin = 2
+        * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics headings(grid->horizontalHeader()->font());
+    int lastNeeds = 0;
+    for (int c = 0; c < databases::kZetFieldCount; ++c) {
+        const int has = grid->columnWidth(c);
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        int needs = headings.horizontalAdvance(heading) + headingMargin;
+        EXPECT_GE(has, needs) << heading.toStdString();
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QString text = grid->model()->index(r, c).data().toString();
+            needs = std::max(needs, cells.horizontalAdvance(text) + cellMargin);
+            EXPECT_GE(has, cells.horizontalAdvance(text) + cellMargin)
+                << r << "," << c << ": " << text.toStdString();
+        }
+        lastNeeds = needs;
+    }
+    // The last column ends inside the grid, with room for the vertical scroll bar a longer base
+    // shows: nothing stands past the window's right edge.
+    const int last = databases::kZetFieldCount - 1;
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    EXPECT_LE(grid->columnViewportPosition(last) + lastNeeds,
+        grid->viewport()->width() - (grid->verticalScrollBar()->isVisible() ? 0 : scrollBar));
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ZbsFrTest, RowsAreWrittenOneALineThenTwoEmptyLines)
