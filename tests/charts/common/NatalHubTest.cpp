@@ -56,7 +56,7 @@ public:
         BuildHubMenus(rows);
         SetUpFrame(menuBar, platform::ChildBorder::Fixed);
     }
-    void Form_Activate() override { ActivateChart(); }
+    void Form_Activate() override { ActivateChart(LoadedChart()); }
 };
 
 shell::ChartFields Person(const char* name, const char* year)
