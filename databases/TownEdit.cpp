@@ -66,6 +66,19 @@ QWidget* WindowOfFields(shell::MomentFrames* fields)
     return fields->txtTown ? fields->txtTown->window() : nullptr;
 }
 
+// The name, date and time of a record as typed, back in the fields: the town hands over the
+// place alone.
+void PutBackMoment(shell::ChartFieldControls& f, const shell::ChartFields& typed)
+{
+    if (f.txtName)
+        f.txtName->setText(typed.name);
+    f.lstYear->setText(typed.year);
+    f.lstMonth->setEditText(typed.month);
+    f.lstDay->setEditText(typed.day);
+    f.lstHour->setEditText(typed.hour);
+    f.lstMin->setEditText(typed.minute);
+}
+
 // The dialog that opened the town window is moved off the window, which lies in the main
 // window's area below it: beside it on the right, else on the left, else below, as the screen
 // has room; where none has, it stays.
@@ -423,12 +436,15 @@ void TownEdit::btnIn_Click()
             return;
         }
         const QStringList town = rows->Row(row);
+        shell::MomentFrames& f = *receiver->fields();
+        const shell::ChartFields typed = f.Fields();
         // The windows are put away first: a chart window that takes the activation on the way
-        // writes its own record into the new-chart dialog, which the town must come after.
+        // writes its own record into the new-chart dialog. What the user typed there comes back,
+        // and the town goes over its place.
         platform::Forms::MinimizeAll();
         mnuDatabaseExit_Click();
+        PutBackMoment(f, typed);
         // In this order, each write running the receiver's own handler for its field.
-        shell::MomentFrames& f = *receiver->fields();
         f.txtTown->setText(town[kTownName]);
         f.lstLonDeg->setText(town[kTownLonDeg]);
         f.lstLonMin->setText(town[kTownLonMin]);

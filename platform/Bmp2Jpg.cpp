@@ -25,13 +25,35 @@ QString Native(const QString& path)
 
 } // namespace
 
-bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error, int quality)
+bool WriteImageFile(
+    const QImage& image, const QString& path, const char* format, QString* error, int quality)
 {
     if (image.isNull()) {
-        SetError(
-            error, QString::fromUtf8("Нет рисунка для записи в файл «%1».").arg(Native(jpgPath)));
+        SetError(error, QString::fromUtf8("Нет рисунка для записи в файл «%1».").arg(Native(path)));
         return false;
     }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        SetError(error, CreateFailedText(path, file.errorString()));
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    // The encoder only says it failed; the file knows why when the disk refused the bytes.
+    if (!writer.write(image)) {
+        SetError(error, WriteFailedText(path, CancelSave(file, writer.errorString())));
+        return false;
+    }
+    QString reason;
+    if (!CommitSaveFile(file, &reason)) {
+        SetError(error, WriteFailedText(path, reason));
+        return false;
+    }
+    return true;
+}
+
+bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error, int quality)
+{
     // JPEG has no transparency: a transparent part shows as the white of a window.
     QImage opaque = image;
     if (image.hasAlphaChannel()) {
@@ -40,24 +62,7 @@ bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error, int
         QPainter painter(&opaque);
         painter.drawImage(0, 0, image);
     }
-    QSaveFile file(jpgPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, CreateFailedText(jpgPath, file.errorString()));
-        return false;
-    }
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(quality);
-    // The encoder only says it failed; the file knows why when the disk refused the bytes.
-    if (!writer.write(opaque)) {
-        SetError(error, WriteFailedText(jpgPath, CancelSave(file, writer.errorString())));
-        return false;
-    }
-    QString reason;
-    if (!CommitSaveFile(file, &reason)) {
-        SetError(error, WriteFailedText(jpgPath, reason));
-        return false;
-    }
-    return true;
+    return WriteImageFile(opaque, jpgPath, "jpeg", error, quality);
 }
 
 bool Bmp2Jpg(const QString& bmpPath, const QString& jpgPath, QString* error, int quality)

@@ -19,4 +19,11 @@ bool Bmp2Jpg(const QString& bmpPath, const QString& jpgPath, QString* error = nu
 bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error = nullptr,
     int quality = kJpegQuality);
 
+// Writes an image as it is in the format named ("BMP", "JPEG") through a temporary file beside
+// the target, renamed over it at the end. False with a Russian message that names the file and
+// gives the system's reason in *error when there is no image or the file cannot be written; an
+// earlier file of that name is then left as it was. quality -1 is the format's default.
+bool WriteImageFile(const QImage& image, const QString& path, const char* format,
+    QString* error = nullptr, int quality = -1);
+
 } // namespace platform

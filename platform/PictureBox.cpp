@@ -1,13 +1,12 @@
 #include "platform/PictureBox.h"
 
+#include "platform/Bmp2Jpg.h"
 #include "platform/Glyphs.h"
-#include "platform/TextFile.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -177,19 +176,9 @@ const QImage& PictureBox::Image()
     return view_;
 }
 
-bool PictureBox::SavePicture(const QString& path)
+bool PictureBox::SavePicture(const QString& path, QString* error)
 {
-    const QImage& image = Image();
-    if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!image.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return CommitSaveFile(file);
+    return WriteImageFile(Image(), path, "BMP", error);
 }
 
 void PictureBox::SetPicture(const QImage& picture)

@@ -110,9 +110,10 @@ public:
     // widget has had (or the fixed size); empty before the first drawing on an unsized widget.
     QSize StoreSize() const;
     const QImage& Image(); // the picture, all drawing so far included (see above)
-    // Writes the image as a BMP file; false when it cannot be written, and then an earlier file
-    // of that name is left as it was.
-    bool SavePicture(const QString& path);
+    // Writes the image as a BMP file; false when it cannot be written, with the message naming
+    // the file and the system's reason in *error, and then an earlier file of that name is left
+    // as it was.
+    bool SavePicture(const QString& path, QString* error = nullptr);
     // The background picture: shown at the top left over the background colour at once, and again
     // by every Cls, until another picture (or a null one) is set.
     void SetPicture(const QImage& picture);

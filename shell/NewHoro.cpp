@@ -165,6 +165,11 @@ void ShowNewHoro()
     dialog.activateWindow();
 }
 
+QString NatalTitle(const QString& name)
+{
+    return name + QStringLiteral(" (Натал)");
+}
+
 QString PlaceAndMomentText(const ChartFields& f)
 {
     return f.town + QLatin1Char(' ') + f.latDeg + QLatin1Char(':') + f.latMin + QLatin1Char(' ')
@@ -200,7 +205,7 @@ bool NewHoro::btnOK_Click()
             ChartPictureCode();
             MainWindow().SetChartMode(Options::Instance().ChartCodeText());
             hide();
-            MainWindow().SetPanel(1, txtName->text() + QStringLiteral(" (Натал)"));
+            MainWindow().SetPanel(1, NatalTitle(txtName->text()));
             MainWindow().SetPanel(2, PlaceAndMoment());
             ShowNatalChart();
         },

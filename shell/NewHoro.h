@@ -21,6 +21,8 @@ namespace shell {
 
 // "town latD:latM lonD:lonM   day-month-year hour:minute", each field as its text stands.
 QString PlaceAndMomentText(const ChartFields& fields);
+// "name (Натал)": the status title of a natal chart.
+QString NatalTitle(const QString& name);
 
 // The new-chart dialog shown, raised over the other windows and active, loaded with the
 // defaults of the moment when it is not loaded (the command "NewHoro").

@@ -105,10 +105,13 @@ void NatalHub::LoadFields()
     window_->setWindowTitle(fields.name);
 }
 
-void NatalHub::ActivateChart()
+void NatalHub::ActivateChart(const ChartSnapshot& own)
 {
     shell::NewHoro& record = shell::NewHoro::Instance();
     record.SetFields(Fields());
+    // The chart made current again is this window's: a table opened now from its menus heads
+    // itself with the status bar, which another chart opened since has rewritten.
+    own.PutBackPanels();
     try {
         platform::WaitCursor wait;
         record.RecalcNatal();

@@ -12,6 +12,7 @@
 // A window derives from its picture base and from the hub, builds its table and calls
 // BuildHubMenus in its constructor, LoadFields at load and ActivateChart at activation.
 
+#include "charts/common/ChartSnapshot.h"
 #include "shell/CommandMenus.h"
 #include "shell/NewHoro.h"
 
@@ -53,9 +54,10 @@ public:
     // the caption set to the chart name.
     void LoadFields();
     // Activation: the twelve fields written back into the new-chart dialog (its polar rule runs
-    // when the latitude changes) and the natal chart recomputed under the hourglass; a failure is
-    // reported and the window stays usable.
-    void ActivateChart();
+    // when the latitude changes), the status bar headed again by the window's own chart (the
+    // title and the place and moment it was opened with, in own) and the natal chart recomputed
+    // under the hourglass; a failure is reported and the window stays usable.
+    void ActivateChart(const ChartSnapshot& own);
 
     // Runs a command under the hourglass when asked; a failure of the opened window is reported.
     // False when no window is registered for it.

@@ -184,9 +184,10 @@ QString PictureWindow::SaveReportPicture()
     const QString folder = HandOffFolder();
     const QString path
         = folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kHandOffFile));
-    if (path.isEmpty() || !surface_->SavePicture(path)) {
+    QString error;
+    if (path.isEmpty() || !surface_->SavePicture(path, &error)) {
         platform::MsgBox(QStringLiteral("Не удалось сохранить рисунок карты для бланка: ")
-                + (path.isEmpty() ? Folder().errorString() : QDir::toNativeSeparators(path)),
+                + (path.isEmpty() ? Folder().errorString() : error),
             platform::MsgButtons::OK, platform::MsgIcon::Critical,
             QString::fromUtf8(kReportCaption), this);
         return {};

@@ -22,7 +22,6 @@ namespace {
 constexpr int kHelpTopic = 10;
 const QString kFirstNumber = QStringLiteral("9");
 constexpr int kLastListed = 40;
-const char* const kTitleOpen = " (Гармоника ";
 
 // Twips of the design.
 constexpr platform::TwipsRect kLabelPlace = { 120, 0, 1335, 255 };
@@ -86,9 +85,8 @@ bool Amsas::btnOk_Click()
         // A picture code that is not a number is reported before the chart state changes.
         shell::ChartPictureCode();
         core::HarmonicChart(n);
-        shell::MainWindow().SetPanel(1,
-            shell::NewHoro::Instance().txtName->text() + QString::fromUtf8(kTitleOpen)
-                + QString::number(n) + QLatin1Char(')'));
+        shell::MainWindow().SetPanel(
+            1, HarmonicTitle(shell::NewHoro::Instance().txtName->text(), n));
         shell::ShowNatalChart();
     });
     // The new window draws the harmonic chart at load; the dialog hides only afterwards, since

@@ -3,10 +3,16 @@
 #include "platform/Colors.h"
 #include "platform/PictureBox.h"
 #include "shell/Main.h"
+#include "shell/NewHoro.h"
 
 #include <QPalette>
+#include <QRegularExpression>
 
 namespace charts {
+
+namespace {
+const char* const kHarmonicOpen = " (Гармоника ";
+} // namespace
 
 void SetUpDerivedDialog(platform::Dialog& dialog, const char* name, const char* caption,
     int clientWidthTwips, int clientHeightTwips)
@@ -18,6 +24,24 @@ void SetUpDerivedDialog(platform::Dialog& dialog, const char* name, const char* 
     dialog.SetUnloadOnClose();
     dialog.setFixedSize(
         platform::TwipsToPixels(clientWidthTwips), platform::TwipsToPixels(clientHeightTwips));
+}
+
+QString HarmonicTitle(const QString& name, int n)
+{
+    return name + QString::fromUtf8(kHarmonicOpen) + QString::number(n) + QLatin1Char(')');
+}
+
+QString ThematicTitle(const QString& title)
+{
+    static const QRegularExpression harmonic(QStringLiteral("^(.*)")
+            + QRegularExpression::escape(QString::fromUtf8(kHarmonicOpen))
+            + QStringLiteral("\\d+\\)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch match = harmonic.match(title); match.hasMatch())
+        return shell::NatalTitle(match.captured(1));
+    if (title.isEmpty())
+        return shell::NatalTitle(shell::NewHoro::Instance().Fields().name);
+    return title;
 }
 
 } // namespace charts

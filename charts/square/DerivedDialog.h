@@ -6,6 +6,8 @@
 
 #include "platform/Dialog.h"
 
+#include <QString>
+
 namespace charts {
 
 // The window flags of both dialogs: title bar and close box only.
@@ -15,5 +17,14 @@ inline constexpr Qt::WindowFlags kDerivedDialogFlags
 // Object name, caption, icon, white background, unload on close, client size in twips.
 void SetUpDerivedDialog(platform::Dialog& dialog, const char* name, const char* caption,
     int clientWidthTwips, int clientHeightTwips);
+
+// "name (Гармоника n)": the status title of a harmonic chart.
+QString HarmonicTitle(const QString& name, int n);
+
+// The status title of a thematic chart, from the status title as it stands: the title of the
+// chart it is built from. A harmonic chart's window has made its natal chart current again when
+// it was activated, so a harmonic title gives way to the natal one of that name; no title at all
+// to the natal one of the current record.
+QString ThematicTitle(const QString& title);
 
 } // namespace charts

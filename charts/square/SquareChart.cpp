@@ -163,7 +163,7 @@ void SquareChart::Form_Load()
 void SquareChart::Form_Activate()
 {
     CopyToolbarState();
-    ActivateChart();
+    ActivateChart(LoadedChart());
 }
 
 void SquareChart::DrawHoro()

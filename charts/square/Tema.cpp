@@ -11,7 +11,6 @@
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
-#include "shell/NewHoro.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -94,9 +93,8 @@ bool Tema::btnOk_Click()
         const int body = core::BodyOfGlyph(PlanText().toStdString());
         core::ThematicChart(body == 0 ? 0.0 : core::Chart().NatalLon(body));
         shell::MainWindow().SetChartMode(QString::fromLatin1(kChartMode));
-        // The natal chart with other houses: headed by the natal name, whatever chart (a
-        // harmonic one) was titled last.
-        shell::MainWindow().SetPanel(1, shell::NewHoro::Instance().Fields().name);
+        shell::Main& main = shell::MainWindow();
+        main.SetPanel(1, ThematicTitle(main.Panel(1)));
         shell::ShowNatalChart();
     });
     if (changed)

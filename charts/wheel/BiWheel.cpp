@@ -5,7 +5,6 @@
 
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
-#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
@@ -16,7 +15,6 @@
 #include "shell/Options.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,7 +24,6 @@ namespace charts {
 
 namespace {
 
-const char* const kSaveFailedTitle = "Сохранение карты";
 constexpr int kLoadGlyphSize = 9;
 
 } // namespace
@@ -150,12 +147,9 @@ void BiWheel::mnuChartSaveAs_Click()
         return;
     // The picture goes out as BMP whatever the name ends with.
     const QString path = dlgSaveToImg.FileName();
-    if (!Surface()->SavePicture(path)) {
-        platform::MsgBox(
-            QStringLiteral("Не удалось сохранить рисунок карты: ") + QDir::toNativeSeparators(path),
-            platform::MsgButtons::OK, platform::MsgIcon::Critical,
-            QString::fromUtf8(kSaveFailedTitle));
-    }
+    QString error;
+    if (!Surface()->SavePicture(path, &error))
+        shell::ReportWriteFailure(error, this);
 }
 
 void BiWheel::mnuChartPrint_Click()

@@ -85,7 +85,7 @@ void CirChart::Form_Activate()
 {
     CopyToolbarState();
     ApplyAfetikaMode();
-    ActivateChart();
+    ActivateChart(LoadedChart());
 }
 
 void CirChart::SetSize()

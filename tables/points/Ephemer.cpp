@@ -286,11 +286,11 @@ void Ephemer::mnuEphemerAddToFile_Click()
     if (!dlgEphemer.ShowSave() || dlgEphemer.FileName().isEmpty())
         return;
     const QString path = dlgEphemer.FileName();
-    const AddToHtmlResult added = AddEphemerisToHtmlFile(path, table_);
-    if (added.readFailed)
-        shell::ReportDamagedFile(path, this);
-    else if (!added.write.ok)
-        shell::ReportWriteFailure(shell::WriteFailedText(path, added.write.error), this);
+    // The file's bytes are kept whatever they are: one that cannot be read is not damaged, and
+    // the user is told what kept it from being extended.
+    const platform::TextWriteResult added = AddEphemerisToHtmlFile(path, table_);
+    if (!added.ok)
+        shell::ReportWriteFailure(shell::WriteFailedText(path, added.error), this);
 }
 
 void Ephemer::mnuEphPrint_Click()

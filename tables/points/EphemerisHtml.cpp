@@ -114,17 +114,15 @@ platform::TextWriteResult SaveEphemerisHtml(const QString& path, const Ephemeris
     return Page(table).Save(path);
 }
 
-AddToHtmlResult AddEphemerisToHtmlFile(const QString& path, const EphemerisTable& table)
+platform::TextWriteResult AddEphemerisToHtmlFile(const QString& path, const EphemerisTable& table)
 {
-    AddToHtmlResult result;
     const platform::BytesReadResult old = platform::ReadFileBytes(path);
     if (!old.ok) {
-        result.readFailed = true;
-        return result;
+        platform::TextWriteResult failed;
+        failed.error = old.error;
+        return failed;
     }
-    result.write
-        = platform::WriteFileBytes(path, InsertEphemerisBlock(old.bytes, Block(table).Bytes()));
-    return result;
+    return platform::WriteFileBytes(path, InsertEphemerisBlock(old.bytes, Block(table).Bytes()));
 }
 
 } // namespace tables

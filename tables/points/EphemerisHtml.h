@@ -31,11 +31,8 @@ QByteArray InsertEphemerisBlock(const QByteArray& page, const QByteArray& block)
 platform::TextWriteResult SaveEphemerisHtml(const QString& path, const EphemerisTable& table);
 
 // "&Добавить в файл": reads the file, inserts the block and writes it back atomically. A file that
-// is missing or cannot be read is left alone (readFailed).
-struct AddToHtmlResult {
-    bool readFailed = false;
-    platform::TextWriteResult write; // when the file was read
-};
-AddToHtmlResult AddEphemerisToHtmlFile(const QString& path, const EphemerisTable& table);
+// is missing or cannot be read is left alone, and what kept it from being read is the reason the
+// write failed.
+platform::TextWriteResult AddEphemerisToHtmlFile(const QString& path, const EphemerisTable& table);
 
 } // namespace tables

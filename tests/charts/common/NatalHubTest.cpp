@@ -21,11 +21,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ public:
         BuildHubMenus(rows);
         SetUpFrame(menuBar, platform::ChildBorder::Fixed);
     }
-    void Form_Activate() override { ActivateChart(); }
+    void Form_Activate() override { ActivateChart(LoadedChart()); }
 };
 
 shell::ChartFields Person(const char* name, const char* year)
@@ -102,9 +104,22 @@ TEST_F(NatalHubTest, EachWindowKeepsItsBirthDataAndPutsItBackWhenActivated)
     EXPECT_DOUBLE_EQ(core::Chart().Sun, sun1980);
 }
 
-// The user's way to a town with a chart already open: "Новая", the dialog's town button, a town
-// file opened, a click into a town's name, "<<<". The dialog shows that town, whatever the
-// chart window's activation does meanwhile.
+// Types text into a field as the keyboard does, over what it holds (the test library types only
+// Latin letters).
+void Type(QLineEdit* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) {
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent key(type, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &key);
+        }
+    }
+}
+
+// The user's way to a town with a chart already open: "Новая", a name and a year typed, the
+// dialog's town button, a town file opened, a click into a town's name, "<<<". The dialog shows
+// that town beside what the user typed, whatever the chart window's activation does meanwhile.
 TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
 {
     shell::MainWindow().show();
@@ -116,6 +131,9 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
     shell::MainWindow().mnuChartNew_Click();
     shell::NewHoro& dialog = shell::NewHoro::Instance();
     ASSERT_TRUE(dialog.isVisible());
+    Type(dialog.txtName, QStringLiteral("Новый"));
+    Type(dialog.lstYear, QStringLiteral("2001"));
+    ASSERT_EQ(dialog.Fields().name, QStringLiteral("Новый"));
     dialog.btnTownEdit->click();
     databases::TownEdit* town = databases::TownEdit::SharedIfLoaded();
     ASSERT_NE(town, nullptr);
@@ -157,7 +175,9 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
     EXPECT_EQ(f.lonDeg, "88");
     EXPECT_EQ(f.lonMin, "10");
     EXPECT_EQ(f.zone, "7");
-    EXPECT_EQ(f.name, QStringLiteral("Первый")) << "the rest of the record stays";
+    EXPECT_EQ(f.name, QStringLiteral("Новый")) << "what the user typed stays";
+    EXPECT_EQ(f.year, "2001");
+    EXPECT_EQ(f.month, "07");
     databases::TownFile().clear();
 }
 

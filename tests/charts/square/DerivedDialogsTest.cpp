@@ -173,25 +173,52 @@ TEST_F(DerivedDialogsTest, ThematicOkPutsTheFirstCuspOnTheChosenBody)
     }
 }
 
-// The thematic chart is the natal chart with other houses: its window is headed by the natal
-// name, not by the title of a harmonic chart built before it.
-TEST_F(DerivedDialogsTest, ThematicChartAfterAHarmonicIsHeadedByTheNatalName)
+// The thematic chart is the chart of the window it is opened from with other houses: its window
+// is headed by that chart's title, the natal one also when a harmonic chart was titled last, and
+// never by an empty one when the new-chart dialog was cancelled.
+TEST_F(DerivedDialogsTest, ThematicChartIsHeadedByTheTitleOfTheChartItIsBuiltFrom)
 {
-    charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("9"));
-    ASSERT_TRUE(charts::Amsas::Instance().btnOk_Click());
-    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Гармоника 9)");
-    charts::Tema& dialog = charts::Tema::Instance();
-    dialog.lstPlan->setEditText(QStringLiteral("D"));
-    platform::PictureBox::RecordNewSurfaces(true);
-    ASSERT_TRUE(dialog.btnOk_Click());
-    platform::PictureBox::RecordNewSurfaces(false);
-    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва");
-    bool headed = false;
-    for (const DrawOp& op : OpenSquares().back()->Surface()->Recording()) {
-        EXPECT_FALSE(op.text.contains(QStringLiteral("Гармоника"))) << op.text.toStdString();
-        headed = headed || (op.kind == DrawOp::Kind::Print && op.text == "Москва");
+    const struct {
+        const char* name;
+        std::function<SquareChart*()> before; // the window the thematic chart is opened from
+    } cases[] = {
+        { "natal", [&] { return natal_; } },
+        { "after a harmonic",
+            [&] {
+                charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("9"));
+                return OpenedBy([] {
+                    charts::Amsas::Instance().btnOk->click();
+                    return true;
+                });
+            } },
+        { "after the new-chart dialog was cancelled",
+            [&] {
+                natal_->Item("mnuChartNew")->trigger();
+                EXPECT_TRUE(shell::NewHoro::Instance().isVisible());
+                shell::NewHoro::Instance().btnCancel->click();
+                return natal_;
+            } },
+    };
+    for (const auto& c : cases) {
+        SquareChart* from = c.before();
+        ASSERT_NE(from, nullptr) << c.name;
+        from->Item("mnuChartTema")->trigger();
+        ASSERT_TRUE(charts::Tema::Loaded()) << c.name;
+        charts::Tema& dialog = charts::Tema::Instance();
+        dialog.lstPlan->setEditText(QStringLiteral("D"));
+        SquareChart* thematic = OpenedBy([&] {
+            dialog.btnOk->click();
+            return true;
+        });
+        ASSERT_NE(thematic, nullptr) << c.name;
+        EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Натал)") << c.name;
+        bool headed = false;
+        for (const DrawOp& op : thematic->Surface()->Recording()) {
+            EXPECT_FALSE(op.text.contains(QStringLiteral("Гармоника"))) << c.name;
+            headed = headed || (op.kind == DrawOp::Kind::Print && op.text == "Москва (Натал)");
+        }
+        EXPECT_TRUE(headed) << c.name;
     }
-    EXPECT_TRUE(headed);
 }
 
 // A chart window that cannot open after the harmonic or thematic chart was computed: the whole

@@ -1,5 +1,6 @@
 #include "SquareFixture.h"
 
+#include "charts/square/Naksatras.h"
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 
@@ -9,11 +10,18 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
 using charts::SquareChart;
 using platform::DrawOp;
+
+// A left click in the middle of a chart window's picture, as the mouse gives it.
+void Click(SquareChart* window)
+{
+    QTest::mouseClick(window->Surface(), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -115,6 +123,46 @@ TEST_F(SquareTest, ActivationRestoresTheChartAndRecomputesWithoutRedrawing)
     EXPECT_DOUBLE_EQ(core::Chart().Asc, firstAsc);
     EXPECT_TRUE(first->Surface()->Recording().empty());
     EXPECT_EQ(first->Surface()->Image(), before);
+}
+
+// A click on a chart window makes its chart current again and puts back the status bar it was
+// opened with, its title and its place and moment: a table opened then from its menu is headed
+// by the chart it shows, not by the chart opened last.
+TEST_F(SquareTest, AClickedChartWindowPutsBackItsTitleAndPlace)
+{
+    shell::MainWindow().show();
+    shell::MainWindow().activateWindow();
+    QApplication::processEvents();
+    const shell::ChartFields anna = { QStringLiteral("Иванова Анна"), "1985", "03", "09", "13",
+        "00", "55", "45", "37", "37", "3", QStringLiteral("Москва") };
+    const shell::ChartFields proba = { QStringLiteral("Проба"), "2026", "12", "15", "08", "47",
+        "59", "56", "30", "19", "3", QStringLiteral("Санкт-Петербург") };
+    SquareChart* first = Open(anna, shell::kEuropean);
+    SquareChart* second = Open(proba, shell::kEuropean);
+    ASSERT_NE(first, second);
+    const shell::Main& main = shell::MainWindow();
+    ASSERT_EQ(main.Panel(1), QStringLiteral("Проба (Натал)"));
+
+    const struct {
+        SquareChart* clicked;
+        const shell::ChartFields& fields;
+    } clicks[] = { { first, anna }, { second, proba }, { first, anna } };
+    for (const auto& c : clicks) {
+        const std::string name = c.fields.name.toStdString();
+        Click(c.clicked);
+        EXPECT_EQ(shell::NewHoro::Instance().Fields(), c.fields) << name;
+        EXPECT_EQ(main.Panel(1), c.fields.name + QStringLiteral(" (Натал)")) << name;
+        EXPECT_EQ(main.Panel(2), shell::PlaceAndMomentText(c.fields)) << name;
+    }
+
+    first->Item("mnuTabNaks")->trigger();
+    charts::Naksatras* table = nullptr;
+    for (QWidget* w : platform::Forms::Loaded())
+        if (auto* t = qobject_cast<charts::Naksatras*>(w))
+            table = t;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Text("lblName", 0), QStringLiteral("Иванова Анна (Натал)"));
+    EXPECT_EQ(table->Text("lblSunP", 0), charts::NakshatraText(core::Chart().Sun));
 }
 
 TEST_F(SquareTest, ActivationAtAPolarLatitudeRunsThePolarRuleFirst)

@@ -1,5 +1,7 @@
 #include "WheelFixture.h"
 
+#include "common/WriteFailures.h"
+
 #include "charts/wheel/CirChar2.h"
 #include "platform/CommonDialog.h"
 #include "platform/Glyphs.h"
@@ -13,6 +15,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <functional>
@@ -393,6 +396,35 @@ TEST_F(BiWheelTest, SaveWritesBmpUnderAnyNameAndToolbarTickFollowsTheToolbar)
     EXPECT_EQ(w->mnuOptionToolbar->isChecked(), !shown);
     main.ToggleToolbar();
     EXPECT_EQ(w->mnuOptionToolbar->isChecked(), shown);
+}
+
+// A picture that cannot be saved, as BMP ("&Сохранить") or as JPEG: the box names the file and
+// says why, in the system's words.
+TEST_F(BiWheelTest, AFailedPictureSaveSaysWhy)
+{
+    CirChar2* w = Wheel();
+    w->DrawHoro();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QString answer;
+    const platform::ScopedDialogResponder dialog([&](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, answer };
+    });
+    const platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const struct {
+        const char* item;
+        const char* fileName;
+    } saves[] = { { "mnuChartSaveAs", "chart.bmp" }, { "mnuSaveImg", "chart.jpg" } };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.item);
+        const WriteFailureCases failures(
+            root.filePath(QString::fromLatin1(save.item)), QString::fromLatin1(save.fileName));
+        for (const WriteFailure& failure : failures.cases) {
+            answer = failure.path;
+            ExpectSaveFailureReported(failure, [&] { w->ItemNamed(save.item)->trigger(); });
+        }
+    }
 }
 
 } // namespace

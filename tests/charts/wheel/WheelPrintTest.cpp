@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -167,7 +168,8 @@ TEST_F(WheelPrintTest, ReportPictureGoesToAPrivateFolder)
     EXPECT_TRUE(WorkFolder().isEmpty());
 }
 
-// A picture that cannot be saved is reported and opens no report without it.
+// A picture that cannot be saved is reported with the system's reason and opens no report
+// without it.
 TEST_F(WheelPrintTest, AReportPictureThatCannotBeSavedOpensNoReport)
 {
     bool opened = false;
@@ -181,7 +183,12 @@ TEST_F(WheelPrintTest, AReportPictureThatCannotBeSavedOpensNoReport)
     wheel_->mnuBlankCreate->trigger();
     EXPECT_FALSE(opened);
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
-    EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QStringLiteral("temp.bmp")));
+    const QString prompt = platform::MsgBoxLog()[0].prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral("temp.bmp")));
+    QSaveFile probe(picture);
+    EXPECT_FALSE(probe.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(prompt.endsWith(QStringLiteral(": ") + probe.errorString()))
+        << prompt.toStdString();
 }
 
 TEST_F(WheelPrintTest, ClosingDeletesNoFileOfTheCurrentFolder)

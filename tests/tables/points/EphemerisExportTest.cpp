@@ -262,9 +262,9 @@ TEST_F(EphemerisExportTest, AddedMonthsGoInsideTheBodyInOrder)
     const EphemerisTable march = Month(EphemerisKind::Latitudes, 3, 1950);
     ASSERT_TRUE(tables::SaveEphemerisHtml(path, january).ok);
     const QByteArray saved = ReadBytes(path);
-    ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, february).write.ok);
+    ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, february).ok);
     const QByteArray once = ReadBytes(path);
-    ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, march).write.ok);
+    ASSERT_TRUE(tables::AddEphemerisToHtmlFile(path, march).ok);
     const QString text = platform::DecodeText(ReadBytes(path), platform::CodePage::Cp1251);
 
     EXPECT_EQ(text.count(QStringLiteral("<HTML>")), 1);
@@ -312,8 +312,9 @@ TEST_F(EphemerisExportTest, MissingAndUnwritableFilesAreLeftAlone)
 {
     const EphemerisTable table = TwoDays();
     const QString missing = folders_.out.filePath(QStringLiteral("missing.htm"));
-    const tables::AddToHtmlResult added = tables::AddEphemerisToHtmlFile(missing, table);
-    EXPECT_TRUE(added.readFailed);
+    const platform::TextWriteResult added = tables::AddEphemerisToHtmlFile(missing, table);
+    EXPECT_FALSE(added.ok);
+    EXPECT_FALSE(added.error.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
 
     // A folder that cannot exist: its parent is a file.
@@ -323,7 +324,7 @@ TEST_F(EphemerisExportTest, MissingAndUnwritableFilesAreLeftAlone)
     const platform::TextWriteResult saved = tables::SaveEphemerisHtml(unwritable, table);
     EXPECT_FALSE(saved.ok);
     EXPECT_FALSE(saved.error.isEmpty());
-    EXPECT_TRUE(tables::AddEphemerisToHtmlFile(unwritable, table).readFailed);
+    EXPECT_FALSE(tables::AddEphemerisToHtmlFile(unwritable, table).ok);
     EXPECT_EQ(ReadBytes(file), QByteArray("keep"));
 }
 

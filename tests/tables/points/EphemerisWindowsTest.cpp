@@ -4,6 +4,7 @@
 
 #include "common/Fixture.h"
 #include "common/ShownCells.h"
+#include "common/WriteFailures.h"
 #include "tables/points/Ephemer.h"
 #include "tables/points/NewEph.h"
 
@@ -427,14 +428,16 @@ TEST_F(EphemerisWindowsTest, SaveAndAddGoThroughTheWindowsDialog)
     EXPECT_TRUE(text.contains(QStringLiteral("<H2>Эфемериды  2- 1950  [Деклинации]</H2>\r\n")));
     EXPECT_EQ(text.count(QStringLiteral("<HTML>")), 1);
 
-    // Adding to a file that is not there says so and writes nothing.
+    // Adding to a file that is not there says why and writes nothing.
     answer = folders.out.filePath(QStringLiteral("none.htm"));
     february->mnuEphemerAddToFile_Click();
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    QFile none(answer);
+    EXPECT_FALSE(none.open(QIODevice::ReadOnly));
     EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
-        QStringLiteral("Файл ") + answer
-            + QStringLiteral(" поврежден или имеет неправильный формат."));
-    EXPECT_EQ(platform::MsgBoxLog()[0].title, QStringLiteral("Ошибка чтения файла"));
+        QStringLiteral("Не удалось записать файл ") + answer + QStringLiteral(": ")
+            + none.errorString());
+    EXPECT_EQ(platform::MsgBoxLog()[0].title, QStringLiteral("Ошибка записи файла"));
     EXPECT_FALSE(QFile::exists(answer));
 
     // A file that cannot be written is named in the message.
@@ -444,6 +447,38 @@ TEST_F(EphemerisWindowsTest, SaveAndAddGoThroughTheWindowsDialog)
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
     EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.startsWith(
         QStringLiteral("Не удалось записать файл ") + answer));
+}
+
+// A month that cannot be saved or added to a file: the box names the file and says why, in the
+// system's words, never that a file it could not read is damaged.
+TEST_F(EphemerisWindowsTest, AFailedSaveOrAddSaysWhy)
+{
+    WorkFolders folders;
+    ASSERT_TRUE(folders.Valid());
+    Ephemer* month = OpenOne(EphemerisKind::Longitudes, 1, 1950);
+    QString answer = folders.out.filePath(QStringLiteral("page.htm"));
+    const platform::ScopedDialogResponder choose([&](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, answer, 0 };
+    });
+    const platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    month->mnuEphemerSave_Click();
+    ASSERT_TRUE(platform::MsgBoxLog().empty());
+    const struct {
+        const char* item;
+        QString existing; // the page a month is added to
+    } writes[] = { { "mnuEphemerSave", {} }, { "mnuEphemerAddToFile", answer } };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.item);
+        const WriteFailureCases failures(folders.out.filePath(QString::fromLatin1(write.item)),
+            QStringLiteral("months.htm"), write.existing);
+        QAction* item = platform::MenuItem(month, QString::fromLatin1(write.item));
+        ASSERT_NE(item, nullptr);
+        for (const WriteFailure& failure : failures.cases) {
+            answer = failure.path;
+            ExpectSaveFailureReported(failure, [&] { item->trigger(); });
+        }
+    }
 }
 
 // Every cell of a month's window against the body set computed at 0h UT of its day, the glyph
