@@ -72,17 +72,17 @@ protected:
     }
 };
 
-// Moscow, 15 December 2026, Placidus: from about 08:40 to 10:40 cusp VIII stands toward the upper
-// left, where its label ran into the header's ayanamsa line ("VIII 125.91" under "0°" at 08:47,
-// over it at 09:10); the second moment ten minutes later puts the Ascendants of the bi-wheel's two
-// rings two and a half degrees apart, and the natal ring's bare "Asc", "Dsc" and "Ic" ran into the
-// labels of the moment ("Dsc 82.40Dsc"). Each wheel is opened as the program opens it, at its
-// design size, and printing takes the picture as it is drawn.
+// Moscow, 15 December 2026, Placidus: in the morning cusp VIII stands toward the upper left, where
+// its label ran into the header's ayanamsa line ("VIII 125.91" on "0°" at 08:47, over it at 09:10).
+// The second moment ten minutes later puts the Ascendants of the bi-wheel's two rings two and a
+// half degrees apart, and the natal ring's bare "Asc", "Dsc" and "Ic" ran into the labels of the
+// moment ("Asc" on "Asc 262.40"). Each wheel is opened as the program opens it, at its design
+// size, and printing takes the picture as it is drawn.
 TEST_F(WheelLabelsTest, CuspLabelsKeepClearOfTheHeaderAndOfTheOtherRing)
 {
     struct Moment {
-        const char* natal;
-        const char* second;
+        const char* hour;
+        const char* minute;
     };
     const Moment moments[] = { { "08", "47" }, { "09", "10" } };
     struct Window {
@@ -131,16 +131,16 @@ TEST_F(WheelLabelsTest, CuspLabelsKeepClearOfTheHeaderAndOfTheOtherRing)
     };
     for (const Moment& m : moments) {
         for (const Window& window : windows) {
-            const std::string name = std::string(window.name) + " " + m.natal + ":" + m.second;
+            const std::string name = std::string(window.name) + " " + m.hour + ":" + m.minute;
             core::ComputeNatal(
-                { "2026", "12", "15", m.natal, m.second, "55", "45", "37", "37", "3" });
-            const std::string later = std::to_string(std::stoi(m.second) + 10);
+                { "2026", "12", "15", m.hour, m.minute, "55", "45", "37", "37", "3" });
+            const std::string later = std::to_string(std::stoi(m.minute) + 10);
             if (window.second)
                 core::ComputeSecondMoment(
-                    { "2026", "12", "15", m.natal, later, "55", "45", "37", "37", "3" });
+                    { "2026", "12", "15", m.hour, later, "55", "45", "37", "37", "3" });
             shell::MainWindow().SetPanel(1, QStringLiteral("Москва"));
             shell::MainWindow().SetPanel(
-                2, QStringLiteral("15-12-2026 %1:%2").arg(m.natal, m.second));
+                2, QStringLiteral("15-12-2026 %1:%2").arg(m.hour, m.minute));
             platform::PictureBox::RecordNewSurfaces(true);
             WheelBase* w = window.open();
             platform::PictureBox::RecordNewSurfaces(false);
