@@ -3,10 +3,12 @@
 #include "app/Composition.h"
 #include "core/ChartState.h"
 #include "core/Houses.h"
+#include "core/Stores.h"
 #include "core/TimeScales.h"
 #include "core/theory/Planets.h"
 #include "platform/Forms.h"
 #include "shell/Main.h"
+#include "shell/NewHoro.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -216,6 +218,16 @@ QList<QWidget*> ChildWindows()
         for (QMdiSubWindow* frame : area->subWindowList())
             frames.push_back(frame);
     return frames;
+}
+
+void StartWithMoscowRecord()
+{
+    StartProgram();
+    CloseChildWindowsExcept({});
+    core::ResetChart();
+    core::ResetDesignStores();
+    shell::NewHoro::Instance().SetFields({ QStringLiteral("Тест"), "2024", "07", "05", "14", "03",
+        "55", "45", "37", "30", "3", QStringLiteral("Москва") });
 }
 
 void CloseChildWindowsExcept(const QList<QWidget*>& keep)

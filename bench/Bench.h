@@ -50,6 +50,10 @@ void DirtyUpperVectorState();
 // on a private application folder, the main window shown. Later calls do nothing.
 void StartProgram();
 
+// The program with no child window, the chart state cleared, the settings as shipped and the
+// Moscow chart (05.07.2024 14:03, zone 3, 55°45' N 37°30' E) in the new-chart dialog.
+void StartWithMoscowRecord();
+
 // What a user's click sets off, for the benchmarks that time a click to a window on the screen.
 // Click presses and releases the left button over the middle of a button, through the
 // application's event dispatch; Choose chooses a menu item. Settle then handles what the event

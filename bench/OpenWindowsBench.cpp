@@ -31,9 +31,6 @@
 
 namespace {
 
-const shell::ChartFields kMoscow = { QStringLiteral("Тест"), "2024", "07", "05", "14", "03", "55",
-    "45", "37", "30", "3", QStringLiteral("Москва") };
-
 struct Moment {
     const char *year, *month, *day, *hour, *minute;
 };
@@ -62,17 +59,6 @@ shell::ChartFields FieldsOf(const bench::ChartInput& c)
     return { QStringLiteral("Тест"), QString::number(c.year), two(c.month), two(c.day), two(c.hour),
         two(c.minute), degrees(c.lat), minutes(c.lat), degrees(c.lon), minutes(c.lon),
         QString::number(c.zone), QStringLiteral("Место") };
-}
-
-// The program with no child window, the settings as shipped and the Moscow chart in the new-chart
-// dialog.
-void StartClean()
-{
-    bench::StartProgram();
-    bench::CloseChildWindowsExcept({});
-    core::ResetChart();
-    core::ResetDesignStores();
-    shell::NewHoro::Instance().SetFields(kMoscow);
 }
 
 // The child window a click opened: the one child more than before; nullptr when there is none.
@@ -160,7 +146,7 @@ void ClickTransitOk()
 // and the events that follow handled; the part of a click that is the program's own.
 void BM_NewChartOkWheel(benchmark::State& state)
 {
-    StartClean();
+    bench::StartWithMoscowRecord();
     shell::NewHoro& dialog = shell::NewHoro::Instance();
     const auto inputs = bench::ChartInputs().first(16);
     std::size_t k = 0;
@@ -185,7 +171,7 @@ BENCHMARK(BM_NewChartOkWheel)->Unit(benchmark::kMillisecond);
 
 void BM_NewChartOkWheelClick(benchmark::State& state)
 {
-    StartClean();
+    bench::StartWithMoscowRecord();
     const auto inputs = bench::ChartInputs().first(16);
     std::size_t k = 0;
     TimeOpening(
@@ -202,7 +188,7 @@ BENCHMARK(BM_NewChartOkWheelClick)->Unit(benchmark::kMillisecond);
 // second-chart grid ("TransAsp") from the transit wheel's.
 void BM_OpenGridClick(benchmark::State& state, const char* command, bool onTransitWheel)
 {
-    StartClean();
+    bench::StartWithMoscowRecord();
     ShowNewChart();
     bench::Settle();
     QWidget* host = OpenHost(ClickNewChartOk);
@@ -228,7 +214,7 @@ BENCHMARK_CAPTURE(BM_OpenGridClick, TransAsp, "TransAsp", true)->Unit(benchmark:
 // ("CirChar4"), each from its dialog's OK over the natal Moscow chart.
 void BM_OpenBiWheelClick(benchmark::State& state, int kind)
 {
-    StartClean();
+    bench::StartWithMoscowRecord();
     shell::NewHoro::Instance().RecalcNatal();
     if (kind == 2) {
         TimeOpening(state, PrepareTransit, ClickTransitOk);

@@ -20,18 +20,6 @@
 
 namespace {
 
-const shell::ChartFields kMoscow = { QStringLiteral("Тест"), "2024", "07", "05", "14", "03", "55",
-    "45", "37", "30", "3", QStringLiteral("Москва") };
-
-void StartClean()
-{
-    bench::StartProgram();
-    bench::CloseChildWindowsExcept({});
-    core::ResetChart();
-    core::ResetDesignStores();
-    shell::NewHoro::Instance().SetFields(kMoscow);
-}
-
 // The window (its MDI frame for a child) of the newest loaded form of that name.
 QWidget* WindowNamed(const char* form)
 {
@@ -69,7 +57,7 @@ void TimeMovesAndResizes(benchmark::State& state, QWidget* window)
 
 void TimeDialog(benchmark::State& state, const char* form)
 {
-    StartClean();
+    bench::StartWithMoscowRecord();
     shell::RunCommand(QString::fromLatin1(form));
     bench::Settle();
     QWidget* window = WindowNamed(form);
@@ -93,7 +81,7 @@ BENCHMARK(BM_MoveResizeChorar)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveResizeNatalWheel(benchmark::State& state)
 {
-    StartClean();
+    bench::StartWithMoscowRecord();
     if (!shell::NewHoro::Instance().btnOK_Click()) {
         state.SkipWithError("the chart was not built");
         return;

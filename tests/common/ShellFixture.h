@@ -15,6 +15,12 @@
 
 #include <QCoreApplication>
 
+// The Moscow chart the dialog tests start from: 05.07.2024 14:03, zone 3, 55°45' N 37°30' E.
+inline shell::ChartFields Moscow()
+{
+    return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
+}
+
 class ShellTest : public VelmarTest {
 protected:
     void SetUp() override

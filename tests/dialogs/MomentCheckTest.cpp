@@ -45,11 +45,6 @@ using platform::DialogRequest;
 using shell::ChartFields;
 using shell::NewHoro;
 
-ChartFields Moscow()
-{
-    return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
-}
-
 // Types text into a field as the keyboard does, over what the field holds: each key is one
 // change of the text, as the field handlers see it.
 void Type(QLineEdit* field, const QString& text)

@@ -26,11 +26,6 @@ using dialogs::SecondMomentDialog;
 using shell::ChartFields;
 using shell::NewHoro;
 
-ChartFields Moscow()
-{
-    return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
-}
-
 class SecondMomentTest : public ShellTest {
 protected:
     void SetUp() override

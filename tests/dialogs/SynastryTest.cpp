@@ -25,11 +25,6 @@ using platform::DialogRequest;
 using shell::ChartFields;
 using shell::NewHoro;
 
-ChartFields Moscow()
-{
-    return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
-}
-
 // The partner as a chart file holds it (field texts as they stand, a leading blank included).
 ChartFields Partner()
 {

@@ -31,11 +31,6 @@ namespace {
 using shell::ChartFields;
 using shell::NewHoro;
 
-ChartFields Moscow()
-{
-    return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
-}
-
 class NewHoroTest : public ShellTest {
 protected:
     void SetUp() override
