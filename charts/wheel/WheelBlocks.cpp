@@ -161,6 +161,8 @@ constexpr double kSignOffset = 700;
 constexpr double kFirstRowTop = 1000;
 constexpr double kRowHeight = 200;
 constexpr double kDegreesDrop = 50;
+// Characters of the ayanamsa shown, cut from its plain decimals: six characters of an exponent
+// form (a value near 0) read as another angle.
 constexpr int kAyanamsaDigits = 6;
 
 void MoveTo(platform::PictureBox& pic, double x, double y)
@@ -187,7 +189,7 @@ void WheelBase::PrintBlockHead()
         platform::PrintEnd::Stay);
     MoveTo(pic, kBlockLeft, 650);
     pic.Print(QStringLiteral("Айанамса: ") + QString::fromStdString(s.AyanamsaName)
-            + QLatin1Char(' ') + platform::NumberText(s.AyanamsaDeg).left(kAyanamsaDigits)
+            + QLatin1Char(' ') + platform::PlainNumberText(s.AyanamsaDeg).left(kAyanamsaDigits)
             + QStringLiteral("°"),
         platform::PrintEnd::Stay);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FitFace.h"
 #include "platform/Glyphs.h"
+#include "platform/Text.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -90,6 +91,32 @@ void PaintLabel(QPainter& painter, const CellSheet::Cell& cell, QRect rect, cons
         flags | (cell.style.wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight, shown);
 }
 
+// The text a cell cuts where its room cannot show the whole of it: each number written with an
+// exponent in its plain decimals, since a cut exponent reads back as another number
+// (" 6.700235E-05" cut to "6.7002" reads as 6.7, " .000067" as the value); the rest as it is.
+// The cell keeps the text it was given.
+QString CutForm(const QString& shown)
+{
+    // A number standing alone or between blanks; a blank before it is its sign, and stays.
+    static const QRegularExpression exponent(
+        QStringLiteral("(?<![^ ])-?([0-9]+\\.?[0-9]*|\\.[0-9]+)E[-+]?[0-9]+(?![^ ])"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString cut;
+    qsizetype from = 0;
+    for (auto it = exponent.globalMatch(shown); it.hasNext();) {
+        const QRegularExpressionMatch number = it.next();
+        const std::optional<double> value = platform::StrictNumber(number.captured());
+        if (!value)
+            continue;
+        QString plain = platform::PlainNumberText(*value);
+        if (plain.startsWith(QLatin1Char(' ')))
+            plain.remove(0, 1);
+        cut += shown.mid(from, number.capturedStart() - from) + plain;
+        from = number.capturedEnd();
+    }
+    return from == 0 ? shown : cut + shown.mid(from);
+}
+
 } // namespace
 
 void CellSheet::PaintCells(QPainter& painter, const QRect& dirty) const
@@ -156,14 +183,28 @@ QFont CellSheet::FontOf(const Cell& cell) const
     if (const std::optional<QFont> whole = fit(text))
         return *whole;
     // A number no face holds with all its decimals shows at least two of them, whole, and as
-    // many more as its room takes (PaintedText); any other text keeps its face.
+    // many more as its room takes (PaintedText), from its plain decimal form when it has an
+    // exponent; any other text keeps its face.
+    const QString cut = CutForm(text);
+    if (cut != text) {
+        if (const std::optional<QFont> whole = fit(cut))
+            return *whole;
+    }
     static const QRegularExpression number(QStringLiteral("^[ -]?[0-9]*\\.[0-9]{2}(?=[0-9])"));
-    const QRegularExpressionMatch head = number.match(text);
+    const QRegularExpressionMatch head = number.match(cut);
     if (head.hasMatch()) {
         if (const std::optional<QFont> twoDecimals = fit(head.captured()))
             return *twoDecimals;
     }
     return font(cell.style.fontName, cell.style.fontSize);
+}
+
+QString CellSheet::EditorText(const Cell& cell) const
+{
+    const QString shown = Shown(cell);
+    if (Typed(cell.array, cell.index) || PaintedText(cell) == shown)
+        return shown;
+    return CutForm(shown);
 }
 
 QString CellSheet::PaintedText(const Cell& cell) const
@@ -173,6 +214,9 @@ QString CellSheet::PaintedText(const Cell& cell) const
         return text;
     const QFontMetrics metrics(FontOf(cell));
     const int room = TextRoom(cell);
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    text = CutForm(text);
     while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
         text.chop(1);
     return text;

@@ -187,7 +187,7 @@ void CellSheet::StyleEditor(const Cell& cell)
     editor_->setGeometry(cell.pixels);
     editor_->setObjectName(cell.array);
     editor_->setProperty("index", cell.index);
-    editor_->setText(Shown(cell));
+    editor_->setText(EditorText(cell));
     editor_->setCursorPosition(0);
 }
 
@@ -228,7 +228,7 @@ void CellSheet::SetText(const QString& array, int index, const QString& text)
     cell.text = text;
     const std::size_t at = byName_.at({ array, index });
     if (edited_ == static_cast<int>(at)) {
-        editor_->setText(Shown(cell));
+        editor_->setText(EditorText(cell));
         editor_->setCursorPosition(0);
     }
     sheet_->update(cell.pixels);

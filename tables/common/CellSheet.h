@@ -148,6 +148,10 @@ private:
     void Show(std::size_t cell);
     // The text a cell shows: what the user typed, else the written text in its painted form.
     QString Shown(const Cell& cell) const;
+    // The text the editor holds over a field: what the user typed there, else what the field
+    // shows, a number with an exponent that the field cannot show whole in its plain decimals
+    // (the editor shows a text from its start, and a cut exponent reads as another number).
+    QString EditorText(const Cell& cell) const;
     void StyleEditor(const Cell& cell);
     // The next (or previous) visible field after the one being edited, in the order added.
     std::ptrdiff_t NextField(std::ptrdiff_t from, bool forward) const;
