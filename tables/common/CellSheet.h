@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -158,10 +159,26 @@ private:
     // Paints the visible cells that reach into the dirty rectangle, all but the one edited.
     void PaintCells(QPainter& painter, const QRect& dirty) const;
 
+    // A cell's face, the text it paints and the room it has. Fitting shapes the text in face
+    // after face, so a cell of the sheet is fitted once after its text, face or room changed
+    // (Refit; RefitAll when the sheet's font or style changes), not on every paint.
+    struct Fitted {
+        QFont font;
+        QString painted;
+        int room = 0;
+    };
+    Fitted Fit(const Cell& cell) const;
+    int RoomOf(const Cell& cell) const;
+    const Fitted& FittedAt(std::size_t cell) const;
+    Fitted FittedOf(const Cell& cell) const; // a copy of a cell is fitted as it stands
+    void Refit(std::size_t cell);
+    void RefitAll();
+
     QWidget* sheet_ = nullptr; // paints every cell
     QLineEdit* editor_ = nullptr;
     int edited_ = -1;
     std::vector<Cell> cells_;
+    mutable std::vector<std::optional<Fitted>> fitted_; // one per cell, empty until fitted
     std::map<std::pair<QString, int>, std::size_t> byName_;
     std::map<std::pair<QString, int>, QString> typed_;
 };

@@ -537,7 +537,7 @@ void TableCellCuts(QWidget* form, QList<Cut>& cuts)
         return;
     QList<PaintedBox> boxes;
     for (std::size_t k = 0; k < table->Cells().size(); ++k) {
-        const tables::TableWindow::Cell cell = table->Cells()[k];
+        const tables::TableWindow::Cell& cell = table->Cells()[k];
         if (!cell.visible || cell.text.isEmpty())
             continue;
         const QString index = QString::number(cell.index);

@@ -437,6 +437,41 @@ TEST_F(TableWindowTest, ANumberWithAnExponentIsPaintedAsItsValue)
     }
 }
 
+// A cell is fitted once and the fit kept for its paints: whatever changes its text, its face or
+// its room (the program writing it, its width fitted to its text, the sheet's font) is painted
+// with a fit made afresh, as in a cell never painted before. (Typing is in
+// TypedTextIsPaintedOnceTheEditorHasLeft.)
+TEST_F(TableWindowTest, AKeptFitFollowsTheCellsTextFaceAndRoom)
+{
+    using tables::CellKind;
+    const QString longNumber = QStringLiteral(" 300.398463271459");
+    const auto fit = [](const NumberCell& t) {
+        return std::make_pair(t.PaintedText(t.TheCell()), t.FontOf(t.TheCell()));
+    };
+    NumberCell field(CellKind::Field, 615, QStringLiteral(" 12.5"));
+    (void)field.WindowImage(); // painted, so fitted
+    field.SetText(QStringLiteral("txt"), 0, longNumber);
+    EXPECT_EQ(fit(field), fit(NumberCell(CellKind::Field, 615, longNumber))) << "written";
+    (void)field.WindowImage();
+    field.SetFace(QStringLiteral("txt"), 0, QStringLiteral("Courier New"));
+    EXPECT_EQ(field.FontOf(field.TheCell()).family(),
+        platform::ControlFont(QStringLiteral("Courier New"), 8.25).family())
+        << "face";
+
+    NumberCell label(CellKind::Label, 300, longNumber);
+    (void)label.WindowImage();
+    ASSERT_NE(label.PaintedText(label.TheCell()), longNumber);
+    label.FitWidthToText(QStringLiteral("txt"), 0);
+    EXPECT_EQ(label.PaintedText(label.TheCell()), longNumber) << "room";
+
+    (void)field.WindowImage();
+    const QFont before = field.FontOf(field.TheCell());
+    QFont italic = field.Client()->font();
+    italic.setItalic(true);
+    field.Client()->setFont(italic);
+    EXPECT_NE(field.FontOf(field.TheCell()), before) << "the sheet's font";
+}
+
 class TypedTable : public tables::TableWindow {
 public:
     TypedTable()
