@@ -181,6 +181,8 @@ constexpr double kSignOffset = 700;
 constexpr double kFirstRowTop = 1000;
 constexpr double kRowHeight = 200;
 constexpr double kDegreesDrop = 50;
+// Characters of the ayanamsa shown, cut from its plain decimals: six characters of an exponent
+// form (a value near 0) read as another angle.
 constexpr int kAyanamsaDigits = 6;
 
 void MoveTo(platform::PictureBox& pic, double x, double y)
@@ -209,7 +211,7 @@ void WheelBase::PrintBlockHead()
         platform::PrintEnd::Stay);
     line(650,
         QStringLiteral("Айанамса: ") + QString::fromStdString(s.AyanamsaName) + QLatin1Char(' ')
-            + platform::NumberText(s.AyanamsaDeg).left(kAyanamsaDigits) + QStringLiteral("°"),
+            + platform::PlainNumberText(s.AyanamsaDeg).left(kAyanamsaDigits) + QStringLiteral("°"),
         platform::PrintEnd::Stay);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/FitFace.h"
 #include "platform/Glyphs.h"
+#include "platform/Text.h"
+#include "platform/TextWidths.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -10,7 +12,13 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 // How the sheet paints its cells, and which face and how much of its text a cell shows.
 
@@ -90,6 +98,43 @@ void PaintLabel(QPainter& painter, const CellSheet::Cell& cell, QRect rect, cons
         flags | (cell.style.wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight, shown);
 }
 
+// The text a cell cuts where its room cannot show the whole of it: each number written with an
+// exponent in its plain decimals, since a cut exponent reads back as another number
+// (" 6.700235E-05" cut to "6.7002" reads as 6.7, " .000067" as the value); the rest as it is.
+// The cell keeps the text it was given.
+QString CutForm(const QString& shown)
+{
+    // A number standing alone or between blanks; a blank before it is its sign, and stays.
+    static const QRegularExpression exponent(
+        QStringLiteral("(?<![^ ])-?([0-9]+\\.?[0-9]*|\\.[0-9]+)E[-+]?[0-9]+(?![^ ])"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString cut;
+    qsizetype from = 0;
+    for (auto it = exponent.globalMatch(shown); it.hasNext();) {
+        const QRegularExpressionMatch number = it.next();
+        const std::optional<double> value = platform::StrictNumber(number.captured());
+        if (!value)
+            continue;
+        QString plain = platform::PlainNumberText(*value);
+        if (plain.startsWith(QLatin1Char(' ')))
+            plain.remove(0, 1);
+        cut += shown.mid(from, number.capturedStart() - from) + plain;
+        from = number.capturedEnd();
+    }
+    return from == 0 ? shown : cut + shown.mid(from);
+}
+
+// ControlFont, kept: fitting asks for the same few faces, step by step, for every cell.
+const QFont& ControlFace(const QString& fontName, double points, bool bold)
+{
+    static std::map<std::tuple<QString, double, bool>, QFont> faces;
+    const auto key = std::make_tuple(fontName, points, bold);
+    auto known = faces.find(key);
+    if (known == faces.end())
+        known = faces.emplace(key, platform::ControlFont(fontName, points, bold)).first;
+    return known->second;
+}
+
 } // namespace
 
 void CellSheet::PaintCells(QPainter& painter, const QRect& dirty) const
@@ -102,17 +147,17 @@ void CellSheet::PaintCells(QPainter& painter, const QRect& dirty) const
         painter.translate(cell.pixels.topLeft());
         const QRect rect(QPoint(0, 0), cell.pixels.size());
         painter.setClipRect(rect);
-        const QFont font = FontOf(cell);
-        painter.setFont(font);
+        const Fitted& fitted = FittedAt(k);
+        painter.setFont(fitted.font);
         if (cell.kind == CellKind::Field)
-            PaintField(sheet_, painter, cell, font, PaintedText(cell));
+            PaintField(sheet_, painter, cell, fitted.font, fitted.painted);
         else
-            PaintLabel(painter, cell, rect, PaintedText(cell));
+            PaintLabel(painter, cell, rect, fitted.painted);
         painter.restore();
     }
 }
 
-int CellSheet::TextRoom(const Cell& cell) const
+int CellSheet::RoomOf(const Cell& cell) const
 {
     if (cell.kind == CellKind::Field) {
         // The panel's contents as the sheet paints a field, less the text's offset at both sides,
@@ -131,51 +176,156 @@ int CellSheet::TextRoom(const Cell& cell) const
     return room;
 }
 
-QFont CellSheet::FontOf(const Cell& cell) const
+CellSheet::Fitted CellSheet::Fit(const Cell& cell) const
 {
     // Resolved against the sheet's own font as a widget's font is against its parent's. A text
     // wider than its cell shows narrower or smaller, by the rule of the controls; a wrapped one
     // breaks its lines instead.
     const auto font = [this, &cell](const QString& fontName, double points) {
-        return platform::ControlFont(fontName, points, cell.style.bold).resolve(sheet_->font());
+        return ControlFace(fontName, points, cell.style.bold).resolve(sheet_->font());
     };
-    const QString text = Shown(cell);
+    Fitted fitted { font(cell.style.fontName, cell.style.fontSize), Shown(cell), RoomOf(cell) };
+    const QString text = fitted.painted;
+    const int room = fitted.room;
     if (text.isEmpty() || cell.style.wordWrap)
-        return font(cell.style.fontName, cell.style.fontSize);
-    const int room = TextRoom(cell);
+        return fitted;
+
+    // Each text is measured once in a face (FitFace's quarter-point steps fall three or four to
+    // a whole pixel size, which is what makes a face), a number from its letters' advances.
+    struct Measured {
+        QFont face;
+        QString text;
+        double width;
+    };
+    std::vector<Measured> measured;
+    const auto widthIn = [&measured](const QFont& face, const QString& part) {
+        for (const Measured& m : measured) {
+            if (m.face == face && m.text == part)
+                return m.width;
+        }
+        measured.push_back({ face, part, platform::TextWidth(face, part) });
+        return measured.back().width;
+    };
+    // The whole pixels a field or a label gives a text, as QFontMetrics rounds them.
+    const auto pixels = [&widthIn](const QFont& face, const QString& part) {
+        return static_cast<int>(std::floor(widthIn(face, part) + 0.5));
+    };
+    // A face of a family is never narrower than a smaller face of it, so a part too wide for
+    // the face of seven tenths of the size, where FitFace stops, is too wide for every face it
+    // tries; the faces between are not shaped.
+    const QFont design = fitted.font;
+    std::optional<QFont> smallest;
     const auto fit = [&](const QString& part) -> std::optional<QFont> {
-        const auto width = [&font, &part](const QString& fontName, double points) {
-            return QFontMetricsF(font(fontName, points)).horizontalAdvance(part);
+        if (widthIn(design, part) <= room)
+            return design;
+        if (!smallest)
+            smallest = font(cell.style.fontName, cell.style.fontSize * 0.7);
+        const bool noFace = widthIn(*smallest, part) > room;
+        QFont last;
+        const auto width = [&](const QString& fontName, double points) {
+            last = font(fontName, points);
+            if (noFace && last.family() == smallest->family()
+                && last.pixelSize() >= smallest->pixelSize())
+                return widthIn(*smallest, part);
+            return widthIn(last, part);
         };
         const platform::FittedFace face
             = platform::FitFace(cell.style.fontName, cell.style.fontSize, room, width);
+        // FitFace measures the face it settles on last.
         if (width(face.fontName, face.points) > room)
             return std::nullopt;
-        return font(face.fontName, face.points);
+        return last;
     };
-    if (const std::optional<QFont> whole = fit(text))
-        return *whole;
-    // A number no face holds with all its decimals shows at least two of them, whole, and as
-    // many more as its room takes (PaintedText); any other text keeps its face.
-    static const QRegularExpression number(QStringLiteral("^[ -]?[0-9]*\\.[0-9]{2}(?=[0-9])"));
-    const QRegularExpressionMatch head = number.match(text);
-    if (head.hasMatch()) {
-        if (const std::optional<QFont> twoDecimals = fit(head.captured()))
-            return *twoDecimals;
+    if (const std::optional<QFont> whole = fit(text)) {
+        fitted.font = *whole; // its width within the room, the text shows whole
+        return fitted;
     }
-    return font(cell.style.fontName, cell.style.fontSize);
+    // A number no face holds with all its decimals shows at least two of them, whole, and as
+    // many more as its room takes, from its plain decimal form when it has an exponent; any
+    // other text keeps its face.
+    const QString cut = CutForm(text);
+    std::optional<QFont> face;
+    if (cut != text)
+        face = fit(cut);
+    static const QRegularExpression number(QStringLiteral("^[ -]?[0-9]*\\.[0-9]{2}(?=[0-9])"));
+    if (!face) {
+        const QRegularExpressionMatch head = number.match(cut);
+        if (head.hasMatch())
+            face = fit(head.captured());
+    }
+    if (face)
+        fitted.font = *face;
+    // What the face does not hold is cut after its last whole character. A start of a text is
+    // never narrower than a shorter one; the search starts where the text's mean letter width
+    // puts the room's end.
+    if (pixels(fitted.font, text) <= room)
+        return fitted;
+    const qsizetype size = cut.size();
+    const double mean = widthIn(fitted.font, text) / static_cast<double>(text.size());
+    qsizetype holds = mean > 0
+        ? static_cast<qsizetype>(std::clamp(room / mean, 0.0, static_cast<double>(size)))
+        : 0;
+    if (pixels(fitted.font, cut.left(holds)) <= room) {
+        while (holds < size && pixels(fitted.font, cut.left(holds + 1)) <= room)
+            ++holds;
+    } else {
+        while (holds > 0 && pixels(fitted.font, cut.left(holds)) > room)
+            --holds;
+    }
+    fitted.painted = cut.left(holds);
+    return fitted;
+}
+
+const CellSheet::Fitted& CellSheet::FittedAt(std::size_t k) const
+{
+    std::optional<Fitted>& fitted = fitted_[k];
+    if (!fitted)
+        fitted = Fit(cells_[k]);
+    return *fitted;
+}
+
+CellSheet::Fitted CellSheet::FittedOf(const Cell& cell) const
+{
+    // A cell of the sheet keeps its fit; a copy of one is fitted as it stands.
+    const Cell* first = cells_.data();
+    const Cell* last = first + cells_.size();
+    if (std::less_equal<const Cell*>()(first, &cell) && std::less<const Cell*>()(&cell, last))
+        return FittedAt(static_cast<std::size_t>(&cell - first));
+    return Fit(cell);
+}
+
+void CellSheet::Refit(std::size_t cell)
+{
+    fitted_[cell].reset();
+}
+
+void CellSheet::RefitAll()
+{
+    for (std::optional<Fitted>& fitted : fitted_)
+        fitted.reset();
+}
+
+int CellSheet::TextRoom(const Cell& cell) const
+{
+    return FittedOf(cell).room;
+}
+
+QFont CellSheet::FontOf(const Cell& cell) const
+{
+    return FittedOf(cell).font;
+}
+
+QString CellSheet::EditorText(const Cell& cell) const
+{
+    const QString shown = Shown(cell);
+    if (Typed(cell.array, cell.index) || PaintedText(cell) == shown)
+        return shown;
+    return CutForm(shown);
 }
 
 QString CellSheet::PaintedText(const Cell& cell) const
 {
-    QString text = Shown(cell);
-    if (cell.style.wordWrap)
-        return text;
-    const QFontMetrics metrics(FontOf(cell));
-    const int room = TextRoom(cell);
-    while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
-        text.chop(1);
-    return text;
+    return FittedOf(cell).painted;
 }
 
 } // namespace tables

@@ -41,6 +41,14 @@ protected:
         table_.PaintCells(painter, event->rect());
     }
 
+    // The faces resolve against the sheet's font and the rooms follow its style.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            table_.RefitAll();
+        QWidget::changeEvent(event);
+    }
+
     void mousePressEvent(QMouseEvent* event) override
     {
         const QPoint at = event->position().toPoint();
@@ -124,6 +132,7 @@ std::size_t CellSheet::Add(Cell cell)
     const std::size_t added = cells_.size();
     byName_[key] = added;
     cells_.push_back(std::move(cell));
+    fitted_.emplace_back();
     if (cells_.back().kind == CellKind::Field)
         // The keyboard may enter the fields; a click enters the field clicked, not the first.
         sheet_->setFocusPolicy(Qt::TabFocus);
@@ -187,7 +196,7 @@ void CellSheet::StyleEditor(const Cell& cell)
     editor_->setGeometry(cell.pixels);
     editor_->setObjectName(cell.array);
     editor_->setProperty("index", cell.index);
-    editor_->setText(Shown(cell));
+    editor_->setText(EditorText(cell));
     editor_->setCursorPosition(0);
 }
 
@@ -227,8 +236,9 @@ void CellSheet::SetText(const QString& array, int index, const QString& text)
     Cell& cell = Find(array, index);
     cell.text = text;
     const std::size_t at = byName_.at({ array, index });
+    Refit(at);
     if (edited_ == static_cast<int>(at)) {
-        editor_->setText(Shown(cell));
+        editor_->setText(EditorText(cell));
         editor_->setCursorPosition(0);
     }
     sheet_->update(cell.pixels);
@@ -237,6 +247,7 @@ void CellSheet::SetText(const QString& array, int index, const QString& text)
 void CellSheet::SetFace(const QString& array, int index, const QString& fontName)
 {
     Find(array, index).style.fontName = fontName;
+    Refit(byName_.at({ array, index }));
     Show(byName_.at({ array, index }));
 }
 
@@ -288,6 +299,7 @@ void CellSheet::FitWidthToText(const QString& array, int index)
         : (cell.style.border ? 2 : 0);
     sheet_->update(cell.pixels);
     cell.pixels.setWidth(width + frame);
+    Refit(byName_.at({ array, index }));
     sheet_->update(cell.pixels);
 }
 
@@ -327,6 +339,7 @@ QLineEdit* CellSheet::Edit(std::size_t index, Qt::FocusReason reason)
             if (edited_ >= 0 && cells_[static_cast<std::size_t>(edited_)].editable) {
                 const Cell& edited = cells_[static_cast<std::size_t>(edited_)];
                 typed_[{ edited.array, edited.index }] = text;
+                Refit(static_cast<std::size_t>(edited_));
             }
         });
     }

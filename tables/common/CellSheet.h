@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -148,16 +149,36 @@ private:
     void Show(std::size_t cell);
     // The text a cell shows: what the user typed, else the written text in its painted form.
     QString Shown(const Cell& cell) const;
+    // The text the editor holds over a field: what the user typed there, else what the field
+    // shows, a number with an exponent that the field cannot show whole in its plain decimals
+    // (the editor shows a text from its start, and a cut exponent reads as another number).
+    QString EditorText(const Cell& cell) const;
     void StyleEditor(const Cell& cell);
     // The next (or previous) visible field after the one being edited, in the order added.
     std::ptrdiff_t NextField(std::ptrdiff_t from, bool forward) const;
     // Paints the visible cells that reach into the dirty rectangle, all but the one edited.
     void PaintCells(QPainter& painter, const QRect& dirty) const;
 
+    // A cell's face, the text it paints and the room it has. Fitting shapes the text in face
+    // after face, so a cell of the sheet is fitted once after its text, face or room changed
+    // (Refit; RefitAll when the sheet's font or style changes), not on every paint.
+    struct Fitted {
+        QFont font;
+        QString painted;
+        int room = 0;
+    };
+    Fitted Fit(const Cell& cell) const;
+    int RoomOf(const Cell& cell) const;
+    const Fitted& FittedAt(std::size_t cell) const;
+    Fitted FittedOf(const Cell& cell) const; // a copy of a cell is fitted as it stands
+    void Refit(std::size_t cell);
+    void RefitAll();
+
     QWidget* sheet_ = nullptr; // paints every cell
     QLineEdit* editor_ = nullptr;
     int edited_ = -1;
     std::vector<Cell> cells_;
+    mutable std::vector<std::optional<Fitted>> fitted_; // one per cell, empty until fitted
     std::map<std::pair<QString, int>, std::size_t> byName_;
     std::map<std::pair<QString, int>, QString> typed_;
 };

@@ -156,7 +156,8 @@ bool AfeticsEngine::IsDay()
 
 QString AfeticsEngine::PartText(double lon)
 {
-    return platform::NumberText(lon).left(6);
+    // From the plain decimals: six characters of an exponent form read as another longitude.
+    return platform::PlainNumberText(lon).left(6);
 }
 
 void AfeticsEngine::Sign()

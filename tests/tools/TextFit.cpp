@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
+#include "platform/Text.h"
 #include "shell/CommandIds.h"
 #include "shell/NewHoro.h"
 #include "tables/common/TableWindow.h"
@@ -36,6 +37,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tools {
@@ -498,9 +500,34 @@ void RowCuts(const QList<PaintedBox>& boxes, int clientWidth, QList<Cut>& cuts)
     }
 }
 
+// What a number painted shorter than its text reads as, where that is not its value cut after
+// its second decimal or later: a cut may drop decimals only. " 6.700235E-05" painted "6.7002" (its
+// exponent lost) reads as 6.7, " 1234.56" painted " 12" as 12; " .000067" and " 1234.56" are
+// the value. None for a text that is no number or is painted whole.
+std::optional<QString> OtherNumber(const QString& text, const QString& painted)
+{
+    const std::optional<double> value = platform::StrictNumber(text);
+    if (!value || painted == text)
+        return std::nullopt;
+    static const QRegularExpression cut(QStringLiteral("^([ -]?)[0-9]*\\.([0-9]{2,})$"));
+    const QRegularExpressionMatch m = cut.match(painted);
+    const std::optional<double> shown = platform::StrictNumber(painted);
+    if (!m.hasMatch() || !shown)
+        return painted;
+    // Cut, not rounded: the value lies beyond what shows by less than one unit of the last
+    // decimal shown, on the side away from zero.
+    const double unit = std::pow(10.0, -static_cast<double>(m.captured(2).size()));
+    const double beyond = std::fabs(*value) - std::fabs(*shown);
+    const bool sameSign = (m.captured(1) == QLatin1String("-")) == (*value < 0) || *shown == 0;
+    if (sameSign && beyond > -1e-12 * std::fabs(*value) && beyond < unit * (1 + 1e-9))
+        return std::nullopt;
+    return painted;
+}
+
 // A table's cells are painted, not widgets: each is measured by what the table paints in it, in
 // the face it paints it in, against the room the text has inside the cell. A number may end
-// after two decimals where its room ends, on a whole character.
+// after two decimals where its room ends, on a whole character, and must still read as its value
+// (one written with an exponent is cut from its plain decimals, never inside its exponent).
 void TableCellCuts(QWidget* form, QList<Cut>& cuts)
 {
     auto* table = qobject_cast<tables::TableWindow*>(form);
@@ -510,7 +537,7 @@ void TableCellCuts(QWidget* form, QList<Cut>& cuts)
         return;
     QList<PaintedBox> boxes;
     for (std::size_t k = 0; k < table->Cells().size(); ++k) {
-        const tables::TableWindow::Cell cell = table->Cells()[k];
+        const tables::TableWindow::Cell& cell = table->Cells()[k];
         if (!cell.visible || cell.text.isEmpty())
             continue;
         const QString index = QString::number(cell.index);
@@ -530,7 +557,13 @@ void TableCellCuts(QWidget* form, QList<Cut>& cuts)
         // A row of figures shows its blanks wider than it holds them.
         static const QRegularExpression blanks(QStringLiteral(" +"));
         const auto oneBlank = [](QString s) { return s.replace(blanks, QStringLiteral(" ")); };
-        if (needs > has || !oneBlank(painted).startsWith(oneBlank(NeededPart(text))))
+        const std::optional<QString> other = OtherNumber(text, painted);
+        const bool exponent = platform::StrictNumber(text) && text.contains(QLatin1Char('E'));
+        if (other)
+            cuts.append({ cell.array, index, needs, has,
+                text + QStringLiteral(" (painted as another number: %1)").arg(*other) });
+        else if (needs > has
+            || (!exponent && !oneBlank(painted).startsWith(oneBlank(NeededPart(text)))))
             cuts.append({ cell.array, index,
                 std::max(needs, QFontMetrics(font).horizontalAdvance(NeededPart(text))), has,
                 text });

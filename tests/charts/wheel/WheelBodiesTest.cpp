@@ -166,4 +166,21 @@ TEST_F(WheelTest, TropicalAyanamsaLineEndsInBlankZero)
     EXPECT_EQ(Prints(rec, "Айанамса:  Айанамса не учитывается  0°").size(), 1u);
 }
 
+// An ayanamsa within a few thousandths of a degree of 0 (the centuries when it changes sign): its
+// number text has an exponent, and six characters of that would read as another angle.
+TEST_F(WheelTest, AnAyanamsaNearZeroIsCutFromItsPlainDecimals)
+{
+    const struct {
+        double degrees;
+        const char* line;
+    } cases[]
+        = { { 3.2e-05, "Айанамса:  Лахири  .0000°" }, { -4.5e-05, "Айанамса:  Лахири -.0000°" } };
+    for (const auto& c : cases) {
+        core::Chart().AyanamsaName = " Лахири";
+        core::Chart().AyanamsaDeg = c.degrees;
+        const auto& rec = DrawnWheel()->Surface()->Recording();
+        EXPECT_EQ(Prints(rec, c.line).size(), 1u) << c.degrees;
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/Text.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/ShellStores.h"
@@ -395,6 +396,118 @@ TEST_F(TableWindowTest, APaintedCellLooksAsTheControlItStandsFor)
 }
 
 // Three fields and a label as the aspect grids have them: two the user may type into.
+// One cell of a given width, as the number cells of the grids and point tables stand.
+class NumberCell : public tables::TableWindow {
+public:
+    NumberCell(tables::CellKind kind, int widthTwips, const QString& text)
+        : TableWindow({ .caption = "Число",
+            .clientWidthTwips = 3000,
+            .clientHeightTwips = 600,
+            .outerWidthTwips = 3000,
+            .outerHeightTwips = 600 })
+    {
+        const TwipsRect place { 120, 120, widthTwips, 300 };
+        if (kind == tables::CellKind::Field)
+            AddField(QStringLiteral("txt"), 0, place);
+        else
+            AddLabel(QStringLiteral("txt"), 0, place);
+        SetText(QStringLiteral("txt"), 0, text);
+    }
+    const Cell& TheCell() const { return CellOf(QStringLiteral("txt"), 0); }
+};
+
+// A number written with an exponent that its cell cannot show whole is painted as its value: its
+// plain decimals, cut after the last whole character they have room for, never the exponent form
+// cut ("6.7002" of 6.700235E-05 reads as 6.7); the editor entering the field holds the plain
+// decimals too. The cell keeps the text it was given.
+TEST_F(TableWindowTest, ANumberWithAnExponentIsPaintedAsItsValue)
+{
+    using tables::CellKind;
+    const struct Case {
+        const char* name;
+        CellKind kind;
+        int widthTwips;
+        const char* text;
+        const char* plain; // what a cut is made from; null where the text shows whole
+    } cases[] = {
+        { "second-chart grid separation", CellKind::Field, 480, " 6.700235E-05", " .00006700235" },
+        { "second-chart grid, narrow column", CellKind::Field, 450, " 1.230717E-04",
+            " .0001230717" },
+        { "midpoint", CellKind::Field, 615, " 5.00001519352145E-05", " .00005000015194" },
+        { "part on the diagonal", CellKind::Field, 615, " 1.00552966247613E-05",
+            " .00001005529662" },
+        { "cusp-grid body field", CellKind::Field, 735, " 3.65012345678912E-05",
+            " .00003650123457" },
+        { "negative", CellKind::Field, 450, "-2.51234567E-05", "-.0000251234567" },
+        { "label", CellKind::Label, 480, " 6.700235E-05", " .00006700235" },
+        { "row of figures ending in one", CellKind::Label, 1500,
+            " 123.813  5.012  5.00001519352145E-05", " 123.813  5.012  .00005000015194" },
+        { "room for the whole text", CellKind::Field, 1500, " 6.700235E-05", nullptr },
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        NumberCell table(c.kind, c.widthTwips, text);
+        const QString painted = table.PaintedText(table.TheCell());
+        const QFontMetrics face(table.FontOf(table.TheCell()));
+        const int room = table.TextRoom(table.TheCell());
+        EXPECT_EQ(table.Text(QStringLiteral("txt"), 0), text) << c.name;
+        EXPECT_LE(face.horizontalAdvance(painted), room) << c.name;
+        if (!c.plain) {
+            EXPECT_EQ(painted, text) << c.name;
+            continue;
+        }
+        const QString plain = QString::fromLatin1(c.plain);
+        EXPECT_TRUE(plain.startsWith(painted)) << c.name << ": " << painted.toStdString();
+        // Two decimals at least, and as many more as the room takes.
+        EXPECT_GE(painted.size(), plain.indexOf(QLatin1Char('.')) + 3) << c.name;
+        if (painted.size() < plain.size()) {
+            EXPECT_GT(face.horizontalAdvance(plain.left(painted.size() + 1)), room) << c.name;
+        }
+        // The editor over the field shows a text from its start: the plain decimals there too,
+        // and the cell still holds its text.
+        if (c.kind == CellKind::Field) {
+            EXPECT_EQ(table.EditCell(QStringLiteral("txt"), 0)->text().toStdString(), c.plain)
+                << c.name;
+            EXPECT_EQ(table.CellText(QStringLiteral("txt"), 0), text) << c.name;
+        }
+    }
+}
+
+// A cell is fitted once and the fit kept for its paints: whatever changes its text, its face or
+// its room (the program writing it, its width fitted to its text, the sheet's font) is painted
+// with a fit made afresh, as in a cell never painted before. (Typing is in
+// TypedTextIsPaintedOnceTheEditorHasLeft.)
+TEST_F(TableWindowTest, AKeptFitFollowsTheCellsTextFaceAndRoom)
+{
+    using tables::CellKind;
+    const QString longNumber = QStringLiteral(" 300.398463271459");
+    const auto fit = [](const NumberCell& t) {
+        return std::make_pair(t.PaintedText(t.TheCell()), t.FontOf(t.TheCell()));
+    };
+    NumberCell field(CellKind::Field, 615, QStringLiteral(" 12.5"));
+    (void)field.WindowImage(); // painted, so fitted
+    field.SetText(QStringLiteral("txt"), 0, longNumber);
+    EXPECT_EQ(fit(field), fit(NumberCell(CellKind::Field, 615, longNumber))) << "written";
+    (void)field.WindowImage();
+    field.SetFace(QStringLiteral("txt"), 0, QStringLiteral("Courier New"));
+    EXPECT_EQ(field.FontOf(field.TheCell()).family(),
+        platform::ControlFont(QStringLiteral("Courier New"), 8.25).family())
+        << "face";
+
+    NumberCell label(CellKind::Label, 300, longNumber);
+    (void)label.WindowImage();
+    ASSERT_NE(label.PaintedText(label.TheCell()), longNumber);
+    label.FitWidthToText(QStringLiteral("txt"), 0);
+    EXPECT_EQ(label.PaintedText(label.TheCell()), longNumber) << "room";
+
+    (void)field.WindowImage();
+    const QFont before = field.FontOf(field.TheCell());
+    QFont italic = field.Client()->font();
+    italic.setItalic(true);
+    field.Client()->setFont(italic);
+    EXPECT_NE(field.FontOf(field.TheCell()), before) << "the sheet's font";
+}
+
 class TypedTable : public tables::TableWindow {
 public:
     TypedTable()

@@ -215,6 +215,18 @@ TEST_F(AfeticsEngineTest, PartTextsKeepSixCharacters)
     EXPECT_EQ(AfeticsEngine::PartText(45.678), " 45.67");
 }
 
+// A part just past 0° Aries: its number text has an exponent, and six characters of that would
+// read as another longitude (" 5.000" of 5E-05); the cut is made from the plain decimals.
+TEST_F(AfeticsEngineTest, APartTextNearZeroIsCutFromItsPlainDecimals)
+{
+    const struct {
+        double lon;
+        const char* text;
+    } cases[] = { { 5.00001519352145e-05, " .0000" }, { 0.000987654, " .0009" }, { 1e-20, " 0" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(AfeticsEngine::PartText(c.lon), QString::fromLatin1(c.text)) << c.lon;
+}
+
 TEST_F(AfeticsEngineTest, MedicalTheSunAcrossTheDescendantSwapsThePartsAndTheirAlmuten)
 {
     BodiesByTen(); // Sun 10, Jupiter 60, Saturn 70, Neptune 90, Proserpina 110
