@@ -12,7 +12,7 @@ namespace platform {
 // the same size; else that face (any other face keeps itself, so glyph and Greek letters stay
 // what they are) a quarter point smaller at a time, down to seven tenths of the size, where it
 // stays even if still too wide. width measures the text in a face (a font name as the program
-// gives it) and size, in the room's units.
+// gives it) and size, in the room's units; the face returned is the last one it measured.
 struct FittedFace {
     QString fontName;
     double points = 0;

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform {
 
 QFont TextPen::Font(const QString& name, double points) const
@@ -37,20 +39,37 @@ PageOp TextPen::Paint(
     PageOp op = TextOp(place.x, place.y, text);
     const QPaintDevice* device = painter.device();
     const QString shown = DisplayText(fontName_, text);
-    const FittedFace face
-        = FitFace(fontName_, fontSize_, room, [&](const QString& name, double points) {
-              return QFontMetricsF(Font(name, points), device).horizontalAdvance(shown)
-                  * place.unitsPerDot;
-          });
-    const QFont font = Font(face.fontName, face.points);
-    const QFontMetricsF metrics(font, device);
-    op.fontName = face.fontName;
-    op.fontSize = face.points;
-    op.x2 = place.x + metrics.horizontalAdvance(shown) * place.unitsPerDot;
-    op.y2 = place.y + metrics.height() * place.unitsPerDot;
+    QFont font = Font(fontName_, fontSize_);
+    QFontMetricsF metrics(font, device);
+    // A text fitted into another face stays on the line its own face gives it, so that the
+    // texts of one row keep one baseline whichever of them had to be narrowed.
+    const double ascent = metrics.ascent();
+    double advance = 0; // dots
+    if (std::isinf(room)) {
+        advance = metrics.horizontalAdvance(shown);
+    } else {
+        // The face FitFace settles on is the last one it measured: its font and advance stay.
+        QString measuredName = fontName_;
+        double measuredPoints = fontSize_;
+        const FittedFace face
+            = FitFace(fontName_, fontSize_, room, [&](const QString& name, double points) {
+                  if (name != measuredName || points != measuredPoints) {
+                      measuredName = name;
+                      measuredPoints = points;
+                      font = Font(name, points);
+                      metrics = QFontMetricsF(font, device);
+                  }
+                  advance = metrics.horizontalAdvance(shown);
+                  return advance * place.unitsPerDot;
+              });
+        op.fontName = face.fontName;
+        op.fontSize = face.points;
+    }
+    op.x2 = place.x + advance * place.unitsPerDot;
+    op.y2 = place.y + (ascent + metrics.descent()) * place.unitsPerDot;
     painter.setFont(font);
     painter.setPen(ToQColor(fontColor_));
-    painter.drawText(QPointF(place.dots.x(), place.dots.y() + metrics.ascent()), shown);
+    painter.drawText(QPointF(place.dots.x(), place.dots.y() + ascent), shown);
     return op;
 }
 

@@ -38,9 +38,9 @@ protected:
     // text that is not painted leaves.
     PageOp TextOp(double x, double y, const QString& text) const;
     // Paints the text at the place within room (the page's units from x up to the next text or
-    // rule): a text too wide for it shows narrower or smaller (FitFace). Returns its record,
-    // with the face it shows in and the box it takes (the end of its advance and the foot of its
-    // line).
+    // rule): a text too wide for it shows narrower or smaller (FitFace), on the baseline of the
+    // pen's own face; unlimited room fits nothing. Returns its record, with the face it shows in
+    // and the box it takes (the end of its advance and the foot of its line).
     PageOp Paint(QPainter& painter, const PenPlace& place, const QString& text, double room) const;
 
 private:
