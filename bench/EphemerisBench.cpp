@@ -1,7 +1,9 @@
 // Monthly ephemerides: one 31-day longitude window (the table of 31 days at 0h UT, its 513 cells
 // and the maximised window in the main window), and a year of twelve through the period
-// dialog's OK. The windows are closed between iterations, outside the timing.
+// dialog's OK, called and clicked. The windows are closed between iterations, outside the
+// timing.
 
+#include "bench/Bench.h"
 #include "core/ChartState.h"
 #include "core/Stores.h"
 #include "platform/Forms.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -61,5 +64,43 @@ void BM_EphemerisYear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EphemerisYear)->Unit(benchmark::kMillisecond);
+
+// The same year from a click on the dialog's OK to the windows on the screen, with what the
+// event loop does after the click (layout, activation, painting); paints counts the paint events
+// of the child windows' widgets, to show that only what stays in view is painted.
+void BM_EphemerisYearClick(benchmark::State& state)
+{
+    bench::StartProgram();
+    bench::CloseChildWindowsExcept({});
+    core::ResetChart();
+    core::ResetDesignStores();
+    tables::NewEph& period = tables::NewEph::Instance();
+    period.txtYear->setText(QStringLiteral("1950"));
+    period.lstMonth->setEditText(QStringLiteral("1"));
+    period.txtEndYear->setText(QStringLiteral("1950"));
+    period.lstEndMonth->setEditText(QStringLiteral("12"));
+    period.optLambda->setChecked(true);
+    period.optBeta->setChecked(false);
+    bench::ChildPaints paints;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tables::NewEph::ShowDialog();
+        bench::Settle();
+        state.ResumeTiming();
+        bench::Click(period.btnOK);
+        bench::Settle();
+        state.PauseTiming();
+        const bool opened = bench::ChildWindows().size() == 12;
+        bench::CloseChildWindowsExcept({});
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("OK did not open the twelve windows");
+            break;
+        }
+    }
+    state.counters["paints"] = benchmark::Counter(
+        static_cast<double>(paints.Count()), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EphemerisYearClick)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,7 +12,8 @@ namespace platform {
 // the same size; else that face (any other face keeps itself, so glyph and Greek letters stay
 // what they are) a quarter point smaller at a time, down to seven tenths of the size, where it
 // stays even if still too wide. width measures the text in a face (a font name as the program
-// gives it) and size, in the room's units.
+// gives it) and size, in the room's units; unlimited room keeps the text's own face unmeasured,
+// else the face returned is the last one width measured.
 struct FittedFace {
     QString fontName;
     double points = 0;

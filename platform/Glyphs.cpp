@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -220,7 +221,9 @@ FittedFace FitFace(const QString& fontName, double points, double room,
     constexpr double kStep = 0.25;
     constexpr double kSmallest = 0.7;
     FittedFace face { fontName, points };
-    if (!(width(face.fontName, face.points) > room))
+    // Unlimited room holds any text: nothing to measure.
+    if (room == std::numeric_limits<double>::infinity()
+        || !(width(face.fontName, face.points) > room))
         return face;
     if (IsSansFace(fontName)) {
         face.fontName = kNarrowFamily;

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,11 +38,30 @@ public:
         op.page = page;
         ops_.push_back(std::move(op));
     }
-    void Clear() { ops_.clear(); }
-    const std::vector<PageOp>& Ops() const { return ops_; }
+    // A text whose right end (x2) right() tells once the record is read: the document itself
+    // never needs it, and measuring a text costs as much again as painting it.
+    void AddText(PageOp op, int page, std::function<double()> right)
+    {
+        Add(std::move(op), page);
+        if (right)
+            unmeasured_.emplace_back(ops_.size() - 1, std::move(right));
+    }
+    void Clear()
+    {
+        ops_.clear();
+        unmeasured_.clear();
+    }
+    const std::vector<PageOp>& Ops() const
+    {
+        for (const auto& [index, right] : unmeasured_)
+            ops_[index].x2 = right();
+        unmeasured_.clear();
+        return ops_;
+    }
 
 private:
-    std::vector<PageOp> ops_;
+    mutable std::vector<PageOp> ops_;
+    mutable std::vector<std::pair<std::size_t, std::function<double()>>> unmeasured_;
 };
 
 } // namespace platform

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -171,7 +172,8 @@ void PdfBox::TextOut(double x, double y, const QString& text, double room)
         return;
     }
     // A device dot is the page's unit.
-    Record(Paint(*painter_, { .x = x, .y = y, .dots = QPointF(x, y) }, text, room));
+    PaintedText painted = Paint(*painter_, { .x = x, .y = y, .dots = QPointF(x, y) }, text, room);
+    record_.AddText(std::move(painted.op), std::max(page_, 1), std::move(painted.right));
 }
 
 bool PdfBox::DrawFromFile(double x, double y, const QString& path)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <cups/cups.h>
 
@@ -172,15 +173,16 @@ void Printer::Print(const QString& text, double room)
         Record(TextOp(currentX_, currentY_, text));
         return;
     }
-    const PageOp op = Paint(*painter_,
+    PaintedText painted = Paint(*painter_,
         { .x = currentX_,
             .y = currentY_,
             .dots = ToDevice(currentX_, currentY_),
             .unitsPerDot = UnitsPerInch() / printer_->resolution() },
         text, room);
-    Record(op);
+    const double foot = painted.op.y2;
+    record_.AddText(std::move(painted.op), page_, std::move(painted.right));
     currentX_ = 0;
-    currentY_ = op.y2;
+    currentY_ = foot;
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2, Color color, LineKind kind)

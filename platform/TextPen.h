@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QPainter;
 
@@ -37,11 +39,18 @@ protected:
     // The record of a text at (x, y) in the pen's face and colour, its box still empty: what a
     // text that is not painted leaves.
     PageOp TextOp(double x, double y, const QString& text) const;
+    // A painted text's record, with the face it shows in and the box it takes (the end of its
+    // advance and the foot of its line); where the text was not measured to be painted, right
+    // measures the end of its advance when the record is read (PageRecord::AddText).
+    struct PaintedText {
+        PageOp op;
+        std::function<double()> right;
+    };
     // Paints the text at the place within room (the page's units from x up to the next text or
-    // rule): a text too wide for it shows narrower or smaller (FitFace). Returns its record,
-    // with the face it shows in and the box it takes (the end of its advance and the foot of its
-    // line).
-    PageOp Paint(QPainter& painter, const PenPlace& place, const QString& text, double room) const;
+    // rule): a text too wide for it shows narrower or smaller (FitFace), on the baseline of the
+    // pen's own face. In unlimited room nothing is measured.
+    PaintedText Paint(
+        QPainter& painter, const PenPlace& place, const QString& text, double room) const;
 
 private:
     QFont Font(const QString& name, double points) const;

@@ -12,6 +12,7 @@ packages=(
     xvfb xauth openbox x11-utils
     cups-daemon cups-client
     locales
+    poppler-utils
 )
 
 missing=()

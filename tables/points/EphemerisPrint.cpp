@@ -9,9 +9,22 @@ namespace {
 // The boxes sit this far to the left of their cells, centimetres.
 constexpr double kBoxShift = 0.05;
 
-// A text keeps this much room from the rule on its right, as it begins this far from the one on
-// its left.
+// A text begins this far right of the nearest rule on its left and ends as far before the
+// nearest one on its right.
 constexpr double kTextGap = kBoxShift;
+
+// The rule left of a cell's text: its own box's left side, or the right side of the previous
+// column's box where that comes later (the columns overlap a little).
+double LeftRule(const EphemerisRow& row, int column)
+{
+    const CmRect& p = row[column].place;
+    double rule = p.left - kBoxShift;
+    if (column > 0) {
+        const CmRect& before = row[column - 1].place;
+        rule = std::max(rule, before.left + before.width - kBoxShift);
+    }
+    return rule;
+}
 
 // The rule right of a cell's text: its own box's right side, or the left side of the next
 // column's box where that comes first (the columns overlap a little).
@@ -24,14 +37,16 @@ double RightRule(const EphemerisRow& row, int column)
     return rule;
 }
 
-// The cell's text at the top-left corner of its cell; a text too wide to stay clear of the rule
+// The cell's text at the top of its cell, at its left corner or, where the previous column's
+// box reaches into the cell, as far right of that box; a text too wide to stay clear of the rule
 // on its right shows narrower or smaller.
 void PrintAt(platform::Printer& printer, const EphemerisRow& row, int column)
 {
     const EphemerisCell& cell = row[column];
-    printer.SetCurrentX(cell.place.left);
+    const double left = LeftRule(row, column) + kTextGap;
+    printer.SetCurrentX(left);
     printer.SetCurrentY(cell.place.top);
-    printer.Print(cell.text, RightRule(row, column) - kTextGap - cell.place.left);
+    printer.Print(cell.text, RightRule(row, column) - kTextGap - left);
 }
 
 void SetFont(platform::Printer& printer, const EphemerisCell& cell)

@@ -2,9 +2,11 @@
 
 // The printed ephemeris page: the screen layout in centimetres from the corner of the printable
 // area. Every text first, each at the top-left corner of its cell, then a black box round every
-// cell, 0.05 cm to the left of it so that the text begins just inside its box. A text ends as
-// far before the next rule on its right, narrower or smaller where its face is too wide for
-// that. One page whatever the month; the table is not fitted to the printable area.
+// cell, 0.05 cm to the left of it so that the text begins just inside its box. Where the
+// previous column's box reaches into a cell, the text begins as far right of that box; it ends
+// as far before the next rule on its right, narrower or smaller where its face is too wide for
+// that, on the line its own face gives it. One page whatever the month; the table is not fitted
+// to the printable area.
 
 #include "platform/Printer.h"
 #include "tables/points/EphemerisTable.h"

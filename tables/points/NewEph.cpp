@@ -14,7 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,13 +39,19 @@ const char* const kOrderTitle = "Неверная дата";
 const char* const kBeginCaption = "Начало периода";
 const char* const kEndCaption = "Конец периода";
 const char* const kYearFault = "%1, поле «%2»: «%3» не является целым числом года.";
+const char* const kYearRange = "%1, поле «%2»: год «%3» вне допустимого диапазона (от %4 до %5).";
 const char* const kMonthFault = "%1, поле «%2»: «%3» не является номером месяца от 1 до 12.";
-const char* const kManyWindows = "Будет открыто %1 окон. Продолжить?";
+const char* const kManyWindows = "Будет открыто %1. Продолжить?";
 const char* const kProgressText = "Открываются окна эфемерид...";
 // A period longer than two years asks before its windows open.
 constexpr int kMonthsWithoutQuestion = 24;
-// So many windows open at once, without the progress box.
-constexpr int kWindowsWithoutProgress = 2;
+// A run that looks like lasting longer than this shows its progress box, milliseconds: a year of
+// windows opens in a fraction of it, as fast as without the box.
+constexpr int kProgressAfter = 500;
+// While the box shows, the events are handled this often, milliseconds: often enough for the
+// program to answer a click, seldom enough that a window is not laid out and painted only to
+// be covered by the next one.
+constexpr qint64 kEventsEvery = 100;
 constexpr int kHelpTopic = 76;
 // The kind boxes show λ and β: "l" and "b" of the Greek letter font.
 constexpr double kKindFontSize = 11.25;
@@ -84,6 +90,18 @@ QCheckBox* KindBox(QWidget* parent, const char* name, const char* letter, bool t
     box->setFont(platform::DisplayFont(platform::kSymbolFont, kKindFontSize, true));
     box->setChecked(ticked);
     return box;
+}
+
+// "1 окно", "2 окна", "5 окон", "11 окон", "21 окно", "122 окна".
+QString WindowCount(qint64 count)
+{
+    const qint64 lastTwo = count % 100;
+    const qint64 last = count % 10;
+    const char* noun = lastTwo >= 11 && lastTwo <= 14 ? "окон"
+        : last == 1                                   ? "окно"
+        : last >= 2 && last <= 4                      ? "окна"
+                                                      : "окон";
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(noun));
 }
 
 // A year the dialog can count with, as a whole number.
@@ -172,15 +190,24 @@ std::optional<QString> NewEph::PeriodFault() const
         { kEndCaption, "Год", txtEndYear->text(), false },
         { kEndCaption, "Месяц", lstEndMonth->currentText(), true },
     };
+    constexpr int kLastYear = std::numeric_limits<int>::max() - 1;
     for (const Field& f : fields) {
-        const std::optional<double> value = platform::StrictNumber(f.text);
+        const QString frame = QString::fromUtf8(f.frame);
+        const QString name = QString::fromUtf8(f.name);
+        // An empty field counts as 0, as every number field of the program does.
+        const std::optional<double> value = f.text.trimmed().isEmpty()
+            ? std::optional<double>(0)
+            : platform::StrictNumber(f.text);
         const bool whole = value && std::floor(*value) == *value;
-        const bool inRange = whole
-            && (f.month ? *value >= 1 && *value <= 12
-                        : std::fabs(*value) < std::numeric_limits<int>::max());
-        if (!inRange)
-            return QString::fromUtf8(f.month ? kMonthFault : kYearFault)
-                .arg(QString::fromUtf8(f.frame), QString::fromUtf8(f.name), f.text);
+        if (f.month && !(whole && *value >= 1 && *value <= 12))
+            return QString::fromUtf8(kMonthFault).arg(frame, name, f.text);
+        if (!whole)
+            return QString::fromUtf8(kYearFault).arg(frame, name, f.text);
+        if (!f.month && !(std::fabs(*value) <= kLastYear))
+            return QString::fromUtf8(kYearRange)
+                .arg(frame, name, f.text)
+                .arg(-kLastYear)
+                .arg(kLastYear);
     }
     return std::nullopt;
 }
@@ -224,28 +251,27 @@ bool NewEph::OpenPeriod()
     }
     // A long period is opened only on purpose: each window costs time and memory.
     if (months > kMonthsWithoutQuestion
-        && platform::MsgBox(QString::fromUtf8(kManyWindows).arg(windows),
+        && platform::MsgBox(QString::fromUtf8(kManyWindows).arg(WindowCount(windows)),
                platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                QString::fromUtf8(kCaption), this)
             != platform::MsgResult::Yes)
         return false;
 
     const platform::WaitCursor wait;
-    // More than a couple of windows open one by one under a progress box, with the events
-    // handled between them, so that the program keeps answering and the user can stop the run
-    // (the windows already open stay). The box is modal to the frame, so nothing else starts or
-    // closes meanwhile.
+    // A long run opens its windows under a progress box whose "Отмена" stops it (the windows
+    // already open stay). The box follows its own rule of when to show: once the run looks like
+    // lasting longer than kProgressAfter. Shown, it is modal to the frame, so nothing else starts
+    // or closes meanwhile, and each new value it takes handles the events, which is how the
+    // program keeps answering; a short run never shows it and handles no event.
     QProgressDialog progress(QString::fromUtf8(kProgressText), QStringLiteral("Отмена"), 0,
         static_cast<int>(std::min<qint64>(windows, std::numeric_limits<int>::max())), this);
     progress.setObjectName(QStringLiteral("prgEphemeris"));
     progress.setWindowTitle(QString::fromUtf8(kCaption));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    const bool stepwise = windows > kWindowsWithoutProgress;
-    if (stepwise)
-        progress.show();
-    else
-        progress.hide();
+    progress.setMinimumDuration(kProgressAfter);
+    progress.setValue(0);
+    QElapsedTimer sinceValue;
+    sinceValue.start();
     int year = y1;
     int month = m1;
     qint64 done = 0;
@@ -255,16 +281,16 @@ bool NewEph::OpenPeriod()
         for (const bool lambda : { true, false }) {
             if (!(lambda ? optLambda : optBeta)->isChecked())
                 continue;
-            if (progress.wasCanceled())
-                return false;
             if (lambda)
                 ShowEphemer();
             else
                 ShowEphBeta();
             ++done;
-            if (stepwise) {
+            if (sinceValue.elapsed() >= kEventsEvery) {
                 progress.setValue(static_cast<int>(std::min<qint64>(done, progress.maximum())));
-                QCoreApplication::processEvents();
+                sinceValue.restart();
+                if (progress.wasCanceled())
+                    return false;
             }
         }
         if (++month > 12) {
@@ -272,7 +298,7 @@ bool NewEph::OpenPeriod()
             ++year;
         }
     }
-    return !progress.wasCanceled();
+    return true;
 }
 
 void NewEph::btnCancel_Click()

@@ -32,7 +32,8 @@ public:
     // open so far stay, the dialog too). Returns whether every window was opened.
     bool btnOK_Click();
     // The message naming the first period field that is not a whole number in its range (a year
-    // beyond a 32-bit count, a month outside 1..12); none when all four are.
+    // beyond a 32-bit count, a month outside 1..12; an empty field counts as 0); none when all
+    // four are.
     std::optional<QString> PeriodFault() const;
     void btnCancel_Click();
     void btnHelp_Click();

@@ -11,12 +11,18 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -108,7 +114,13 @@ TEST_F(EphemerisExportTest, PrintsEveryTextThenABoxRoundEveryCell)
                 const Printer::Op& text = texts[1 + 16 * r + col];
                 const Printer::Op& box = boxes[16 * r + col];
                 EXPECT_EQ(text.text, cell.text) << r << "/" << col;
-                EXPECT_DOUBLE_EQ(text.x1, cell.place.left) << r << "/" << col;
+                // At the cell's left corner, or 0.05 cm right of the previous column's box
+                // where that reaches into the cell.
+                const double previousBox = col == 0
+                    ? 0
+                    : table.rows[r][col - 1].place.left + table.rows[r][col - 1].place.width - 0.05;
+                EXPECT_NEAR(text.x1, std::max(cell.place.left, previousBox + 0.05), 1e-9)
+                    << r << "/" << col;
                 EXPECT_DOUBLE_EQ(text.y1, cell.place.top) << r << "/" << col;
                 // A number too wide for its cell shows in the narrow face.
                 const QString font
@@ -185,6 +197,161 @@ TEST_F(EphemerisExportTest, NoTextCrossesARuleOrAnotherText)
             }
         }
         EXPECT_EQ(crossings, 0);
+    }
+}
+
+// A word of a PDF page as pdftotext places it: points from the top-left corner of the page,
+// from the start of its first letter's advance to the end of its last one's, from its face's
+// ascent to its descent.
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// The words of the first page; empty when pdftotext is missing or fails.
+std::vector<PdfWord> PdfWords(const QString& pdf)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+            QStringLiteral("1"), pdf, QStringLiteral("-") });
+    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+        return {};
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (const QRegularExpressionMatch& m :
+        word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()))) {
+        words.push_back({ m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+            m.captured(3).toDouble(), m.captured(4).toDouble() });
+    }
+    return words;
+}
+
+// The part of the first page within dots (dpi dots an inch from its top-left corner), in grey as
+// pdftoppm renders it; null when it cannot.
+QImage PdfPage(const QString& pdf, int dpi, const QRect& dots, const QString& folder)
+{
+    const QString stem = QDir(folder).filePath(QStringLiteral("page"));
+    QProcess run;
+    run.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+            QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"),
+            QString::number(dots.x()), QStringLiteral("-y"), QString::number(dots.y()),
+            QStringLiteral("-W"), QString::number(dots.width()), QStringLiteral("-H"),
+            QString::number(dots.height()), pdf, stem });
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        return {};
+    return QImage(stem + QStringLiteral(".pgm"));
+}
+
+// The printed page measured as the reader sees it, in the PDF a print to file writes: every text
+// of the table begins 0.05 cm right of the nearest rule on its left (where the columns overlap,
+// that is the previous column's box, not its own) and ends as far before the nearest rule on its
+// right; and every number of a day row stands on that row's one baseline, whichever face it
+// shows in (its digits end on one line of dots).
+TEST_F(EphemerisExportTest, ThePrintedTableKeepsItsClearanceAndOneBaselinePerRow)
+{
+    constexpr double kPointsPerCm = 72 / 2.54;
+    constexpr double kClearance = 0.05 * kPointsPerCm;
+    constexpr double kSlack = 0.002 * kPointsPerCm; // the PDF's rounding of positions
+    constexpr int kDpi = 1200;
+    // Dots a row's digits may end apart: the overshoot of a round digit below the line (a face
+    // whose ascent differs put its numbers 26 dots off).
+    constexpr int kBaselineSlack = 4;
+    for (const EphemerisKind kind : { EphemerisKind::Longitudes, EphemerisKind::Latitudes }) {
+        SCOPED_TRACE(kind == EphemerisKind::Longitudes ? "longitudes" : "latitudes");
+        EphemerisTable table = Month(kind, 1, 1950);
+        // The widest numbers the table can hold, in every column.
+        for (int c = 1; c < tables::kEphemerisColumns; ++c) {
+            table.rows[1][c].text = QStringLiteral("359.9999");
+            table.rows[2][c].text = QStringLiteral("-17.1234");
+        }
+        const QString pdf = folders_.out.filePath(QStringLiteral("measured.pdf"));
+        Printer printer;
+        Printer::SetOutputPdfForTests(pdf);
+        ASSERT_TRUE(tables::PrintEphemer(printer, table));
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        if (words.empty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is needed to measure the page";
+
+        // Where the record's centimetres stand on the PDF page: the header's "Дата" is both.
+        const Ops texts = OfKind(printer.Record(), Printer::Op::Kind::Text);
+        const auto date = std::find_if(words.begin(), words.end(),
+            [](const PdfWord& w) { return w.text == QStringLiteral("Дата"); });
+        ASSERT_NE(date, words.end());
+        const double offsetX = date->xMin - texts[1].x1 * kPointsPerCm;
+        const double offsetY = date->yMin - texts[1].y1 * kPointsPerCm;
+        auto pageX = [&](double cm) { return offsetX + cm * kPointsPerCm; };
+        auto pageY = [&](double cm) { return offsetY + cm * kPointsPerCm; };
+        std::vector<double> rules;
+        for (const tables::EphemerisCell& cell : table.rows[0]) {
+            rules.push_back(pageX(cell.place.left - 0.05));
+            rules.push_back(pageX(cell.place.left + cell.place.width - 0.05));
+        }
+        const double tableTop = pageY(tables::kEphemerisHeaderTop);
+
+        int faults = 0;
+        std::size_t measured = 0;
+        for (const PdfWord& w : words) {
+            if ((w.yMin + w.yMax) / 2 < tableTop)
+                continue; // the title
+            ++measured;
+            double left = -1e9, right = 1e9;
+            for (const double rule : rules) {
+                if (rule <= (w.xMin + w.xMax) / 2)
+                    left = std::max(left, rule);
+                else
+                    right = std::min(right, rule);
+            }
+            const double before = (w.xMin - left) / kPointsPerCm * 10;
+            const double after = (right - w.xMax) / kPointsPerCm * 10;
+            if ((w.xMin - left < kClearance - kSlack || right - w.xMax < kClearance - kSlack)
+                && ++faults <= 8) {
+                ADD_FAILURE() << "\"" << w.text.toStdString() << "\" stands " << before
+                              << " mm from the rule on its left and " << after
+                              << " mm from the one on its right";
+            }
+        }
+        EXPECT_EQ(faults, 0);
+        EXPECT_EQ(measured, 16u * 32u);
+
+        // Rows 1 to 4 of the table, the mixed faces of day rows and the widest numbers.
+        constexpr int kRows = 4;
+        const double dotsPerPoint = kDpi / 72.0;
+        const QRect rows(0, static_cast<int>(pageY(table.rows[1][0].place.top) * dotsPerPoint),
+            static_cast<int>(pageX(tables::kEphemerisPageWidth) * dotsPerPoint),
+            static_cast<int>(kRows * tables::kEphemerisRowHeight * kPointsPerCm * dotsPerPoint));
+        const QImage page = PdfPage(pdf, kDpi, rows, folders_.out.path());
+        ASSERT_FALSE(page.isNull());
+        for (int r = 1; r <= kRows; ++r) {
+            const double top = pageY(table.rows[r][0].place.top);
+            const double bottom = top + table.rows[r][0].place.height * kPointsPerCm;
+            std::vector<std::pair<int, QString>> feet;
+            for (const PdfWord& w : words) {
+                const double middle = (w.yMin + w.yMax) / 2;
+                if (middle < top || middle > bottom)
+                    continue;
+                int foot = -1;
+                const int x1 = static_cast<int>(std::ceil(w.xMin * dotsPerPoint)) + 1;
+                const int x2 = static_cast<int>(std::floor(w.xMax * dotsPerPoint)) - 1;
+                // Clear of the rules above and below the row (one screen pixel wide).
+                const int y2 = static_cast<int>(std::floor(bottom * dotsPerPoint)) - 20;
+                for (int y = static_cast<int>(top * dotsPerPoint) + 8; y < y2; ++y)
+                    for (int x = x1; x < x2; ++x)
+                        if (qGray(page.pixel(x, y - rows.y())) < 128)
+                            foot = y;
+                feet.emplace_back(foot, w.text);
+            }
+            ASSERT_EQ(feet.size(), 16u) << "row " << r;
+            const auto [low, high] = std::minmax_element(feet.begin(), feet.end());
+            EXPECT_LE(high->first - low->first, kBaselineSlack)
+                << "row " << r << ": \"" << low->second.toStdString() << "\" ends "
+                << high->first - low->first << " dots above \"" << high->second.toStdString()
+                << "\"";
+        }
     }
 }
 

@@ -36,7 +36,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -186,11 +188,16 @@ TEST_F(EphemerisWindowsTest, PeriodFieldsThatAreNoWholeNumberInRangeAreRefused)
         { { "1950", "1.5", "1950", "2", true, false }, "Начало периода, поле «Месяц»" },
         { { "1950", "13", "1951", "2", true, false }, "Начало периода, поле «Месяц»: «13»" },
         { { "1950", "12", "1950", "13", true, false }, "Конец периода, поле «Месяц»: «13»" },
-        { { "1950", "1", "", "2", true, false }, "Конец периода, поле «Год»" },
         { { "1950", "1", "1950.5", "2", true, false }, "Конец периода, поле «Год»" },
         { { "1950", "1", "1e400", "2", true, false }, "Конец периода, поле «Год»" },
         { { "1950", "1", "1950", "100000", true, false }, "Конец периода, поле «Месяц»" },
         { { "-1950", "-32768", "1950", "2", true, false }, "Начало периода, поле «Месяц»" },
+        { { "1950", "", "1950", "2", true, false }, "Начало периода, поле «Месяц»: «»" },
+        // A whole year the run cannot count with is out of range, not "no whole number".
+        { { "2147483647", "1", "2147483647", "2", true, false },
+            "Начало периода, поле «Год»: год «2147483647» вне допустимого диапазона" },
+        { { "1950", "1", "-2147483647", "2", true, false },
+            "Конец периода, поле «Год»: год «-2147483647» вне допустимого диапазона" },
     };
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
@@ -234,27 +241,103 @@ TEST_F(EphemerisWindowsTest, APeriodOfMoreThan24MonthsAsksFirst)
     EXPECT_EQ(Windows().size(), 24u);
 }
 
-// While the windows open, the events are handled and the progress box can stop the run: the
-// windows opened so far stay, and so does the dialog.
-TEST_F(EphemerisWindowsTest, TheProgressBoxStopsTheRun)
+// The question names the count of windows in its Russian plural form.
+TEST_F(EphemerisWindowsTest, TheQuestionCountsTheWindowsInTheirPluralForm)
 {
-    NewEph& dialog = Enter({ "2000", "1", "2000", "12", true, false });
-    NewEph::ShowDialog();
-    bool stopped = false;
-    QTimer::singleShot(0, [&stopped] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* progress = qobject_cast<QProgressDialog*>(w);
-                progress && progress->isVisible()) {
-                progress->cancel();
-                stopped = true;
-            }
+    struct Case {
+        int months;
+        bool both;
+        const char* count;
+    };
+    const Case cases[] = { { 25, false, "25 окон" }, { 31, false, "31 окно" },
+        { 32, false, "32 окна" }, { 34, false, "34 окна" }, { 35, false, "35 окон" },
+        { 111, false, "111 окон" }, { 112, false, "112 окон" }, { 114, false, "114 окон" },
+        { 121, false, "121 окно" }, { 61, true, "122 окна" }, { 601, false, "601 окно" } };
+    std::vector<QString> asked;
+    const platform::ScopedMsgBoxResponder answers([&](const platform::MsgBoxRequest& r) {
+        asked.push_back(r.prompt);
+        return platform::MsgResult::No;
     });
+    for (const Case& c : cases) {
+        asked.clear();
+        const std::string endYear = std::to_string(2000 + (c.months - 1) / 12);
+        const std::string endMonth = std::to_string((c.months - 1) % 12 + 1);
+        NewEph& dialog = Enter({ "2000", "1", endYear.c_str(), endMonth.c_str(), true, c.both });
+        NewEph::ShowDialog();
+        EXPECT_FALSE(dialog.btnOK_Click()) << c.count;
+        ASSERT_EQ(asked.size(), 1u) << c.count;
+        EXPECT_EQ(
+            asked[0].toStdString(), "Будет открыто " + std::string(c.count) + ". Продолжить?");
+        EXPECT_TRUE(Windows().empty()) << c.count;
+    }
+}
+
+// An empty year counts as year 0, as every empty number field does: the period starts or ends
+// there, a long one asks first, and an end before the start is refused as such.
+TEST_F(EphemerisWindowsTest, AnEmptyYearCountsAsYearZero)
+{
+    std::vector<platform::MsgBoxRequest> asked;
+    const platform::ScopedMsgBoxResponder answers([&](const platform::MsgBoxRequest& r) {
+        asked.push_back(r);
+        return r.buttons == platform::MsgButtons::YesNo ? platform::MsgResult::No
+                                                        : platform::MsgResult::OK;
+    });
+    NewEph& dialog = Enter({ "", "1", "1950", "2", true, false });
+    NewEph::ShowDialog();
     EXPECT_FALSE(dialog.btnOK_Click());
-    EXPECT_TRUE(stopped);
-    EXPECT_GE(Windows().size(), 1u);
-    EXPECT_LT(Windows().size(), 12u);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].prompt.toStdString(), "Будет открыто 23402 окна. Продолжить?");
+    EXPECT_TRUE(Windows().empty());
+
+    asked.clear();
+    Enter({ "1950", "1", " ", "2", true, false });
+    EXPECT_FALSE(dialog.btnOK_Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].prompt.toStdString(), "Конечная дата должна быть больше начальной!");
+    EXPECT_TRUE(Windows().empty());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(platform::MsgBoxLog().empty());
+
+    asked.clear();
+    Enter({ "", "1", "", "2", true, false });
+    EXPECT_TRUE(dialog.btnOK_Click());
+    EXPECT_TRUE(asked.empty());
+    const std::vector<Ephemer*> windows = Windows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0]->windowTitle().toStdString(), "Эфемериды  1- 0  [Долготы]");
+    EXPECT_EQ(windows[1]->Table().Days(), 29); // year 0 is a leap year
+}
+
+// A long run handles the events while its windows open: a click on the progress box's
+// "Отмена", delivered by the event loop like any click, stops it. The windows opened so far stay,
+// and so does the dialog.
+TEST_F(EphemerisWindowsTest, AClickOnTheProgressBoxStopsALongRun)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::Yes; });
+    NewEph& dialog = Enter({ "2000", "1", "2049", "12", true, true });
+    NewEph::ShowDialog();
+    bool clicked = false;
+    QTimer clicker;
+    clicker.setInterval(20);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(w);
+            if (!progress || !progress->isVisible())
+                continue;
+            auto* cancel = progress->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            clicker.stop();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            clicked = true;
+        }
+    });
+    clicker.start();
+    EXPECT_FALSE(dialog.btnOK_Click());
+    EXPECT_TRUE(clicked);
+    EXPECT_GE(Windows().size(), 1u);
+    EXPECT_LT(Windows().size(), 1200u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(platform::MsgBoxLog().size(), 1u); // the question, and no other box
 }
 
 // The theory gives up in August 5509: July's two windows stay, the failure is shown, the dialog
