@@ -249,18 +249,38 @@ bool MdiMenuSwitcher::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ChildRemoved:
         // A child on its way out may be half destroyed: look once the area has let it go.
         if (area_ && watched == area_->viewport())
-            QMetaObject::invokeMethod(this, &MdiMenuSwitcher::Update, Qt::QueuedConnection);
+            UpdateLater();
         break;
     case QEvent::Hide:
-    case QEvent::Show:
         // A frame, or the window in it: a window closed inside its frame leaves the frame up.
         if (!area_ || watched != area_->viewport())
             Update();
+        break;
+    case QEvent::Show:
+        // A window opening shows its frame and then itself (the area activates it between), and
+        // a run of windows opens many before the user sees any: the bar is set once, for where
+        // they end.
+        if (!area_ || watched != area_->viewport())
+            UpdateLater();
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MdiMenuSwitcher::UpdateLater()
+{
+    if (updatePending_)
+        return;
+    updatePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            updatePending_ = false;
+            Update();
+        },
+        Qt::QueuedConnection);
 }
 
 void MdiMenuSwitcher::SetFrameMenus(const QList<QAction*>& menus)

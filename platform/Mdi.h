@@ -63,7 +63,8 @@ public:
     void SetFrameMenus(const QList<QAction*>& menus);
 
     // Brings the frame's bar in line with the active visible child; the area's activation signal
-    // calls it, and so do a child's hiding, showing and removal.
+    // calls it, and a child's hiding, showing and removal ask for it once control is back in the
+    // event loop.
     void Update();
 
 protected:
@@ -71,6 +72,8 @@ protected:
 
 private:
     void Put(const QList<QAction*>& actions);
+    // Update once control is back in the event loop, however many changes asked for it.
+    void UpdateLater();
 
     QPointer<QMenuBar> frameBar_;
     QPointer<QMdiArea> area_;
@@ -78,6 +81,7 @@ private:
     QPointer<QMenuBar> shown_; // the child bar whose menus are in the frame
     bool childShown_ = false; // false: the frame shows its own menus
     bool frameMenusSet_ = false;
+    bool updatePending_ = false;
 };
 
 } // namespace platform

@@ -554,15 +554,18 @@ void PictureBox::Print(const QString& text, PrintEnd end)
     QPoint topLeft;
     if (!image_.isNull() && !shown.isEmpty() && PixelOf(currentX_, currentY_, &topLeft)) {
         const QPoint baseline(topLeft.x(), topLeft.y() + metrics.ascent());
-        op.inkPixels = metrics.tightBoundingRect(shown).translated(baseline);
-        op.surfacePixels = ImageSize();
-        Record(std::move(op));
+        // The ink box costs a second shaping of the text: only a kept record reads it.
+        if (recording_) {
+            op.inkPixels = metrics.tightBoundingRect(shown).translated(baseline);
+            op.surfacePixels = ImageSize();
+            Record(std::move(op));
+        }
         QPainter& p = Painter();
         p.setFont(font);
         p.setPen(ToQColor(foreColor_));
         p.drawText(baseline, shown);
         MarkDirty();
-    } else {
+    } else if (recording_) {
         Record(std::move(op));
     }
     if (end == PrintEnd::LineFeed) {

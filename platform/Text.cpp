@@ -7,22 +7,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace platform {
 
+namespace {
+
+// The number readers see UTF-8. A field's number is a few ASCII letters, which go over without
+// the QByteArray a general conversion builds (a short std::string keeps them in itself).
+std::string Utf8Of(const QString& text)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return text.toStdString();
+        out.push_back(static_cast<char>(c.unicode()));
+    }
+    return out;
+}
+
+} // namespace
+
 double TextValue(const QString& text)
 {
-    return core::TextValue(text.toStdString());
+    return core::TextValue(Utf8Of(text));
 }
 
 std::optional<double> LeadingNumber(const QString& text)
 {
-    return core::LeadingNumber(text.toStdString());
+    return core::LeadingNumber(Utf8Of(text));
 }
 
 std::optional<double> StrictNumber(const QString& text)
 {
-    return core::StrictNumber(text.toStdString());
+    return core::StrictNumber(Utf8Of(text));
 }
 
 QString NumberText(double value)

@@ -1,6 +1,7 @@
 #include "tables/common/CellSheet.h"
 
 #include "platform/Glyphs.h"
+#include "platform/TextWidths.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace tables {
@@ -286,16 +289,24 @@ void CellSheet::FitWidthToText(const QString& array, int index)
     Cell& cell = Find(array, index);
     // In the cell's own face: a text longer than the label's old width makes the label longer,
     // not the face narrower.
-    const QFontMetrics metrics(
-        platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
-            .resolve(sheet_->font()));
-    const int width
-        = metrics
-              .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignVCenter, Shown(cell))
-              .width();
+    const QFont font
+        = platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+              .resolve(sheet_->font());
+    const QString shown = Shown(cell);
+    // One line is as wide as its advances, rounded up to the pixel the way the text's laid out
+    // box is; only a text that breaks into lines needs the layout itself.
+    const bool lines = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')
+            || c == QChar::LineSeparator;
+    });
+    const int width = lines
+        ? QFontMetrics(font)
+              .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignVCenter, shown)
+              .width()
+        : static_cast<int>(std::ceil(platform::TextWidth(font, shown)));
     // A framed label left-aligned adds its frame and an "x" of indent.
     const int frame = cell.style.border && !cell.style.centred
-        ? 2 + metrics.horizontalAdvance(QLatin1Char('x'))
+        ? 2 + QFontMetrics(font).horizontalAdvance(QLatin1Char('x'))
         : (cell.style.border ? 2 : 0);
     sheet_->update(cell.pixels);
     cell.pixels.setWidth(width + frame);

@@ -184,13 +184,12 @@ bool StarList::Fill()
         shell::ReportDamagedFile(file, this, read.badLine);
         return false;
     }
-    for (int n = 0; n < kPoints; ++n) {
+    for (int n = 0; n < kPoints; ++n)
         SetText(QString::fromLatin1(kResult), n, QString());
-        FitWidthToText(QString::fromLatin1(kResult), n);
-    }
     stars_.clear();
     for (const shell::StarRecord& record : read.records)
         stars_.append(StarOf(record));
+    // Each row named takes the width of its stars; a row left empty shrinks to nothing.
     if (read.ok()) {
         for (int n = 0; n < kPoints; ++n)
             GetStarName(PointLongitude(kPointPlaces[static_cast<std::size_t>(n)]), n);
@@ -199,6 +198,8 @@ bool StarList::Fill()
     }
     // A file that ends inside a record fails while the first point is tested, after the
     // complete records.
+    for (int n = 1; n < kPoints; ++n)
+        FitWidthToText(QString::fromLatin1(kResult), n);
     GetStarName(PointLongitude(kPointPlaces[0]), 0);
     FitWidthToRows();
     shell::ReportDamagedFile(file, this);

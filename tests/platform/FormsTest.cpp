@@ -313,7 +313,9 @@ TEST_F(FormsTest, FrameShowsTheActiveChildsMenusAndItsOwnOtherwise)
     Forms::Show(chart);
     Forms::Hide(chart);
     EXPECT_EQ(frame->menuBar()->actions(), QList<QAction*> { own->menuAction() });
+    // Shown again while still the active child: the bar follows once the events are handled.
     Forms::Show(chart);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(titles(), (QStringList { "&Карта", "&Окно" }));
     chartFrame->close();
     plainFrame->close();
