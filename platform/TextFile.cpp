@@ -106,10 +106,10 @@ QByteArray EncodeText(const QString& text, CodePage codePage, bool* lossy)
 QString DecodeText(const QByteArray& bytes, CodePage codePage)
 {
     const CodePageTable& table = Table(codePage);
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char c : bytes)
-        text.append(QChar(static_cast<char16_t>(table.toUnicode[static_cast<unsigned char>(c)])));
+        *out++ = QChar(static_cast<char16_t>(table.toUnicode[static_cast<unsigned char>(c)]));
     return text;
 }
 

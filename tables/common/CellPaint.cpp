@@ -124,7 +124,8 @@ QString CutForm(const QString& shown)
     return from == 0 ? shown : cut + shown.mid(from);
 }
 
-// ControlFont, kept: fitting asks for the same few faces, step by step, for every cell.
+} // namespace
+
 const QFont& ControlFace(const QString& fontName, double points, bool bold)
 {
     static std::map<std::tuple<QString, double, bool>, QFont> faces;
@@ -134,8 +135,6 @@ const QFont& ControlFace(const QString& fontName, double points, bool bold)
         known = faces.emplace(key, platform::ControlFont(fontName, points, bold)).first;
     return known->second;
 }
-
-} // namespace
 
 void CellSheet::PaintCells(QPainter& painter, const QRect& dirty) const
 {

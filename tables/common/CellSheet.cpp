@@ -289,9 +289,8 @@ void CellSheet::FitWidthToText(const QString& array, int index)
     Cell& cell = Find(array, index);
     // In the cell's own face: a text longer than the label's old width makes the label longer,
     // not the face narrower.
-    const QFont font
-        = platform::ControlFont(cell.style.fontName, cell.style.fontSize, cell.style.bold)
-              .resolve(sheet_->font());
+    const QFont font = ControlFace(cell.style.fontName, cell.style.fontSize, cell.style.bold)
+                           .resolve(sheet_->font());
     const QString shown = Shown(cell);
     // One line is as wide as its advances, rounded up to the pixel the way the text's laid out
     // box is; only a text that breaks into lines needs the layout itself.

@@ -33,6 +33,10 @@ class QWidget;
 
 namespace tables {
 
+// platform::ControlFont, kept for the process: the cells ask for the same few faces again and
+// again (fitting steps through them for every cell).
+const QFont& ControlFace(const QString& fontName, double points, bool bold);
+
 using platform::TwipsRect;
 
 // A single-line text field, or a label (transparent unless given a back colour of its own).
