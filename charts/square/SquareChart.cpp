@@ -1,9 +1,7 @@
 #include "charts/square/SquareChart.h"
 
-#include "charts/square/Amsas.h"
 #include "charts/square/LinearDrawing.h"
 #include "charts/square/Naksatras.h"
-#include "charts/square/Tema.h"
 #include "core/DerivedCharts.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
@@ -339,18 +337,6 @@ void RegisterSquareWindows()
             .chartKind = w.window.kind,
             .pictureCode = w.window.pictureCode });
 
-    shell::RegisterForm({ .form = cmd::kAmsas,
-        .open = [](const QString&) { Amsas::ShowDialog(); },
-        .widthTwips = Amsas::kClientWidth,
-        .heightTwips = Amsas::kClientHeight,
-        .size = shell::DesignSize::Client,
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kTema,
-        .open = [](const QString&) { Tema::ShowDialog(); },
-        .widthTwips = Tema::kClientWidth,
-        .heightTwips = Tema::kClientHeight,
-        .size = shell::DesignSize::Client,
-        .kind = shell::FormKind::Dialog });
     shell::RegisterForm({ .form = cmd::kNaksatras,
         .open = [](const QString&) { ShowNaksatras(); },
         .widthTwips = Naksatras::kOuterWidth,

@@ -2,6 +2,7 @@
 
 #include "databases/RecordGrid.h"
 #include "databases/TownEdit.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
 #include "dialogs/SecondMomentDialog.h"
@@ -70,7 +71,7 @@ protected:
         databases::TownFile().clear();
         // The dialogs that take a town register their codes as the composed program does.
         shell::RegisterShellCommands();
-        dialogs::RegisterSecondMomentDialogs();
+        dialogs::RegisterDialogWindows();
     }
     void TearDown() override
     {
