@@ -305,6 +305,13 @@ bool Forms::Unload(QWidget* form)
     return true;
 }
 
+void Forms::Discard(QWidget* form)
+{
+    QWidget* window = WindowOf(form);
+    ForgetForm(form);
+    delete window;
+}
+
 void Forms::Forget(QWidget* form)
 {
     ForgetForm(form);

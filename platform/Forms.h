@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <typeindex>
 #include <utility>
 
@@ -46,6 +47,23 @@ public:
         if constexpr (requires { form->Form_Load(); })
             form->Form_Load();
         return *form;
+    }
+
+    // Opens a window just made: registers it, runs load(*form) and shows it. A window whose load
+    // fails is discarded at once, frame and all, without asking its close handler (a window that
+    // never opened has nothing to keep), and the failure goes on to the caller, who reports it:
+    // no window whose opening failed stays loaded half made.
+    template <class T, class LoadFn> static T* Open(T* form, LoadFn&& load)
+    {
+        Register(form);
+        try {
+            std::invoke(std::forward<LoadFn>(load), *form);
+        } catch (...) {
+            Discard(form);
+            throw;
+        }
+        Show(form);
+        return form;
     }
 
     // The default instance of T when it is loaded, otherwise null; never creates it.
@@ -97,6 +115,8 @@ public:
     static void MinimizeAll();
 
 private:
+    // Takes the window out of the registry and destroys it with its frame at once.
+    static void Discard(QWidget* form);
     static QWidget* Default(std::type_index type);
     static void SetDefault(std::type_index type, QWidget* form);
 };

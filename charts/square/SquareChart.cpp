@@ -224,16 +224,7 @@ namespace {
 
 void ShowSquareChart(const SquareWindow& window)
 {
-    auto* chart = new SquareChart(window);
-    platform::Forms::Register(chart);
-    try {
-        chart->Form_Load();
-    } catch (...) {
-        // A window that could not draw its chart is not left behind half made.
-        delete platform::Forms::WindowOf(chart);
-        throw;
-    }
-    platform::Forms::Show(chart);
+    platform::Forms::Open(new SquareChart(window), &SquareChart::Form_Load);
 }
 
 } // namespace
