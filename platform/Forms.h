@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -23,9 +24,10 @@ namespace platform {
 // returns the same one. Hiding keeps it and its fields; Unload destroys it, and the next use
 // creates a fresh one. A window whose loading needs more than its constructor (reading a file,
 // defaults of the moment) does it in a member Form_Load(), which runs once the window is the
-// default instance, so that loading may reach the window through DefaultInstance<T>() too. The
-// window's class befriends Forms when its constructor is private. A window's constructor must not
-// ask for its own default instance.
+// default instance, so that loading may reach the window through DefaultInstance<T>() too; a
+// Form_Load that fails discards the instance and passes the failure on, and the next use loads a
+// fresh one. The window's class befriends Forms when its constructor is private. A window's
+// constructor must not ask for its own default instance.
 class Forms {
 public:
     static void Register(QWidget* form);
@@ -45,22 +47,28 @@ public:
         Register(form);
         SetDefault(std::type_index(typeid(T)), form);
         if constexpr (requires { form->Form_Load(); })
-            form->Form_Load();
+            LoadOrDiscard(form, [form] { form->Form_Load(); });
         return *form;
     }
 
     // Opens a window just made: registers it, runs load(*form) and shows it. A window whose load
     // fails is discarded at once, frame and all, without asking its close handler (a window that
-    // never opened has nothing to keep), and the failure goes on to the caller, who reports it:
-    // no window whose opening failed stays loaded half made.
+    // never opened has nothing to keep): when the load throws, the failure goes on to the caller,
+    // who reports it; a load that returns false has reported its failure itself, and the result
+    // is null. No window whose opening failed stays loaded half made.
     template <class T, class LoadFn> static T* Open(T* form, LoadFn&& load)
     {
         Register(form);
-        try {
-            std::invoke(std::forward<LoadFn>(load), *form);
-        } catch (...) {
+        bool loaded = true;
+        LoadOrDiscard(form, [&] {
+            if constexpr (std::is_same_v<std::invoke_result_t<LoadFn, T&>, bool>)
+                loaded = std::invoke(load, *form);
+            else
+                std::invoke(load, *form);
+        });
+        if (!loaded) {
             Discard(form);
-            throw;
+            return nullptr;
         }
         Show(form);
         return form;
@@ -115,6 +123,16 @@ public:
     static void MinimizeAll();
 
 private:
+    // Runs the load; when it throws, discards the window and passes the failure on.
+    template <class LoadFn> static void LoadOrDiscard(QWidget* form, LoadFn&& load)
+    {
+        try {
+            std::forward<LoadFn>(load)();
+        } catch (...) {
+            Discard(form);
+            throw;
+        }
+    }
     // Takes the window out of the registry and destroys it with its frame at once.
     static void Discard(QWidget* form);
     static QWidget* Default(std::type_index type);
