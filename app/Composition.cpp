@@ -12,7 +12,7 @@
 #include "maps/MapTable.h"
 #include "maps/MapWindow.h"
 #include "shell/DignityPort.h"
-#include "shell/OpenFile.h"
+#include "shell/ShellCommands.h"
 #include "shell/ShellStores.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"

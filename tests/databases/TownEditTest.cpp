@@ -9,7 +9,7 @@
 #include "dialogs/Solar.h"
 #include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
-#include "shell/OpenFile.h"
+#include "shell/ShellCommands.h"
 
 #include <QAction>
 #include <QComboBox>
