@@ -6,16 +6,13 @@
 #include "databases/StarEdit.h"
 #include "databases/TownEdit.h"
 #include "databases/ZbsFr.h"
-#include "dialogs/ChartSourceDialog.h"
-#include "dialogs/Chorar.h"
-#include "dialogs/MovedChartDialog.h"
-#include "dialogs/SecondMomentDialog.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/Synastry.h"
 #include "maps/FrmBlank.h"
 #include "maps/MapTable.h"
 #include "maps/MapWindow.h"
 #include "shell/DignityPort.h"
-#include "shell/OpenFile.h"
+#include "shell/ShellCommands.h"
 #include "shell/ShellStores.h"
 #include "tables/aspects/AspEdit.h"
 #include "tables/aspects/AspectWindows.h"
@@ -34,10 +31,7 @@ void ComposeProgram()
     stores.orbText = tables::StoredOrbText;
     core::InstallStoresPort(std::move(stores));
     shell::RegisterShellCommands();
-    dialogs::RegisterSecondMomentDialogs();
-    dialogs::RegisterPartnerDialogs();
-    dialogs::RegisterChorar();
-    dialogs::RegisterMovedChartDialogs();
+    dialogs::RegisterDialogWindows();
     databases::RegisterTownEdit();
     databases::RegisterStarEdit();
     databases::RegisterZbsFr();

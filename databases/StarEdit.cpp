@@ -5,6 +5,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/FormRegistry.h"

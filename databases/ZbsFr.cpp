@@ -4,6 +4,7 @@
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Failure.h"

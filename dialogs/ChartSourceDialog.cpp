@@ -1,13 +1,9 @@
 #include "dialogs/ChartSourceDialog.h"
 
-#include "dialogs/Composit.h"
-#include "dialogs/Synastry.h"
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
-#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Failure.h"
-#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -18,8 +14,6 @@
 #include <QVBoxLayout>
 
 namespace dialogs {
-
-namespace cmd = shell::cmd;
 
 namespace {
 constexpr int kHelpTopic = 70;
@@ -101,16 +95,6 @@ void ChartSourceDialog::btnCancel_Click()
 void ChartSourceDialog::Finish()
 {
     platform::Forms::Unload(this);
-}
-
-void RegisterPartnerDialogs()
-{
-    shell::RegisterForm({ .form = cmd::kSynastry,
-        .open = [](const QString&) { Synastry::ShowDialog(); },
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kComposit,
-        .open = [](const QString&) { Composit::ShowDialog(); },
-        .kind = shell::FormKind::Dialog });
 }
 
 } // namespace dialogs

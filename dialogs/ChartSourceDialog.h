@@ -39,7 +39,4 @@ protected:
     void Finish();
 };
 
-// Registers the commands "Synastry" and "Composit".
-void RegisterPartnerDialogs();
-
 } // namespace dialogs

@@ -7,7 +7,6 @@
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
-#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
@@ -85,13 +84,6 @@ bool Chorar::btnOK_Click()
     if (changed)
         platform::Forms::Unload(this);
     return changed;
-}
-
-void RegisterChorar()
-{
-    shell::RegisterForm({ .form = cmd::kChorar,
-        .open = [](const QString&) { Chorar::ShowDialog(); },
-        .kind = shell::FormKind::Dialog });
 }
 
 } // namespace dialogs

@@ -36,7 +36,4 @@ public:
     QComboBox* lstDay = nullptr;
 };
 
-// Registers the command "Chorar".
-void RegisterChorar();
-
 } // namespace dialogs

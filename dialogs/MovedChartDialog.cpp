@@ -5,11 +5,9 @@
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "shell/ChartStateCopy.h"
-#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
-#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
@@ -27,8 +25,6 @@
 #include <exception>
 
 namespace dialogs {
-
-namespace cmd = shell::cmd;
 
 namespace {
 
@@ -157,19 +153,6 @@ void ShowPrefect()
 void ShowSutDir()
 {
     platform::SingleInstance<SutDir>::ShowDialog();
-}
-
-void RegisterMovedChartDialogs()
-{
-    shell::RegisterForm({ .form = cmd::kProgress,
-        .open = [](const QString&) { ShowProgress(); },
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kPrefect,
-        .open = [](const QString&) { ShowPrefect(); },
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kSutDir,
-        .open = [](const QString&) { ShowSutDir(); },
-        .kind = shell::FormKind::Dialog });
 }
 
 } // namespace dialogs

@@ -81,7 +81,4 @@ void ShowProgress();
 void ShowPrefect();
 void ShowSutDir();
 
-// Registers "Progress", "Prefect" and "SutDir".
-void RegisterMovedChartDialogs();
-
 } // namespace dialogs

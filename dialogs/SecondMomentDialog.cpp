@@ -3,10 +3,6 @@
 #include "core/ChartState.h"
 #include "core/Pipeline.h"
 #include "core/Returns.h"
-#include "dialogs/Lunar.h"
-#include "dialogs/Lunatio.h"
-#include "dialogs/Solar.h"
-#include "dialogs/Transit.h"
 #include "platform/Forms.h"
 #include "platform/Text.h"
 #include "shell/ChartStateCopy.h"
@@ -15,7 +11,6 @@
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/Failure.h"
-#include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
@@ -291,38 +286,6 @@ void SecondMomentDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
     platform::Dialog::changeEvent(event);
-}
-
-namespace {
-
-// The town base hands a town into the dialog's place fields under the dialog's code.
-template <class Dialog> void RegisterMomentReceiver(const char* code)
-{
-    shell::RegisterTownReceiver(QString::fromLatin1(code),
-        { [] { return static_cast<shell::MomentFrames*>(&Dialog::Instance()); },
-            [] { Dialog::ShowDialog(); } });
-}
-
-} // namespace
-
-void RegisterSecondMomentDialogs()
-{
-    RegisterMomentReceiver<Transit>(shell::kTownToTransit);
-    RegisterMomentReceiver<Solar>(shell::kTownToSolar);
-    RegisterMomentReceiver<Lunar>(shell::kTownToLunar);
-    RegisterMomentReceiver<Lunatio>(shell::kTownToLunatio);
-    shell::RegisterForm({ .form = cmd::kTransit,
-        .open = [](const QString&) { Transit::ShowDialog(); },
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kSolar,
-        .open = [](const QString&) { Solar::ShowDialog(); },
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kLunar,
-        .open = [](const QString&) { Lunar::ShowDialog(); },
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kLunatio,
-        .open = [](const QString&) { Lunatio::ShowDialog(); },
-        .kind = shell::FormKind::Dialog });
 }
 
 } // namespace dialogs

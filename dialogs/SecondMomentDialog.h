@@ -130,7 +130,4 @@ protected:
     using SecondMomentDialog::SecondMomentDialog;
 };
 
-// Registers the four dialogs' commands ("Transit", "Solar", "Lunar", "Lunatio").
-void RegisterSecondMomentDialogs();
-
 } // namespace dialogs

@@ -39,10 +39,7 @@ void FrmAzimut::Form_Load()
 
 FrmAzimut* ShowFrmAzimut()
 {
-    FrmAzimut* window = platform::Forms::Load<FrmAzimut>();
-    window->Form_Load();
-    platform::Forms::Show(window);
-    return window;
+    return platform::Forms::Open(platform::Forms::Load<FrmAzimut>(), &FrmAzimut::Form_Load);
 }
 
 } // namespace maps

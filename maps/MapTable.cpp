@@ -179,10 +179,7 @@ void MapTable::mnuHelpTable_Click()
 
 MapTable* ShowMapTable()
 {
-    MapTable* table = platform::Forms::Load<MapTable>();
-    table->Form_Load();
-    platform::Forms::Show(table);
-    return table;
+    return platform::Forms::Open(platform::Forms::Load<MapTable>(), &MapTable::Form_Load);
 }
 
 void RegisterMapTable()

@@ -261,9 +261,7 @@ namespace {
 
 MapWindow* Open(MapWindow* window)
 {
-    window->Form_Load();
-    platform::Forms::Show(window);
-    return window;
+    return platform::Forms::Open(window, &MapWindow::Form_Load);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -22,9 +24,10 @@ namespace platform {
 // returns the same one. Hiding keeps it and its fields; Unload destroys it, and the next use
 // creates a fresh one. A window whose loading needs more than its constructor (reading a file,
 // defaults of the moment) does it in a member Form_Load(), which runs once the window is the
-// default instance, so that loading may reach the window through DefaultInstance<T>() too. The
-// window's class befriends Forms when its constructor is private. A window's constructor must not
-// ask for its own default instance.
+// default instance, so that loading may reach the window through DefaultInstance<T>() too; a
+// Form_Load that fails discards the instance and passes the failure on, and the next use loads a
+// fresh one. The window's class befriends Forms when its constructor is private. A window's
+// constructor must not ask for its own default instance.
 class Forms {
 public:
     static void Register(QWidget* form);
@@ -44,8 +47,31 @@ public:
         Register(form);
         SetDefault(std::type_index(typeid(T)), form);
         if constexpr (requires { form->Form_Load(); })
-            form->Form_Load();
+            LoadOrDiscard(form, [form] { form->Form_Load(); });
         return *form;
+    }
+
+    // Opens a window just made: registers it, runs load(*form) and shows it. A window whose load
+    // fails is discarded at once, frame and all, without asking its close handler (a window that
+    // never opened has nothing to keep): when the load throws, the failure goes on to the caller,
+    // who reports it; a load that returns false has reported its failure itself, and the result
+    // is null. No window whose opening failed stays loaded half made.
+    template <class T, class LoadFn> static T* Open(T* form, LoadFn&& load)
+    {
+        Register(form);
+        bool loaded = true;
+        LoadOrDiscard(form, [&] {
+            if constexpr (std::is_same_v<std::invoke_result_t<LoadFn, T&>, bool>)
+                loaded = std::invoke(load, *form);
+            else
+                std::invoke(load, *form);
+        });
+        if (!loaded) {
+            Discard(form);
+            return nullptr;
+        }
+        Show(form);
+        return form;
     }
 
     // The default instance of T when it is loaded, otherwise null; never creates it.
@@ -97,36 +123,21 @@ public:
     static void MinimizeAll();
 
 private:
+    // Runs the load; when it throws, discards the window and passes the failure on.
+    template <class LoadFn> static void LoadOrDiscard(QWidget* form, LoadFn&& load)
+    {
+        try {
+            std::forward<LoadFn>(load)();
+        } catch (...) {
+            Discard(form);
+            throw;
+        }
+    }
+    // Takes the window out of the registry and destroys it with its frame at once.
+    static void Discard(QWidget* form);
     static QWidget* Default(std::type_index type);
     static void SetDefault(std::type_index type, QWidget* form);
 };
-
-// Gives a top-level window this outer rectangle, its frame (title bar and borders) included, as
-// the window's left, top, width and height mean on the desktop. The frame's size is known only
-// once the window manager has framed the window, so the client area is sized again then.
-void SetOuterGeometry(QWidget* window, const QRect& outer);
-
-// A top-level window that the user has not placed yet opens in the middle of the screen's free
-// area (not where the window manager finds room, which beside a full-screen frame is a corner
-// over its status bar). Only the first showing is placed; later ones keep where the user left it.
-void CentreOnFirstShow(QWidget* window);
-
-// The rectangle of a window of its own with the window manager's frame, as the platform knows
-// it now. The widget's own frame rectangle is a copy taken at one moment, and a window shown
-// again can keep a copy taken before the window manager framed it.
-QRect FrameRect(const QWidget* window);
-
-// The width a window of its own needs for its caption to show whole in the window manager's
-// title bar: the caption, and a title-bar-high square each for the icon and the minimise,
-// maximise and close buttons (a window manager may show all three whatever the window asks).
-// Every registered window of its own is kept at least that wide, a fixed-size one included.
-int CaptionWidth(const QWidget* window);
-
-// The width an MDI child's frame needs for its caption to show whole in the title bar the style
-// draws: the caption in the title bar's face made bold, the icon and buttons the frame shows, and
-// the margin within which the style elides. Every registered MDI child of a fixed size is kept at
-// least that wide; one the user sizes opens that wide.
-int MdiCaptionWidth(const QMdiSubWindow* frame);
 
 // The hourglass pointer for the whole application while the guard lives.
 class WaitCursor {

@@ -1,7 +1,7 @@
 #include "platform/HelpViewer.h"
 
-#include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/WindowGeometry.h"
 
 #include <QDir>
 #include <QFile>

@@ -31,9 +31,4 @@ public:
 // item call it.
 void ShowOpenFile();
 
-// Registers the shell's own commands: the open-file window ("OpenFile"), saving the chart record
-// ("WriteChartFile"), the new-chart dialog, the settings, the main window's Exit and the About
-// window.
-void RegisterShellCommands();
-
 } // namespace shell

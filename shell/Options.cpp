@@ -3,6 +3,7 @@
 #include "core/ChartState.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "platform/WindowGeometry.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"

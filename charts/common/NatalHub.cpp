@@ -130,31 +130,6 @@ bool NatalHub::RunHubCommand(const QString& id, bool hourglass, const QString& a
     return shell::RunBoundCommand(window_, id, hourglass, argument);
 }
 
-std::vector<shell::MenuRow> NatalHub::DerivedChartRows()
-{
-    const shell::MenuRow separator = { { 1, "", platform::kSeparator } };
-    return {
-        separator,
-        { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, cmd::kChorar },
-        separator,
-        { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, cmd::kCirHelio },
-        { { 1, "mnuChartCosmos", "З&вездная карта" }, cmd::kFrmCosmos },
-        separator,
-        { { 1, "mnuChartAmsas", "&Амсы (гармоники)" }, cmd::kAmsas },
-        { { 1, "mnuChartTema", "Т&ематическая карта" }, cmd::kTema },
-        separator,
-        { { 1, "mnuChartTransit", "&Транзит" }, cmd::kTransit },
-        { { 1, "mnuChartSolar", "Со&ляр" }, cmd::kSolar },
-        { { 1, "mnuChartLunar", "Л&унар" }, cmd::kLunar },
-        { { 1, "mnuChartLunatio", "Луна&ция" }, cmd::kLunatio },
-        separator,
-        { { 1, "mnuCharProgress", "П&рогрессия" }, cmd::kProgress },
-        { { 1, "mnuChartPrefect", "&Префекция" }, cmd::kPrefect },
-        { { 1, "mnuChartSutDir", "&Дирекция" }, cmd::kSutDir },
-        separator,
-    };
-}
-
 std::vector<shell::MenuRow> NatalHub::NatalTableRows()
 {
     const bool wait = true;

@@ -84,9 +84,6 @@ public:
 protected:
     // Builds the menu bar from the table (shell::BuildCommandMenus) and keeps its bound items.
     void BuildHubMenus(std::span<const shell::MenuRow> rows);
-    // The rows every natal window's "&Гороскоп" menu has from the horary chart to the direction,
-    // each group opened by a separator, and the separator after them.
-    static std::vector<shell::MenuRow> DerivedChartRows();
     // The "&Таблицы" menu of every natal window.
     static std::vector<shell::MenuRow> NatalTableRows();
 

@@ -32,6 +32,34 @@ QTemporaryDir& Folder()
     return folder;
 }
 
+// The derived charts of the natal windows, from the horary chart to the direction, each group
+// opened by a separator, and the separator after them.
+std::vector<shell::MenuRow> DerivedChartRows()
+{
+    namespace cmd = shell::cmd;
+    const shell::MenuRow separator = { { 1, "", platform::kSeparator } };
+    return {
+        separator,
+        { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, cmd::kChorar },
+        separator,
+        { { 1, "mnuChartHelio", "&Гелиоцентрическая схема" }, cmd::kCirHelio },
+        { { 1, "mnuChartCosmos", "З&вездная карта" }, cmd::kFrmCosmos },
+        separator,
+        { { 1, "mnuChartAmsas", "&Амсы (гармоники)" }, cmd::kAmsas },
+        { { 1, "mnuChartTema", "Т&ематическая карта" }, cmd::kTema },
+        separator,
+        { { 1, "mnuChartTransit", "&Транзит" }, cmd::kTransit },
+        { { 1, "mnuChartSolar", "Со&ляр" }, cmd::kSolar },
+        { { 1, "mnuChartLunar", "Л&унар" }, cmd::kLunar },
+        { { 1, "mnuChartLunatio", "Луна&ция" }, cmd::kLunatio },
+        separator,
+        { { 1, "mnuCharProgress", "П&рогрессия" }, cmd::kProgress },
+        { { 1, "mnuChartPrefect", "&Префекция" }, cmd::kPrefect },
+        { { 1, "mnuChartSutDir", "&Дирекция" }, cmd::kSutDir },
+        separator,
+    };
+}
+
 } // namespace
 
 QString HandOffFolder()
@@ -114,16 +142,28 @@ void PictureWindow::ExitProgram()
 std::vector<shell::MenuRow> PictureWindow::ChartFileRows(ChartFileDesign design)
 {
     namespace cmd = shell::cmd;
+    const shell::MenuRow separator = { { 1, "", platform::kSeparator } };
     const platform::MenuEntry save = { 1, "mnuChartSaveAs", "&Сохранить" };
-    return {
+    std::vector<shell::MenuRow> rows = {
         { { 0, "mnuChart", "&Гороскоп" } },
         { { 1, "mnuChartNew", "&Новый" }, cmd::kNewHoro },
         { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile, design.hourglass },
-        design.save ? shell::Row({ save.depth, save.name, save.caption, std::move(design.save) })
-                    : shell::MenuRow { save, cmd::kWriteChartFile, design.hourglass },
-        { { 1, design.savePictureName, design.savePictureCaption, [this] { SaveImage(); } } },
-        { { 1, "mnuChartClose", "&Закрыть", [this] { CloseWindow(); } } },
     };
+    if (design.saveRow)
+        rows.push_back(design.save
+                ? shell::Row({ save.depth, save.name, save.caption, std::move(design.save) })
+                : shell::MenuRow { save, cmd::kWriteChartFile, design.hourglass });
+    rows.push_back(
+        { { 1, design.savePictureName, design.savePictureCaption, [this] { SaveImage(); } } });
+    rows.push_back({ { 1, "mnuChartClose", "&Закрыть", [this] { CloseWindow(); } } });
+    if (design.derivedCharts)
+        shell::Append(rows, DerivedChartRows());
+    else
+        rows.push_back(separator);
+    rows.push_back({ { 1, design.printName, "Пе&чать", std::move(design.print) } });
+    rows.push_back(separator);
+    rows.push_back({ { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } });
+    return rows;
 }
 
 shell::MenuRow PictureWindow::LoadedChartRow(

@@ -34,7 +34,7 @@ inline constexpr const char* kPrintChartTitle = "Печать карты";
 // The printable report's caption, also the title of a failed hand-off.
 inline constexpr const char* kReportCaption = "Бланк для печати";
 
-// How a window's chart-file rows differ from the natal windows' ones.
+// How a window's "&Гороскоп" menu differs from the natal windows' one.
 struct ChartFileDesign {
     const char* savePictureName = "mnuSavePic";
     const char* savePictureCaption = "Сохранить о&браз карты";
@@ -42,6 +42,14 @@ struct ChartFileDesign {
     bool hourglass = false;
     // A save of the window's own in place of the chart-file command.
     std::function<void()> save = {};
+    // Whether the menu has the save row at all: some second-chart windows have none.
+    bool saveRow = true;
+    // The derived charts from the horary chart to the direction, between Close and Print: the
+    // natal windows offer them.
+    bool derivedCharts = false;
+    // Print: its object name and what it does.
+    const char* printName = "mnuChartPrint";
+    std::function<void()> print = {};
 };
 
 class PictureWindow : public QWidget {
@@ -113,9 +121,10 @@ protected:
     // Keeps the live chart state (and the status panels) as the window's own chart.
     void KeepLoadedChart() { loadedChart_.Take(); }
 
-    // The head of the chart windows' "&Гороскоп" menu: new (the new-chart dialog's command),
-    // open, save, save the picture (SaveImage), close.
-    std::vector<shell::MenuRow> ChartFileRows(ChartFileDesign design = {});
+    // The chart windows' "&Гороскоп" menu: new (the new-chart dialog's command), open, save,
+    // save the picture (SaveImage), close, the derived charts or a separator, print, a separator
+    // and Exit (ExitProgram).
+    std::vector<shell::MenuRow> ChartFileRows(ChartFileDesign design);
     // A row bound to the command of a table or map of the window's second set: it runs under
     // the hourglass with the window's own chart live, with the argument given.
     shell::MenuRow LoadedChartRow(

@@ -105,15 +105,7 @@ void Naksatras::Form_Load()
 void ShowNaksatras()
 {
     platform::WaitCursor wait;
-    auto* table = platform::Forms::Load<Naksatras>();
-    try {
-        table->Form_Load();
-    } catch (...) {
-        // A table that could not fill itself is not left behind half made.
-        platform::Forms::Unload(table);
-        throw;
-    }
-    platform::Forms::Show(table);
+    platform::Forms::Open(platform::Forms::Load<Naksatras>(), &Naksatras::Form_Load);
 }
 
 } // namespace charts

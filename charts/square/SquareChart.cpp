@@ -1,9 +1,7 @@
 #include "charts/square/SquareChart.h"
 
-#include "charts/square/Amsas.h"
 #include "charts/square/LinearDrawing.h"
 #include "charts/square/Naksatras.h"
-#include "charts/square/Tema.h"
 #include "core/DerivedCharts.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
@@ -226,16 +224,7 @@ namespace {
 
 void ShowSquareChart(const SquareWindow& window)
 {
-    auto* chart = new SquareChart(window);
-    platform::Forms::Register(chart);
-    try {
-        chart->Form_Load();
-    } catch (...) {
-        // A window that could not draw its chart is not left behind half made.
-        delete platform::Forms::WindowOf(chart);
-        throw;
-    }
-    platform::Forms::Show(chart);
+    platform::Forms::Open(new SquareChart(window), &SquareChart::Form_Load);
 }
 
 } // namespace
@@ -339,18 +328,6 @@ void RegisterSquareWindows()
             .chartKind = w.window.kind,
             .pictureCode = w.window.pictureCode });
 
-    shell::RegisterForm({ .form = cmd::kAmsas,
-        .open = [](const QString&) { Amsas::ShowDialog(); },
-        .widthTwips = Amsas::kClientWidth,
-        .heightTwips = Amsas::kClientHeight,
-        .size = shell::DesignSize::Client,
-        .kind = shell::FormKind::Dialog });
-    shell::RegisterForm({ .form = cmd::kTema,
-        .open = [](const QString&) { Tema::ShowDialog(); },
-        .widthTwips = Tema::kClientWidth,
-        .heightTwips = Tema::kClientHeight,
-        .size = shell::DesignSize::Client,
-        .kind = shell::FormKind::Dialog });
     shell::RegisterForm({ .form = cmd::kNaksatras,
         .open = [](const QString&) { ShowNaksatras(); },
         .widthTwips = Naksatras::kOuterWidth,

@@ -98,8 +98,8 @@ void ShowfrmRasiS2();
 void ShowfrmRasiS3();
 void ShowfrmRasiS4();
 
-// Registers the square and linear windows with the chart dispatch, and the commands of the
-// harmonic and thematic dialogs and the lunar-mansion table.
+// Registers the square and linear windows with the chart dispatch, and the command of the
+// lunar-mansion table.
 void RegisterSquareWindows();
 
 } // namespace charts

@@ -12,7 +12,7 @@
 
 #include <QAction>
 
-#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace charts {
@@ -25,14 +25,10 @@ void SquareChart::BuildMenus()
     }
     using platform::kSeparator;
     const shell::MenuRow separator = { { 1, "", kSeparator } };
-    std::vector<shell::MenuRow> rows = ChartFileRows();
-    shell::Append(rows, DerivedChartRows());
+    std::vector<shell::MenuRow> rows
+        = ChartFileRows({ .derivedCharts = true, .print = [this] { mnuChartPrint_Click(); } });
     shell::Append(rows,
         std::vector<shell::MenuRow> {
-            { { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } } },
-            separator,
-            { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
-
             { { 0, "mnuSyn", "&Совмещения" } },
             { { 1, "mnuSynSynastry", "&Синастрия" }, shell::cmd::kSynastry },
             { { 1, "mnuSynComposit", "&Композит" }, shell::cmd::kComposit },
@@ -84,20 +80,11 @@ void SquareChart::BuildMenus()
 // and help as a title without items.
 void SquareChart::BuildSecondChartMenus()
 {
-    using platform::kSeparator;
-    const shell::MenuRow separator = { { 1, "", kSeparator } };
-    std::vector<shell::MenuRow> rows = ChartFileRows();
-    if (!window_.saveItem)
-        std::erase_if(rows, [](const shell::MenuRow& r) {
-            return r.command && std::string_view(r.command) == shell::cmd::kWriteChartFile;
-        });
+    ChartFileDesign file { .saveRow = window_.saveItem, .printName = "mnuPrint" };
+    file.print = [this] { mnuPrint_Click(); };
+    std::vector<shell::MenuRow> rows = ChartFileRows(std::move(file));
     shell::Append(rows,
         std::vector<shell::MenuRow> {
-            separator,
-            { { 1, "mnuPrint", "Пе&чать", [this] { mnuPrint_Click(); } } },
-            separator,
-            { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
-
             { { 0, "mnuTab", "&Таблицы" } },
             // The second set of this window, not of the chart computed last.
             LoadedChartRow({ 1, "mnuTabTransAsp", "&Аспекты разворота" }, shell::cmd::kTransAsp),

@@ -50,18 +50,15 @@ void BiWheel::BuildMenus()
     };
     using platform::kSeparator;
     using shell::Row;
-    ChartFileDesign file {
-        .savePictureName = m.saveImg, .savePictureCaption = m.saveImgCaption, .hourglass = true
-    };
+    ChartFileDesign file { .savePictureName = m.saveImg,
+        .savePictureCaption = m.saveImgCaption,
+        .hourglass = true,
+        .print = [this] { mnuChartPrint_Click(); } };
     if (m.saveAsPicture)
         file.save = [this] { mnuChartSaveAs_Click(); };
     std::vector<shell::MenuRow> rows = ChartFileRows(std::move(file));
     shell::Append(rows,
         std::vector<shell::MenuRow> {
-            Row({ 1, "", kSeparator }),
-            Row({ 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } }),
-            Row({ 1, "", kSeparator }),
-            Row({ 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } }),
             Row({ 0, m.tables, "&Таблицы" }),
             LoadedChartRow({ 1, m.tablesTransAsp, "&Аспекты разворота" }, cmd::kTransAsp),
             Row({ 0, m.map, "&Астрокартография" }),

@@ -15,14 +15,8 @@ namespace charts {
 void CirChart::BuildMenus()
 {
     using platform::kSeparator;
-    std::vector<shell::MenuRow> rows = ChartFileRows();
-    shell::Append(rows, DerivedChartRows());
-    shell::Append(rows,
-        std::vector<shell::MenuRow> {
-            { { 1, "mnuChartPrint", "Пе&чать", [this] { mnuChartPrint_Click(); } } },
-            { { 1, "", kSeparator } },
-            { { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } },
-        });
+    std::vector<shell::MenuRow> rows
+        = ChartFileRows({ .derivedCharts = true, .print = [this] { mnuChartPrint_Click(); } });
     shell::Append(rows, NatalTableRows());
     shell::Append(rows,
         std::vector<shell::MenuRow> {

@@ -446,15 +446,10 @@ void WheelBase::AdoptGlyphSizeItems(const QWidget* menus)
 
 void OpenWheel(WheelBase* wheel, QMenuBar* menus, const std::function<void()>& load)
 {
-    platform::Forms::Register(wheel);
-    wheel->SetUpFrame(menus, platform::ChildBorder::Sizable);
-    try {
+    platform::Forms::Open(wheel, [menus, &load](WheelBase& w) {
+        w.SetUpFrame(menus, platform::ChildBorder::Sizable);
         load();
-    } catch (...) {
-        delete platform::Forms::WindowOf(wheel);
-        throw;
-    }
-    platform::Forms::Show(wheel);
+    });
 }
 
 } // namespace charts

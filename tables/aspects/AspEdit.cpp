@@ -10,6 +10,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
+#include "platform/WindowGeometry.h"
 #include "shell/Failure.h"
 #include "shell/Messages.h"
 

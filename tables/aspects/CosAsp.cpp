@@ -108,7 +108,7 @@ void CosAsp::Load()
         for (int c = 0; c < r; ++c)
             SetFace(kAsp, r * kGridBodies + c, platform::kGlyphFont);
     ApplyOuterSize();
-    const bool filled = Fill([this] {
+    filled_ = Fill([this] {
         NatalGrid grid;
         FillNatalPositions(grid);
         for (int k = 0; k < kGridBodies; ++k) {
@@ -116,7 +116,7 @@ void CosAsp::Load()
             SetText(kDeg, k, grid.degree[static_cast<std::size_t>(k)]);
         }
     });
-    if (filled)
+    if (filled_)
         GetNatalAsp();
 }
 
@@ -164,7 +164,10 @@ bool CosAsp::mnuTabPrint_Click()
 void ShowCosAsp()
 {
     platform::WaitCursor wait;
-    platform::Forms::Show(platform::Forms::Load<CosAsp>(GridWindow::Presence::Window));
+    // The grid loads as it is made. One whose positions were not filled is not shown; an orb
+    // beyond any number leaves the positions shown without the aspects, as a refill does.
+    platform::Forms::Open(platform::Forms::Load<CosAsp>(GridWindow::Presence::Window),
+        [](const CosAsp& grid) { return grid.Filled(); });
 }
 
 } // namespace tables

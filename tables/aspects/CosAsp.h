@@ -19,6 +19,9 @@ public:
     CosAsp();
     explicit CosAsp(Presence presence);
 
+    // Whether the load filled the positions; a grid whose chart could not be read has said why.
+    bool Filled() const { return filled_; }
+
     // Fill the 272 cells off the diagonal in orb or in exact mode.
     void GetNatalAsp();
 
@@ -33,6 +36,8 @@ private:
     void Load();
     void ShowAspects(AspectMode mode);
     void Refill(AspectMode mode);
+
+    bool filled_ = false;
 };
 
 // A new grid for the current natal chart, shown.

@@ -198,12 +198,7 @@ bool CusAsp::mnuTabPrint_Click()
 void ShowCusAsp()
 {
     platform::WaitCursor wait;
-    CusAsp* grid = platform::Forms::Load<CusAsp>();
-    if (!grid->Load()) {
-        platform::Forms::Unload(grid);
-        return;
-    }
-    platform::Forms::Show(grid);
+    platform::Forms::Open(platform::Forms::Load<CusAsp>(), &CusAsp::Load);
 }
 
 } // namespace tables

@@ -6,6 +6,7 @@
 #include "platform/Glyphs.h"
 #include "platform/MenuTable.h"
 #include "platform/PictureBox.h"
+#include "platform/WindowGeometry.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandMenus.h"
 #include "shell/Failure.h"

@@ -210,12 +210,7 @@ bool TransAsp::mnuTabPrint_Click()
 void ShowTransAsp()
 {
     platform::WaitCursor wait;
-    TransAsp* grid = platform::Forms::Load<TransAsp>();
-    if (!grid->Load()) {
-        platform::Forms::Unload(grid);
-        return;
-    }
-    platform::Forms::Show(grid);
+    platform::Forms::Open(platform::Forms::Load<TransAsp>(), &TransAsp::Load);
 }
 
 } // namespace tables

@@ -16,14 +16,8 @@ namespace {
 
 template <class T, class... Args> void OpenTable(Args&&... args)
 {
-    T* window = platform::Forms::Load<T>(std::forward<Args>(args)...);
-    try {
-        window->Load();
-    } catch (...) {
-        platform::Forms::Unload(window);
-        throw;
-    }
-    platform::Forms::Show(window);
+    platform::Forms::Open(
+        platform::Forms::Load<T>(std::forward<Args>(args)...), [](T& window) { window.Load(); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
+#include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"

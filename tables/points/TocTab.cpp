@@ -4,6 +4,7 @@
 #include "core/theory/Planets.h"
 #include "platform/Glyphs.h"
 #include "platform/Text.h"
+#include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"

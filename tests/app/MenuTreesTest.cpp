@@ -395,22 +395,28 @@ TEST_F(MenuTreesTest, TheTilingsOfEachWindowsMenu)
     }
 }
 
-// A window whose fill fails on the chart (here a Moon and cusps that are no number) is reported and
-// not left open half made.
-TEST_F(MenuTreesTest, AWindowWhoseFillFailsIsReportedAndNotLeftOpen)
+// A window whose opening fails on the chart (here a Moon and cusps that are no number) is reported
+// once and not left loaded half made, whether its load or its fill fails: the map windows, the
+// comparison window and the aspect grids as much as the tables, the chart windows and the
+// dialogs that compute from the chart at load.
+TEST_F(MenuTreesTest, AWindowWhoseOpeningFailsIsReportedAndNotLeftLoaded)
 {
     platform::ScopedMsgBoxResponder ok(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     core::Chart().Moon = std::numeric_limits<double>::quiet_NaN();
     for (int n = 1; n <= 12; ++n)
         core::Chart().Cusp(n) = std::numeric_limits<double>::quiet_NaN();
-    for (const char* form : { "Naksatras", "Status", "Afet", "AfetBrh", "MedAfet" }) {
+    for (const char* form :
+        { "frmMap", "frmTranMap", "frmMapTable", "MultSel", "CosAsp", "CusAsp", "TransAsp",
+            "Naksatras", "Status", "Afet", "AfetBrh", "MedAfet", "Parsy", "Lunar", "Lunatio" }) {
         platform::ClearMsgBoxLog();
         EXPECT_TRUE(shell::RunBoundCommand(&shell::MainWindow(), QString::fromLatin1(form), false))
             << form;
         EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << form;
-        for (QWidget* w : platform::Forms::Loaded())
-            EXPECT_NE(w->objectName(), QLatin1String(form)) << form;
+        QStringList loaded;
+        for (const QWidget* w : platform::Forms::Loaded())
+            loaded << w->objectName();
+        EXPECT_FALSE(loaded.contains(QLatin1String(form))) << form;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
+#include "platform/WindowGeometry.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 

@@ -2,13 +2,14 @@
 
 #include "databases/RecordGrid.h"
 #include "databases/TownEdit.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
 #include "dialogs/SecondMomentDialog.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
-#include "shell/OpenFile.h"
+#include "shell/ShellCommands.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,7 +71,7 @@ protected:
         databases::TownFile().clear();
         // The dialogs that take a town register their codes as the composed program does.
         shell::RegisterShellCommands();
-        dialogs::RegisterSecondMomentDialogs();
+        dialogs::RegisterDialogWindows();
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 
 #include "core/Pipeline.h"
 #include "dialogs/Chorar.h"
+#include "dialogs/DialogWindows.h"
 #include "platform/MsgBox.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
@@ -28,7 +29,7 @@ protected:
         ShellTest::SetUp();
         shell::ClearChartWindowsForTests();
         shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, [this] { ++opened_; });
-        dialogs::RegisterChorar();
+        dialogs::RegisterDialogWindows();
     }
     void TearDown() override
     {

@@ -10,6 +10,7 @@
 #include "dialogs/ChartSourceDialog.h"
 #include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
 #include "dialogs/MovedChartDialog.h"
@@ -114,10 +115,7 @@ protected:
         for (shell::ChartKind kind : { shell::ChartKind::Natal, shell::ChartKind::Second,
                  shell::ChartKind::ArcMoved, shell::ChartKind::Directed })
             shell::RegisterChartWindow(kind, shell::kWheel, [this] { ++opened_; });
-        dialogs::RegisterSecondMomentDialogs();
-        dialogs::RegisterPartnerDialogs();
-        dialogs::RegisterMovedChartDialogs();
-        dialogs::RegisterChorar();
+        dialogs::RegisterDialogWindows();
         Natal(Moscow());
     }
 

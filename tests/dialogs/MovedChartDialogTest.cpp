@@ -1,6 +1,7 @@
 #include "common/ShellFixture.h"
 
 #include "core/ChartState.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/MovedChartDialog.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -177,7 +178,7 @@ TEST_F(MovedChartDialogTest, FailuresAreNamedAndKeepTheDialogOpen)
 
 TEST_F(MovedChartDialogTest, TheThreeDialogsAreCommands)
 {
-    dialogs::RegisterMovedChartDialogs();
+    dialogs::RegisterDialogWindows();
     EXPECT_TRUE(shell::HasCommand("Prefect"));
     ASSERT_TRUE(shell::RunCommand("SutDir"));
     EXPECT_EQ(

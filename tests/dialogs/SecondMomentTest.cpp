@@ -1,6 +1,7 @@
 #include "common/ShellFixture.h"
 
 #include "core/DegreeMath.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
 #include "dialogs/Solar.h"
@@ -107,7 +108,7 @@ TEST_F(SecondMomentTest, OpeningTheTransitDialogKeepsTheHouseSystem)
 
 TEST_F(SecondMomentTest, TransitLoadsMoscowNowAndTakesTheChartName)
 {
-    dialogs::RegisterSecondMomentDialogs();
+    dialogs::RegisterDialogWindows();
     ASSERT_TRUE(shell::RunCommand(QStringLiteral("Transit")));
     for (const char* id : { "Solar", "Lunar", "Lunatio" })
         EXPECT_TRUE(shell::HasCommand(QString::fromLatin1(id))) << id;

@@ -3,6 +3,7 @@
 #include "core/Pipeline.h"
 #include "dialogs/ChartSourceDialog.h"
 #include "dialogs/Composit.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/Synastry.h"
 #include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
@@ -68,8 +69,7 @@ protected:
         ShellTest::SetUp();
         shell::ClearChartWindowsForTests();
         shell::RegisterChartWindow(shell::ChartKind::Second, shell::kWheel, [this] { ++opened_; });
-        dialogs::RegisterSecondMomentDialogs();
-        dialogs::RegisterPartnerDialogs();
+        dialogs::RegisterDialogWindows();
         NewHoro::Instance().SetFields(Moscow());
         NewHoro::Instance().RecalcNatal();
     }

@@ -4,6 +4,7 @@
 #include "platform/Dialog.h"
 #include "platform/Mdi.h"
 #include "platform/PictureBox.h"
+#include "platform/WindowGeometry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -7,6 +7,7 @@
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/OpenFile.h"
+#include "shell/ShellCommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "TextFit.h"
 
 #include "charts/common/NatalHub.h"
-#include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
 #include "shell/NewHoro.h"
 #include "tables/common/TableWindow.h"

@@ -32,6 +32,7 @@
 #include "platform/Forms.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
+#include "platform/WindowGeometry.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"

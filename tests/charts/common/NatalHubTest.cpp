@@ -15,7 +15,7 @@
 #include "shell/Commands.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
-#include "shell/OpenFile.h"
+#include "shell/ShellCommands.h"
 #include "shell/ShellStores.h"
 
 #include <QAction>

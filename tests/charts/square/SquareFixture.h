@@ -11,8 +11,8 @@
 #include "platform/PictureBox.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
-#include "shell/OpenFile.h"
 #include "shell/Options.h"
+#include "shell/ShellCommands.h"
 #include "shell/ShellStores.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "charts/wheel/CirChar2.h"
 #include "core/Lookups.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/SecondMomentDialog.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Transit.h"
@@ -183,7 +184,7 @@ void SetMoment(dialogs::SecondMomentDialog& d, const char* year, const char* mon
 // tables from the chart it loaded, and the live chart stays the one computed last.
 TEST_F(WheelTest, AWindowRedrawsAndOpensItsSecondSetTablesFromItsOwnChart)
 {
-    dialogs::RegisterSecondMomentDialogs();
+    dialogs::RegisterDialogWindows();
     platform::PictureBox::RecordNewSurfaces(true);
     shell::NewHoro& record = shell::NewHoro::Instance();
     record.SetFields(

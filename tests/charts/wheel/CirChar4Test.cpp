@@ -1,6 +1,7 @@
 #include "WheelFixture.h"
 
 #include "charts/wheel/CirChar4.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/MovedChartDialog.h"
 #include "platform/CommonDialog.h"
 #include "platform/Glyphs.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         WheelTest::SetUp();
-        dialogs::RegisterMovedChartDialogs();
+        dialogs::RegisterDialogWindows();
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 #include "dialogs/ChartSourceDialog.h"
 #include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
+#include "dialogs/DialogWindows.h"
 #include "dialogs/Synastry.h"
 #include "shell/Commands.h"
 
@@ -24,8 +25,7 @@ protected:
     void SetUp() override
     {
         WheelTest::SetUp();
-        dialogs::RegisterChorar();
-        dialogs::RegisterPartnerDialogs();
+        dialogs::RegisterDialogWindows();
     }
     void TearDown() override
     {

@@ -14,8 +14,8 @@
 #include "shell/Dispatch.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
-#include "shell/OpenFile.h"
 #include "shell/Options.h"
+#include "shell/ShellCommands.h"
 #include "shell/ShellStores.h"
 
 #include <QCheckBox>

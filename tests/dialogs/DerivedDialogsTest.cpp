@@ -1,13 +1,13 @@
-// The harmonic and thematic dialogs and the lunar-mansion table, opened from a natal square
-// window as the program opens them.
+// The harmonic and thematic dialogs, opened from a natal square window as the program opens
+// them; the charts they compute are read from the window each opens.
 
-#include "SquareFixture.h"
+#include "charts/square/SquareFixture.h"
 
-#include "charts/square/Amsas.h"
-#include "charts/square/Naksatras.h"
 #include "charts/square/SquareDrawing.h"
-#include "charts/square/Tema.h"
 #include "core/CalcError.h"
+#include "dialogs/Amsas.h"
+#include "dialogs/DialogWindows.h"
+#include "dialogs/Tema.h"
 #include "platform/CommonDialog.h"
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPushButton>
 
 #include <functional>
@@ -32,6 +31,7 @@ protected:
     void SetUp() override
     {
         SquareTest::SetUp();
+        dialogs::RegisterDialogWindows();
         natal_ = Open(Person("Москва", "1980", "14"), shell::kNorthIndian);
         ASSERT_NE(natal_, nullptr);
         natalSun_ = core::Chart().Sun;
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(DerivedDialogsTest, HarmonicNumberIsCheckedAtEveryChange)
 {
-    charts::Amsas& dialog = charts::Amsas::Instance();
+    dialogs::Amsas& dialog = dialogs::Amsas::Instance();
     EXPECT_EQ(dialog.windowTitle(), "Гармоники");
     EXPECT_EQ(dialog.txtAmsa->currentText(), "9");
     ASSERT_EQ(dialog.txtAmsa->count(), 39);
@@ -91,7 +91,7 @@ TEST_F(DerivedDialogsTest, HarmonicOkOpensTheHarmonicChartWhichActivationTurnsBa
     core::ChartState& s = core::Chart();
     s.Sun = 200;
     s.Rahu = 100.5;
-    charts::Amsas& dialog = charts::Amsas::Instance();
+    dialogs::Amsas& dialog = dialogs::Amsas::Instance();
     dialog.show();
     dialog.txtAmsa->setEditText(QStringLiteral("2.5")); // half to even: 2
     SquareChart* harmonic = OpenedBy([&] { return dialog.btnOk_Click(); });
@@ -113,19 +113,19 @@ TEST_F(DerivedDialogsTest, HarmonicOkOpensTheHarmonicChartWhichActivationTurnsBa
     EXPECT_DOUBLE_EQ(s.Sun, natalSun_);
     EXPECT_DOUBLE_EQ(s.Asc, natalAsc_);
     EXPECT_FALSE(dialog.isVisible());
-    ASSERT_TRUE(charts::Amsas::Loaded());
-    EXPECT_EQ(charts::Amsas::Instance().txtAmsa->currentText(), "2.5");
+    ASSERT_TRUE(dialogs::Amsas::Loaded());
+    EXPECT_EQ(dialogs::Amsas::Instance().txtAmsa->currentText(), "2.5");
 
     // "Отмена" unloads: the next opening starts from "9" and nothing changed.
-    charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("5"));
+    dialogs::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("5"));
     const std::size_t open = OpenSquares().size();
-    charts::Amsas::Instance().btnCancel_Click();
-    EXPECT_FALSE(charts::Amsas::Loaded());
-    EXPECT_EQ(charts::Amsas::Instance().txtAmsa->currentText(), "9");
+    dialogs::Amsas::Instance().btnCancel_Click();
+    EXPECT_FALSE(dialogs::Amsas::Loaded());
+    EXPECT_EQ(dialogs::Amsas::Instance().txtAmsa->currentText(), "9");
     EXPECT_EQ(OpenSquares().size(), open);
 
-    charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("5"));
-    charts::Amsas::Instance().btnOk_Click();
+    dialogs::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("5"));
+    dialogs::Amsas::Instance().btnOk_Click();
     EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Гармоника 5)");
 }
 
@@ -151,7 +151,7 @@ TEST_F(DerivedDialogsTest, ThematicOkPutsTheFirstCuspOnTheChosenBody)
         s.Sun = 10;
         s.Vaksya = 200;
         shell::MainWindow().SetChartMode(QStringLiteral("2"));
-        charts::Tema& dialog = charts::Tema::Instance();
+        dialogs::Tema& dialog = dialogs::Tema::Instance();
         EXPECT_EQ(dialog.PlanText(), "A");
         if (c.item == kTyped)
             dialog.lstPlan->setEditText(c.text);
@@ -167,7 +167,7 @@ TEST_F(DerivedDialogsTest, ThematicOkPutsTheFirstCuspOnTheChosenBody)
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(cusps[k], charts::PositionInSign(c.first + at[k]).text) << k;
         EXPECT_EQ(shell::MainWindow().ChartMode(), "1");
-        EXPECT_FALSE(charts::Tema::Loaded());
+        EXPECT_FALSE(dialogs::Tema::Loaded());
         // The bodies kept their places.
         EXPECT_EQ(Printed(thematic, 250)[0], charts::PositionInSign(10).text);
     }
@@ -185,9 +185,9 @@ TEST_F(DerivedDialogsTest, ThematicChartIsHeadedByTheTitleOfTheChartItIsBuiltFro
         { "natal", [&] { return natal_; } },
         { "after a harmonic",
             [&] {
-                charts::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("9"));
+                dialogs::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("9"));
                 return OpenedBy([] {
-                    charts::Amsas::Instance().btnOk->click();
+                    dialogs::Amsas::Instance().btnOk->click();
                     return true;
                 });
             } },
@@ -203,8 +203,8 @@ TEST_F(DerivedDialogsTest, ThematicChartIsHeadedByTheTitleOfTheChartItIsBuiltFro
         SquareChart* from = c.before();
         ASSERT_NE(from, nullptr) << c.name;
         from->Item("mnuChartTema")->trigger();
-        ASSERT_TRUE(charts::Tema::Loaded()) << c.name;
-        charts::Tema& dialog = charts::Tema::Instance();
+        ASSERT_TRUE(dialogs::Tema::Loaded()) << c.name;
+        dialogs::Tema& dialog = dialogs::Tema::Instance();
         dialog.lstPlan->setEditText(QStringLiteral("D"));
         SquareChart* thematic = OpenedBy([&] {
             dialog.btnOk->click();
@@ -239,11 +239,11 @@ TEST_F(DerivedDialogsTest, AFailedHarmonicOrThematicOkPutsTheChartBack)
         const char* name;
         std::function<bool()> ok;
     } cases[] = {
-        { "harmonic", [] { return charts::Amsas::Instance().btnOk_Click(); } },
+        { "harmonic", [] { return dialogs::Amsas::Instance().btnOk_Click(); } },
         { "thematic",
             [] {
-                charts::Tema::Instance().lstPlan->setEditText(QStringLiteral("D"));
-                return charts::Tema::Instance().btnOk_Click();
+                dialogs::Tema::Instance().lstPlan->setEditText(QStringLiteral("D"));
+                return dialogs::Tema::Instance().btnOk_Click();
             } },
     };
     for (const auto& c : cases) {
@@ -261,70 +261,27 @@ TEST_F(DerivedDialogsTest, AFailedHarmonicOrThematicOkPutsTheChartBack)
         EXPECT_EQ(main.Panel(1), panel1) << c.name;
         EXPECT_EQ(main.Panel(2), panel2) << c.name;
     }
-    EXPECT_TRUE(charts::Amsas::Loaded());
-    EXPECT_TRUE(charts::Tema::Loaded());
+    EXPECT_TRUE(dialogs::Amsas::Loaded());
+    EXPECT_TRUE(dialogs::Tema::Loaded());
 }
 
 TEST_F(DerivedDialogsTest, ThematicEscapeOpensHelpAndCancelCloses)
 {
     platform::ScopedMsgBoxResponder ok(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
-    charts::Tema& dialog = charts::Tema::Instance();
+    dialogs::Tema& dialog = dialogs::Tema::Instance();
     dialog.show();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&dialog, &esc);
     EXPECT_EQ(shell::MainWindow().dlgHelp.HelpContext(), 67);
-    ASSERT_TRUE(charts::Tema::Loaded());
-    EXPECT_TRUE(charts::Tema::Instance().isVisible());
+    ASSERT_TRUE(dialogs::Tema::Loaded());
+    EXPECT_TRUE(dialogs::Tema::Instance().isVisible());
 
     const double asc = core::Chart().Asc;
-    charts::Tema::Instance().btnCancel->click();
-    EXPECT_FALSE(charts::Tema::Loaded());
+    dialogs::Tema::Instance().btnCancel->click();
+    EXPECT_FALSE(dialogs::Tema::Loaded());
     EXPECT_EQ(core::Chart().Asc, asc);
 
-    charts::Amsas::Instance().btnHelp_Click();
+    dialogs::Amsas::Instance().btnHelp_Click();
     EXPECT_EQ(shell::MainWindow().dlgHelp.HelpContext(), 10);
-}
-
-TEST_F(DerivedDialogsTest, MansionTextsCutFromPlainDecimalText)
-{
-    const struct {
-        double lon;
-        const char* text;
-    } cases[] = {
-        { 0, "1 Ашвини 0%" }, { 20, "2 Бхарани 50.0037%" }, { 123.5, "10 Магха 26.2731%" },
-        { 6.6665, "1 Ашвини 50%" }, { 359.995, "27 Ревати 100.030%" },
-        { 0.000001, "1 Ашвини 0.00000%" }, // not "7.50018E-06"
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(charts::NakshatraText(c.lon), QString::fromUtf8(c.text)) << c.lon;
-    EXPECT_EQ(charts::AyanamsaLine(0), "Айанамса: 0");
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    EXPECT_EQ(charts::NakshatraText(20), "2 Бхарани 50,0037%");
-    QLocale::setDefault(QLocale::c());
-}
-
-TEST_F(DerivedDialogsTest, MansionTableListsTheNatalBodiesUnderTheStatusTitle)
-{
-    core::ChartState& s = core::Chart();
-    s.Moon = 123.5;
-    s.Vaksya = 20;
-    shell::MainWindow().SetPanel(1, QStringLiteral("Москва Транзит"));
-    charts::ShowNaksatras();
-    charts::Naksatras* table = nullptr;
-    for (QWidget* w : platform::Forms::Loaded())
-        if (auto* t = qobject_cast<charts::Naksatras*>(w))
-            table = t;
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->windowTitle(), "Накшатры Москва");
-    EXPECT_EQ(table->Text("lblName", 0), "Москва Транзит");
-    EXPECT_EQ(table->Text("lblCoordMode", 0), "Айанамса: 0");
-    EXPECT_EQ(table->Text("lblMoonP", 0), "10 Магха 26.2731%");
-    EXPECT_EQ(table->Text("lblVaksyaP", 0), "2 Бхарани 50.0037%");
-    EXPECT_EQ(table->Text("lblSunP", 0), charts::NakshatraText(s.Sun));
-    // The glyphs stand level with their rows, the gap before Lilith kept.
-    EXPECT_EQ(table->CellOf("lblGlyph", 17).text, "}");
-    EXPECT_EQ(table->CellOf("lblGlyph", 13).place.top, 4320);
-    EXPECT_EQ(table->CellOf("lblKetuP", 0).place.top, 5000);
-    EXPECT_EQ(table->CellOf("lblGlyph", 1).style.fontSize, 12);
 }

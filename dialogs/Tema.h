@@ -13,7 +13,7 @@
 class QComboBox;
 class QPushButton;
 
-namespace charts {
+namespace dialogs {
 
 class Tema : public platform::Dialog, public platform::SingleInstance<Tema> {
     Q_OBJECT
@@ -44,4 +44,4 @@ public:
     QPushButton* btnHelp = nullptr;
 };
 
-} // namespace charts
+} // namespace dialogs

@@ -1,9 +1,9 @@
-#include "charts/square/Tema.h"
+#include "dialogs/Tema.h"
 
-#include "charts/square/DerivedDialog.h"
 #include "core/ChartState.h"
 #include "core/DerivedCharts.h"
 #include "core/Lookups.h"
+#include "dialogs/DerivedDialog.h"
 #include "platform/Glyphs.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartStateCopy.h"
@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-namespace charts {
+namespace dialogs {
 
 namespace {
 
@@ -112,4 +112,4 @@ void Tema::btnHelp_Click()
     shell::ShowHelpTopic(kHelpTopic);
 }
 
-} // namespace charts
+} // namespace dialogs

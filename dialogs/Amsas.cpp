@@ -1,7 +1,7 @@
-#include "charts/square/Amsas.h"
+#include "dialogs/Amsas.h"
 
-#include "charts/square/DerivedDialog.h"
 #include "core/DerivedCharts.h"
+#include "dialogs/DerivedDialog.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartStateCopy.h"
 #include "shell/Dispatch.h"
@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace charts {
+namespace dialogs {
 
 namespace {
 
@@ -106,4 +106,4 @@ void Amsas::btnHelp_Click()
     shell::ShowHelpTopic(kHelpTopic);
 }
 
-} // namespace charts
+} // namespace dialogs

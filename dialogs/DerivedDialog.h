@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace charts {
+namespace dialogs {
 
 // The window flags of both dialogs: title bar and close box only.
 inline constexpr Qt::WindowFlags kDerivedDialogFlags
@@ -27,4 +27,4 @@ QString HarmonicTitle(const QString& name, int n);
 // to the natal one of the current record.
 QString ThematicTitle(const QString& title);
 
-} // namespace charts
+} // namespace dialogs

@@ -1,4 +1,4 @@
-#include "charts/square/DerivedDialog.h"
+#include "dialogs/DerivedDialog.h"
 
 #include "platform/Colors.h"
 #include "platform/PictureBox.h"
@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 
-namespace charts {
+namespace dialogs {
 
 namespace {
 const char* const kHarmonicOpen = " (Гармоника ";
@@ -44,4 +44,4 @@ QString ThematicTitle(const QString& title)
     return title;
 }
 
-} // namespace charts
+} // namespace dialogs

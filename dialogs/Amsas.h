@@ -12,7 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace charts {
+namespace dialogs {
 
 class Amsas : public platform::Dialog, public platform::SingleInstance<Amsas> {
     Q_OBJECT
@@ -40,4 +40,4 @@ public:
     QPushButton* btnHelp = nullptr;
 };
 
-} // namespace charts
+} // namespace dialogs
