@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace shell {
 
 namespace {
@@ -43,12 +45,20 @@ StarFileRead ReadStarFile(const QString& path)
     const QStringList& lines = file.lines;
     const qsizetype complete = lines.size() / kLinesPerStar;
     read.records.reserve(complete);
+    read.longitudes.reserve(complete);
+    read.orbs.reserve(complete);
+    // A number line reads as the star list reads it: its leading number, 0 when it is empty.
+    const auto number = [&read, &lines](qsizetype n) {
+        const std::optional<double> value = platform::LeadingNumber(lines[n]);
+        if (!value && read.badLine == 0 && !lines[n].trimmed().isEmpty())
+            read.badLine = static_cast<int>(n + 1);
+        return value.value_or(0.0);
+    };
     for (qsizetype k = 0; k < complete; ++k) {
         const qsizetype first = k * kLinesPerStar;
         read.records.append({ lines[first], lines[first + 1], lines[first + 2] });
-        for (qsizetype n = first + 1; n <= first + 2 && read.badLine == 0; ++n)
-            if (!platform::LeadingNumber(lines[n]) && !lines[n].trimmed().isEmpty())
-                read.badLine = static_cast<int>(n + 1);
+        read.longitudes.append(number(first + 1));
+        read.orbs.append(number(first + 2));
     }
     read.incomplete = lines.size() % kLinesPerStar != 0;
     return read;

@@ -33,6 +33,10 @@ struct StarFileRead {
     // one beyond a double; 0 when every record's numbers read (an empty one reads as 0, as a new
     // row of the star database is written). The records are all kept as texts.
     int badLine = 0;
+    // Each record's longitude and orb as their texts read (an empty one as 0), in the order of
+    // records: what the star list computes with once badLine is 0.
+    QList<double> longitudes;
+    QList<double> orbs;
 
     bool ok() const { return readable && !incomplete && badLine == 0; }
 };

@@ -123,11 +123,6 @@ double PointLongitude(const Point& point)
 
 } // namespace
 
-Star StarOf(const shell::StarRecord& record)
-{
-    return { record.name, platform::TextValue(record.longitude), platform::TextValue(record.orb) };
-}
-
 std::optional<double> StarDistance(double x, const Star& star, double t)
 {
     const double p = core::PrecessStar(star.longitude, t);
@@ -187,8 +182,9 @@ bool StarList::Fill()
     for (int n = 0; n < kPoints; ++n)
         SetText(QString::fromLatin1(kResult), n, QString());
     stars_.clear();
-    for (const shell::StarRecord& record : read.records)
-        stars_.append(StarOf(record));
+    // The numbers as the file's check read them, not read a second time.
+    for (qsizetype k = 0; k < read.records.size(); ++k)
+        stars_.append({ read.records[k].name, read.longitudes[k], read.orbs[k] });
     // Each row named takes the width of its stars; a row left empty shrinks to nothing.
     if (read.ok()) {
         for (int n = 0; n < kPoints; ++n)

@@ -25,7 +25,6 @@ struct Star {
     double longitude = 0;
     double orb = 0;
 };
-Star StarOf(const shell::StarRecord& record);
 
 // The distance of the point x from the star at T (Julian centuries), x - p brought into
 // -180..180, p the star's precessed longitude; no value when the star is not in conjunction

@@ -1,5 +1,6 @@
 #include "common/Fixture.h"
 
+#include "platform/Text.h"
 #include "shell/StarFile.h"
 
 #include <QDir>
@@ -77,6 +78,7 @@ TEST_F(StarFileTest, TheFirstNumberThatDoesNotReadIsFlaggedByItsLine)
     };
     const Case cases[] {
         { "numbers as typed", "A\r\n100,5\r\n .5\r\nB\r\n-1e2\r\n2 deg\r\n", 0 },
+        { "an empty orb reads as 0", "A\r\n10\r\n\r\n", 0 },
         { "an orb of letters", "A\r\n10\r\n1\r\nB\r\n20\r\nxyz\r\n", 6 },
         { "an empty longitude reads as 0, letters do not", "A\r\n\r\nxyz\r\n", 3 },
         { "a longitude beyond a double", "X\r\n1e400\r\n1\r\n", 2 },
@@ -90,6 +92,15 @@ TEST_F(StarFileTest, TheFirstNumberThatDoesNotReadIsFlaggedByItsLine)
         EXPECT_EQ(read.badLine, c.badLine) << c.what;
         EXPECT_EQ(read.ok(), c.badLine == 0) << c.what;
         EXPECT_EQ(read.records.size(), c.bytes.count('\n') / 3) << c.what;
+        if (c.badLine != 0)
+            continue;
+        // The numbers kept are the texts' values as any reader of a field takes them.
+        ASSERT_EQ(read.longitudes.size(), read.records.size()) << c.what;
+        ASSERT_EQ(read.orbs.size(), read.records.size()) << c.what;
+        for (qsizetype k = 0; k < read.records.size(); ++k) {
+            EXPECT_EQ(read.longitudes[k], platform::TextValue(read.records[k].longitude)) << c.what;
+            EXPECT_EQ(read.orbs[k], platform::TextValue(read.records[k].orb)) << c.what;
+        }
     }
 }
 

@@ -254,10 +254,10 @@ TEST_F(StarListTest, ShippedCatalogue)
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.records.size(), 108);
     const QRegularExpression starName(QStringLiteral("^[А-ЯЁ][а-яё]+( [А-ЯЁ][а-яё]+)?$"));
-    for (const shell::StarRecord& r : read.records) {
-        const Star star = StarOf(r);
-        EXPECT_GT(star.orb, 0) << r.name.toStdString();
-        EXPECT_GT(star.longitude, 0) << r.name.toStdString();
+    for (qsizetype k = 0; k < read.records.size(); ++k) {
+        const shell::StarRecord& r = read.records[k];
+        EXPECT_GT(read.orbs[k], 0) << r.name.toStdString();
+        EXPECT_GT(read.longitudes[k], 0) << r.name.toStdString();
         EXPECT_TRUE(starName.match(r.name).hasMatch()) << r.name.toStdString();
     }
     // Regulus: 29°49.8′ Leo at the equinox of J2000 (149.8294°), carried back a century of
@@ -265,7 +265,7 @@ TEST_F(StarListTest, ShippedCatalogue)
     const auto regulus = std::find_if(read.records.begin(), read.records.end(),
         [](const shell::StarRecord& r) { return r.name == QStringLiteral("Регул"); });
     ASSERT_NE(regulus, read.records.end());
-    EXPECT_NEAR(StarOf(*regulus).longitude, 148.439, 0.01);
+    EXPECT_NEAR(read.longitudes[regulus - read.records.begin()], 148.439, 0.01);
 
     QFile source(QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars-source.txt"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
