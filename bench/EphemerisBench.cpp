@@ -45,7 +45,8 @@ void BM_EphemerisWindow(benchmark::State& state)
 }
 BENCHMARK(BM_EphemerisWindow)->Unit(benchmark::kMillisecond);
 
-void BM_EphemerisYear(benchmark::State& state)
+// The period dialog set for the longitudes of 1950, January to December, over the design chart.
+tables::NewEph& YearOf1950()
 {
     core::ResetChart();
     core::ResetDesignStores();
@@ -56,6 +57,12 @@ void BM_EphemerisYear(benchmark::State& state)
     period.lstEndMonth->setEditText(QStringLiteral("12"));
     period.optLambda->setChecked(true);
     period.optBeta->setChecked(false);
+    return period;
+}
+
+void BM_EphemerisYear(benchmark::State& state)
+{
+    tables::NewEph& period = YearOf1950();
     for (auto _ : state) {
         benchmark::DoNotOptimize(period.btnOK_Click());
         state.PauseTiming();
@@ -72,15 +79,7 @@ void BM_EphemerisYearClick(benchmark::State& state)
 {
     bench::StartProgram();
     bench::CloseChildWindowsExcept({});
-    core::ResetChart();
-    core::ResetDesignStores();
-    tables::NewEph& period = tables::NewEph::Instance();
-    period.txtYear->setText(QStringLiteral("1950"));
-    period.lstMonth->setEditText(QStringLiteral("1"));
-    period.txtEndYear->setText(QStringLiteral("1950"));
-    period.lstEndMonth->setEditText(QStringLiteral("12"));
-    period.optLambda->setChecked(true);
-    period.optBeta->setChecked(false);
+    tables::NewEph& period = YearOf1950();
     bench::ChildPaints paints;
     for (auto _ : state) {
         state.PauseTiming();

@@ -53,16 +53,10 @@ Amsas::Amsas()
     connect(txtAmsa, &QComboBox::editTextChanged, this,
         shell::Guarded(this, [this] { txtAmsa_Change(); }));
 
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setGeometry(platform::TwipsToPixels(kOkPlace));
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(platform::TwipsToPixels(kCancelPlace));
-    btnHelp = new QPushButton(QStringLiteral("?"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setGeometry(platform::TwipsToPixels(kHelpPlace));
-    SetDefaultButton(btnOk);
+    const DerivedButtons buttons = AddDerivedButtons(*this, kOkPlace, kCancelPlace, kHelpPlace);
+    btnOk = buttons.ok;
+    btnCancel = buttons.cancel;
+    btnHelp = buttons.help;
     SetCancelButton(btnCancel);
 
     connect(btnOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOk_Click(); }));

@@ -6,6 +6,7 @@
 #include "shell/NewHoro.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace dialogs {
@@ -24,6 +25,23 @@ void SetUpDerivedDialog(platform::Dialog& dialog, const char* name, const char* 
     dialog.SetUnloadOnClose();
     dialog.setFixedSize(
         platform::TwipsToPixels(clientWidthTwips), platform::TwipsToPixels(clientHeightTwips));
+}
+
+DerivedButtons AddDerivedButtons(platform::Dialog& dialog, const platform::TwipsRect& ok,
+    const platform::TwipsRect& cancel, const platform::TwipsRect& help)
+{
+    const auto button
+        = [&dialog](const QString& caption, const char* name, const platform::TwipsRect& place) {
+              auto* made = new QPushButton(caption, &dialog);
+              made->setObjectName(QString::fromLatin1(name));
+              made->setGeometry(platform::TwipsToPixels(place));
+              return made;
+          };
+    const DerivedButtons buttons { button(QStringLiteral("OK"), "btnOk", ok),
+        button(QStringLiteral("Отмена"), "btnCancel", cancel),
+        button(QStringLiteral("?"), "btnHelp", help) };
+    dialog.SetDefaultButton(buttons.ok);
+    return buttons;
 }
 
 QString HarmonicTitle(const QString& name, int n)

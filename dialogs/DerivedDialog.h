@@ -5,8 +5,11 @@
 // (so the next opening starts from the design values).
 
 #include "platform/Dialog.h"
+#include "platform/PictureBox.h"
 
 #include <QString>
+
+class QPushButton;
 
 namespace dialogs {
 
@@ -17,6 +20,16 @@ inline constexpr Qt::WindowFlags kDerivedDialogFlags
 // Object name, caption, icon, white background, unload on close, client size in twips.
 void SetUpDerivedDialog(platform::Dialog& dialog, const char* name, const char* caption,
     int clientWidthTwips, int clientHeightTwips);
+
+// The dialog's "OK", "Отмена" and "?" buttons at their design places, in this tab order, "OK" the
+// default button.
+struct DerivedButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+    QPushButton* help;
+};
+DerivedButtons AddDerivedButtons(platform::Dialog& dialog, const platform::TwipsRect& ok,
+    const platform::TwipsRect& cancel, const platform::TwipsRect& help);
 
 // "name (Гармоника n)": the status title of a harmonic chart.
 QString HarmonicTitle(const QString& name, int n);

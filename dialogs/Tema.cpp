@@ -53,16 +53,10 @@ Tema::Tema()
         lstPlan->addItem(platform::GlyphText(BodyLetter(body)), BodyLetter(body));
     lstPlan->setCurrentIndex(0);
 
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setGeometry(platform::TwipsToPixels(kOkPlace));
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(platform::TwipsToPixels(kCancelPlace));
-    btnHelp = new QPushButton(QStringLiteral("?"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setGeometry(platform::TwipsToPixels(kHelpPlace));
-    SetDefaultButton(btnOk);
+    const DerivedButtons buttons = AddDerivedButtons(*this, kOkPlace, kCancelPlace, kHelpPlace);
+    btnOk = buttons.ok;
+    btnCancel = buttons.cancel;
+    btnHelp = buttons.help;
     // As designed, Esc presses "?", not "Отмена".
     SetCancelButton(btnHelp);
 

@@ -14,11 +14,19 @@
 #include "shell/ShellStores.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 // The Moscow chart the dialog tests start from: 05.07.2024 14:03, zone 3, 55°45' N 37°30' E.
 inline shell::ChartFields Moscow()
 {
     return { "Иванов", "2024", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" };
+}
+
+// The twelve lines of a chart file holding these fields, in the file's order.
+inline QStringList ChartFileLines(const shell::ChartFields& f)
+{
+    return { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin, f.lonDeg,
+        f.lonMin, f.zone, f.town };
 }
 
 class ShellTest : public VelmarTest {

@@ -82,10 +82,7 @@ protected:
     QString WriteChart(const ChartFields& f, const QString& name = QStringLiteral("partner.vlm"))
     {
         const QString path = AppFile(name);
-        EXPECT_TRUE(platform::WriteTextFile(path,
-            { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin, f.lonDeg,
-                f.lonMin, f.zone, f.town })
-                        .ok);
+        EXPECT_TRUE(platform::WriteTextFile(path, ChartFileLines(f)).ok);
         return path;
     }
     QString WriteFile(const QByteArray& bytes, const QString& name)

@@ -3,6 +3,7 @@
 // instance.
 
 #include "GridFixture.h"
+#include "common/ShellFixture.h"
 
 #include "dialogs/Synastry.h"
 #include "dialogs/Transit.h"
@@ -43,9 +44,7 @@ protected:
     QString ChartFile(const char* file, const shell::ChartFields& f)
     {
         const QString path = AppFile(QString::fromLatin1(file));
-        const platform::TextWriteResult written = platform::WriteTextFile(path,
-            { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin, f.lonDeg,
-                f.lonMin, f.zone, f.town });
+        const platform::TextWriteResult written = platform::WriteTextFile(path, ChartFileLines(f));
         EXPECT_TRUE(written.ok);
         return path;
     }
