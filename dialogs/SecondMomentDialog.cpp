@@ -14,6 +14,7 @@
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
+#include "shell/Options.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,10 @@ void SecondMomentDialog::WriteFoundMoment()
     WriteList(lstDay, platform::NumberText(s.CalDay));
     WriteList(lstHour, platform::NumberText(s.CalHour));
     WriteList(lstMin, platform::NumberText(s.CalMin));
+    // The moment is found in universal time; the clock then shows it in the zone the field holds,
+    // also when the zone or a town was chosen before the search.
+    clockZone_ = 0;
+    lstGr_Change();
 }
 
 void SecondMomentDialog::GuardHandler(const std::function<void()>& handler)
@@ -138,17 +143,19 @@ void SecondMomentDialog::GuardHandler(const std::function<void()>& handler)
 // Each handler works out every text it writes before it writes the first, so that a failure
 // leaves all fields as they were.
 
-// The zone handler moves a moment by the zone, and what it writes is that moment in carried
-// form: OK builds it even with day 0 or 32, and the hour and minute handlers keep it the same
-// instant. From fields that were no moment it makes no moment either, so its digits are then
-// judged as typed.
+// The zone handler moves the clock from the zone it shows to the zone of the field, and what it
+// writes is the same instant in carried form: OK builds it even with day 0 or 32, and the hour
+// and minute handlers keep it the same instant. From fields that were no moment it makes no
+// moment either, so its digits are then judged as typed.
 
 void SecondMomentDialog::lstGr_Change()
 {
     GuardHandler([this] {
         const double zone = Value(lstGr->currentText());
         const bool fromMoment = !shell::ClockFault(Fields(), Carried()) && std::fabs(zone) <= 24;
-        double hour = Value(lstHour->currentText()) + zone;
+        // Each key typed into the zone is a change of its own: moving by the whole zone each time
+        // would count the digits typed before it again.
+        double hour = Value(lstHour->currentText()) + (zone - clockZone_);
         double day = Value(lstDay->currentText());
         if (hour >= 24) {
             hour = hour - 24;
@@ -161,6 +168,7 @@ void SecondMomentDialog::lstGr_Change()
         const QString dayText = platform::NumberText(day);
         const bool dayCarried = fromMoment
             && !shell::CalendarHasDay(Value(lstYear->text()), Value(lstMonth->currentText()), day);
+        clockZone_ = zone;
         WriteList(lstHour, hourText, fromMoment);
         WriteList(lstDay, dayText, dayCarried);
     });
@@ -263,19 +271,24 @@ bool SecondMomentDialog::CalcSecondMoment(
     const shell::ChartFields fields = Fields();
     if (!shell::CheckMoment(fields, this, Carried()))
         return false;
-    const bool changed = shell::ChangeChart(this, [&] {
-        platform::WaitCursor wait;
-        core::ComputeSecondMoment(shell::MomentOf(fields));
-        if (afterSecondSet)
-            afterSecondSet();
-        // A picture code that is not a number is reported while the dialog is still open.
-        shell::ChartPictureCode();
-        shell::MainWindow().SetChartMode(QStringLiteral("2"));
-        s.HideNatalCusps = false;
-        shell::MainWindow().SetPanel(1, title + QString::fromUtf8(description_.titleSuffix));
-        shell::MainWindow().SetPanel(2, shell::PlaceAndMomentText(fields));
-        shell::ShowChart2();
-    });
+    const shell::Options::HouseChoice houses = shell::Options::Instance().Houses();
+    const bool changed = shell::ChangeChart(
+        this,
+        [&] {
+            platform::WaitCursor wait;
+            ChooseHouses(fields);
+            core::ComputeSecondMoment(shell::MomentOf(fields));
+            if (afterSecondSet)
+                afterSecondSet();
+            // A picture code that is not a number is reported while the dialog is still open.
+            shell::ChartPictureCode();
+            shell::MainWindow().SetChartMode(QStringLiteral("2"));
+            s.HideNatalCusps = false;
+            shell::MainWindow().SetPanel(1, title + QString::fromUtf8(description_.titleSuffix));
+            shell::MainWindow().SetPanel(2, shell::PlaceAndMomentText(fields));
+            shell::ShowChart2();
+        },
+        [&houses] { shell::Options::Instance().PutBackHouses(houses); });
     if (changed)
         platform::Forms::Unload(this);
     return changed;

@@ -62,7 +62,8 @@ public:
 
     // Field handlers of the return dialogs: each runs on every change of its field, also when
     // the program writes it. A field beyond any number is left for OK; any other failure is
-    // reported and leaves every field as it was.
+    // reported and leaves every field as it was. The zone handler moves the clock by the
+    // difference between the zone in the field and the zone the clock shows.
     void lstGr_Change();
     void lstHour_Change();
     void lstMin_Change();
@@ -82,11 +83,14 @@ protected:
     // The clock's local date and time, "dd-mm-yyyy hh:mm", cut into the five fields.
     void SetFieldsFromClock();
     // Writes the found moment (from the chart state's CalYear .. CalMin) into the five fields as
-    // number texts, running their handlers.
+    // number texts, running their handlers, and moves the clock into the zone of the zone field.
     void WriteFoundMoment();
     // Reads a field as a number; the overflow of a text beyond any number passes to the caller.
     static double Value(const QString& text);
 
+    // The house system of the chart OK builds from these fields, chosen as its first step (the
+    // settings' own when the dialog has no rule of its own). A failed OK puts the settings back.
+    virtual void ChooseHouses(const shell::ChartFields&) { }
     // The search behind "Момент"; raises on failure.
     virtual void Search() { }
     // Whether the fields the search reads can make a moment; reports the first that cannot.
@@ -111,6 +115,9 @@ private:
 
     const MomentDialogDescription description_;
     bool handlersOn_ = false;
+    // The zone the clock fields show their moment in, hours east: the zone the zone handler last
+    // moved them to, 0 for the universal time a search writes.
+    double clockZone_ = 0;
 };
 
 // Each dialog's single instance, as its class Self reaches it.

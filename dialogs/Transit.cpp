@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <stdexcept>
-
 namespace dialogs {
 
 Transit::Transit()
@@ -62,12 +60,16 @@ bool Transit::btnOK_Click()
 
 void Transit::lstLatDeg_Change()
 {
-    double lat = 0;
-    try {
-        lat = Value(lstLatDeg->text());
-    } catch (const std::overflow_error&) {
-        return; // reported by OK when the chart is built
-    }
+    latitudeGiven_ = true;
+}
+
+void Transit::ChooseHouses(const shell::ChartFields& fields)
+{
+    // The latitude decides only for the chart it is built into: one left behind by Cancel or a
+    // failed OK keeps the user's house system.
+    if (!latitudeGiven_)
+        return;
+    const double lat = Value(fields.latDeg);
     shell::Options::Instance().ApplyTransitPolarRule(lat < -66 || lat > 66);
 }
 

@@ -26,10 +26,18 @@ public:
     void Form_Activate() override;
 
     bool btnOK_Click() override;
+    // A latitude typed, handed over by the town base or written by a partner record: the polar
+    // rule judges it when OK builds the chart.
     void lstLatDeg_Change() override;
+
+protected:
+    // The polar rule of this dialog, on the latitude degrees the chart is built with, once a
+    // latitude has been given.
+    void ChooseHouses(const shell::ChartFields& fields) override;
 
 private:
     bool keepName_ = false;
+    bool latitudeGiven_ = false;
 };
 
 } // namespace dialogs

@@ -193,13 +193,15 @@ bool NewHoro::btnOK_Click()
     // Impossible input is refused before anything is computed; the fields keep what was typed.
     if (!CheckMoment(Fields(), this, Carried()))
         return false;
-    // The houses follow the latitude the chart is built with, not one typed on the way to it.
-    PolarRule();
     platform::WaitCursor wait;
     const bool shown = isVisible();
+    const Options::HouseChoice houses = Options::Instance().Houses();
     return ChangeChart(
         this,
         [this] {
+            // The houses follow the latitude the chart is built with, not one typed on the way to
+            // it, and only when the chart is built.
+            PolarRule();
             ComputeNatal();
             // A picture code that is not a number is reported while the dialog is still open.
             ChartPictureCode();
@@ -209,7 +211,8 @@ bool NewHoro::btnOK_Click()
             MainWindow().SetPanel(2, PlaceAndMoment());
             ShowNatalChart();
         },
-        [this, shown] {
+        [this, shown, &houses] {
+            Options::Instance().PutBackHouses(houses);
             // A chart window that fails to open leaves the dialog where the user can mend the
             // input.
             if (shown)

@@ -8,7 +8,10 @@
 #include "platform/Dialog.h"
 #include "platform/Forms.h"
 
+#include <QString>
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +37,7 @@ public:
     static constexpr const char* kSettingsFile = "velmar.cfg";
     static constexpr int kClassCount = 4;
     static constexpr int kMapBodies = 12;
+    static constexpr std::size_t kHouseOptions = 19;
 
     // Instance() creates the window hidden and reads the settings file; Unload() ends it as
     // closing through the frame does, so the next read loads the file anew.
@@ -62,6 +66,15 @@ public:
     // equal houses from the Ascendant, Parashara, Placidus and Porphyry; otherwise those four are
     // enabled and Placidus is chosen.
     void ApplyTransitPolarRule(bool polar);
+    // The house system as it stands: the stored code, the option chosen and the options that may
+    // be chosen. A chart dialog whose OK fails puts it back, so that a polar rule run for the
+    // chart that was not built leaves no trace.
+    struct HouseChoice {
+        QString code;
+        std::array<bool, kHouseOptions> chosen {}, enabled {};
+    };
+    HouseChoice Houses() const;
+    void PutBackHouses(const HouseChoice& houses);
     bool HouseOptionEnabled(int code) const;
     bool HouseOptionChecked(int code) const;
     void SetPage(OptionsPage page);
@@ -118,7 +131,7 @@ private:
         int afetikaMode;
         QRadioButton* button;
     };
-    std::array<HouseOptionRow, 19> houseOptions_ {};
+    std::array<HouseOptionRow, kHouseOptions> houseOptions_ {};
     std::array<QRadioButton*, 6> chartOptions_ {};
     std::array<ColorSwatch*, kClassCount> swatches_ {};
     std::array<std::array<QLabel*, 3>, kClassCount> components_ {}; // [class][r, g, b]

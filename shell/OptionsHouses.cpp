@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -133,6 +134,29 @@ void Options::ApplyTransitPolarRule(bool polar)
     for (int code : kTransitPolarDisabled)
         HouseOption(code)->setEnabled(!polar);
     SetHome(polar ? 15 : 1);
+}
+
+Options::HouseChoice Options::Houses() const
+{
+    HouseChoice houses { txtHome->text() };
+    for (std::size_t i = 0; i < houseOptions_.size(); ++i) {
+        houses.chosen[i] = houseOptions_[i].button->isChecked();
+        houses.enabled[i] = houseOptions_[i].button->isEnabled();
+    }
+    return houses;
+}
+
+void Options::PutBackHouses(const HouseChoice& houses)
+{
+    for (std::size_t i = 0; i < houseOptions_.size(); ++i) {
+        QRadioButton* button = houseOptions_[i].button;
+        // The stored code comes back as it was, not as the option's click would write it.
+        const QSignalBlocker quiet(button);
+        if (houses.chosen[i])
+            button->setChecked(true);
+        button->setEnabled(houses.enabled[i]);
+    }
+    txtHome->setText(houses.code);
 }
 
 bool Options::HouseOptionEnabled(int code) const

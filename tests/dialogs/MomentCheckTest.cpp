@@ -5,8 +5,10 @@
 
 #include "common/ShellFixture.h"
 
+#include "core/CalcError.h"
 #include "core/ChartState.h"
 #include "core/Returns.h"
+#include "databases/TownEdit.h"
 #include "dialogs/ChartSourceDialog.h"
 #include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
@@ -24,12 +26,14 @@
 #include "shell/ChartFiles.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
+#include "shell/ShellCommands.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +41,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,14 +57,12 @@ void Type(QLineEdit* field, const QString& text)
 {
     field->selectAll();
     if (text.isEmpty()) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(field, &press);
+        QTest::keyClick(field, Qt::Key_Delete);
         return;
     }
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
+    // Key by key with the character's text, so that Cyrillic letters are typed as well.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void Type(QComboBox* list, const QString& text)
@@ -231,6 +234,17 @@ TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
                 return OkOf(d);
             },
             "31.4 4:24", { 2025, 4, 30, 18, 24 } },
+        { "solar return, zone 10 typed key by key after the search",
+            [this] {
+                Natal({ "В", "1988", "05", "01", "05", "30", "43", "07", "131", "54", "10",
+                    "Владивосток" });
+                dialogs::Solar& d = dialogs::Solar::Instance();
+                Type(d.lstYear, "2025");
+                EXPECT_TRUE(d.btnTime_Click());
+                Type(d.lstGr, "10");
+                return OkOf(d);
+            },
+            "31.4 4:24", { 2025, 4, 30, 18, 24 } },
         { "zone 3 at a month's end",
             [&] { return zoneAfter(lunar(), "30", "04", "2025", "23", "10", " 3"); }, "31.04 2:10",
             { 2025, 4, 30, 23, 10 } },
@@ -329,6 +343,118 @@ TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
         }
         CloseDialogs();
         Natal(Moscow());
+    }
+}
+
+// A return dialog's clock fields show the found moment in the zone the zone field holds, whatever
+// the order of the search, the zone, the town and the keys: OK builds the chart at the instant
+// the search found, also with day 0 or 32, an hour of 24 and the half-hour zone on the way.
+TEST_F(MomentCheckTest, ReturnsAreBuiltAtTheFoundInstantInAnyZoneAndOrder)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::RegisterShellCommands();
+    databases::RegisterTownEdit();
+    Natal({ "В", "1988", "05", "01", "05", "30", "43", "07", "131", "54", "10", "Владивосток" });
+    // The town base holds one town in the zone; its button and "<<<" hand it over.
+    const auto takeTown = [this](SecondMomentDialog& d, const QString& zone) {
+        const QString path = AppFile(QStringLiteral("zone.twn"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\r\nTown\r\n60\r\n0\r\n30\r\n0\r\n" + zone.toLatin1() + "\r\n");
+        file.close();
+        databases::TownFile() = path;
+        QTest::mouseClick(d.btnTownEdit, Qt::LeftButton);
+        databases::LoadTownBase();
+        databases::TownEdit& town = databases::TownEdit::Shared();
+        town.txtTown_Click(0);
+        QTest::mouseClick(town.btnIn, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        databases::TownFile().clear();
+    };
+    using Step = std::function<void(SecondMomentDialog&, const QString& zone)>;
+    const Step none = [](SecondMomentDialog&, const QString&) {};
+    const Step typed = [](SecondMomentDialog& d, const QString& zone) { Type(d.lstGr, zone); };
+    const Step chosen = [](SecondMomentDialog& d, const QString& zone) {
+        Choose(d.lstGr, platform::NumberText(platform::TextValue(zone)));
+    };
+    struct Way {
+        const char* what;
+        Step before, after; // around the search
+    };
+    const Way ways[] = {
+        { "typed key by key after the search", none, typed },
+        { "chosen from the list after the search", none, chosen },
+        { "chosen before the search", chosen, none },
+        // The half-hour zone and back: 5.5 then 3, 3 then 5.5.
+        { "changed from another zone after the search", none,
+            [&](SecondMomentDialog& d, const QString& zone) {
+                chosen(d, zone == "5.5" ? "3" : "5.5");
+                typed(d, zone);
+            } },
+        { "changed from another zone before the search",
+            [&](SecondMomentDialog& d, const QString& zone) {
+                typed(d, zone == "-10" ? "12" : "-10");
+                typed(d, zone);
+            },
+            none },
+        { "taken from a town after the search", none, takeTown },
+        { "taken from a town before the search", takeTown, none },
+    };
+    struct Dialog {
+        const char* name;
+        std::function<SecondMomentDialog&()> open;
+    };
+    const Dialog returns[] = {
+        { "solar",
+            []() -> SecondMomentDialog& {
+                dialogs::Solar::ShowDialog();
+                dialogs::Solar& d = dialogs::Solar::Instance();
+                Type(d.lstYear, "2025");
+                return d;
+            } },
+        { "lunar",
+            []() -> SecondMomentDialog& {
+                dialogs::Lunar::ShowDialog();
+                dialogs::Lunar& d = dialogs::Lunar::Instance();
+                TypeMoment(d, "15", "03", "2025", "12", "00");
+                return d;
+            } },
+        { "lunation",
+            []() -> SecondMomentDialog& {
+                dialogs::Lunatio::ShowDialog();
+                dialogs::Lunatio& d = dialogs::Lunatio::Instance();
+                TypeMoment(d, "15", "03", "2025", "12", "00");
+                return d;
+            } },
+    };
+    const char* const zones[] = { "3", "-5", "5.5", "10", "-10", "12" };
+    int n = 0;
+    for (const Way& way : ways) {
+        for (const char* zone : zones) {
+            const Dialog& dialog = returns[n++ % std::size(returns)];
+            const std::string what = std::string(dialog.name) + ", zone " + zone + " " + way.what;
+            platform::ClearMsgBoxLog();
+            SecondMomentDialog& d = dialog.open();
+            way.before(d, QString::fromLatin1(zone));
+            ASSERT_TRUE(d.btnTime_Click()) << what;
+            const core::ChartState& s = core::Chart();
+            const double found
+                = core::MomentJD(s.CalYear, s.CalMonth, s.CalDay, s.CalHour, s.CalMin, 0);
+            way.after(d, QString::fromLatin1(zone));
+            EXPECT_EQ(platform::TextValue(d.lstGr->currentText()), platform::TextValue(zone))
+                << what;
+            const int built = opened_;
+            EXPECT_TRUE(d.btnOK_Click()) << what << ", fields " << Shown(d.Fields()).toStdString();
+            for (const auto& box : platform::MsgBoxLog())
+                ADD_FAILURE() << what << ": " << box.prompt.toStdString();
+            EXPECT_EQ(opened_, built + 1) << what;
+            EXPECT_NEAR(core::Chart().JD, found, 1e-7)
+                << what << ": " << (core::Chart().JD - found) * 24 << " hours away";
+            CloseDialogs();
+            Natal({ "В", "1988", "05", "01", "05", "30", "43", "07", "131", "54", "10",
+                "Владивосток" });
+        }
     }
 }
 
@@ -540,13 +666,13 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
         platform::ClearMsgBoxLog();
         SecondMomentDialog& d = c.open();
         c.type(d);
-        const ChartFields typed = d.Fields();
+        const ChartFields asTyped = d.Fields();
         EXPECT_FALSE(d.btnTime_Click()) << c.what;
         EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
         for (const auto& box : platform::MsgBoxLog())
             EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.field)))
                 << c.what << ": " << box.prompt.toStdString();
-        EXPECT_EQ(d.Fields(), typed) << c.what;
+        EXPECT_EQ(d.Fields(), asTyped) << c.what;
         CloseDialogs();
     }
 }
@@ -583,6 +709,93 @@ TEST_F(MomentCheckTest, PolarRuleJudgesTheLatitudeTheChartIsBuiltWith)
     polar.latDeg = "70";
     d.SetFields(polar);
     EXPECT_EQ(options.HouseCodeText(), "15");
+}
+
+// A polar rule switches the houses only with the chart it is built for: a latitude typed and then
+// cancelled, refused at OK or built into a chart that fails (a year beyond the planetary theory,
+// a chart window that cannot be made) leaves the user's house system and options as they were.
+TEST_F(MomentCheckTest, PolarRulesLeaveNoTraceWithoutAChart)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::Options& options = shell::Options::Instance();
+    static constexpr int kCodes[] = { 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 20, 30 };
+    const auto enabled = [&options] {
+        std::vector<bool> on;
+        for (int code : kCodes)
+            on.push_back(options.HouseOptionEnabled(code));
+        return on;
+    };
+    const auto failingWindow = [] { throw core::CalcError("окно не построено"); };
+    struct Dialog {
+        const char* name;
+        std::function<shell::ChartFieldControls&()> open;
+        std::function<bool()> ok;
+        std::function<void()> cancel;
+        shell::ChartKind kind;
+    };
+    const Dialog forms[] = {
+        { "new chart",
+            []() -> shell::ChartFieldControls& {
+                shell::ShowNewHoro();
+                return NewHoro::Instance();
+            },
+            [] { return NewHoro::Instance().btnOK_Click(); },
+            [] { NewHoro::Instance().btnCancel_Click(); }, shell::ChartKind::Natal },
+        { "transit",
+            []() -> shell::ChartFieldControls& {
+                dialogs::Transit::ShowDialog();
+                return dialogs::Transit::Instance();
+            },
+            [] { return dialogs::Transit::Instance().btnOK_Click(); },
+            [] { dialogs::Transit::Instance().btnCancel_Click(); }, shell::ChartKind::Second },
+    };
+    struct End {
+        const char* what;
+        std::function<void(shell::ChartFieldControls&)> before; // what else the user types
+        bool cancel = false;
+        bool failingWindow = false;
+    };
+    const End ends[] = {
+        { "Cancel", [](shell::ChartFieldControls&) {}, true },
+        { "OK refused for the latitude minutes",
+            [](shell::ChartFieldControls& d) { Type(d.lstLatMin, "99"); } },
+        { "OK refused for the year",
+            [](shell::ChartFieldControls& d) { Type(d.lstYear, "20x6"); } },
+        { "OK failing in year 5800",
+            [](shell::ChartFieldControls& d) { Type(d.lstYear, "5800"); } },
+        { "OK whose chart window fails", [](shell::ChartFieldControls&) {}, false, true },
+    };
+    for (const Dialog& form : forms) {
+        for (const End& end : ends) {
+            // The transit dialog's rule chose Placidus for any latitude short of the polar circle.
+            for (const char* latitude : { "70", "-67", "55" }) {
+                const std::string what
+                    = std::string(form.name) + ", latitude " + latitude + ", " + end.what;
+                platform::ClearMsgBoxLog();
+                options.SetHome(3);
+                const std::vector<bool> before = enabled();
+                const double jd = core::Chart().JD;
+                if (end.failingWindow)
+                    shell::RegisterChartWindow(form.kind, shell::kWheel, failingWindow);
+                shell::ChartFieldControls& d = form.open();
+                Type(d.lstLatDeg, QString::fromLatin1(latitude));
+                end.before(d);
+                if (end.cancel)
+                    form.cancel();
+                else
+                    EXPECT_FALSE(form.ok()) << what;
+                EXPECT_EQ(options.HouseCodeText(), "3") << what;
+                EXPECT_TRUE(options.HouseOptionChecked(3)) << what;
+                EXPECT_EQ(enabled(), before) << what;
+                EXPECT_EQ(core::Chart().JD, jd) << what;
+                EXPECT_EQ(platform::MsgBoxLog().size(), end.cancel ? 0u : 1u) << what;
+                shell::RegisterChartWindow(form.kind, shell::kWheel, [this] { ++opened_; });
+                CloseDialogs();
+                Natal(Moscow());
+            }
+        }
+    }
 }
 
 // A calendar moment near midnight or at the end of a month or a year, in a zone east or west
@@ -641,23 +854,14 @@ TEST_F(MomentCheckTest, RandomDerivedChartsAreBuiltWhereTheirStepsPutThem)
     std::mt19937 rng(seed);
     auto pick
         = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
-    // A return dialog after its search: the zone chosen once or a few times (the whole zone is
-    // added at each change), then OK. The chart stands at the found moment moved by every zone
-    // but the last, which OK takes back.
+    // A return dialog after its search: the zone chosen once or a few times, then OK. Each
+    // change moves the clock to the found moment in the new zone, so the chart stands at the
+    // found moment.
     auto zonesAndOk = [&](SecondMomentDialog& d, double& expected) {
         expected = FieldsJD(d.Fields());
         const int changes = pick(0, 3) == 0 ? pick(2, 3) : 1;
-        double last = 0;
-        for (int k = 0; k < changes; ++k) {
-            const double zone = RandomMoment(rng).at.zone;
-            const QString text = platform::NumberText(zone);
-            // The zone the field already holds is no change.
-            if (d.lstGr->currentText() == text)
-                continue;
-            Choose(d.lstGr, text);
-            expected += last / 24;
-            last = zone;
-        }
+        for (int k = 0; k < changes; ++k)
+            Choose(d.lstGr, platform::NumberText(RandomMoment(rng).at.zone));
         return d.btnOK_Click();
     };
     auto returnOf = [&](auto open, bool chosenDate) {

@@ -1,6 +1,7 @@
 #include "common/ShellFixture.h"
 
 #include "core/DegreeMath.h"
+#include "core/Houses.h"
 #include "dialogs/DialogWindows.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 
 #include <cstdio>
 #include <map>
@@ -66,9 +68,11 @@ protected:
     int opened_ = 0;
 };
 
+// The transit dialog's polar rule chooses the houses of the chart its OK builds, from the
+// latitude degrees it is built with: the equal houses from the MC beyond 66 degrees either way,
+// Placidus otherwise. The keys typed on the way choose nothing.
 TEST_F(SecondMomentTest, TransitPolarRuleChoosesTheHouseSystem)
 {
-    dialogs::Transit& t = dialogs::Transit::Instance();
     shell::Options& options = shell::Options::Instance();
     struct Case {
         const char* lat;
@@ -76,13 +80,21 @@ TEST_F(SecondMomentTest, TransitPolarRuleChoosesTheHouseSystem)
     };
     for (const Case& c : { Case { "66", false }, Case { "66.5", true }, Case { "-66", false },
              Case { "-67", true }, Case { "7", false }, Case { "70", true } }) {
-        // Each keystroke applies the rule: "7" then "70" chooses Placidus, then the MC houses.
-        t.lstLatDeg->setText(QString::fromLatin1(c.lat));
+        options.SetHome(3);
+        dialogs::Transit::ShowDialog();
+        dialogs::Transit& t = dialogs::Transit::Instance();
+        t.lstLatMin->setText("0");
+        t.lstLatDeg->selectAll();
+        QTest::keyClicks(t.lstLatDeg, QString::fromLatin1(c.lat));
+        EXPECT_EQ(options.txtHome->text(), "3") << c.lat;
+        ASSERT_TRUE(t.btnOK_Click()) << c.lat;
         EXPECT_EQ(options.HouseOptionChecked(15), c.polar) << c.lat;
         EXPECT_EQ(options.HouseOptionChecked(1), !c.polar) << c.lat;
         for (int code : { 13, 14, 1, 2 })
             EXPECT_EQ(options.HouseOptionEnabled(code), !c.polar) << c.lat << " option " << code;
         EXPECT_EQ(options.txtHome->text(), c.polar ? "15" : "1") << c.lat;
+        EXPECT_EQ(core::Chart().HouseSysName, c.polar ? core::kHouseEqualMc : core::kHousePlacidus)
+            << c.lat;
     }
 }
 
@@ -294,11 +306,17 @@ TEST_F(SecondMomentTest, ReturnFieldHandlersRunOnEveryWrite)
             { { &SecondMomentDialog::lstGr, "3", " 32", " 2", "30" } } },
         { "zone before midnight", "1", "1", "30", "0",
             { { &SecondMomentDialog::lstGr, "-3", " 0", " 22", "30" } } },
-        // The whole zone is added at each change, not the difference.
+        // A change of zone moves the clock by the difference from the zone it shows.
         { "zone 3 then 4", "5", "10", "0", "0",
             { { &SecondMomentDialog::lstGr, "3", " 5", " 13", "0" },
-                { &SecondMomentDialog::lstGr, "4", " 5", " 17", "0" },
-                { &SecondMomentDialog::lstGr, "4", " 5", " 21", "0" } } },
+                { &SecondMomentDialog::lstGr, "4", " 5", " 14", "0" },
+                { &SecondMomentDialog::lstGr, "4", " 5", " 14", "0" },
+                { &SecondMomentDialog::lstGr, "0", " 5", " 10", "0" } } },
+        { "half-hour zone and back", "5", "10", "10", "0",
+            { { &SecondMomentDialog::lstGr, "5.5", " 5", " 15", " 40" },
+                { &SecondMomentDialog::lstGr, "3", " 5", " 13", " 10" },
+                { &SecondMomentDialog::lstGr, "-3.5", " 5", " 6", " 40" },
+                { &SecondMomentDialog::lstGr, "-12", " 4", " 22", " 10" } } },
         { "minute 75", "5", "10", "0", "0",
             { { &SecondMomentDialog::lstMin, "75", "5", " 11", " 15" } } },
         // Whole hours carry at once, as many as there are.
