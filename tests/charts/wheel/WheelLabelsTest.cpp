@@ -215,7 +215,9 @@ TEST_F(WheelLabelsTest, CuspLabelsKeepClearOfTheRingsTheTicksAndEachOther)
         core::ComputeNatal({ "2026", "12", "15", "08", "47", "55", "45", "37", "30", "3" });
         if (window.second) {
             const std::string at(window.second);
-            core::ComputeSecondMoment({ "2026", "12", "16", at.substr(0, 2).c_str(),
+            // The transit the same morning, the others the next day.
+            const char* day = std::string(window.name) == "bi-wheel" ? "16" : "15";
+            core::ComputeSecondMoment({ "2026", "12", day, at.substr(0, 2).c_str(),
                 at.substr(3, 2).c_str(), "55", "45", "37", "30", "3" });
         }
         platform::PictureBox::RecordNewSurfaces(true);
