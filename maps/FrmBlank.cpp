@@ -332,8 +332,8 @@ bool FrmBlank::btnGenerate_Click()
         return false;
     }
     if (!written) {
-        shell::ReportWriteFailure(
-            shell::WriteFailedText(QDir::toNativeSeparators(path), pdfBox1.LastError()), this);
+        // The writer's message names the file and the system's reason already.
+        shell::ReportWriteFailure(pdfBox1.LastError(), this);
         return false;
     }
     if (!unwritten.isEmpty()) {

@@ -155,8 +155,8 @@ bool MapTable::mnuSavePdf_Click()
     const platform::WaitCursor busy;
     const QString path = dlgPDF.FileName();
     if (!WriteMapTablePdf(pdfBox1, path, windowTitle(), *grdPlan)) {
-        shell::ReportWriteFailure(
-            shell::WriteFailedText(QDir::toNativeSeparators(path), pdfBox1.LastError()), this);
+        // The writer's message names the file and the system's reason already.
+        shell::ReportWriteFailure(pdfBox1.LastError(), this);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <functional>
@@ -69,11 +70,78 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The fixed columns cover the left of the scrolled ones: scrolled a pixel at a time, every
+    // column comes out from under them.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    fixedColumns_ = new QTableView(this);
+    fixedColumns_->setModel(model_);
+    fixedColumns_->setSelectionModel(selectionModel());
+    fixedColumns_->horizontalHeader()->hide();
+    fixedColumns_->verticalHeader()->hide();
+    fixedColumns_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    fixedColumns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixedColumns_->setFocusPolicy(Qt::NoFocus);
+    fixedColumns_->setFrameShape(QFrame::NoFrame);
+    fixedColumns_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedColumns_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedColumns_->setVerticalScrollMode(verticalScrollMode());
+    viewport()->stackUnder(fixedColumns_);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, fixedColumns_->verticalScrollBar(),
+        &QScrollBar::setValue);
+    connect(fixedColumns_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+        &QScrollBar::setValue);
+    // A reset forgets which columns the fixed view hides.
+    connect(model_, &QAbstractItemModel::modelReset, this, &FlexGrid::PlaceFixedColumns);
+
     SetCols(cols);
     SetRows(rows);
 }
 
 FlexGrid::~FlexGrid() = default;
+
+int FlexGrid::FixedWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < fixedCols_; ++c)
+        width += columnWidth(c);
+    return width;
+}
+
+void FlexGrid::PlaceFixedColumns()
+{
+    fixedColumns_->setVisible(fixedCols_ > 0);
+    for (int c = 0; c < cols_; ++c) {
+        fixedColumns_->setColumnHidden(c, c >= fixedCols_);
+        if (c < fixedCols_)
+            fixedColumns_->setColumnWidth(c, columnWidth(c));
+    }
+    const QRect shown = viewport()->geometry();
+    fixedColumns_->setGeometry(
+        shown.left(), shown.top(), std::min(FixedWidth(), shown.width()), shown.height());
+    fixedColumns_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (fixedColumns_) // not yet while the view is being made
+        PlaceFixedColumns();
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QScrollBar* across = horizontalScrollBar();
+    const int before = across->value();
+    QTableView::scrollTo(index, hint);
+    if (index.column() < fixedCols_) {
+        across->setValue(before);
+        return;
+    }
+    const int covered = FixedWidth() - visualRect(index).left();
+    if (covered > 0)
+        across->setValue(across->value() - covered);
+}
 
 int FlexGrid::Rows() const
 {

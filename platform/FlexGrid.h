@@ -1,9 +1,10 @@
 #pragma once
 
 // The grid control of the map table: a grid of text cells with a number of fixed (heading) rows
-// at the top and fixed columns at the left, shaded as headings. Rows are added whole, as one
-// TAB-separated text, which is how the table fills its thousands of latitude rows in one
-// operation each. Cells keep exactly the text written into them.
+// at the top and fixed columns at the left, shaded as headings. The fixed columns stay in view
+// when the grid scrolls sideways. Rows are added whole, as one TAB-separated text, which is how
+// the table fills its thousands of latitude rows in one operation each. Cells keep exactly the
+// text written into them.
 
 #include <QString>
 #include <QTableView>
@@ -40,15 +41,26 @@ public:
     // beyond the last column are dropped, missing ones left empty.
     void AddItem(const QString& tabbedRow);
 
+    // A cell beyond the fixed columns is scrolled clear of them, one of them across not at all.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void updateGeometries() override;
+
 private:
     friend class FlexGridModel;
     void Check(int row, int col) const;
+    // The fixed columns' view over the left of the grid's own: their columns only, as wide as
+    // the grid's, scrolled down with it.
+    void PlaceFixedColumns();
+    int FixedWidth() const;
 
     int cols_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     std::vector<std::vector<QString>> cells_;
     FlexGridModel* model_ = nullptr;
+    QTableView* fixedColumns_ = nullptr;
 };
 
 } // namespace platform

@@ -3,11 +3,13 @@
 #include "platform/Forms.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <memory>
 #include <stdexcept>
@@ -101,6 +103,11 @@ void AttachWindowList(QMenu* menu)
         QMdiArea* area = Forms::MdiArea();
         if (!area)
             return;
+        // A caption holds a chart's name, which may be of any length: listed whole, a very long
+        // one made the menu wider than the screen and slow to open. Half the screen's free width
+        // shows every caption of an ordinary length whole.
+        const QFontMetrics metrics(menu->font());
+        const int room = menu->screen()->availableGeometry().width() / 2;
         int number = 0;
         for (QMdiSubWindow* child : area->subWindowList(QMdiArea::CreationOrder)) {
             if (child->isHidden())
@@ -108,8 +115,8 @@ void AttachWindowList(QMenu* menu)
             if (number == 0)
                 listed->push_back(menu->addSeparator());
             ++number;
-            QAction* item = menu->addAction(
-                QStringLiteral("&%1 %2").arg(number).arg(child->widget()->windowTitle()));
+            QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(
+                metrics.elidedText(child->widget()->windowTitle(), Qt::ElideRight, room)));
             item->setCheckable(true);
             item->setChecked(child == area->activeSubWindow());
             QWidget* form = child->widget();

@@ -102,7 +102,8 @@ void PdfBox::NewPage()
     ++page_;
     Record(op);
     if (Active() && !writer_->newPage())
-        Fail(QString::fromUtf8("Не удалось начать новую страницу документа."));
+        Fail(QString::fromUtf8("Не удалось начать новую страницу документа «%1».")
+                 .arg(QDir::toNativeSeparators(fileName_)));
 }
 
 bool PdfBox::EndDoc()

@@ -21,7 +21,8 @@ namespace platform {
 // in points. The document goes to a temporary file beside FileName and replaces it only when
 // EndDoc succeeds, so a failed export leaves an existing file as it was.
 //
-// A failure (no file name, a folder that cannot be written) is kept in LastError; the drawing
+// A failure (no file name, a folder that cannot be written) is kept in LastError, a message that
+// names the file and the reason, whole for a box; the drawing
 // calls after it do nothing and EndDoc returns false. Every call is also recorded, so that tests
 // can check the placement of texts and pictures without reading the PDF; a text's record holds
 // the box it takes on the page (x2, y2: the end of its advance and the foot of its line).

@@ -34,6 +34,8 @@ OpenFile::OpenFile()
     layout->addWidget(btnTvr);
     layout->addWidget(btnZbs);
     layout->addWidget(btnAst);
+    // A small fixed window: the window manager offers neither maximising nor dragging its borders.
+    setFixedSize(sizeHint());
 
     connect(btnTvr, &QPushButton::clicked, this, Guarded(this, [this] { btnTvr_Click(); }));
     connect(btnAst, &QPushButton::clicked, this, Guarded(this, [this] { btnAst_Click(); }));

@@ -32,6 +32,9 @@ float RightColumnX(double widthTwips)
 void BiWheel::DrawHoro()
 {
     BeginWheelDrawing();
+    // The labels of the moment's cusps keep clear of the natal ticks drawn after them.
+    if (!description_.natalCusps.empty() && !core::Chart().HideNatalCusps)
+        ReserveCuspTicks(core::Chart().Asc, Pie, description_.natalCusps, SavedNatalCusps());
     DrawDoma(Pie);
     DrawNatalCusp();
     DrawPlanetes(Pie);

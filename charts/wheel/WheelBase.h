@@ -200,9 +200,15 @@ protected:
     int DrawRings(); // the three dotted rings; returns the number of points
     void DrawSignRing(double asc, double pie);
     // Moves the current point so that a cusp label printed there stays inside the picture and
-    // clear of the tool strip, and so that its letters stand apart from those of the given texts
-    // (pixels of the surface); returns where its letters will stand.
-    QRect KeepLabelClear(const QString& text, std::span<const QRect> apart);
+    // clear of the tool strip, so that its letters cross neither a ring nor a tick (going out
+    // along the label's direction, angle in radians as ScreenAngle gives it), and so that they
+    // stand apart from those of the given texts (pixels of the surface); returns where its
+    // letters will stand.
+    QRect KeepLabelClear(const QString& text, double angle, std::span<const QRect> apart);
+    // Makes the ticks of a ring of cusps known to the labels before they are drawn, so that a
+    // label placed earlier keeps clear of them too.
+    void ReserveCuspTicks(
+        double asc, double pie, std::span<const CuspStyle> styles, const CuspLongitudes& lon);
     void DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
         const CuspLongitudes& lon, CuspPoints& points);
     // Places the seventeen glyphs of one ring with the ladder and sets the red points.
@@ -217,6 +223,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether letters standing here (pixels of the surface) would cross, or touch, one of the
+    // dotted rings or a tick of this drawing.
+    bool CrossesLines(const QRect& ink) const;
     void BuildToolStrip(const ToolStripLayout& layout);
     void BuildAspectPanel(const AspectPanelLayout& layout);
     void StartPanelDrag(QWidget* panel);
@@ -227,6 +236,8 @@ private:
     // drawn so far, in pixels of the surface: the labels of a ring keep apart from both.
     std::vector<QRect> headerInk_;
     std::vector<QRect> ringLabelInk_;
+    // The pixels of the cusp ticks of this drawing, drawn or reserved.
+    std::vector<QPoint> tickPixels_;
     std::vector<std::pair<ToolButton, QToolButton*>> toolButtons_;
     QAction* localToolbarItem_ = nullptr;
     int glyphSize_ = 9;

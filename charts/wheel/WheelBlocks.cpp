@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace charts {
@@ -22,6 +23,7 @@ void WheelBase::BeginWheelDrawing()
     StartDrawing().Cls();
     headerInk_.clear();
     ringLabelInk_.clear();
+    tickPixels_.clear();
     surface_->SetScaleMode(platform::Scaling::Twips);
     SluzZap();
     SetWheelScale();
@@ -79,7 +81,38 @@ void WheelBase::DrawSignRing(double asc, double pie)
     }
 }
 
-QRect WheelBase::KeepLabelClear(const QString& text, std::span<const QRect> apart)
+namespace {
+
+// The farthest, in pixels, a label goes out along its direction to clear the rings and ticks.
+constexpr int kLabelMaxRun = 200;
+
+} // namespace
+
+bool WheelBase::CrossesLines(const QRect& ink) const
+{
+    if (ink.isEmpty())
+        return false;
+    // A blank pixel all round the letters.
+    const QRectF box = QRectF(ink).adjusted(-1, -1, 1, 1);
+    const double centreX = surface_->ToPixelX(0);
+    const double centreY = surface_->ToPixelY(0);
+    const double pixelsPerUnit = surface_->ImageSize().width() / std::fabs(surface_->ScaleWidth());
+    const double nearX = std::clamp(centreX, box.left(), box.right()) - centreX;
+    const double nearY = std::clamp(centreY, box.top(), box.bottom()) - centreY;
+    const double farX = std::max(std::fabs(box.left() - centreX), std::fabs(box.right() - centreX));
+    const double farY = std::max(std::fabs(box.top() - centreY), std::fabs(box.bottom() - centreY));
+    const double nearest = std::hypot(nearX, nearY);
+    const double farthest = std::hypot(farX, farY);
+    for (const double radius : kRingRadii) {
+        const double ring = radius * pixelsPerUnit;
+        if (nearest <= ring + 1 && ring - 1 <= farthest)
+            return true;
+    }
+    return std::any_of(tickPixels_.begin(), tickPixels_.end(),
+        [&box](const QPoint& p) { return box.contains(QPointF(p) + QPointF(0.5, 0.5)); });
+}
+
+QRect WheelBase::KeepLabelClear(const QString& text, double angle, std::span<const QRect> apart)
 {
     // In pixels of the surface: where the label would stand, moved inside the picture's edges and
     // above the tool strip's place, so that neither cuts it (the strip may be shown later).
@@ -88,20 +121,35 @@ QRect WheelBase::KeepLabelClear(const QString& text, std::span<const QRect> apar
     const double unitsY = surface_->ScaleHeight() / surface.height();
     const double width = surface_->TextWidth(text) / std::fabs(unitsX);
     const double height = surface_->TextHeight(text) / std::fabs(unitsY);
-    QRectF label(surface_->ToPixelX(surface_->CurrentX()), surface_->ToPixelY(surface_->CurrentY()),
-        width, height);
-    if (picTools && label.intersects(QRectF(picTools->geometry())))
-        label.moveBottom(picTools->geometry().top() - 1);
-    label.moveLeft(std::clamp(label.left(), 0.0, std::max(0.0, surface.width() - width - 1)));
-    label.moveTop(std::clamp(label.top(), 0.0, std::max(0.0, surface.height() - height - 1)));
-    surface_->SetCurrentX(surface_->FromPixelX(label.left()));
-    surface_->SetCurrentY(surface_->FromPixelY(label.top()));
-    // Letters that would run into the header's or another ring's move up or down, as little as
-    // it takes, at least a blank from them; the label keeps its place across.
+    const QPointF start(
+        surface_->ToPixelX(surface_->CurrentX()), surface_->ToPixelY(surface_->CurrentY()));
+    const QRect room(QPoint(0, 0), surface);
     const int blank = static_cast<int>(
         std::lround(surface_->TextWidth(QStringLiteral(" ")) / std::fabs(unitsX)));
-    const int dy = platform::ShiftApart(
-        surface_->TextInk(text), apart, QSize(blank, 1), QRect(QPoint(0, 0), surface));
+    // Letters that would cross a ring or a tick go out along the label's direction, a pixel at a
+    // time, until they clear them (where nothing clears them, the label keeps its place); letters
+    // that would run into the header's or another label's move up or down, as little as it
+    // takes, at least a blank from them.
+    const auto place = [&](int run) {
+        QRectF label(
+            start + QPointF(std::cos(angle), -std::sin(angle)) * run, QSizeF(width, height));
+        if (picTools && label.intersects(QRectF(picTools->geometry())))
+            label.moveBottom(picTools->geometry().top() - 1);
+        label.moveLeft(std::clamp(label.left(), 0.0, std::max(0.0, surface.width() - width - 1)));
+        label.moveTop(std::clamp(label.top(), 0.0, std::max(0.0, surface.height() - height - 1)));
+        surface_->SetCurrentX(surface_->FromPixelX(label.left()));
+        surface_->SetCurrentY(surface_->FromPixelY(label.top()));
+        const QRect ink = surface_->TextInk(text);
+        return std::pair { ink, platform::ShiftApart(ink, apart, QSize(blank, 1), room) };
+    };
+    int run = 0;
+    while (run <= kLabelMaxRun) {
+        const auto [ink, dy] = place(run);
+        if (!CrossesLines(ink.translated(0, dy)))
+            break;
+        ++run;
+    }
+    const int dy = place(run <= kLabelMaxRun ? run : 0).second;
     if (dy != 0) {
         // The middle of the pixel row, so that the row is the one the text is printed from.
         const double row = std::floor(surface_->ToPixelY(surface_->CurrentY())) + dy + 0.5;
@@ -110,20 +158,36 @@ QRect WheelBase::KeepLabelClear(const QString& text, std::span<const QRect> apar
     return surface_->TextInk(text);
 }
 
+void WheelBase::ReserveCuspTicks(
+    double asc, double pie, std::span<const CuspStyle> styles, const CuspLongitudes& lon)
+{
+    for (const CuspStyle& style : styles) {
+        const double a = ScreenAngle(asc, lon[style.cusp - 1], pie);
+        RadialRun(kTickStart, style.tickEnd, style.tickStep, [&](double n) {
+            // The pixel a point is drawn in is the one that contains it.
+            tickPixels_.emplace_back(
+                static_cast<int>(std::floor(surface_->ToPixelX(n * std::cos(a)))),
+                static_cast<int>(std::floor(surface_->ToPixelY(n * std::sin(a)))));
+        });
+    }
+}
+
 void WheelBase::DrawCusps(double asc, double pie, std::span<const CuspStyle> styles,
     const CuspLongitudes& lon, CuspPoints& points)
 {
+    ReserveCuspTicks(asc, pie, styles, lon);
+    // Each label keeps apart from the header, from the labels of the rings drawn before and from
+    // the labels of this ring placed before it.
     std::vector<QRect> apart = headerInk_;
     apart.insert(apart.end(), ringLabelInk_.begin(), ringLabelInk_.end());
-    std::vector<QRect> placed;
     for (const CuspStyle& style : styles) {
         const double c = lon[style.cusp - 1];
         const double a = ScreenAngle(asc, c, pie);
         RadialRun(kTickStart, style.tickEnd, style.tickStep,
             [&](double n) { surface_->PSet(n * std::cos(a), n * std::sin(a), style.tickColor); });
         if (style.label != CuspLabel::None) {
-            const WheelPoint label
-                = PolarPoint(style.labelRadius, style.fixedLabelAngle ? style.labelAngle : a);
+            const double labelAngle = style.fixedLabelAngle ? style.labelAngle : a;
+            const WheelPoint label = PolarPoint(style.labelRadius, labelAngle);
             surface_->SetCurrentX(label.X);
             surface_->SetCurrentY(label.Y);
             surface_->SetFontName(QStringLiteral("Arial"));
@@ -131,14 +195,15 @@ void WheelBase::DrawCusps(double asc, double pie, std::span<const CuspStyle> sty
             QString text = QString::fromUtf8(style.word);
             if (style.label == CuspLabel::WordAndDegrees)
                 text += QLatin1Char(' ') + platform::FormatFixed2(c);
-            placed.push_back(KeepLabelClear(text, apart));
+            const QRect ink = KeepLabelClear(text, labelAngle, apart);
+            apart.push_back(ink);
+            ringLabelInk_.push_back(ink);
             surface_->Print(text, platform::PrintEnd::Stay);
         }
         const WheelPoint p = PolarPoint(kPointRadius, a);
         surface_->PSet(p.X, p.Y, style.dotColor);
         points[style.cusp - 1] = p;
     }
-    ringLabelInk_.insert(ringLabelInk_.end(), placed.begin(), placed.end());
 }
 
 void WheelBase::PlaceBodies(const GlyphLadder& ladder, double asc, double pie,

@@ -268,6 +268,8 @@ bool NewEph::OpenPeriod()
         static_cast<int>(std::min<qint64>(windows, std::numeric_limits<int>::max())), this);
     progress.setObjectName(QStringLiteral("prgEphemeris"));
     progress.setWindowTitle(QString::fromUtf8(kCaption));
+    // No registered window, so kept as wide as its caption needs here.
+    platform::KeepCaptionWidth(&progress);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressAfter);
     progress.setValue(0);

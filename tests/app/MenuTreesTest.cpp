@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -491,6 +492,34 @@ TEST_F(MenuTreesTest, TheWindowListFollowsOneSeparator)
         EXPECT_TRUE(actions[items + 2]->text().startsWith(QStringLiteral("&2 ")));
         EXPECT_TRUE(actions[items + 2]->isChecked()) << "the active window";
     }
+}
+
+// A chart of a very long name lists its window in "&Окна" under a caption cut to a sensible
+// width: the menu opens at once and stays within the screen.
+TEST_F(MenuTreesTest, TheWindowListCutsAVeryLongCaption)
+{
+    shell::MainWindow().show();
+    const QString name(20000, QChar(u'я'));
+    shell::NewHoro::Instance().txtName->setText(name);
+    ASSERT_TRUE(shell::NewHoro::Instance().btnOK_Click());
+    QApplication::processEvents();
+    QMdiSubWindow* chart = platform::Forms::MdiArea()->activeSubWindow();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->widget()->windowTitle().contains(name));
+    QMenu* menu = nullptr;
+    for (QAction* item : shell::MainWindow().menuBar()->actions())
+        if (item->menu() && item->text() == QStringLiteral("&Окна"))
+            menu = item->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_FALSE(actions.isEmpty());
+    const QString listed = actions.back()->text();
+    EXPECT_TRUE(listed.startsWith(QStringLiteral("&1 ") + name.left(10)));
+    EXPECT_LT(listed.size(), 1000);
+    EXPECT_LE(menu->width(), menu->screen()->availableGeometry().width());
+    menu->close();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/WindowGeometry.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
+#include "shell/OpenFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,14 +34,14 @@
 
 namespace {
 
-// Runs the event loop until the condition holds or ten seconds pass (a loaded machine can keep
-// the window manager busy for seconds).
-bool WaitFor(const std::function<bool()>& condition)
+// Runs the event loop until the condition holds or the time passes: ten seconds unless told (a
+// loaded machine can keep the window manager busy for seconds).
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 10000)
 {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > 10000)
+        if (clock.elapsed() > milliseconds)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
@@ -187,6 +188,26 @@ TEST_F(OuterSizeTest, CaptionsShowWholeInTheTitleBars)
         platform::Forms::Unload(form);
         QApplication::processEvents();
     }
+}
+
+// "Открыть файл" keeps its size: the window manager offers no maximising and no dragging of its
+// borders, and a request to maximise it leaves it as it was.
+TEST_F(OuterSizeTest, OpenFileKeepsItsSize)
+{
+    shell::ShowOpenFile();
+    QWidget* window = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([window] { return Framed(window) && window->isVisible(); }))
+        << "the window manager drew no frame";
+    QApplication::processEvents();
+    const QRect before = platform::FrameRect(window);
+    EXPECT_EQ(Text(window->minimumSize()), Text(window->maximumSize()));
+    window->showMaximized();
+    // A window manager that obeys answers within moments; two seconds do for a loaded machine.
+    WaitFor([window, before] { return platform::FrameRect(window).size() != before.size(); }, 2000);
+    EXPECT_EQ(Text(platform::FrameRect(window).size()), Text(before.size()));
+    platform::Forms::Unload(window);
+    QApplication::processEvents();
 }
 
 } // namespace

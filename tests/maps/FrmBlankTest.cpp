@@ -497,8 +497,8 @@ TEST_F(FrmBlankTest, CancelInTheSaveDialogWritesAndDeletesNothing)
     ExpectNothingLeftBehind("cancel");
 }
 
-// A file that cannot be written is named in a message; the window stays open with the hand-off
-// picture for another attempt, and no temporary picture is left.
+// A file that cannot be written is named in a message, once; the window stays open with the
+// hand-off picture for another attempt, and no temporary picture is left.
 TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
 {
     struct Case {
@@ -522,8 +522,8 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         platform::ClearMsgBoxLog();
         EXPECT_FALSE(Generate(blank, c.pdf)) << c.name;
         ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.name;
-        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(c.named))
-            << c.name << ": " << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(platform::MsgBoxLog()[0].prompt.count(c.named), 1)
+            << c.name << ", the file named once: " << platform::MsgBoxLog()[0].prompt.toStdString();
         EXPECT_TRUE(blank.isVisible()) << c.name;
         EXPECT_TRUE(QFile::exists(Picture())) << c.name;
         if (c.blocked) {

@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,8 +236,8 @@ TEST_F(MapTableWindowTest, ExportsProposeTheCaptionAndReportAFailedWrite)
         EXPECT_FALSE(answer.endsWith(QStringLiteral(".htm")) ? table.mnuSaveHtml_Click()
                                                              : table.mnuSavePdf_Click());
         ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << name;
-        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromLatin1(name).mid(8)))
-            << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_EQ(platform::MsgBoxLog()[0].prompt.count(QDir::toNativeSeparators(answer)), 1)
+            << "the file named once: " << platform::MsgBoxLog()[0].prompt.toStdString();
     }
 }
 
@@ -261,6 +262,25 @@ TEST_F(MapTableWindowTest, TheGridScrollsToItsLastColumnAtTheOpeningSize)
     const int last = grid.Cols() - 1;
     EXPECT_GE(grid.columnViewportPosition(last), 0);
     EXPECT_LE(grid.columnViewportPosition(last) + grid.columnWidth(last), grid.viewport()->width());
+
+    // Scrolled across and down, the grid still shows the latitude column at its left, each
+    // latitude on the row of its values.
+    QScrollBar* down = grid.verticalScrollBar();
+    down->setValue(down->maximum() / 2);
+    QCoreApplication::processEvents();
+    auto seen = [&grid](int x, int y) {
+        const QPoint at(x, y);
+        QWidget* under = grid.childAt(at);
+        auto* view = under ? qobject_cast<QTableView*>(under->parentWidget()) : nullptr;
+        return view ? view->indexAt(under->mapFrom(&grid, at)) : QModelIndex();
+    };
+    const int y = grid.viewport()->y() + grid.viewport()->height() / 2;
+    const QModelIndex latitude = seen(grid.frameWidth() + 2, y);
+    const QModelIndex value = seen(grid.width() - grid.verticalScrollBar()->width() - 20, y);
+    EXPECT_EQ(latitude.column(), 0) << "the latitude column scrolled away";
+    EXPECT_EQ(value.column(), last);
+    EXPECT_EQ(latitude.row(), value.row());
+    EXPECT_GT(latitude.row(), 4);
 }
 
 } // namespace

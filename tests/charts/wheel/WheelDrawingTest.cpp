@@ -107,18 +107,27 @@ TEST_F(WheelTest, AscendantAtThreeOClockMcAtTheTopAndLabels)
     EXPECT_EQ(PointsOnRay(rec, charts::kRed, 0, 1.6, 1.8), 20);
     EXPECT_EQ(PointsOnRay(rec, charts::kRed, 90, 1.6, 1.8), 20);
     EXPECT_EQ(PointsOnRay(rec, charts::kRed, 180, 1.6, 1.75), 15); // Dsc, shorter
+    // XII and IX stand beside the MC at the top, where their labels would cover "Mc 10.00": they
+    // move off it, and the others stand where their cusps put them.
     struct Label {
         const char* text;
         double radius, angle;
+        bool crowded = false;
     };
+    const auto mc = Prints(rec, QStringLiteral("Mc 10.00"), QStringLiteral("Arial"));
+    ASSERT_EQ(mc.size(), 1u);
     for (const Label& l : { Label { "Asc 100.00", 1.82, 0 }, Label { "Mc 10.00", 2.0, 90 },
              Label { "Dsc 280.00", 2.2, 180 }, Label { "Ic 190.00", 1.82, 270 },
-             Label { "XII 360.00", 1.85, 100.001 }, Label { "IX 5.50", 2.0, 94.5 },
+             Label { "XII 360.00", 1.85, 100.001, true }, Label { "IX 5.50", 2.0, 94.5, true },
              Label { "VIII 123.46", 2.2, 336.544 } }) {
         const auto found = Prints(rec, QString::fromUtf8(l.text), QStringLiteral("Arial"));
         ASSERT_EQ(found.size(), 1u) << l.text;
-        EXPECT_NEAR(Radius(found[0].x1, found[0].y1), l.radius, 1e-9) << l.text;
-        EXPECT_NEAR(AngleOf(found[0].x1, found[0].y1), l.angle, 1e-9) << l.text;
+        if (l.crowded) {
+            EXPECT_FALSE(found[0].inkPixels.intersects(mc[0].inkPixels)) << l.text;
+        } else {
+            EXPECT_NEAR(Radius(found[0].x1, found[0].y1), l.radius, 1e-9) << l.text;
+            EXPECT_NEAR(AngleOf(found[0].x1, found[0].y1), l.angle, 1e-9) << l.text;
+        }
         EXPECT_EQ(found[0].fontSize, 8);
         EXPECT_FALSE(found[0].lineFeed) << l.text;
     }

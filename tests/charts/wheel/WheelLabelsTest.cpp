@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -166,6 +168,86 @@ TEST_F(WheelLabelsTest, CuspLabelsKeepClearOfTheHeaderAndOfTheOtherRing)
             w->CloseWindow();
             FlushDeletions();
         }
+    }
+}
+
+// Whether the letters cover a point of the picture: the pixel the point is drawn in (the one that
+// holds it) lies inside them or on the blank pixel around them.
+bool Covers(const QRect& ink, const platform::PictureBox& surface, const DrawOp& point)
+{
+    const QPoint pixel(static_cast<int>(std::floor(surface.ToPixelX(point.x1))),
+        static_cast<int>(std::floor(surface.ToPixelY(point.y1))));
+    return !ink.isEmpty() && ink.adjusted(-1, -1, 1, 1).contains(pixel);
+}
+
+// Every cusp label, of either ring, keeps its letters clear of the dotted rings, of the ticks of
+// both cusp rings and of every other label. Moscow, 15 December 2026 at 08:47: on the natal wheel
+// the outer ring crossed the "5" of "VI 66.57"; with the transit of 08:49 the bi-wheel's
+// "VI 66.96" likewise. The second moments through the following day turn the moment's cusps
+// against the natal ones, so that the natal ring's bare words meet the moment's ticks and labels.
+TEST_F(WheelLabelsTest, CuspLabelsKeepClearOfTheRingsTheTicksAndEachOther)
+{
+    struct Window {
+        const char* name;
+        const char* second; // the second moment, hours and minutes, or none
+        std::function<WheelBase*()> open;
+    };
+    std::vector<Window> windows { { "natal wheel", nullptr, [] {
+                                       charts::ShowCirChart();
+                                       return Opened<charts::CirChart>();
+                                   } } };
+    const auto bi = [] {
+        charts::ShowCirChar2();
+        return Opened<charts::CirChar2>();
+    };
+    windows.push_back({ "transit bi-wheel", "08:49", bi });
+    static const std::vector<std::string> later = [] {
+        std::vector<std::string> hours;
+        for (int h = 0; h < 24; h += 2)
+            hours.push_back((h < 10 ? "0" : "") + std::to_string(h) + ":17");
+        return hours;
+    }();
+    for (const std::string& hour : later)
+        windows.push_back({ "bi-wheel", hour.c_str(), bi });
+    for (const Window& window : windows) {
+        const std::string name
+            = std::string(window.name) + (window.second ? std::string(" ") + window.second : "");
+        core::ComputeNatal({ "2026", "12", "15", "08", "47", "55", "45", "37", "30", "3" });
+        if (window.second) {
+            const std::string at(window.second);
+            // The transit the same morning, the others the next day.
+            const char* day = std::string(window.name) == "bi-wheel" ? "16" : "15";
+            core::ComputeSecondMoment({ "2026", "12", day, at.substr(0, 2).c_str(),
+                at.substr(3, 2).c_str(), "55", "45", "37", "30", "3" });
+        }
+        platform::PictureBox::RecordNewSurfaces(true);
+        WheelBase* w = window.open();
+        platform::PictureBox::RecordNewSurfaces(false);
+        ASSERT_NE(w, nullptr) << name;
+        const platform::PictureBox& surface = *w->Surface();
+        const std::vector<DrawOp>& rec = surface.Recording();
+        const WheelTexts texts = TextsOf(rec);
+        ASSERT_EQ(texts.moment.size(), 12u) << name;
+        std::vector<DrawOp> labels = texts.moment;
+        labels.insert(labels.end(), texts.natal.begin(), texts.natal.end());
+        // The rings and the ticks: the dotted points from the inner ring out.
+        std::vector<DrawOp> lines;
+        for (const DrawOp& op : rec)
+            if (op.kind == DrawOp::Kind::PSet && std::hypot(op.x1, op.y1) > 0.99)
+                lines.push_back(op);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const DrawOp& label = labels[i];
+            const auto crossed = std::find_if(lines.begin(), lines.end(),
+                [&](const DrawOp& point) { return Covers(label.inkPixels, surface, point); });
+            EXPECT_TRUE(crossed == lines.end())
+                << name << ": " << Describe(label) << " is crossed at radius "
+                << (crossed == lines.end() ? 0 : std::hypot(crossed->x1, crossed->y1));
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_TRUE(Apart(label.inkPixels, labels[j].inkPixels))
+                    << name << ": " << Describe(label) << " runs into " << Describe(labels[j]);
+        }
+        w->CloseWindow();
+        FlushDeletions();
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "platform/WindowGeometry.h"
 #include "shell/Main.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -309,7 +311,7 @@ TEST_F(EphemerisWindowsTest, AnEmptyYearCountsAsYearZero)
 
 // A long run handles the events while its windows open: a click on the progress box's
 // "Отмена", delivered by the event loop like any click, stops it. The windows opened so far stay,
-// and so does the dialog.
+// and so does the dialog. The box, as it shows, is wide enough for its caption in the title bar.
 TEST_F(EphemerisWindowsTest, AClickOnTheProgressBoxStopsALongRun)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -327,6 +329,10 @@ TEST_F(EphemerisWindowsTest, AClickOnTheProgressBoxStopsALongRun)
             auto* cancel = progress->findChild<QPushButton*>();
             ASSERT_NE(cancel, nullptr);
             clicker.stop();
+            EXPECT_GE(platform::FrameRect(progress).width(),
+                std::min(platform::CaptionWidth(progress),
+                    progress->screen()->availableGeometry().width()))
+                << "the caption \"" << progress->windowTitle().toStdString() << "\" is cut";
             QTest::mouseClick(cancel, Qt::LeftButton);
             clicked = true;
         }
