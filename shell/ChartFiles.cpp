@@ -74,7 +74,8 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
 
     // Gemma writes a time past midnight as 24 hours and more; the day goes on by one, the month
     // and the year are not carried (the pipeline takes a day beyond the month as it comes). The
-    // day past the month's end so made from a day of the calendar is a carry, which OK builds.
+    // day past the month's end so made from a day of the calendar is a carry, which OK builds, and
+    // so is an hour still past the day after the one carry, within the hours a record may hold.
     const QString& time = line(5);
     const qsizetype point = InStr(time, u'.');
     const QString hour = Mid(time, point - 2, 2);
@@ -83,15 +84,17 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
     record.lstMin->setEditText(minute);
     const double hours = platform::TextValue(hour);
     bool dayCarried = false;
+    bool hourCarried = false;
     if (hours >= 24) {
         const double year = platform::TextValue(record.lstYear->text());
         const double month = platform::TextValue(record.lstMonth->currentText());
         const double day = platform::TextValue(record.lstDay->currentText());
         dayCarried = CalendarHasDay(year, month, day) && !CalendarHasDay(year, month, day + 1);
+        hourCarried = StoredHour(hours - 24);
         record.lstHour->setEditText(platform::NumberText(hours - 24));
         record.lstDay->setEditText(platform::NumberText(day + 1));
     }
-    record.MarkWritten({ .day = dayCarried, .hour = false });
+    record.MarkWritten({ .day = dayCarried, .hour = hourCarried });
 
     // The zone number stands between the first blank and the "E"; its sign is the line's last
     // character, "0" for none. The first blank after the start of the zone text is dropped.

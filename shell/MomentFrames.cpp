@@ -196,14 +196,21 @@ bool CalendarHasDay(double year, double month, double day)
         && day <= DaysInMonth(year, static_cast<int>(month));
 }
 
+bool StoredHour(double hour)
+{
+    return hour >= -kLargestZone && hour < 2 * kLargestZone;
+}
+
 Carries StoredCarries(const ChartFields& f)
 {
     const std::optional<double> year = platform::StrictNumber(f.year);
     const std::optional<double> month = platform::StrictNumber(f.month);
     const std::optional<double> day = platform::StrictNumber(f.day);
-    const bool onePast = year && month && day && !CalendarHasDay(*year, *month, *day)
-        && CalendarHasDay(*year, *month, *day - 1);
-    return { onePast, true };
+    const std::optional<double> hour = platform::StrictNumber(f.hour);
+    const bool carriedDay = year && month && day && !CalendarHasDay(*year, *month, *day)
+        && (CalendarHasDay(*year, *month, *day - 1)
+            || (*day == 0 && CalendarHasDay(*year, *month, 1)));
+    return { carriedDay, hour && StoredHour(*hour) };
 }
 
 std::optional<QString> MomentFault(const ChartFields& fields, Carries carried)

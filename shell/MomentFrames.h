@@ -45,9 +45,14 @@ struct Carries {
 // leap year).
 bool CalendarHasDay(double year, double month, double day);
 
+// Whether a chart record read back or copied may hold this hour as a carry: the composite's
+// hours, the mean UT hour plus a zone of at most 24 hours either way, from -24 to under 48.
+bool StoredHour(double hour);
+
 // What a chart record read back or copied may carry (a chart file, a chart window's copy of the
-// record, a comparison row): the hour of a composite, and a day one past the month's end, which
-// the Gemma import leaves. Any other day past the calendar was typed.
+// record, a comparison row): an hour as StoredHour says, and the day the carries write, one past
+// the month's end (the Gemma import's or a return's carry forward) or day 0 (a return's carry
+// back). Any other hour or day past the calendar was typed.
 Carries StoredCarries(const ChartFields& fields);
 
 // The controls of the twelve fields, under the names every window gives them, and the summer box

@@ -13,15 +13,6 @@ void ChartSnapshot::Take()
     taken_ = true;
 }
 
-void ChartSnapshot::PutBackPanels() const
-{
-    if (!taken_)
-        return;
-    shell::Main& main = shell::MainWindow();
-    main.SetPanel(1, panel1_);
-    main.SetPanel(2, panel2_);
-}
-
 ChartSnapshot::Scope::Scope(const ChartSnapshot& snapshot)
 {
     if (!snapshot.taken_)

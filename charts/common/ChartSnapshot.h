@@ -26,8 +26,6 @@ public:
     // Copies the live chart state and status panels 1 and 2 as they stand now.
     void Take();
     const core::ChartState& State() const { return state_; }
-    // The two panels as taken, back in the status bar for good; nothing before the first Take.
-    void PutBackPanels() const;
 
     // While a Scope lives, the live chart state and the two panels are the copy; its end puts
     // back what was live before. A snapshot not taken yet gives a scope that changes nothing.

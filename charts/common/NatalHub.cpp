@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -26,6 +28,12 @@ namespace {
 
 const char* const kAfetMenu = "mnuTabAfet";
 namespace cmd = shell::cmd;
+
+// The dialogs that build a chart from the current record: the new-chart dialog's fields, its
+// natal Julian day and the chart state computed from them.
+const char* const kRecordDialogs[] = { cmd::kChorar, cmd::kAmsas, cmd::kTema, cmd::kTransit,
+    cmd::kSolar, cmd::kLunar, cmd::kLunatio, cmd::kProgress, cmd::kPrefect, cmd::kSutDir,
+    cmd::kSynastry, cmd::kComposit };
 
 QComboBox* FieldList(QWidget* parent)
 {
@@ -105,13 +113,17 @@ void NatalHub::LoadFields()
     window_->setWindowTitle(fields.name);
 }
 
-void NatalHub::ActivateChart(const ChartSnapshot& own)
+void NatalHub::ActivateChart()
 {
     shell::NewHoro& record = shell::NewHoro::Instance();
-    record.SetFields(Fields());
-    // The chart made current again is this window's: a table opened now from its menus heads
-    // itself with the status bar, which another chart opened since has rewritten.
-    own.PutBackPanels();
+    const shell::ChartFields fields = Fields();
+    record.SetFields(fields);
+    // A table opened now from the menus heads itself with the status bar, which another chart
+    // opened since has rewritten, and shows the natal chart computed here, also in a window that
+    // drew another chart of this record (a harmonic, a horary, a second chart).
+    shell::Main& main = shell::MainWindow();
+    main.SetPanel(1, shell::NatalTitle(fields.name));
+    main.SetPanel(2, shell::PlaceAndMomentText(fields));
     try {
         platform::WaitCursor wait;
         record.RecalcNatal();
@@ -156,7 +168,20 @@ std::vector<shell::MenuRow> NatalHub::NatalTableRows()
 
 void NatalHub::BuildHubMenus(std::span<const shell::MenuRow> rows)
 {
-    shell::CommandMenuBar made = shell::BuildCommandMenus(window_, rows);
+    std::vector<shell::MenuRow> hubRows(rows.begin(), rows.end());
+    for (shell::MenuRow& row : hubRows) {
+        const bool fromRecord = row.command && !row.row.handler
+            && std::ranges::any_of(kRecordDialogs,
+                [&row](const char* id) { return std::strcmp(id, row.command) == 0; });
+        if (!fromRecord)
+            continue;
+        row.row.handler = [this, id = QString::fromLatin1(row.command)] {
+            if (!shell::NewHoro::Loaded())
+                ActivateChart();
+            RunHubCommand(id, false);
+        };
+    }
+    shell::CommandMenuBar made = shell::BuildCommandMenus(window_, hubRows);
     menuBar = made.bar;
     commandItems = std::move(made.commandItems);
     mnuTabAfet = platform::SubMenu(menuBar, QString::fromLatin1(kAfetMenu));

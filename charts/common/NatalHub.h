@@ -12,7 +12,6 @@
 // A window derives from its picture base and from the hub, builds its table and calls
 // BuildHubMenus in its constructor, LoadFields at load and ActivateChart at activation.
 
-#include "charts/common/ChartSnapshot.h"
 #include "shell/CommandMenus.h"
 #include "shell/NewHoro.h"
 
@@ -54,10 +53,11 @@ public:
     // the caption set to the chart name.
     void LoadFields();
     // Activation: the twelve fields written back into the new-chart dialog (its polar rule runs
-    // when the latitude changes), the status bar headed again by the window's own chart (the
-    // title and the place and moment it was opened with, in own) and the natal chart recomputed
-    // under the hourglass; a failure is reported and the window stays usable.
-    void ActivateChart(const ChartSnapshot& own);
+    // when the latitude changes), the natal chart recomputed from them under the hourglass and
+    // the status bar headed by that natal chart (its title, place and moment), whatever chart the
+    // window drew: a table opened now is headed by the chart whose values it shows. A failure is
+    // reported and the window stays usable.
+    void ActivateChart();
 
     // Runs a command under the hourglass when asked; a failure of the opened window is reported.
     // False when no window is registered for it.
@@ -82,7 +82,10 @@ public:
     std::map<QString, QAction*> commandItems;
 
 protected:
-    // Builds the menu bar from the table (shell::BuildCommandMenus) and keeps its bound items.
+    // Builds the menu bar from the table (shell::BuildCommandMenus) and keeps its bound items. A
+    // dialog that builds a chart from the current record, opened from these menus, finds this
+    // window's record also after the new-chart dialog's "Отмена" (or a hand-off to synastry) has
+    // discarded it: the window makes its chart current first, as its activation does.
     void BuildHubMenus(std::span<const shell::MenuRow> rows);
     // The "&Таблицы" menu of every natal window.
     static std::vector<shell::MenuRow> NatalTableRows();

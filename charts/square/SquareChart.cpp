@@ -161,7 +161,7 @@ void SquareChart::Form_Load()
 void SquareChart::Form_Activate()
 {
     CopyToolbarState();
-    ActivateChart(LoadedChart());
+    ActivateChart();
 }
 
 void SquareChart::DrawHoro()

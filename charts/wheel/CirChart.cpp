@@ -85,7 +85,7 @@ void CirChart::Form_Activate()
 {
     CopyToolbarState();
     ApplyAfetikaMode();
-    ActivateChart(LoadedChart());
+    ActivateChart();
 }
 
 void CirChart::SetSize()

@@ -3,10 +3,16 @@
 
 #include "charts/square/SquareFixture.h"
 
+#include "charts/square/Naksatras.h"
 #include "charts/square/SquareDrawing.h"
 #include "core/CalcError.h"
+#include "core/Lookups.h"
 #include "dialogs/Amsas.h"
+#include "dialogs/ChartSourceDialog.h"
+#include "dialogs/Chorar.h"
 #include "dialogs/DialogWindows.h"
+#include "dialogs/Lunar.h"
+#include "dialogs/Solar.h"
 #include "dialogs/Tema.h"
 #include "platform/CommonDialog.h"
 #include "platform/Glyphs.h"
@@ -16,8 +22,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -58,6 +68,17 @@ protected:
             if (op.kind == DrawOp::Kind::Print && op.x1 == x)
                 texts << op.text;
         return texts;
+    }
+
+    // Whether the window's information block printed this title at load.
+    static bool Headed(const SquareChart* w, const char* title)
+    {
+        if (!w)
+            return false;
+        const auto& ops = w->Surface()->Recording();
+        return std::any_of(ops.begin(), ops.end(), [title](const DrawOp& op) {
+            return op.kind == DrawOp::Kind::Print && op.text == QString::fromUtf8(title);
+        });
     }
 
     SquareChart* natal_ = nullptr;
@@ -106,10 +127,11 @@ TEST_F(DerivedDialogsTest, HarmonicOkOpensTheHarmonicChartWhichActivationTurnsBa
     const QStringList cusps = Printed(harmonic, 300);
     EXPECT_EQ(cusps[3], charts::PositionInSign(2 * natalAsc_).text);
     EXPECT_EQ(cusps[4], charts::PositionInSign(2 * natalAsc_ + 30).text);
-    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Гармоника 2)");
+    EXPECT_TRUE(Headed(harmonic, "Москва (Гармоника 2)"));
 
-    // Shown windows are activated: the chart state is natal again, the dialog hidden with its
-    // text.
+    // Shown windows are activated: the chart state is natal again, and so is the status bar that
+    // names it, the dialog hidden with its text.
+    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Натал)");
     EXPECT_DOUBLE_EQ(s.Sun, natalSun_);
     EXPECT_DOUBLE_EQ(s.Asc, natalAsc_);
     EXPECT_FALSE(dialog.isVisible());
@@ -125,8 +147,8 @@ TEST_F(DerivedDialogsTest, HarmonicOkOpensTheHarmonicChartWhichActivationTurnsBa
     EXPECT_EQ(OpenSquares().size(), open);
 
     dialogs::Amsas::Instance().txtAmsa->setEditText(QStringLiteral("5"));
-    dialogs::Amsas::Instance().btnOk_Click();
-    EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Гармоника 5)");
+    EXPECT_TRUE(Headed(
+        OpenedBy([] { return dialogs::Amsas::Instance().btnOk_Click(); }), "Москва (Гармоника 5)"));
 }
 
 TEST_F(DerivedDialogsTest, ThematicOkPutsTheFirstCuspOnTheChosenBody)
@@ -284,4 +306,144 @@ TEST_F(DerivedDialogsTest, ThematicEscapeOpensHelpAndCancelCloses)
 
     dialogs::Amsas::Instance().btnHelp_Click();
     EXPECT_EQ(shell::MainWindow().dlgHelp.HelpContext(), 10);
+}
+
+namespace {
+
+// Types digits over what a field holds, key by key.
+void TypeDigits(QLineEdit* field, const char* digits)
+{
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromLatin1(digits));
+}
+
+// "Новый", then "Отмена": the new-chart dialog and the record it held are gone, the window stays
+// the active one.
+void NewThenCancel(SquareChart* window)
+{
+    window->Item("mnuChartNew")->trigger();
+    ASSERT_TRUE(shell::NewHoro::Instance().isVisible());
+    shell::NewHoro::Instance().btnCancel->click();
+    ASSERT_FALSE(shell::NewHoro::Loaded());
+}
+
+// Every derived chart dialog, unloaded, so that the next one opens from its defaults.
+void UnloadDialogs()
+{
+    for (QWidget* w : platform::Forms::Loaded()) {
+        if (qobject_cast<dialogs::ChartDialog*>(w) || qobject_cast<dialogs::ChartSourceDialog*>(w)
+            || qobject_cast<dialogs::Amsas*>(w) || qobject_cast<dialogs::Tema*>(w))
+            delete w;
+    }
+}
+
+} // namespace
+
+// A return dialog opened from a chart window after "Новый" and "Отмена" searches from that
+// window's birth and titles its chart with that window's name, as it does with the record intact;
+// every other derived dialog finds the window's record too.
+TEST_F(DerivedDialogsTest, DerivedDialogsWorkFromTheWindowsRecordAfterTheNewChartDialogIsCancelled)
+{
+    const shell::ChartFields record = natal_->Fields();
+    const struct {
+        const char* item;
+        const char* title;
+        std::function<dialogs::SecondMomentDialog&()> dialog;
+        std::function<void(dialogs::SecondMomentDialog&)> choose; // the moment searched from
+    } returns[] = {
+        { "mnuChartSolar", "Москва (Соляр)",
+            []() -> dialogs::SecondMomentDialog& { return dialogs::Solar::Instance(); },
+            [](dialogs::SecondMomentDialog& d) { TypeDigits(d.lstYear, "2024"); } },
+        { "mnuChartLunar", "Москва (Лунар)",
+            []() -> dialogs::SecondMomentDialog& { return dialogs::Lunar::Instance(); },
+            [](dialogs::SecondMomentDialog& d) {
+                TypeDigits(d.lstDay->lineEdit(), "10");
+                TypeDigits(d.lstMonth->lineEdit(), "03");
+                TypeDigits(d.lstYear, "2024");
+                TypeDigits(d.lstHour->lineEdit(), "12");
+                TypeDigits(d.lstMin->lineEdit(), "00");
+            } },
+    };
+    for (const auto& r : returns) {
+        // The moment found with the record intact.
+        natal_->Item(r.item)->trigger();
+        r.choose(r.dialog());
+        r.dialog().btnTime->click();
+        const shell::ChartFields found = r.dialog().Fields();
+        UnloadDialogs();
+
+        NewThenCancel(natal_);
+        natal_->Item(r.item)->trigger();
+        dialogs::SecondMomentDialog& d = r.dialog();
+        if (std::string_view(r.item) == "mnuChartSolar") {
+            EXPECT_EQ(d.lstMonth->currentText(), record.month) << r.item;
+            EXPECT_EQ(d.lstDay->currentText(), record.day) << r.item;
+        }
+        r.choose(d);
+        d.btnTime->click();
+        EXPECT_EQ(d.Fields(), found) << r.item;
+        EXPECT_TRUE(Headed(OpenedBy([&d] {
+            d.btnOK->click();
+            return true;
+        }),
+            r.title))
+            << r.item;
+        natal_->Form_Activate();
+    }
+
+    for (const char* item : { "mnuChartChorar", "mnuChartAmsas", "mnuChartTema", "mnuChartTransit",
+             "mnuChartLunatio", "mnuCharProgress", "mnuChartPrefect", "mnuChartSutDir",
+             "mnuSynSynastry", "mnuSynComposit" }) {
+        NewThenCancel(natal_);
+        natal_->Item(item)->trigger();
+        ASSERT_TRUE(shell::NewHoro::Loaded()) << item;
+        EXPECT_EQ(shell::NewHoro::Instance().Fields(), record) << item;
+        EXPECT_FALSE(shell::NewHoro::Instance().lblA->text().isEmpty()) << item;
+        UnloadDialogs();
+    }
+}
+
+// A harmonic or horary window made active again recomputes its natal chart: the status bar,
+// which heads the tables opened from it, names that natal chart, and so does the mansion table.
+TEST_F(DerivedDialogsTest, AnActivatedWindowHeadsItsTablesWithTheNatalChartItComputes)
+{
+    const struct {
+        const char* name;
+        std::function<SquareChart*()> open;
+    } cases[] = {
+        { "harmonic",
+            [&] {
+                natal_->Item("mnuChartAmsas")->trigger();
+                return OpenedBy([] {
+                    dialogs::Amsas::Instance().btnOk->click();
+                    return true;
+                });
+            } },
+        { "horary",
+            [&] {
+                natal_->Item("mnuChartChorar")->trigger();
+                return OpenedBy([] {
+                    dialogs::Chorar::Instance().btnOK->click();
+                    return true;
+                });
+            } },
+    };
+    for (const auto& c : cases) {
+        SquareChart* derived = c.open();
+        ASSERT_NE(derived, nullptr) << c.name;
+        natal_->Form_Activate();
+        derived->Form_Activate();
+        EXPECT_EQ(shell::MainWindow().Panel(1), "Москва (Натал)") << c.name;
+        EXPECT_EQ(shell::MainWindow().Panel(2), shell::PlaceAndMomentText(natal_->Fields()))
+            << c.name;
+        derived->Item("mnuTabNaks")->trigger();
+        charts::Naksatras* table = nullptr;
+        for (QWidget* w : platform::Forms::Loaded())
+            if (auto* t = qobject_cast<charts::Naksatras*>(w))
+                table = t;
+        ASSERT_NE(table, nullptr) << c.name;
+        EXPECT_EQ(table->Text("lblName", 0), "Москва (Натал)") << c.name;
+        EXPECT_EQ(table->Text("lblSunP", 0), charts::NakshatraText(natalSun_)) << c.name;
+        platform::Forms::Unload(table);
+    }
 }

@@ -109,6 +109,17 @@ QString Shown(const ChartFields& f)
         + f.minute.trimmed();
 }
 
+// What a case leaves for its OK: the fields it shows and the OK to press.
+struct Driven {
+    const shell::ChartFieldControls* fields;
+    std::function<bool()> ok;
+};
+
+template <class D> Driven OkOf(D& d)
+{
+    return { &d, [&d] { return d.btnOK_Click(); } };
+}
+
 class MomentCheckTest : public ShellTest {
 protected:
     void SetUp() override
@@ -135,6 +146,17 @@ protected:
         const QString path = AppFile(name);
         EXPECT_TRUE(platform::WriteTextFile(path, ChartFileLines(f)).ok);
         return path;
+    }
+
+    // A chart file read into the new-chart dialog, as "Открыть" reads it; its OK to press.
+    Driven ReadBack(const ChartFields& f)
+    {
+        const QString path = WriteChart(f);
+        platform::ScopedDialogResponder files([path](const DialogRequest&) {
+            return DialogAnswer { true, path, 0 };
+        });
+        EXPECT_TRUE(shell::ReadChartFile());
+        return OkOf(NewHoro::Instance());
     }
 
     QString WriteGemma(const QStringList& lines)
@@ -177,17 +199,6 @@ protected:
 
     int opened_ = 0;
 };
-
-// What a case leaves for its OK: the fields it shows and the OK to press.
-struct Driven {
-    const shell::ChartFieldControls* fields;
-    std::function<bool()> ok;
-};
-
-template <class D> Driven OkOf(D& d)
-{
-    return { &d, [&d] { return d.btnOK_Click(); } };
-}
 
 // Every value a step writes past the calendar is built as the instant the Julian day makes of
 // it; the same digits typed by the user are refused, and so is what a step makes of them.
@@ -298,6 +309,38 @@ TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
                 return OkOf(NewHoro::Instance());
             },
             "32.03 1:30", { 1987, 4, 1, 1, 30, 3 } },
+        { "the Gemma import's 49.00 on 31 March: one carry leaves hour 25 of day 32",
+            [this] {
+                Import(WriteGemma({ "Семёнов", "Год 1987", "Месяц 03", "День 31", "Время 49.00 ч",
+                    "Пояс 3 E+", "Город Москва;", "Широта 55.45 N", "Долгота 37.30 E" }));
+                return OkOf(NewHoro::Instance());
+            },
+            "32.03 25:00", { 1987, 4, 2, 1, 0, 3 } },
+        { "a return's day 0 read back from a chart file",
+            [this] {
+                return ReadBack(
+                    { "Н", "2025", "05", " 0", "12", "00", "55", "45", "37", "30", "3", "Москва" });
+            },
+            "0.05 12:00", { 2025, 4, 30, 12, 0, 3 } },
+        { "hour 99 in a chart file",
+            [this] {
+                return ReadBack(
+                    { "Н", "2023", "04", "10", "99", "00", "55", "45", "37", "30", "3", "Москва" });
+            },
+            "10.04 99:00", {}, "«ЧЧ»" },
+        { "hour -30 in a chart file",
+            [this] {
+                return ReadBack({ "Н", "2023", "04", "10", "-30", "00", "55", "45", "37", "30", "3",
+                    "Москва" });
+            },
+            "10.04 -30:00", {}, "«ЧЧ»" },
+        { "a day 0 carried by the zone, then 0 typed over it",
+            [&] {
+                Driven d = zoneAfter(lunatio(), "1", "05", "2025", "3", "0", "-5");
+                Type(lunatio().lstDay, "0");
+                return d;
+            },
+            "0.05 22:0", {}, "«День»" },
         { "31 February typed",
             [] {
                 NewHoro& d = NewHoro::Instance();
@@ -509,15 +552,25 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
         const char* field;
         bool placed; // only dialogs with place and zone fields have it
         bool timed; // only dialogs with a clock time have it
+        bool stored = false; // a chart file may hold it: read from one, it is built
+        bool carriedMinutes = false; // a return dialog's minute handler carries it into the hour
     };
     const Fault faults[] = {
         { "year 20z6", [](ChartFields& f) { f.year = "20z6"; }, "«Год»", false, false },
         { "year abcd", [](ChartFields& f) { f.year = "abcd"; }, "«Год»", false, false },
         { "31 February", [](ChartFields& f) { f.day = "31", f.month = "02"; }, "«День»", false,
             false },
-        { "hour 27", [](ChartFields& f) { f.hour = "27"; }, "«ЧЧ»", false, true },
+        // The composite's hours run from -24 to under 48; a chart file holds no others.
+        { "hour 27", [](ChartFields& f) { f.hour = "27"; }, "«ЧЧ»", false, true, true },
+        { "hour 99", [](ChartFields& f) { f.hour = "99"; }, "«ЧЧ»", false, true },
+        { "hour -30", [](ChartFields& f) { f.hour = "-30"; }, "«ЧЧ»", false, true },
+        { "minute 60", [](ChartFields& f) { f.minute = "60"; }, "«ММ»", false, true, false, true },
         { "latitude 55, minutes 99", [](ChartFields& f) { f.latMin = "99"; }, "«Широта, Мин»", true,
             false },
+        { "latitude minutes 60", [](ChartFields& f) { f.latMin = "60"; }, "«Широта, Мин»", true,
+            false },
+        { "latitude 90° 30'", [](ChartFields& f) { f.latDeg = "90", f.latMin = "30"; }, "«Широта»",
+            true, false },
         { "longitude minutes 60", [](ChartFields& f) { f.lonMin = "60"; }, "«Долгота, Мин»", true,
             false },
         { "zone 99999999999", [](ChartFields& f) { f.zone = "99999999999"; }, "«Часовой пояс»",
@@ -531,6 +584,7 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
         bool placed, timed;
         std::function<Driven(const ChartFields&)> enter;
         bool fromFile = false;
+        bool carriesMinutes = false; // the return dialogs' minute handler
     };
     auto typed = [](auto open) {
         return [open](const ChartFields& f) {
@@ -552,11 +606,12 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
         { "Transit", true, true,
             typed([]() -> dialogs::Transit& { return dialogs::Transit::Instance(); }) },
         { "Solar", true, true,
-            typed([]() -> dialogs::Solar& { return dialogs::Solar::Instance(); }) },
+            typed([]() -> dialogs::Solar& { return dialogs::Solar::Instance(); }), false, true },
         { "Lunar", true, true,
-            typed([]() -> dialogs::Lunar& { return dialogs::Lunar::Instance(); }) },
+            typed([]() -> dialogs::Lunar& { return dialogs::Lunar::Instance(); }), false, true },
         { "Lunatio", true, true,
-            typed([]() -> dialogs::Lunatio& { return dialogs::Lunatio::Instance(); }) },
+            typed([]() -> dialogs::Lunatio& { return dialogs::Lunatio::Instance(); }), false,
+            true },
         { "Synastry", true, true,
             [this](const ChartFields& f) {
                 const QString path = WriteChart(f);
@@ -578,6 +633,16 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
                                } };
             },
             true },
+        // Chart A of a composite is the record as the user typed it into the new-chart dialog.
+        { "Composit, chart A typed", true, true,
+            [this](const ChartFields& f) {
+                TypeRecord(NewHoro::Instance(), f);
+                const QString path = WriteChart(Moscow());
+                return Driven { &NewHoro::Instance(), [this, path] {
+                                   Compose(path);
+                                   return !dialogs::Composit::Loaded();
+                               } };
+            } },
         { "Chorar", false, false,
             [](const ChartFields& f) {
                 dialogs::Chorar& d = dialogs::Chorar::Instance();
@@ -611,10 +676,10 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
             const QString panel1 = shell::MainWindow().Panel(1);
             const QString panel2 = shell::MainWindow().Panel(2);
             const int built = opened_;
-            // A chart file may hold the composite's hour past the day: that is built.
-            const bool stored = form.fromFile && std::string(fault.what) == "hour 27";
-            EXPECT_EQ(d.ok(), stored) << what;
-            if (stored) {
+            const bool builds
+                = (form.fromFile && fault.stored) || (form.carriesMinutes && fault.carriedMinutes);
+            EXPECT_EQ(d.ok(), builds) << what;
+            if (builds) {
                 for (const auto& box : platform::MsgBoxLog())
                     ADD_FAILURE() << what << ": " << box.prompt.toStdString();
             } else {

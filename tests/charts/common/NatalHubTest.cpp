@@ -58,7 +58,7 @@ public:
         BuildHubMenus(rows);
         SetUpFrame(menuBar, platform::ChildBorder::Fixed);
     }
-    void Form_Activate() override { ActivateChart(LoadedChart()); }
+    void Form_Activate() override { ActivateChart(); }
 };
 
 shell::ChartFields Person(const char* name, const char* year)
