@@ -95,6 +95,15 @@ RecordWindow::RecordWindow(QWidget* parent, Qt::WindowFlags flags, const RecordW
     lblCurrent = hidden(l.currentName, QString::fromLatin1(l.initialCurrent));
     lblModif = hidden("lblModif", MarkText(false));
 
+    // Quitting leaves changed rows as the window's own closing does, with the window in front of
+    // the user, so that the question shows which base it means.
+    shell::TakePartInQuitting(this, [this] {
+        if (!Modified())
+            return true;
+        platform::Forms::Show(this);
+        return ConfirmLeave();
+    });
+
     connect(rows, &RecordRows::Edited, this, shell::Guarded(this, [this] { SetModified(true); }));
     connect(rows, &RecordRows::Reshaped, this, shell::Guarded(this, [this] { SetModified(true); }));
     connect(grid, &RecordGrid::FieldEntered, this,

@@ -5,8 +5,8 @@
 // last row, the current row (the one last clicked) and the change mark. Every change of a row, by
 // an edit or a row command, marks the window; writing its file clears the mark. What the windows
 // share is held here: the row commands, writing the rows into a file with its report, the
-// question before changed rows are left, and the toolbar buttons that run menu items. A close by
-// the frame goes through the window's own Close.
+// question before changed rows are left (also when the program quits), and the toolbar buttons
+// that run menu items. A close by the frame goes through the window's own Close.
 
 #include "shell/CommandMenus.h"
 
@@ -99,8 +99,9 @@ protected:
     virtual bool SaveBase() = 0;
     // With the window marked, the question before its rows are left (Yes, No, Cancel under
     // "Данные не сохранены!"); Yes saves. False when the user stays: Cancel, or a save that did
-    // not go through.
-    bool ConfirmLeave();
+    // not go through. A window whose closing asks otherwise asks its own question here; quitting
+    // the program asks it too.
+    virtual bool ConfirmLeave();
 
     // The window's menus from the rows, then its toolbar: the buttons run the menu items of
     // their names, in the order given.

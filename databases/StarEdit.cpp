@@ -223,17 +223,21 @@ void StarEdit::mnuFileHelp_Click()
     shell::ShowHelpTopic(kHelpTopic);
 }
 
+bool StarEdit::ConfirmLeave()
+{
+    if (!Modified())
+        return true;
+    const platform::MsgResult answer
+        = platform::MsgBox(UnsavedBaseQuestion(), platform::MsgButtons::YesNo,
+            platform::MsgIcon::Question, QString::fromUtf8(kUnsavedTitle), this);
+    // A save that is cancelled or fails keeps the window and its records.
+    return answer != platform::MsgResult::Yes || mnuFileSave_Click();
+}
+
 void StarEdit::mnuFileExit_Click()
 {
-    if (Modified()) {
-        const platform::MsgResult answer
-            = platform::MsgBox(UnsavedBaseQuestion(), platform::MsgButtons::YesNo,
-                platform::MsgIcon::Question, QString::fromUtf8(kUnsavedTitle), this);
-        // A save that is cancelled or fails keeps the window and its records.
-        if (answer == platform::MsgResult::Yes && !mnuFileSave_Click())
-            return;
-    }
-    EndWindow();
+    if (ConfirmLeave())
+        EndWindow();
 }
 
 void RegisterStarEdit()

@@ -60,6 +60,9 @@ public:
 protected:
     void FrameClose() override { mnuFileExit_Click(); }
     bool SaveBase() override { return mnuFileSave_Click(); }
+    // The star base asks its own question before its records are left: Yes and No, under a
+    // title of its own; Yes saves.
+    bool ConfirmLeave() override;
 
 private:
     friend class platform::Forms;

@@ -66,9 +66,11 @@ QWidget* WindowOfFields(shell::MomentFrames* fields)
     return fields->txtTown ? fields->txtTown->window() : nullptr;
 }
 
-// The name, date and time of a record as typed, back in the fields: the town hands over the
-// place alone.
-void PutBackMoment(shell::ChartFieldControls& f, const shell::ChartFields& typed)
+// The name, date and time of a record as they stood, back in the fields with the marks of what
+// the program wrote there as a carry (a composite's hour, an imported day past the month): the
+// town hands over the place alone.
+void PutBackMoment(
+    shell::ChartFieldControls& f, const shell::ChartFields& typed, shell::Carries carried)
 {
     if (f.txtName)
         f.txtName->setText(typed.name);
@@ -77,6 +79,7 @@ void PutBackMoment(shell::ChartFieldControls& f, const shell::ChartFields& typed
     f.lstDay->setEditText(typed.day);
     f.lstHour->setEditText(typed.hour);
     f.lstMin->setEditText(typed.minute);
+    f.MarkWritten(carried);
 }
 
 // The dialog that opened the town window is moved off the window, which lies in the main
@@ -438,12 +441,13 @@ void TownEdit::btnIn_Click()
         const QStringList town = rows->Row(row);
         shell::MomentFrames& f = *receiver->fields();
         const shell::ChartFields typed = f.Fields();
+        const shell::Carries carried = f.Carried();
         // The windows are put away first: a chart window that takes the activation on the way
-        // writes its own record into the new-chart dialog. What the user typed there comes back,
-        // and the town goes over its place.
+        // writes its own record into the new-chart dialog. What the dialog held comes back with
+        // its carries, and the town goes over its place.
         platform::Forms::MinimizeAll();
         mnuDatabaseExit_Click();
-        PutBackMoment(f, typed);
+        PutBackMoment(f, typed, carried);
         // In this order, each write running the receiver's own handler for its field.
         f.txtTown->setText(town[kTownName]);
         f.lstLonDeg->setText(town[kTownLonDeg]);

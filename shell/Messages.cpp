@@ -3,6 +3,10 @@
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 
+#include <QPointer>
+
+#include <vector>
+
 namespace shell {
 
 namespace {
@@ -18,6 +22,17 @@ const char* const kLossySuffix
 const char* const kQuitQuestion = "Вы желаете закончить работу?";
 const char* const kQuitTitle = "Прекращение работы";
 constexpr int kQuitBeeps = 3;
+
+struct QuitStep {
+    QPointer<QObject> owner;
+    std::function<bool()> step;
+};
+
+std::vector<QuitStep>& QuitSteps()
+{
+    static std::vector<QuitStep> steps;
+    return steps;
+}
 } // namespace
 
 QString ReadErrorTitle()
@@ -61,13 +76,28 @@ void WarnLossyWrite(const QString& path, QWidget* parent)
         platform::MsgButtons::OK, platform::MsgIcon::Exclamation, WriteErrorTitle(), parent);
 }
 
+void TakePartInQuitting(QObject* owner, std::function<bool()> step)
+{
+    std::vector<QuitStep>& steps = QuitSteps();
+    std::erase_if(steps, [](const QuitStep& s) { return !s.owner; });
+    steps.push_back({ owner, std::move(step) });
+}
+
 bool AskQuit()
 {
     for (int i = 0; i < kQuitBeeps; ++i)
         platform::Beep();
-    return platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
-               platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
-        == platform::MsgResult::Yes;
+    if (platform::MsgBox(QString::fromUtf8(kQuitQuestion), platform::MsgButtons::YesNo,
+            platform::MsgIcon::Question, QString::fromUtf8(kQuitTitle))
+        != platform::MsgResult::Yes)
+        return false;
+    // A step may ask, save and close windows, its own among them: the list is walked as it stood.
+    const std::vector<QuitStep> steps = QuitSteps();
+    for (const QuitStep& s : steps) {
+        if (s.owner && !s.step())
+            return false;
+    }
+    return true;
 }
 
 } // namespace shell

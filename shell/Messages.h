@@ -1,10 +1,13 @@
 #pragma once
 
-// Messages every window shows the same way: failed file reads and writes, and the question
+// Messages every window shows the same way: failed file reads and writes, and the questions
 // before the program ends.
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace shell {
@@ -26,7 +29,14 @@ void ReportWriteFailure(const QString& text, QWidget* parent = nullptr);
 // file will not read back as the window holds it.
 void WarnLossyWrite(const QString& path, QWidget* parent = nullptr);
 
-// Three beeps and the question whether to end the work; true when the answer is yes.
+// A window that holds work the user may not have saved takes part in quitting: once the quit
+// question is answered yes, its step runs (the question its own closing asks, a save), and a step
+// that returns false keeps the program. The step goes when its owner goes.
+void TakePartInQuitting(QObject* owner, std::function<bool()> step);
+
+// Three beeps and the question whether to end the work; on yes, the steps of the windows that take
+// part in quitting, in the order they came. True when the program may end: every quit path asks
+// here, so that none of them loses what a window holds.
 bool AskQuit();
 
 } // namespace shell

@@ -1,24 +1,36 @@
 // Changes to a database are never lost by a save that does not happen: "Да" to the leave question
 // followed by a cancelled save dialog or a failed write keeps the window, its rows and its change
-// mark, and a failed write is reported and never leaves the base marked as saved. One table over
-// the town, Zet and star windows and every way they are left.
+// mark, and a failed write is reported with the system's reason and never leaves the base marked
+// as saved. Quitting the program leaves a changed base as its own closing does, and what it keeps
+// keeps the program. One table over the town, Zet and star windows and every way they are left.
 
 #include "common/ShellFixture.h"
+#include "common/WriteFailures.h"
 
 #include "databases/RecordGrid.h"
 #include "databases/StarEdit.h"
 #include "databases/TownEdit.h"
 #include "databases/ZbsFr.h"
 #include "platform/CommonDialog.h"
+#include "platform/MenuTable.h"
+#include "shell/Main.h"
 #include "shell/Messages.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,6 +50,8 @@ protected:
     }
     void TearDown() override
     {
+        // The main window a quitting case showed goes back as the other tests find it.
+        shell::MainWindow().hide();
         databases::TownFile().clear();
         QFile::setPermissions(Here("locked"),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -61,6 +75,23 @@ struct Base {
     std::function<bool()> shown;
     // The ways it is left: its Close, its frame, the commands that leave its rows, and Save.
     std::vector<std::pair<const char*, std::function<void(RecordWindow*)>>> leaves;
+    // The file its Save writes, the added row included.
+    QByteArray saved;
+    // Its question before the rows are left, as its Close asks it.
+    platform::MsgButtons question;
+};
+
+const QString kQuitQuestion = QStringLiteral("Вы желаете закончить работу?");
+
+// The ways the user quits the program: the main window's "Выход" and its frame.
+const std::pair<const char*, std::function<void()>> kQuits[] {
+    { "quit by the main window's Exit",
+        [] { platform::MenuItem(&shell::MainWindow(), QStringLiteral("mnuExit"))->trigger(); } },
+    { "quit by closing the main window",
+        [] {
+            shell::MainWindow().show();
+            shell::MainWindow().close();
+        } },
 };
 
 platform::ScopedDialogResponder Answering(const QString& name)
@@ -97,7 +128,9 @@ std::vector<Base> Bases()
                     [](RecordWindow* w) { static_cast<TownEdit*>(w)->mnuDatabaseOpen_Click(); } },
                 { "Save",
                     [](RecordWindow* w) { static_cast<TownEdit*>(w)->mnuDatabaseSave_Click(); } },
-            } },
+            },
+            " 1\r\nA\r\n55\r\n45\r\n37\r\n37\r\n3\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
+            platform::MsgButtons::YesNoCancel },
         { "Zet base", "base.zbs",
             "A;01.01.2000;12:00:00;+3:00;P;55\xB0"
             "45'N;37\xB0"
@@ -120,7 +153,11 @@ std::vector<Base> Bases()
                 { "New", [](RecordWindow* w) { static_cast<ZbsFr*>(w)->mnuBaseNew_Click(); } },
                 { "Open", [](RecordWindow* w) { static_cast<ZbsFr*>(w)->mnuBaseOpen_Click(); } },
                 { "Save", [](RecordWindow* w) { static_cast<ZbsFr*>(w)->mnuBaseSave_Click(); } },
-            } },
+            },
+            "A;01.01.2000;12:00:00;+3:00;P;55\xB0"
+            "45'N;37\xB0"
+            "37'E;\r\n; . .; : :;+ :;; \xB0 'N; \xB0 'E;\r\n\r\n\r\n",
+            platform::MsgButtons::YesNoCancel },
         { "star base", "base.str", "Alcyone\r\n29.9\r\n1\r\n",
             [](const QString& file, const QString&) -> RecordWindow* {
                 StarEdit& w = StarEdit::Instance();
@@ -137,7 +174,8 @@ std::vector<Base> Bases()
                 { "Exit", [](RecordWindow* w) { static_cast<StarEdit*>(w)->mnuFileExit_Click(); } },
                 { "frame", frame },
                 { "Save", [](RecordWindow* w) { static_cast<StarEdit*>(w)->mnuFileSave_Click(); } },
-            } },
+            },
+            "Alcyone\r\n29.9\r\n1\r\n\r\n\r\n\r\n", platform::MsgButtons::YesNo },
     };
 }
 
@@ -159,21 +197,27 @@ TEST_F(UnsavedBaseTest, YesWithASaveThatDoesNotHappenKeepsTheWindowItsRowsAndIts
     struct Target {
         const char* what;
         QString path; // empty: the save dialog is cancelled
+        QString reason; // what the system says of the failed write
         bool fullDisk = false;
     };
     std::vector<Target> targets {
-        { "save dialog cancelled", QString() },
-        { "missing folder", Here("missing/base") },
-        { "full disk", Here("full"), true },
+        { "save dialog cancelled", QString(), QString() },
+        { "missing folder", Here("missing/base"), CreateFailureReason(Here("missing/probe")) },
+        { "full disk", Here("full"), QString::fromLocal8Bit(std::strerror(EFBIG)), true },
     };
     // A folder without write permission stops every user but the superuser.
     if (geteuid() != 0) {
         QFile::setPermissions(Here("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        targets.push_back({ "read-only folder", Here("locked/base") });
+        targets.push_back(
+            { "read-only folder", Here("locked/base"), CreateFailureReason(Here("locked/probe")) });
     }
 
     for (const Base& base : Bases()) {
-        for (const auto& [leaving, leave] : base.leaves) {
+        // The base's own ways out, and quitting the program with "Да" to its question.
+        auto leaves = base.leaves;
+        for (const auto& [quitting, quit] : kQuits)
+            leaves.emplace_back(quitting, [quit](RecordWindow*) { quit(); });
+        for (const auto& [leaving, leave] : leaves) {
             for (const Target& target : targets) {
                 const std::string what
                     = std::string(base.name) + ", " + leaving + ", " + target.what;
@@ -197,8 +241,9 @@ TEST_F(UnsavedBaseTest, YesWithASaveThatDoesNotHappenKeepsTheWindowItsRowsAndIts
                         all.append(w->rows->Row(r));
                     return all;
                 }();
+                const int ends = processEnds_;
 
-                // "Да" to the question, OK to a report; the dialog gives the aimed name.
+                // "Да" to the questions, OK to a report; the dialog gives the aimed name.
                 platform::ScopedMsgBoxResponder messages([](const platform::MsgBoxRequest& r) {
                     return r.buttons == platform::MsgButtons::OK ? platform::MsgResult::OK
                                                                  : platform::MsgResult::Yes;
@@ -212,6 +257,7 @@ TEST_F(UnsavedBaseTest, YesWithASaveThatDoesNotHappenKeepsTheWindowItsRowsAndIts
                 }
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+                EXPECT_EQ(processEnds_, ends) << "the program goes on";
                 EXPECT_TRUE(base.shown());
                 ASSERT_TRUE(platform::Forms::Loaded().contains(w));
                 EXPECT_TRUE(w->Modified());
@@ -219,13 +265,16 @@ TEST_F(UnsavedBaseTest, YesWithASaveThatDoesNotHappenKeepsTheWindowItsRowsAndIts
                 ASSERT_EQ(w->rows->Last(), rows);
                 for (int r = 0; r <= rows; ++r)
                     EXPECT_EQ(w->rows->Row(r), before[r]) << r;
-                // A failed write is reported, naming the file; a cancelled one is not.
+                // A failed write is reported, naming the file and then the system's reason; a
+                // cancelled one is not.
                 int reports = 0;
                 for (const platform::MsgBoxRequest& r : platform::MsgBoxLog()) {
                     if (r.title != shell::WriteErrorTitle())
                         continue;
                     ++reports;
                     EXPECT_TRUE(r.prompt.contains(aim)) << r.prompt.toStdString();
+                    EXPECT_TRUE(r.prompt.endsWith(aim + ": " + target.reason))
+                        << r.prompt.toStdString();
                 }
                 EXPECT_EQ(reports, aim.isEmpty() ? 0 : 1);
                 // Nothing half-written: the file read keeps its bytes, no other file appears.
@@ -236,6 +285,191 @@ TEST_F(UnsavedBaseTest, YesWithASaveThatDoesNotHappenKeepsTheWindowItsRowsAndIts
                 Unload();
             }
         }
+    }
+}
+
+// Quitting asks "Вы желаете закончить работу?" first; on "Да" each changed base is left as its
+// own closing leaves it: its question with its buttons, "Да" saving the rows into its file. "Нет"
+// gives the rows up and the program ends; "Отмена" keeps the program, the window and its rows.
+// Without a changed base nothing more is asked.
+TEST_F(UnsavedBaseTest, QuittingLeavesEachChangedBaseAsItsOwnClosingDoes)
+{
+    using platform::MsgResult;
+    struct Case {
+        const char* what;
+        int base; // in Bases()
+        bool changed; // the base holds a row not saved
+        MsgResult quit; // to the quit question
+        MsgResult leave; // to the base's question
+    };
+    const Case cases[] {
+        { "town base, Да", 0, true, MsgResult::Yes, MsgResult::Yes },
+        { "town base, Нет", 0, true, MsgResult::Yes, MsgResult::No },
+        { "town base, Отмена", 0, true, MsgResult::Yes, MsgResult::Cancel },
+        { "town base, the quit question answered Нет", 0, true, MsgResult::No, MsgResult::Yes },
+        { "town base saved", 0, false, MsgResult::Yes, MsgResult::Yes },
+        { "Zet base, Да", 1, true, MsgResult::Yes, MsgResult::Yes },
+        { "Zet base, Отмена", 1, true, MsgResult::Yes, MsgResult::Cancel },
+        { "star base, Да", 2, true, MsgResult::Yes, MsgResult::Yes },
+        { "star base, Нет", 2, true, MsgResult::Yes, MsgResult::No },
+    };
+    const std::vector<Base> bases = Bases();
+    for (const Case& c : cases) {
+        for (const auto& [quitting, quit] : kQuits) {
+            SCOPED_TRACE(std::string(c.what) + ", " + quitting);
+            const Base& base = bases[c.base];
+            const QString file = Here(QString::fromLatin1(base.file));
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(base.bytes);
+            f.close();
+            const QString target = Here("saved." + QString::fromLatin1(base.file).section('.', -1));
+            QFile::remove(target);
+            RecordWindow* w = base.open(file, target);
+            if (!c.changed) {
+                const auto dialogs = Answering(target);
+                ASSERT_TRUE(static_cast<TownEdit*>(w)->mnuDatabaseSave_Click());
+                QFile::remove(target);
+            }
+            ASSERT_EQ(w->Modified(), c.changed);
+            const QList<QStringList> rows = [w] {
+                QList<QStringList> all;
+                for (int r = 0; r <= w->rows->Last(); ++r)
+                    all.append(w->rows->Row(r));
+                return all;
+            }();
+            const int ends = processEnds_;
+            const int beeps = platform::BeepCount();
+
+            platform::ScopedMsgBoxResponder messages([&c](const platform::MsgBoxRequest& r) {
+                return r.prompt == kQuitQuestion ? c.quit : c.leave;
+            });
+            const auto dialogs = Answering(target);
+            quit();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            // The quit question first, then the base's own, only for a changed base.
+            const bool asked = c.changed && c.quit == MsgResult::Yes;
+            ASSERT_EQ(platform::MsgBoxLog().size(), asked ? 2u : 1u);
+            EXPECT_EQ(platform::MsgBoxLog()[0].prompt, kQuitQuestion);
+            EXPECT_EQ(platform::BeepCount(), beeps + 3);
+            if (asked) {
+                EXPECT_EQ(platform::MsgBoxLog()[1].prompt, databases::UnsavedBaseQuestion());
+                EXPECT_EQ(platform::MsgBoxLog()[1].buttons, base.question);
+            }
+            const bool goes = c.quit == MsgResult::Yes && (!asked || c.leave != MsgResult::Cancel);
+            EXPECT_EQ(processEnds_, ends + (goes ? 1 : 0));
+            const bool saves = asked && c.leave == MsgResult::Yes;
+            EXPECT_EQ(ReadBytes(target), saves ? base.saved : QByteArray());
+            EXPECT_EQ(ReadBytes(file), base.bytes);
+            if (!goes) {
+                // The program goes on with the window, its rows and its mark.
+                EXPECT_TRUE(base.shown());
+                ASSERT_TRUE(platform::Forms::Loaded().contains(w));
+                EXPECT_EQ(w->Modified(), c.changed);
+                ASSERT_EQ(w->rows->Last() + 1, rows.size());
+                for (int r = 0; r < rows.size(); ++r)
+                    EXPECT_EQ(w->rows->Row(r), rows[r]) << r;
+            }
+            Unload();
+        }
+    }
+}
+
+// The questions as the user meets them when he closes the main window: real modal boxes, each
+// with its own loop inside the close event, answered by a click on a button from a timer.
+TEST_F(UnsavedBaseTest, ClosingTheMainWindowAsksAChangedTownBaseInRealBoxes)
+{
+    struct Case {
+        const char* answer; // the button of the base's question
+        bool ends;
+        bool saves;
+    };
+    const Case cases[] { { "Отмена", false, false }, { "Нет", true, false }, { "Да", true, true } };
+    const Base town = Bases()[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const QString file = Here(QString::fromLatin1(town.file));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(town.bytes);
+        f.close();
+        const QString target = Here(QStringLiteral("saved.twn"));
+        QFile::remove(target);
+        RecordWindow* w = town.open(file, target);
+        shell::MainWindow().show();
+        const int ends = processEnds_;
+
+        const platform::ScopedModalMsgBoxes realBoxes;
+        const QStringList answers { QStringLiteral("Да"), QString::fromUtf8(c.answer) };
+        QStringList asked;
+        QTimer clicker;
+        clicker.setInterval(20);
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || asked.size() == answers.size())
+                return;
+            const QString answer = answers[asked.size()];
+            asked.append(box->text());
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer) {
+                    button->click();
+                    return;
+                }
+            }
+            box->reject();
+        });
+        clicker.start();
+        const auto dialogs = Answering(target);
+        const bool closed = shell::MainWindow().close();
+        clicker.stop();
+
+        EXPECT_EQ(asked.join(" | ").toStdString(),
+            (kQuitQuestion + " | " + databases::UnsavedBaseQuestion()).toStdString());
+        EXPECT_EQ(closed, c.ends);
+        EXPECT_EQ(processEnds_, ends + (c.ends ? 1 : 0));
+        EXPECT_EQ(ReadBytes(target), c.saves ? town.saved : QByteArray());
+        if (!c.ends) {
+            EXPECT_TRUE(shell::MainWindow().isVisible());
+            EXPECT_TRUE(town.shown());
+            EXPECT_TRUE(w->Modified());
+        }
+        Unload();
+    }
+}
+
+// A name that code page 1251 cannot hold is written as "?", and the save says so, naming the
+// file: the base is saved all the same.
+TEST_F(UnsavedBaseTest, ANameOutsideCp1251IsSavedWithAWarning)
+{
+    for (const Base& base : Bases()) {
+        SCOPED_TRACE(base.name);
+        const QString file = Here(QString::fromLatin1(base.file));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(base.bytes);
+        f.close();
+        const QString target = Here("greek." + QString::fromLatin1(base.file).section('.', -1));
+        RecordWindow* w = base.open(file, target);
+        w->rows->SetText(w->rows->Last(), 0, QStringLiteral("Αθήνα"));
+
+        platform::ScopedMsgBoxResponder messages(
+            [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+        const auto dialogs = Answering(target);
+        const auto save = std::find_if(base.leaves.begin(), base.leaves.end(),
+            [](const auto& leave) { return std::string_view(leave.first) == "Save"; });
+        ASSERT_NE(save, base.leaves.end());
+        save->second(w);
+
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+        const platform::MsgBoxRequest& said = platform::MsgBoxLog()[0];
+        EXPECT_EQ(said.title, shell::WriteErrorTitle());
+        EXPECT_EQ(said.icon, platform::MsgIcon::Exclamation);
+        EXPECT_TRUE(said.prompt.contains(target)) << said.prompt.toStdString();
+        EXPECT_TRUE(said.prompt.contains("1251")) << said.prompt.toStdString();
+        EXPECT_TRUE(ReadBytes(target).contains("?????"));
+        EXPECT_FALSE(w->Modified());
+        Unload();
     }
 }
 

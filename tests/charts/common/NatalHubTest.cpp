@@ -6,13 +6,20 @@
 #include "charts/common/NatalHub.h"
 #include "charts/common/PictureWindow.h"
 #include "core/ChartState.h"
+#include "core/Returns.h"
 #include "databases/RecordGrid.h"
 #include "databases/TownEdit.h"
+#include "dialogs/Composit.h"
+#include "dialogs/DialogWindows.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/TextFile.h"
+#include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
+#include "shell/Dispatch.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/ShellCommands.h"
@@ -20,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -117,67 +126,167 @@ void Type(QLineEdit* field, const QString& text)
     }
 }
 
-// The user's way to a town with a chart already open: "Новая", a name and a year typed, the
-// dialog's town button, a town file opened, a click into a town's name, "<<<". The dialog shows
-// that town beside what the user typed, whatever the chart window's activation does meanwhile.
+// Types into a list's field as the keyboard does.
+void Type(QComboBox* list, const QString& text)
+{
+    Type(list->lineEdit(), text);
+}
+
+// The twelve fields in the file's order, for a message.
+std::string Listed(const shell::ChartFields& f)
+{
+    return QStringList { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin,
+        f.lonDeg, f.lonMin, f.zone, f.town }
+        .join(u'|')
+        .toStdString();
+}
+
+// A chart file with the record's twelve fields, in the file's order.
+void WriteChart(const QString& path, const shell::ChartFields& f)
+{
+    ASSERT_TRUE(platform::WriteTextFile(path,
+        { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin, f.lonDeg, f.lonMin,
+            f.zone, f.town })
+                    .ok);
+}
+
+// The user's way to a town with a chart already open: the new-chart dialog filled (typed over
+// the chart's record, or by a composite or a Gemma import, whose hour or day past the calendar
+// the program wrote on purpose), the dialog's town button, a town file opened, a click into a
+// town's name, "<<<". The dialog shows that town beside what it held, whatever the chart
+// window's activation writes meanwhile, and its OK builds the chart at that moment.
 TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
 {
     shell::MainWindow().show();
     databases::RegisterTownEdit();
-    // The new-chart dialog takes a town under the code the composed program registers.
+    // The new-chart dialog takes a town under the code the composed program registers, and the
+    // composite dialog opens by its command.
     shell::RegisterShellCommands();
-    databases::TownFile().clear();
-    Open(Person("Первый", "1980"));
-    shell::MainWindow().mnuChartNew_Click();
-    shell::NewHoro& dialog = shell::NewHoro::Instance();
-    ASSERT_TRUE(dialog.isVisible());
-    Type(dialog.txtName, QStringLiteral("Новый"));
-    Type(dialog.lstYear, QStringLiteral("2001"));
-    ASSERT_EQ(dialog.Fields().name, QStringLiteral("Новый"));
-    dialog.btnTownEdit->click();
-    databases::TownEdit* town = databases::TownEdit::SharedIfLoaded();
-    ASSERT_NE(town, nullptr);
-    ASSERT_TRUE(platform::Forms::WindowOf(town)->isVisible());
-
-    const QString path = AppFile("polar.twn");
+    dialogs::RegisterDialogWindows();
+    const QString townPath = AppFile("kazan.twn");
     {
-        QFile file(path);
+        // "Казань" at 55°47' N, 49°07' E, zone 3, in code page 1251.
+        QFile file(townPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("0\r\n\xCD\xEE\xF0\xE8\xEB\xFC\xF1\xEA\r\n69\r\n20\r\n88\r\n10\r\n7\r\n");
+        file.write("0\r\n\xCA\xE0\xE7\xE0\xED\xFC\r\n55\r\n47\r\n49\r\n07\r\n3\r\n");
     }
-    const platform::ScopedDialogResponder choose([path](const platform::DialogRequest&) {
-        return platform::DialogAnswer { true, path, 0 };
-    });
-    town->mnuDatabaseOpen->trigger();
-    ASSERT_EQ(town->Field(0, databases::kTownName), QStringLiteral("Норильск"));
+    auto answering = [](const QString& path) {
+        return platform::ScopedDialogResponder([path](const platform::DialogRequest&) {
+            return platform::DialogAnswer { true, path, 0 };
+        });
+    };
+    struct Case {
+        const char* what;
+        shell::ChartFields chart; // the record of the open chart window
+        std::function<void(shell::NewHoro&)> fill; // with the dialog shown over the chart
+        shell::ChartFields handed; // the dialog after "<<<"
+        double year, month, day, hour, minute; // the built chart's moment in universal time
+    };
+    const Case cases[] {
+        { "every field typed over a chart of another date and time", Person("Первый", "1980"),
+            [](shell::NewHoro& d) {
+                Type(d.txtName, QStringLiteral("Новый"));
+                Type(d.lstYear, QStringLiteral("2001"));
+                Type(d.lstMonth, QStringLiteral("11"));
+                Type(d.lstDay, QStringLiteral("23"));
+                Type(d.lstHour, QStringLiteral("09"));
+                Type(d.lstMin, QStringLiteral("47"));
+            },
+            { QStringLiteral("Новый"), "2001", "11", "23", "09", "47", "55", "47", "49", "07", "3",
+                QStringLiteral("Казань") },
+            2001, 11, 23, 6, 47 },
+        { "a composite: mean UT hour 22 and zone 3 make hour 25",
+            { QStringLiteral("А"), "1985", "03", "09", "13", "00", "55", "45", "37", "30", "3",
+                QStringLiteral("Москва") },
+            [this, answering](shell::NewHoro&) {
+                const QString path = AppFile("b.vlm");
+                WriteChart(path,
+                    { QStringLiteral("Б"), "1983", "07", "21", "14", "00", "55", "45", "37", "30",
+                        "3", QStringLiteral("Москва") });
+                const auto files = answering(path);
+                shell::RunCommand(QStringLiteral("Composit"));
+                // The dialog stands in front before its button is pressed.
+                QCoreApplication::processEvents();
+                dialogs::Composit::Instance().btnFile->click();
+            },
+            { QStringLiteral("Композит А Б"), " 1984", " 5", " 14", " 25", " 30", "55", "47", "49",
+                "07", "3", QStringLiteral("Казань") },
+            1984, 5, 14, 22, 30 },
+        { "the Gemma sample: 25.30 on 31 March carried into day 32", Person("Первый", "1980"),
+            [this, answering](shell::NewHoro&) {
+                const QString path = AppFile("chart.ast");
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                for (const char* line :
+                    { "Семенов", "Год 1987", "Месяц 03", "День 31", "Время 25.30 ч", "Пояс 3 E+",
+                        "Город Москва;", "Широта 55.45 N", "Долгота 37.30 E" })
+                    file.write(
+                        platform::EncodeText(QString::fromUtf8(line), platform::CodePage::Cp866)
+                        + "\r\n");
+                file.close();
+                const auto files = answering(path);
+                ASSERT_TRUE(shell::ImportGemma());
+            },
+            { QStringLiteral("Семенов"), "1987", "03", " 32", " 1", "30", "55", "47", "49", "07",
+                "3", QStringLiteral("Казань") },
+            1987, 3, 31, 22, 30 },
+    };
+    int built = 0;
+    shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, [&built] { ++built; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        databases::TownFile().clear();
+        SquareLike* chart = Open(c.chart);
+        shell::MainWindow().mnuChartNew_Click();
+        shell::NewHoro& dialog = shell::NewHoro::Instance();
+        ASSERT_TRUE(dialog.isVisible());
+        c.fill(dialog);
+        // The user goes on once the program has done with the step, windows gone included.
+        for (int k = 0; k < 3; ++k) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        dialog.btnTownEdit->click();
+        databases::TownEdit* town = databases::TownEdit::SharedIfLoaded();
+        ASSERT_NE(town, nullptr);
+        ASSERT_TRUE(platform::Forms::WindowOf(town)->isVisible());
+        {
+            const auto files = answering(townPath);
+            town->mnuDatabaseOpen->trigger();
+        }
+        ASSERT_EQ(town->Field(0, databases::kTownName), QStringLiteral("Казань"));
 
-    QWidget* cells = town->frTown->viewport();
-    const QPoint at
-        = town->frTown->visualRect(town->frTown->model()->index(0, databases::kTownName)).center();
-    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-        QMouseEvent click(type, at, cells->mapToGlobal(at), Qt::LeftButton,
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(cells, &click);
-    }
-    ASSERT_TRUE(town->mnuActionDelete->isEnabled()) << "the click made the row current";
-    town->btnIn->click();
-    for (int k = 0; k < 3; ++k) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+        QWidget* cells = town->frTown->viewport();
+        const QPoint at
+            = town->frTown->visualRect(town->frTown->model()->index(0, databases::kTownName))
+                  .center();
+        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent click(type, at, cells->mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(cells, &click);
+        }
+        ASSERT_TRUE(town->mnuActionDelete->isEnabled()) << "the click made the row current";
+        town->btnIn->click();
+        for (int k = 0; k < 3; ++k) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
 
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.isMinimized());
-    const shell::ChartFields f = dialog.Fields();
-    EXPECT_EQ(f.town, QStringLiteral("Норильск"));
-    EXPECT_EQ(f.latDeg, "69");
-    EXPECT_EQ(f.latMin, "20");
-    EXPECT_EQ(f.lonDeg, "88");
-    EXPECT_EQ(f.lonMin, "10");
-    EXPECT_EQ(f.zone, "7");
-    EXPECT_EQ(f.name, QStringLiteral("Новый")) << "what the user typed stays";
-    EXPECT_EQ(f.year, "2001");
-    EXPECT_EQ(f.month, "07");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.isMinimized());
+        EXPECT_EQ(Listed(dialog.Fields()), Listed(c.handed));
+
+        const platform::ScopedMsgBoxResponder said(
+            [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+        const int before = built;
+        dialog.btnOK->click();
+        for (const platform::MsgBoxRequest& box : platform::MsgBoxLog())
+            ADD_FAILURE() << box.prompt.toStdString();
+        EXPECT_EQ(built, before + 1);
+        EXPECT_NEAR(
+            core::Chart().JD, core::MomentJD(c.year, c.month, c.day, c.hour, c.minute, 0), 1e-7);
+        delete platform::Forms::WindowOf(chart);
+    }
     databases::TownFile().clear();
 }
 
