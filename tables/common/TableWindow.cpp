@@ -7,6 +7,7 @@
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/WindowGeometry.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -151,11 +153,21 @@ void TableWindow::MoveClient(const QPoint& topLeft)
     client_->move(topLeft);
 }
 
-void TableWindow::WidenClient(int widthPixels)
+int TableWindow::WidenClient(int widthPixels)
 {
-    const int width = std::max(ClientSize().width(), widthPixels);
-    client_->setFixedWidth(width);
-    SetSheetWidth(width);
+    // A row of any length (a star's name is one) never makes the window wider than it can be
+    // shown, as a caption does not: a window wider than the area could not be made narrower.
+    QWidget* window = platform::Forms::WindowOf(this);
+    int room = widthPixels;
+    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(window); frame && frame->mdiArea())
+        room = frame->mdiArea()->viewport()->width() - (frame->width() - width());
+    else if (const QScreen* screen = window->screen())
+        room
+            = screen->availableGeometry().width() - (platform::FrameRect(window).width() - width());
+    const int clientWidth = std::max(ClientSize().width(), std::min(widthPixels, room));
+    client_->setFixedWidth(clientWidth);
+    SetSheetWidth(clientWidth);
+    return clientWidth;
 }
 
 TableWindow::~TableWindow() = default;
