@@ -114,8 +114,8 @@ public:
         // A folder, a drive or a special file is named by its kind, unread.
         if (!info.isFile())
             return QFileIconProvider::type(info);
-        const QMimeType type = TypeByName(types_, info);
-        return type.comment().isEmpty() ? type.name() : type.comment();
+        const QMimeType named = TypeByName(types_, info);
+        return named.comment().isEmpty() ? named.name() : named.comment();
     }
 
 private:

@@ -157,13 +157,15 @@ int TableWindow::WidenClient(int widthPixels)
 {
     // A row of any length (a star's name is one) never makes the window wider than it can be
     // shown, as a caption does not: a window wider than the area could not be made narrower.
-    QWidget* window = platform::Forms::WindowOf(this);
+    QWidget* outer = platform::Forms::WindowOf(this);
     int room = widthPixels;
-    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(window); frame && frame->mdiArea())
-        room = frame->mdiArea()->viewport()->width() - (frame->width() - width());
-    else if (const QScreen* screen = window->screen())
+    // A child already placed keeps its place: the area's width right of it.
+    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(outer); frame && frame->mdiArea())
+        room = frame->mdiArea()->viewport()->width() - std::max(0, frame->x())
+            - (frame->width() - width());
+    else if (const QScreen* desktop = outer->screen())
         room
-            = screen->availableGeometry().width() - (platform::FrameRect(window).width() - width());
+            = desktop->availableGeometry().width() - (platform::FrameRect(outer).width() - width());
     const int clientWidth = std::max(ClientSize().width(), std::min(widthPixels, room));
     client_->setFixedWidth(clientWidth);
     SetSheetWidth(clientWidth);
