@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
@@ -69,6 +70,58 @@ bool Answered(const DialogRequest& request, DialogAnswer& answer)
     return false;
 }
 
+// A file's type as the file lists tell it: by its name alone, never by reading the file. Asked by
+// content, the MIME database opens a file whose name does not decide its type, and an entry such
+// as /proc/kmsg waits in that read for the kernel's next message: listing /proc hung the program
+// for good.
+QMimeType TypeByName(const QMimeDatabase& types, const QFileInfo& file)
+{
+    return types.mimeTypeForFile(file.fileName(), QMimeDatabase::MatchExtension);
+}
+
+// The pictures and type names of the file lists, from an entry's kind and name only (see
+// TypeByName). Qt's own provider asks the desktop for a file's icon and the MIME database for its
+// type, both of which read the file; the pictures here are the style's, the ones Qt's provider
+// falls back on where the desktop has no file icons of its own. A child of its dialog, made after
+// the dialog's file system model, so that it goes after the model and the model's background
+// thread, which asks it too.
+class IconsByName : public QObject, public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    using QObject::QObject;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        const auto standard = [](QStyle::StandardPixmap picture) {
+            return QApplication::style()->standardIcon(picture);
+        };
+        if (info.isRoot())
+            return icon(Drive);
+        if (info.isFile())
+            return info.isSymLink() ? standard(QStyle::SP_FileLinkIcon) : icon(File);
+        if (info.isDir()) {
+            if (info.isSymLink())
+                return standard(QStyle::SP_DirLinkIcon);
+            if (info.absoluteFilePath() == QDir::homePath())
+                return standard(QStyle::SP_DirHomeIcon);
+            return icon(Folder);
+        }
+        return {};
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        // A folder, a drive or a special file is named by its kind, unread.
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType named = TypeByName(types_, info);
+        return named.comment().isEmpty() ? named.name() : named.comment();
+    }
+
+private:
+    QMimeDatabase types_;
+};
+
 // Texts of the file list as a Russian system shows them, whatever the environment's locale; the
 // program's own number texts keep the default locale, so the Russian one is taken only here.
 QLocale RussianLocale()
@@ -99,7 +152,7 @@ public:
         case kTypeColumn:
             return TypeName(files->isDir(source)
                     ? mimeTypes_.mimeTypeForName(QStringLiteral("inode/directory"))
-                    : mimeTypes_.mimeTypeForFile(files->fileInfo(source)));
+                    : TypeByName(mimeTypes_, files->fileInfo(source)));
         case kDateColumn:
             return RussianLocale().toString(files->lastModified(source), QLocale::ShortFormat);
         }
@@ -217,6 +270,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const DialogRequest& request, QWidge
     auto dialog = std::make_unique<QFileDialog>(parent, request.title);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setProxyModel(new RussianFileList(dialog.get()));
+    dialog->setIconProvider(new IconsByName(dialog.get()));
     const bool save = request.kind == DialogRequest::Kind::Save;
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -28,6 +28,8 @@ namespace {
 
 // Qt's own offset of a line edit's text inside its text margins.
 constexpr int kFieldMarginX = 2;
+// What a number shows, as often as its room takes, where no face holds its whole digits.
+constexpr QLatin1Char kCutMark('#');
 
 // A field's frame as the sheet's style paints a line edit's, the size of the cell.
 QStyleOptionFrame FieldPanel(const QWidget* sheet, const QSize& size)
@@ -259,6 +261,22 @@ CellSheet::Fitted CellSheet::Fit(const Cell& cell) const
     // puts the room's end.
     if (pixels(fitted.font, text) <= room)
         return fitted;
+    // A number cut inside its whole digits reads as a number of another magnitude (" 12345" of
+    // " 123456789012345"): it drops decimals only, in a face that holds its whole digits, and
+    // where no face holds them its room shows marks that read as no number at all.
+    static const QRegularExpression wholeDigits(QStringLiteral("^([ -]?[0-9]+)(\\.[0-9]*)?$"));
+    if (const QRegularExpressionMatch digits = wholeDigits.match(cut);
+        digits.hasMatch() && pixels(fitted.font, digits.captured(1)) > room) {
+        const std::optional<QFont> digitsFace = fit(digits.captured(1));
+        if (!digitsFace) {
+            QString marks;
+            while (pixels(fitted.font, marks + kCutMark) <= room)
+                marks += kCutMark;
+            fitted.painted = marks;
+            return fitted;
+        }
+        fitted.font = *digitsFace;
+    }
     const qsizetype size = cut.size();
     const double mean = widthIn(fitted.font, text) / static_cast<double>(text.size());
     qsizetype holds = mean > 0

@@ -313,6 +313,16 @@ void CellSheet::FitWidthToText(const QString& array, int index)
     sheet_->update(cell.pixels);
 }
 
+void CellSheet::LimitRight(const QString& array, int index, int right)
+{
+    Cell& cell = Find(array, index);
+    if (cell.pixels.left() + cell.pixels.width() <= right)
+        return;
+    sheet_->update(cell.pixels);
+    cell.pixels.setWidth(std::max(0, right - cell.pixels.left()));
+    Refit(byName_.at({ array, index }));
+}
+
 QStringList CellSheet::CellTexts() const
 {
     QStringList lines;

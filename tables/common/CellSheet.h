@@ -98,6 +98,9 @@ public:
     bool IsVisible(const QString& array, int index) const;
     // A label made as wide as its text, as a label sized to its contents.
     void FitWidthToText(const QString& array, int index);
+    // A cell reaching past this right edge (pixels of the client area, the first column outside
+    // the cell) made to end there; its text is fitted to the room left.
+    void LimitRight(const QString& array, int index, int right);
     // Every cell in the order it was added.
     const std::vector<Cell>& Cells() const { return cells_; }
     // "array(index)=text", one per cell, in the order the cells were added.

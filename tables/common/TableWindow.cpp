@@ -7,6 +7,7 @@
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/WindowGeometry.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -151,11 +153,23 @@ void TableWindow::MoveClient(const QPoint& topLeft)
     client_->move(topLeft);
 }
 
-void TableWindow::WidenClient(int widthPixels)
+int TableWindow::WidenClient(int widthPixels)
 {
-    const int width = std::max(ClientSize().width(), widthPixels);
-    client_->setFixedWidth(width);
-    SetSheetWidth(width);
+    // A row of any length (a star's name is one) never makes the window wider than it can be
+    // shown, as a caption does not: a window wider than the area could not be made narrower.
+    QWidget* outer = platform::Forms::WindowOf(this);
+    int room = widthPixels;
+    // A child already placed keeps its place: the area's width right of it.
+    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(outer); frame && frame->mdiArea())
+        room = frame->mdiArea()->viewport()->width() - std::max(0, frame->x())
+            - (frame->width() - width());
+    else if (const QScreen* desktop = outer->screen())
+        room
+            = desktop->availableGeometry().width() - (platform::FrameRect(outer).width() - width());
+    const int clientWidth = std::max(ClientSize().width(), std::min(widthPixels, room));
+    client_->setFixedWidth(clientWidth);
+    SetSheetWidth(clientWidth);
+    return clientWidth;
 }
 
 TableWindow::~TableWindow() = default;

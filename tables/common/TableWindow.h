@@ -120,9 +120,11 @@ protected:
     QWidget* Form() const { return form_; }
     // Puts the page's top-left corner at this place of the form, in pixels.
     void MoveClient(const QPoint& topLeft);
-    // The client area as wide as this (pixels), never narrower than the design's: a window whose
-    // rows run past its design width grows to show them whole.
-    void WidenClient(int widthPixels);
+    // The client area as wide as this (pixels), never narrower than the design's, and no wider
+    // than the window has room for: the MDI area's width, or the screen's free width for a window
+    // of its own, less the frame round the client area. A window whose rows run past its design
+    // width grows to show them, as far as that. Gives the width the client area took.
+    int WidenClient(int widthPixels);
 
     void BuildMenus(std::span<const platform::MenuEntry> rows,
         platform::ChildBorder border = platform::ChildBorder::Sizable);

@@ -204,10 +204,16 @@ bool StarList::Fill()
 
 void StarList::FitWidthToRows()
 {
+    const QString result = QString::fromLatin1(kResult);
+    const int margin = platform::TwipsToPixels(kRightMargin);
     int right = 0;
     for (int n = 0; n < kPoints; ++n)
-        right = std::max(right, CellOf(QString::fromLatin1(kResult), n).pixels.right() + 1);
-    WidenClient(right + platform::TwipsToPixels(kRightMargin));
+        right = std::max(right, CellOf(result, n).pixels.right() + 1);
+    // A row longer than the window has room for ends at the window's margin, cut after its last
+    // whole letter.
+    const int width = WidenClient(right + margin);
+    for (int n = 0; n < kPoints; ++n)
+        LimitRight(result, n, width - margin);
 }
 
 void StarList::GetStarList()

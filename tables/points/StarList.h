@@ -57,7 +57,8 @@ private:
     // one that ends inside a record fills the Sun's row from the complete records.
     bool Fill();
     // The window as wide as its longest row needs (never narrower than its design), so that a
-    // row of the right column with a long star name shows whole.
+    // row of the right column with a long star name shows whole, as far as the window has room;
+    // a longer row is cut at the window's margin.
     void FitWidthToRows();
 
     QList<Star> stars_;

@@ -5,25 +5,37 @@
 #include "platform/Text.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -211,6 +223,102 @@ TEST(CommonDialogTest, FileDialogShowsItsColumnsWholeAtItsDefaultSize)
                 << place.data().toString().toStdString() << " in " << room.width();
         }
     }
+}
+
+// Typing a folder into the file name and pressing Enter lists it. Asked each entry's type by its
+// content, the list read /proc/kmsg, which waits for the kernel's next message, and the program
+// hung for good. The dialog judges a type by the name alone and opens no entry: a FIFO without a
+// writer, which a reader waits on for ever, and a file without an extension, whose type only its
+// content could tell, are listed and never opened. Should anything wait on the FIFO, a watchdog
+// gives it a writer after a while, so that the test fails instead of hanging.
+TEST(CommonDialogTest, TypingAFolderListsItWithoutOpeningItsEntries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("log"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray fifo = QFile::encodeName(folder + QStringLiteral("/kmsg"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    WriteText(folder + QStringLiteral("/заметки"), "x");
+    WriteText(folder + QStringLiteral("/карта.jpg"), "x");
+
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    const auto closeWatch = qScopeGuard([watch] { close(watch); });
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_OPEN), 0);
+
+    std::atomic<bool> listed = false;
+    std::atomic<bool> released = false;
+    std::thread watchdog([&] {
+        QDeadlineTimer deadline(10000);
+        while (!listed) {
+            if (deadline.hasExpired()) {
+                // Succeeds only while a reader waits on the FIFO.
+                const int writer = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    released = true;
+                    close(writer);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const auto stopWatchdog = qScopeGuard([&] {
+        listed = true;
+        watchdog.join();
+    });
+
+    // The folder is listed as the picture's save dialog lists it, then with every file shown.
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::Save;
+    request.title = QStringLiteral("Сохранить как");
+    request.filter = QStringLiteral("JPEG|*.jpg|Все файлы|*");
+    request.initDir = dir.path();
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
+    dialog->show();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("log/"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dialog->directory().absolutePath(), folder);
+    QTreeView* list = FolderList(*dialog, 1);
+    ASSERT_NE(list, nullptr);
+    // The Qt model behind the list looks the entries up in the background.
+    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(list->model());
+    ASSERT_NE(proxy, nullptr);
+    const auto* files = qobject_cast<const QFileSystemModel*>(proxy->sourceModel());
+    ASSERT_NE(files, nullptr);
+    dialog->selectNameFilter(QtNameFilters(request.filter).constLast());
+    // The FIFO, neither file nor folder, is not listed.
+    list = FolderList(*dialog, 2);
+    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 2);
+    QDeadlineTimer lookedUp(5000);
+    for (const QString& entry : { QStringLiteral("заметки"), QStringLiteral("карта.jpg") }) {
+        while (files->type(files->index(folder + QLatin1Char('/') + entry)).isEmpty()
+            && !lookedUp.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // Every column of every row as the list paints it.
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < list->model()->columnCount(list->rootIndex()); ++column)
+            (void)list->model()->index(row, column, list->rootIndex()).data();
+    }
+    (void)list->grab();
+    EXPECT_TRUE(dialog->isVisible());
+    listed = true;
+
+    QStringList opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+        for (char* at = events; at < events + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && !(event->mask & IN_ISDIR))
+                opened << QFile::decodeName(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    EXPECT_FALSE(released) << "the list waited on the FIFO";
+    EXPECT_TRUE(opened.isEmpty()) << "opened: " << opened.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(CommonDialogTest, SaveAppliesTheDefaultExtensionAndCancelEmptiesTheName)

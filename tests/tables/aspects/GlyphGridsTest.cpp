@@ -15,13 +15,17 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "platform/MenuTable.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -343,6 +347,51 @@ TEST_F(GlyphGridsTest, OnlyCellsACommandReadsTakeTyping)
     cusps->mnuTabNumbers_Click();
     EXPECT_TRUE(TakesTyping(second, u"txtAsp"_s, 0));
     EXPECT_TRUE(TakesTyping(cusps, u"txtAsp"_s, 0));
+}
+
+// A number typed into a cell too narrow for it was painted as a number of another magnitude
+// (" 123456789012345" as " 12345", "1E+308" as "1000"). It shows whole where a face holds it, and
+// a cut drops decimals only: the number shows all its whole digits, or, where no face holds them,
+// marks of "#" that read as no number. The cell keeps what was typed.
+TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
+{
+    TransAsp* second = Loaded<TransAsp>();
+    CusAsp* cusps = Loaded<CusAsp>();
+    const struct Case {
+        tables::GridWindow* grid;
+        QString array;
+        int index;
+        QString typed;
+    } cases[] = {
+        { second, u"txtAsp"_s, 288, u" 123456789012345"_s },
+        { second, u"txtAsp"_s, 287, u"1.23456789012345E+20"_s },
+        { second, u"txtAsp"_s, 286, u"1E+308"_s },
+        { second, u"txtAsp"_s, 0, u"-98765432.123456"_s },
+        { cusps, u"txtAsp"_s, 0, u" 123456789012345"_s },
+        { cusps, CusAsp::BodyField(3), 0, u"-1234567890.25"_s },
+    };
+    static const QRegularExpression marks(u"^#+$"_s);
+    static const QRegularExpression whole(u"^[ -]?[0-9]*"_s);
+    for (const Case& c : cases) {
+        const std::string name
+            = c.array.toStdString() + "(" + std::to_string(c.index) + ") " + c.typed.toStdString();
+        QLineEdit* editor = c.grid->EditCell(c.array, c.index);
+        ASSERT_NE(editor, nullptr) << name;
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        ASSERT_EQ(c.grid->CellText(c.array, c.index), c.typed) << name;
+        const tables::GridWindow::Cell& cell = c.grid->CellOf(c.array, c.index);
+        const QString painted = c.grid->PaintedText(cell);
+        const QString digits
+            = whole.match(platform::PlainNumberText(platform::TextValue(c.typed))).captured();
+        EXPECT_TRUE(painted == c.typed || marks.match(painted).hasMatch()
+            || painted.trimmed().startsWith(digits.trimmed()))
+            << name << " painted as " << painted.toStdString();
+        EXPECT_LE(
+            QFontMetrics(c.grid->FontOf(cell)).horizontalAdvance(painted), c.grid->TextRoom(cell))
+            << name;
+    }
 }
 
 TEST_F(GlyphGridsTest, CusAspPrintKeepsTheLeftEdge)

@@ -346,6 +346,8 @@ TEST_F(TableWindowTest, APaintedCellLooksAsTheControlItStandsFor)
     const CellStyle glyph { .fontName = platform::kGlyphFont };
     const CellStyle teal { .backColor = kTeal };
     const CellStyle arial { .fontName = QStringLiteral("Arial"), .fontSize = 10, .bold = true };
+    const CellStyle arialRegular { .fontName = QStringLiteral("Arial"), .fontSize = 10 };
+    const CellStyle label { .transparent = true };
     const CellStyle see { .foreColor = Rgb(200, 0, 0), .backColor = Rgb(255, 255, 160) };
     const CellStyle framed { .transparent = true, .border = true, .centred = true };
     const CellStyle wrapped { .transparent = true, .centred = true, .wordWrap = true };
@@ -363,6 +365,15 @@ TEST_F(TableWindowTest, APaintedCellLooksAsTheControlItStandsFor)
         { "glyph field", CellKind::Field, glyph, "A Q" },
         { "teal field", CellKind::Field, teal, "" },
         { "bold Arial field", CellKind::Field, arial, "Ян" },
+        // One face and size in both weights: each fitted in its own weight.
+        { "regular Arial field too narrow", CellKind::Field, arialRegular, " 103.919256" },
+        { "bold Arial field too narrow", CellKind::Field, arial, " 103.919256" },
+        // Two decimals that only a smaller face holds.
+        { "field too narrow for two decimals in its own face", CellKind::Field, plain,
+            " 1234567.8912345" },
+        // Wide letters first: the room holds fewer of them than the text's mean letter says.
+        { "label cut in its own face", CellKind::Label, label, "ЖЖЖЖЖЖЖЖiiiiiiiiiiiiiiiiiiii" },
+        { "field cut in its own face", CellKind::Field, plain, "ШШШШШШШШiiiiiiiiiiiiiiiiiiii" },
         { "label on its own colours", CellKind::Label, see, "Инь" },
         { "framed centred label", CellKind::Label, framed, "18.6360" },
         { "wrapped label", CellKind::Label, wrapped, "Численные значения" },
@@ -371,14 +382,19 @@ TEST_F(TableWindowTest, APaintedCellLooksAsTheControlItStandsFor)
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         OneCell table(c.kind, c.style, text, c.fit);
-        // What shows is whole: the text, or a number up to two decimals at least, cut after a
-        // whole character.
+        // What shows is whole: the text, or a number up to two decimals at least, cut after the
+        // last whole character its room takes, in the cell's own weight.
         const QString shown = table.PaintedText(table.CellOf(c.kind));
-        EXPECT_TRUE(platform::DisplayText(c.style.fontName, text).startsWith(shown)) << c.name;
+        const QString display = platform::DisplayText(c.style.fontName, text);
+        const QFontMetrics face(table.FontOf(table.CellOf(c.kind)));
+        const int room = table.TextRoom(table.CellOf(c.kind));
+        EXPECT_TRUE(display.startsWith(shown)) << c.name;
+        EXPECT_EQ(table.FontOf(table.CellOf(c.kind)).bold(), c.style.bold) << c.name;
         if (!c.style.wordWrap) {
-            EXPECT_LE(QFontMetrics(table.FontOf(table.CellOf(c.kind))).horizontalAdvance(shown),
-                table.TextRoom(table.CellOf(c.kind)))
-                << c.name;
+            EXPECT_LE(face.horizontalAdvance(shown), room) << c.name;
+            if (shown.size() < display.size()) {
+                EXPECT_GT(face.horizontalAdvance(display.left(shown.size() + 1)), room) << c.name;
+            }
         }
         EXPECT_GE(
             shown.size(), std::min<qsizetype>(text.size(), text.indexOf(QLatin1Char('.')) + 3))

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -43,6 +45,13 @@ protected:
     {
         StarList* list = Open<StarList>();
         return list;
+    }
+    // The main window as wide as a desktop's screen: the room the list may grow into.
+    static void ShowMainWindowAsOnADesktop()
+    {
+        shell::MainWindow().resize(1600, 900);
+        shell::MainWindow().show();
+        QApplication::processEvents();
     }
     static QString Row(const StarList& list, int n)
     {
@@ -118,7 +127,7 @@ TEST_F(StarListTest, TheLongestRowShowsWholeAndTheWindowGrowsToIt)
     WriteStars(QStringLiteral("stars.str"), crowded);
     platform::ScopedDialogResponder noDialog(
         [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
-    shell::MainWindow().show();
+    ShowMainWindowAsOnADesktop();
     StarList* list = OpenList();
     platform::Forms::Show(list);
     QApplication::processEvents();
@@ -143,6 +152,43 @@ TEST_F(StarListTest, TheLongestRowShowsWholeAndTheWindowGrowsToIt)
     QApplication::processEvents();
     EXPECT_EQ(list->Text(kResult, 15), QStringLiteral(" Альфа 0.5"));
     EXPECT_EQ(list->Client()->width(), design.width());
+}
+
+// A star name of twenty thousand letters made the window 166,947 pixels wide, and a base of twenty
+// thousand stars 15,235: the window grows for its rows no wider than the main window's area, and
+// a longer row is cut after its last whole letter inside the window; the row keeps its text.
+TEST_F(StarListTest, ARowLongerThanTheAreaIsCutInsideTheWindow)
+{
+    core::ChartState& s = core::Chart();
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        s.NatalLon(body) = 10 * body;
+    s.NatalLon(kKetu) = 200;
+    const QString name(20000, QChar(0x436)); // "ж"
+    WriteStars(QStringLiteral("stars.str"),
+        { { name, QStringLiteral("199.5"), QStringLiteral("2") },
+            { QStringLiteral("Альфа"), QStringLiteral("10.5"), QStringLiteral("2") } });
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    ShowMainWindowAsOnADesktop();
+    StarList* list = OpenList();
+    platform::Forms::Show(list);
+    QApplication::processEvents();
+
+    const QMdiArea* area = platform::Forms::MdiArea();
+    ASSERT_NE(area, nullptr);
+    const QWidget* window = platform::Forms::WindowOf(list);
+    EXPECT_LE(window->width(), area->viewport()->width());
+    EXPECT_GT(list->Client()->width(), list->ClientSize().width()) << "grown for its rows";
+    const StarList::Cell& ketu = list->CellOf(QStringLiteral("lblStar"), 15);
+    EXPECT_EQ(ketu.text, QLatin1Char(' ') + name + QStringLiteral(" 0.5"));
+    EXPECT_LT(ketu.pixels.right(), list->Client()->width()) << "past the window's edge";
+    const QString painted = list->PaintedText(ketu);
+    EXPECT_TRUE(ketu.text.startsWith(painted));
+    EXPECT_GT(painted.size(), 1);
+    EXPECT_LE(QFontMetrics(list->FontOf(ketu)).horizontalAdvance(painted), list->TextRoom(ketu))
+        << "clipped inside a letter";
+    EXPECT_EQ(Row(*list, 0), QStringLiteral(" Альфа -0.5"));
+    EXPECT_EQ(list->PaintedText(list->CellOf(QStringLiteral("lblStar"), 0)), Row(*list, 0));
 }
 
 // A file that ends inside a record: the Sun's row keeps the complete records' stars, nothing
