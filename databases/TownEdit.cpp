@@ -181,7 +181,6 @@ TownEdit::TownEdit(bool madeByNew)
 
     dlgTown.SetFilter(QString::fromUtf8(kFilter));
     dlgTown.SetDefaultExt(QStringLiteral("twn"));
-    dlgTown.SetInitDir(AppFolder());
 
     BuildCommands();
     EnableRowCommands(false, false);
@@ -193,6 +192,11 @@ TownEdit::TownEdit(bool madeByNew)
         = platform::SetUpChildWindow(this, menus, platform::ChildBorder::Sizable))
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void TownEdit::Form_Load()
+{
+    dlgTown.SetInitDir(AppFolder());
     platform::SetOuterSize(this, kWidthTwips, kHeightTwips);
 }
 
@@ -304,7 +308,7 @@ bool TownEdit::WriteFile(const QString& path)
 
 void TownEdit::mnuDatabaseNew_Click()
 {
-    platform::Forms::Load<TownEdit>(true)->ShowWindow();
+    platform::Forms::Open(new TownEdit(true), &TownEdit::Form_Load);
 }
 
 void TownEdit::mnuDatabaseOpen_Click()

@@ -39,5 +39,12 @@ protected:
     static void Russian() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     static void English() { QLocale::setDefault(QLocale::c()); }
 
-    template <class T> static T* Open() { return platform::Forms::Load<T>(); }
+    // A new window of T, loaded and shown as its command opens it.
+    template <class T> static T* Open()
+    {
+        if constexpr (requires(T & window) { window.Form_Load(); })
+            return platform::Forms::Open(new T, &T::Form_Load);
+        else
+            return platform::Forms::Open(new T, &T::Load);
+    }
 };
