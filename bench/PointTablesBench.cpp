@@ -32,11 +32,20 @@ void ComputeMoscow()
     core::ComputeNatal({ "2024", "7", "5", "14", "3", "55", "45", "37", "30", "3" });
 }
 
+// A new window of the table, opened as its command opens it; the positions table is made alone.
+template <class Table> Table* OpenTable()
+{
+    if constexpr (requires(Table & table) { table.Load(); })
+        return platform::Forms::Open(new Table, &Table::Load);
+    else
+        return platform::Forms::Load<Table>();
+}
+
 template <class Table> void TimeOpening(benchmark::State& state)
 {
     ComputeMoscow();
     for (auto _ : state) {
-        auto* table = platform::Forms::Load<Table>();
+        auto* table = OpenTable<Table>();
         benchmark::DoNotOptimize(table->windowTitle());
         platform::Forms::Unload(table);
     }
@@ -103,7 +112,7 @@ void BM_StarListFill(benchmark::State& state)
 {
     const ShippedStarsFolder folder;
     ComputeMoscow();
-    auto* list = platform::Forms::Load<tables::StarList>();
+    auto* list = OpenTable<tables::StarList>();
     for (auto _ : state) {
         state.PauseTiming();
         for (int n = 0; n < tables::StarList::kPoints; ++n)
@@ -119,7 +128,7 @@ BENCHMARK(BM_StarListFill)->Unit(benchmark::kMillisecond);
 void BM_DrawEquat(benchmark::State& state)
 {
     ComputeMoscow();
-    auto* map = platform::Forms::Load<tables::frmCosmos>();
+    auto* map = platform::Forms::Open(new tables::frmCosmos, &tables::frmCosmos::Form_Load);
     for (auto _ : state) {
         map->DrawEquat();
         benchmark::DoNotOptimize(map->Surface()->Image());

@@ -184,7 +184,6 @@ TownEdit::TownEdit(bool madeByNew)
 
     dlgTown.SetFilter(QString::fromUtf8(kFilter));
     dlgTown.SetDefaultExt(QStringLiteral("twn"));
-    dlgTown.SetInitDir(AppFolder());
 
     BuildCommands();
     EnableRowCommands(false, false);
@@ -196,6 +195,11 @@ TownEdit::TownEdit(bool madeByNew)
         = platform::SetUpChildWindow(this, menus, platform::ChildBorder::Sizable))
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void TownEdit::Form_Load()
+{
+    dlgTown.SetInitDir(AppFolder());
     platform::SetOuterSize(this, kWidthTwips, kHeightTwips);
 }
 
@@ -307,7 +311,7 @@ bool TownEdit::WriteFile(const QString& path)
 
 void TownEdit::mnuDatabaseNew_Click()
 {
-    platform::Forms::Load<TownEdit>(true)->ShowWindow();
+    platform::Forms::Open(new TownEdit(true), &TownEdit::Form_Load);
 }
 
 void TownEdit::mnuDatabaseOpen_Click()

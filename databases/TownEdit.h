@@ -83,6 +83,9 @@ private:
     friend class platform::Forms;
     TownEdit();
     explicit TownEdit(bool madeByNew);
+    // What every town window takes when it is made: its opening size and the dialog's start
+    // folder.
+    void Form_Load();
     // Puts the window into the main window's MDI area and shows it.
     void ShowWindow();
     void BuildCommands();

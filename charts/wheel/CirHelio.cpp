@@ -133,8 +133,6 @@ CirHelio::CirHelio()
     mnuFileExit = platform::MenuItem(mnuBar, QStringLiteral("mnuFileExit"));
 
     SetUpFrame(mnuBar, platform::ChildBorder::Fixed);
-
-    Load();
 }
 
 void CirHelio::Load()
@@ -182,7 +180,7 @@ void CirHelio::Load()
 
 void ShowCirHelio()
 {
-    platform::Forms::Show(platform::Forms::Load<CirHelio>());
+    platform::Forms::Open(new CirHelio, &CirHelio::Load);
 }
 
 } // namespace charts

@@ -20,12 +20,12 @@ class CirHelio : public PictureWindow {
 
 public:
     // Builds the window (an MDI child of the main window when the main window has its MDI
-    // area, otherwise a window of its own that is deleted when closed) and draws it.
+    // area, otherwise a window of its own that is deleted when closed); Load draws it.
     CirHelio();
 
     // Draws the whole scheme from the chart state and the new-chart dialog's name, and sets the
-    // caption. Runs once while the window is built; running it again draws the same picture
-    // from the chart as it stands then.
+    // caption. Runs once when the window opens; running it again draws the same picture from the
+    // chart as it stands then.
     void Load();
 
     QMenuBar* mnuBar = nullptr;
@@ -39,7 +39,7 @@ private:
 };
 
 // Opens a new heliocentric scheme of the current natal chart (the natal chart windows' item
-// "&Гелиоцентрическая схема").
+// "&Гелиоцентрическая схема"); nothing stays open when its load fails.
 void ShowCirHelio();
 
 } // namespace charts

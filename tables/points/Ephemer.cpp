@@ -175,9 +175,7 @@ void Ephemer::BuildCells()
         .fontName = kEphemerisTextFont, .fontSize = kEphemerisFontSize, .transparent = true
     };
     AddLabel(kTitleLabel, 0, ToTwips(table_.titlePlace), text);
-    SetText(kTitleLabel, 0, table_.title);
     AddLabel(kRowCountLabel, 0, {}, text);
-    SetText(kRowCountLabel, 0, table_.rowCount);
     SetVisible(kRowCountLabel, 0, false);
 
     const auto columns = EphemerisColumns();
@@ -189,11 +187,24 @@ void Ephemer::BuildCells()
                 .transparent = true,
                 .border = true,
                 .centred = true };
-            const QString list = QString::fromLatin1(columns[c].cellList);
-            AddLabel(list, r, ToTwips(cell.place), style);
-            SetText(list, r, cell.text);
+            AddLabel(QString::fromLatin1(columns[c].cellList), r, ToTwips(cell.place), style);
         }
     }
+}
+
+void Ephemer::WriteCells()
+{
+    SetText(kTitleLabel, 0, table_.title);
+    SetText(kRowCountLabel, 0, table_.rowCount);
+    const auto columns = EphemerisColumns();
+    for (int r = 0; r < static_cast<int>(table_.rows.size()); ++r)
+        for (int c = 0; c < kEphemerisColumns; ++c)
+            SetText(QString::fromLatin1(columns[c].cellList), r, table_.rows[r][c].text);
+}
+
+bool Ephemer::Load()
+{
+    return Fill([this] { WriteCells(); });
 }
 
 void Ephemer::BuildScrollBars()
@@ -320,33 +331,22 @@ void Ephemer::mnuHelpTable_Click()
     shell::ShowHelpTopic(kHelpTopic);
 }
 
-Ephemer* Ephemer::Create(EphemerisKind kind)
+Ephemer* Ephemer::Open(EphemerisKind kind)
 {
     const NewEph& period = NewEph::Instance();
     EphemerisTable table
         = BuildEphemerisTable(kind, period.lblCurrMonth->text(), period.lblCurrYear->text());
-    return platform::Forms::Load<Ephemer>(std::move(table));
+    return platform::Forms::Open(new Ephemer(std::move(table)), &Ephemer::Load);
 }
-
-namespace {
-
-Ephemer* ShowNew(EphemerisKind kind)
-{
-    Ephemer* window = Ephemer::Create(kind);
-    platform::Forms::Show(window);
-    return window;
-}
-
-} // namespace
 
 Ephemer* ShowEphemer()
 {
-    return ShowNew(EphemerisKind::Longitudes);
+    return Ephemer::Open(EphemerisKind::Longitudes);
 }
 
 Ephemer* ShowEphBeta()
 {
-    return ShowNew(EphemerisKind::Latitudes);
+    return Ephemer::Open(EphemerisKind::Latitudes);
 }
 
 } // namespace tables

@@ -12,19 +12,19 @@
 
 class QScrollBar;
 
-namespace platform {
-class Forms;
-}
-
 namespace tables {
 
 class Ephemer : public TableWindow {
     Q_OBJECT
 
 public:
-    // Builds the table of the period dialog's month for the kind; a date beyond the planetary
-    // theory raises core::CalcError before any window exists.
-    static Ephemer* Create(EphemerisKind kind);
+    // Builds the table of the period dialog's month for the kind and opens a window of it; a
+    // date beyond the planetary theory raises core::CalcError before any window exists.
+    static Ephemer* Open(EphemerisKind kind);
+
+    // The title and the cells' texts from the table; false (reported, to be discarded) when
+    // the fill failed.
+    bool Load();
 
     const EphemerisTable& Table() const { return table_; }
     EphemerisKind Kind() const { return table_.kind; }
@@ -47,9 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class platform::Forms;
     explicit Ephemer(EphemerisTable table);
     void BuildCells();
+    void WriteCells();
     void BuildScrollBars();
     void PlacePage(double leftCm, double topCm);
     // Lays the scroll bars along the window's edges and sets their ranges for its size.

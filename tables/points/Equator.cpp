@@ -117,12 +117,17 @@ Equator::Equator()
     mnuCoordEquator = platform::MenuItem(menuBar, QString::fromLatin1(kSystems[0].item));
     mnuCoordLun = platform::MenuItem(menuBar, QString::fromLatin1(kSystems[1].item));
     mnuCoordGalaxis = platform::MenuItem(menuBar, QString::fromLatin1(kSystems[2].item));
+}
 
-    const QString name = ChartName();
-    ApplyCaptionAndIcon(name);
-    SetText(QString::fromLatin1(kNameLabel), 0, name);
-    ShowSystem(CoordSystem::Equatorial);
-    ApplyOuterSize();
+bool Equator::Load()
+{
+    return Fill([this] {
+        const QString name = ChartName();
+        ApplyCaptionAndIcon(name);
+        SetText(QString::fromLatin1(kNameLabel), 0, name);
+        ShowSystem(CoordSystem::Equatorial);
+        ApplyOuterSize();
+    });
 }
 
 QString Equator::RowText(CoordSystem system, int body)
@@ -147,7 +152,7 @@ void Equator::ShowSystem(CoordSystem system)
 
 void ShowEquator()
 {
-    platform::Forms::Show(platform::Forms::Load<Equator>());
+    platform::Forms::Open(new Equator, &Equator::Load);
 }
 
 } // namespace tables

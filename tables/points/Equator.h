@@ -18,6 +18,10 @@ class Equator : public TableWindow {
 public:
     Equator();
 
+    // Caption, name and rows in the equatorial system from the chart computed last; false
+    // (reported, to be discarded) when the fill failed.
+    bool Load();
+
     // The check mark on the system's item alone, its caption in lblCoordMode, the rows filled.
     void ShowSystem(CoordSystem system);
     void mnuCoordEquator_Click() { ShowSystem(CoordSystem::Equatorial); }
@@ -32,7 +36,8 @@ public:
     QAction* mnuCoordGalaxis = nullptr;
 };
 
-// A new coordinate table of the current natal chart, shown.
+// A new coordinate table of the current natal chart, shown; nothing stays open when its load
+// fails.
 void ShowEquator();
 
 } // namespace tables

@@ -1,6 +1,7 @@
 #include "tables/points/LivPoint.h"
 
 #include "core/DegreeMath.h"
+#include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Text.h"
 #include "tables/points/PointBodies.h"
@@ -62,16 +63,21 @@ LivPoint::LivPoint()
         SetText(kGlyphs, k, BodyGlyph(kFifteenBodies[k]));
         AddLabel(QString::fromLatin1(kValueLabels[k]), 0, { 600, top, 2295, 260 }, plain);
     }
-
-    const QString name = ChartName();
-    ApplyCaptionAndIcon(name);
-    SetText(kNameLabel, 0, name);
-    for (int k = 0; k < static_cast<int>(kFifteenBodies.size()); ++k) {
-        CalcTocki(core::Chart().NatalLon(kFifteenBodies[k]));
-        SetText(QString::fromLatin1(kValueLabels[k]), 0, RowText());
-    }
     SetUpFrame(platform::ChildBorder::Fixed);
-    ApplyOuterSize();
+}
+
+bool LivPoint::Load()
+{
+    return Fill([this] {
+        const QString name = ChartName();
+        ApplyCaptionAndIcon(name);
+        SetText(kNameLabel, 0, name);
+        for (int k = 0; k < static_cast<int>(kFifteenBodies.size()); ++k) {
+            CalcTocki(core::Chart().NatalLon(kFifteenBodies[k]));
+            SetText(QString::fromLatin1(kValueLabels[k]), 0, RowText());
+        }
+        ApplyOuterSize();
+    });
 }
 
 void LivPoint::CalcTocki(double longitude)
@@ -86,6 +92,11 @@ QString LivPoint::RowText() const
     const QString gap = QString::fromLatin1(kGap);
     return platform::FormatFixedNamed(TockaZhizni) + gap + platform::FormatFixedNamed(TockaSmerti)
         + gap + platform::FormatFixedNamed(TockaAscend);
+}
+
+void ShowLivPoint()
+{
+    platform::Forms::Open(new LivPoint, &LivPoint::Load);
 }
 
 } // namespace tables

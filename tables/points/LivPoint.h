@@ -13,6 +13,10 @@ class LivPoint : public TableWindow {
 public:
     LivPoint();
 
+    // Caption, name and rows from the chart computed last; false (reported, to be discarded)
+    // when the fill failed.
+    bool Load();
+
     // For a body at longitude L (degrees): TockaZhizni = 0.233 L, TockaSmerti = 0.3 (360 - L),
     // TockaAscend = 0.233 Norm360(L - Asc).
     void CalcTocki(double longitude);
@@ -24,5 +28,9 @@ public:
     double TockaSmerti = 0;
     double TockaAscend = 0;
 };
+
+// A new life points table of the current natal chart, shown; nothing stays open when its load
+// fails.
+void ShowLivPoint();
 
 } // namespace tables

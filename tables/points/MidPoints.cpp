@@ -26,11 +26,16 @@ MidPoints::MidPoints()
     setObjectName(QStringLiteral("MidPoints"));
     AddBodyGrid(*this);
     AddPrintImage({ 8970, 180, 240, 240 });
-
-    ApplyCaptionAndIcon(ChartName());
-    FillBodyGrid(*this, MidPnt);
     SetUpFrame(platform::ChildBorder::Sizable);
-    ApplyOuterSize();
+}
+
+bool MidPoints::Load()
+{
+    return Fill([this] {
+        ApplyCaptionAndIcon(ChartName());
+        FillBodyGrid(*this, MidPnt);
+        ApplyOuterSize();
+    });
 }
 
 double MidPoints::MidPnt(double a, double b)
@@ -40,7 +45,7 @@ double MidPoints::MidPnt(double a, double b)
 
 void ShowMidPoints()
 {
-    platform::Forms::Show(platform::Forms::Load<MidPoints>());
+    platform::Forms::Open(new MidPoints, &MidPoints::Load);
 }
 
 } // namespace tables

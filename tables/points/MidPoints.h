@@ -15,11 +15,16 @@ class MidPoints : public TableWindow {
 public:
     MidPoints();
 
+    // Caption, cells and outer size from the chart computed last; false (reported, to be
+    // discarded) when the fill failed.
+    bool Load();
+
     // Norm360((a + b) / 2), degrees.
     static double MidPnt(double a, double b);
 };
 
-// A new midpoints table of the current natal chart, shown.
+// A new midpoints table of the current natal chart, shown; nothing stays open when its load
+// fails.
 void ShowMidPoints();
 
 } // namespace tables

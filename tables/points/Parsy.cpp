@@ -48,18 +48,27 @@ Parsy::Parsy()
     lstCusp->setEditable(true);
     lstCusp->setInsertPolicy(QComboBox::NoInsert);
     lstCusp->setGeometry(platform::TwipsToPixels(TwipsRect { 120, 120, 975, 315 }));
-
-    // Load: filled before the window joins the main window, so that a failed fill leaves none.
-    ApplyCaptionAndIcon(ChartName());
-    for (const char* text : kCuspTexts)
-        lstCusp->addItem(QString::fromLatin1(text));
-    lstCusp->setCurrentIndex(0); // the design text "Asc"
-    CalcParsy();
     SetUpFrame(platform::ChildBorder::Sizable);
-    ApplyOuterSize();
+}
+
+bool Parsy::Load()
+{
+    const bool filled = Fill([this] {
+        ApplyCaptionAndIcon(ChartName());
+        for (const char* text : kCuspTexts)
+            lstCusp->addItem(QString::fromLatin1(text));
+        lstCusp->setCurrentIndex(0); // the design text "Asc"
+        CalcParsy();
+        ApplyOuterSize();
+    });
+    if (!filled)
+        return false;
+    // Connected once the list is filled: filling it changes its text, which must not compute the
+    // table again.
     connect(lstCusp, &QComboBox::activated, this, shell::Guarded(this, [this] { CalcParsy(); }));
     connect(
         lstCusp, &QComboBox::editTextChanged, this, shell::Guarded(this, [this] { CalcParsy(); }));
+    return true;
 }
 
 double Parsy::Pars(double base, double a, double b)
@@ -84,7 +93,7 @@ void Parsy::CalcParsy()
 
 void ShowParsy()
 {
-    platform::Forms::Show(platform::Forms::Load<Parsy>());
+    platform::Forms::Open(new Parsy, &Parsy::Load);
 }
 
 } // namespace tables

@@ -17,6 +17,10 @@ class Parsy : public TableWindow {
 public:
     Parsy();
 
+    // Caption, cusp list and cells from the chart computed last; false (reported, to be
+    // discarded) when the fill failed.
+    bool Load();
+
     // Norm360(base + a - b), degrees.
     static double Pars(double base, double a, double b);
     // The longitude of the cusp whose list text is `text` (exactly, case-sensitively); 0 for
@@ -29,7 +33,7 @@ public:
     QComboBox* lstCusp = nullptr;
 };
 
-// A new parts table of the current natal chart, shown.
+// A new parts table of the current natal chart, shown; nothing stays open when its load fails.
 void ShowParsy();
 
 } // namespace tables

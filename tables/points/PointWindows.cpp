@@ -1,6 +1,5 @@
 #include "tables/points/PointWindows.h"
 
-#include "platform/Forms.h"
 #include "shell/CommandIds.h"
 #include "shell/FormRegistry.h"
 #include "tables/points/Equator.h"
@@ -36,7 +35,7 @@ void RegisterPointWindows()
         .size = shell::DesignSize::Client });
     // No command of the program opens the life points.
     RegisterForm({ .form = cmd::kLivPoint,
-        .open = [](const QString&) { platform::Forms::Show(platform::Forms::Load<LivPoint>()); },
+        .open = [](const QString&) { ShowLivPoint(); },
         .widthTwips = 2640,
         .heightTwips = 4845,
         .size = shell::DesignSize::Client,

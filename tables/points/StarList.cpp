@@ -160,11 +160,16 @@ StarList::StarList()
         AddLabel(
             QString::fromLatin1(kResult), n, { p.left, p.top, kResultWidth, kResultHeight }, plain);
     }
-
-    ApplyCaptionAndIcon(ChartName());
     SetUpFrame(platform::ChildBorder::Fixed);
-    ApplyOuterSize();
-    GetStarList();
+}
+
+bool StarList::Load()
+{
+    return TableWindow::Fill([this] {
+        ApplyCaptionAndIcon(ChartName());
+        ApplyOuterSize();
+        GetStarList();
+    });
 }
 
 bool StarList::Fill()
@@ -246,7 +251,7 @@ void StarList::btnBrowse_Click()
 
 void ShowStarList()
 {
-    platform::Forms::Show(platform::Forms::Load<StarList>());
+    platform::Forms::Open(new StarList, &StarList::Load);
 }
 
 } // namespace tables

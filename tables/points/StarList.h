@@ -39,6 +39,11 @@ public:
 
     static constexpr int kPoints = 29;
 
+    // Caption and outer size, then the list from the star file; false (reported, to be
+    // discarded) when the load failed. A star file that cannot be used is the list's own
+    // failure: the browse action, the window stays.
+    bool Load();
+
     // Fills the 29 result labels from the star file dlgStars names.
     void GetStarList();
     // Appends to lblStar(n) every star of the file read last in conjunction with x (degrees): a
@@ -64,7 +69,7 @@ private:
     QList<Star> stars_;
 };
 
-// A new star list of the current natal chart, shown.
+// A new star list of the current natal chart, shown; nothing stays open when its load fails.
 void ShowStarList();
 
 } // namespace tables

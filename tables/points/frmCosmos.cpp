@@ -133,9 +133,13 @@ frmCosmos::frmCosmos()
     mnuChartMoon = platform::MenuItem(mnuBar, QStringLiteral("mnuChartMoon"));
     mnuChartGalaxis = platform::MenuItem(mnuBar, QStringLiteral("mnuChartGalaxis"));
 
+    SetUpFrame(mnuBar, platform::ChildBorder::Fixed);
+}
+
+void frmCosmos::Form_Load()
+{
     setWindowIcon(shell::MainWindow().windowIcon());
     DrawEquat();
-    SetUpFrame(mnuBar, platform::ChildBorder::Fixed);
 }
 
 void frmCosmos::Check(CoordSystem system)
@@ -229,7 +233,7 @@ void frmCosmos::DrawGalaxy()
 
 void ShowFrmCosmos()
 {
-    platform::Forms::Show(platform::Forms::Load<frmCosmos>());
+    platform::Forms::Open(new frmCosmos, &frmCosmos::Form_Load);
 }
 
 } // namespace tables

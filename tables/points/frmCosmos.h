@@ -20,6 +20,9 @@ class frmCosmos : public charts::PictureWindow {
 public:
     frmCosmos();
 
+    // The icon and the equatorial map from the chart computed last.
+    void Form_Load();
+
     // Each clears the picture and draws one map.
     void DrawEquat();
     void DrawMoonChart();
@@ -44,7 +47,7 @@ private:
     void Check(CoordSystem system);
 };
 
-// A new sky map of the current natal chart, shown.
+// A new sky map of the current natal chart, shown; nothing stays open when its load fails.
 void ShowFrmCosmos();
 
 } // namespace tables

@@ -79,34 +79,42 @@ frmHelio::frmHelio()
     AddLabel(QString::fromLatin1(kBeta), 0, { 2040, kHeaderTop, 1215, 255 }, greek);
     SetText(QString::fromLatin1(kBeta), 0, QStringLiteral("b"));
 
-    core::ChartState& s = core::Chart();
-    ApplyCaptionAndIcon(ChartName());
-    setWindowTitle(QString::fromUtf8(kDesign.caption)); // the opener sets the caption
     int top = kHeaderTop;
     for (int k = 1; k <= kRows; ++k) {
-        const Row& row = kRowBodies[static_cast<std::size_t>(k - 1)];
         top += kPlanHeight + kRowGap;
         // The glyph label sizes itself to its text: its width is that of the glyph.
         AddLabel(QString::fromLatin1(kPlan), k, { 240, top, 360, kPlanHeight }, glyph);
         AddLabel(QString::fromLatin1(kLambda), k, { 600, top + kValueBelow, 1215, 255 }, greek);
         AddLabel(QString::fromLatin1(kBeta), k, { 2040, top + kValueBelow, 1215, 255 }, greek);
-        SetText(QString::fromLatin1(kPlan), k, QString::fromLatin1(row.glyph));
-        SetText(QString::fromLatin1(kLambda), k, platform::Format0_000(s.HelLon(row.body)));
-        if (row.body == kEarth)
-            SetText(QString::fromLatin1(kBeta), k, QString::fromLatin1(kEarthLatitude));
-        else if (row.body == kMoon)
-            SetText(QString::fromLatin1(kBeta), k, platform::Format0_000(s.MoonLat));
-        else
-            SetText(QString::fromLatin1(kBeta), k, platform::Format0_000(s.HelLat(row.body)));
+        SetText(QString::fromLatin1(kPlan), k,
+            QString::fromLatin1(kRowBodies[static_cast<std::size_t>(k - 1)].glyph));
     }
     BuildMenus(shell::WindowsMenuRows(kWindowsMenu), platform::ChildBorder::Fixed);
 }
 
+bool frmHelio::Load(const QString& caption)
+{
+    return Fill([this, &caption] {
+        ApplyIcon();
+        setWindowTitle(caption);
+        core::ChartState& s = core::Chart();
+        for (int k = 1; k <= kRows; ++k) {
+            const Row& row = kRowBodies[static_cast<std::size_t>(k - 1)];
+            SetText(QString::fromLatin1(kLambda), k, platform::Format0_000(s.HelLon(row.body)));
+            if (row.body == kEarth)
+                SetText(QString::fromLatin1(kBeta), k, QString::fromLatin1(kEarthLatitude));
+            else if (row.body == kMoon)
+                SetText(QString::fromLatin1(kBeta), k, platform::Format0_000(s.MoonLat));
+            else
+                SetText(QString::fromLatin1(kBeta), k, platform::Format0_000(s.HelLat(row.body)));
+        }
+    });
+}
+
 void ShowFrmHelio(const QString& caption)
 {
-    auto* table = platform::Forms::Load<frmHelio>();
-    table->setWindowTitle(caption);
-    platform::Forms::Show(table);
+    platform::Forms::Open(
+        new frmHelio, [&caption](frmHelio& table) { return table.Load(caption); });
 }
 
 } // namespace tables

@@ -9,6 +9,7 @@
 #include "SampleChart.h"
 #include "app/Composition.h"
 #include "core/ChartState.h"
+#include "core/Pipeline.h"
 #include "databases/TownEdit.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
@@ -19,6 +20,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
+#include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -398,8 +400,9 @@ TEST_F(MenuTreesTest, TheTilingsOfEachWindowsMenu)
 
 // A window whose opening fails on the chart (here a Moon and cusps that are no number) is reported
 // once and not left loaded half made, whether its load or its fill fails: the map windows, the
-// comparison window and the aspect grids as much as the tables, the chart windows and the
-// dialogs that compute from the chart at load.
+// comparison window and the aspect grids as much as the tables, the wheels, the chart windows
+// and the dialogs that compute from the chart at load. Its frame goes with it: the main window's
+// area holds no more windows than before.
 TEST_F(MenuTreesTest, AWindowWhoseOpeningFailsIsReportedAndNotLeftLoaded)
 {
     platform::ScopedMsgBoxResponder ok(
@@ -407,17 +410,57 @@ TEST_F(MenuTreesTest, AWindowWhoseOpeningFailsIsReportedAndNotLeftLoaded)
     core::Chart().Moon = std::numeric_limits<double>::quiet_NaN();
     for (int n = 1; n <= 12; ++n)
         core::Chart().Cusp(n) = std::numeric_limits<double>::quiet_NaN();
-    for (const char* form :
-        { "frmMap", "frmTranMap", "frmMapTable", "MultSel", "CosAsp", "CusAsp", "TransAsp",
-            "Naksatras", "Status", "Afet", "AfetBrh", "MedAfet", "Parsy", "Lunar", "Lunatio" }) {
+    const QMdiArea* area = platform::Forms::MdiArea();
+    ASSERT_NE(area, nullptr);
+    for (const char* form : { "frmMap", "frmTranMap", "frmMapTable", "MultSel", "CosAsp", "CusAsp",
+             "TransAsp", "CirChart", "CirChar2", "Naksatras", "Status", "Afet", "AfetBrh",
+             "MedAfet", "Parsy", "Lunar", "Lunatio" }) {
         platform::ClearMsgBoxLog();
-        EXPECT_TRUE(shell::RunBoundCommand(&shell::MainWindow(), QString::fromLatin1(form), false))
-            << form;
+        const qsizetype frames = area->subWindowList().size();
+        const shell::FormRecord* record = shell::FindForm(QString::fromLatin1(form));
+        ASSERT_NE(record, nullptr) << form;
+        // A wheel has no command of its own: the chart-window dispatch opens it, under the
+        // guard of the dialog that asked.
+        if (record->command)
+            EXPECT_TRUE(
+                shell::RunBoundCommand(&shell::MainWindow(), QString::fromLatin1(form), false))
+                << form;
+        else
+            shell::RunGuarded(&shell::MainWindow(), [record] { record->open(QString()); });
         EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << form;
         QStringList loaded;
         for (const QWidget* w : platform::Forms::Loaded())
             loaded << w->objectName();
         EXPECT_FALSE(loaded.contains(QLatin1String(form))) << form;
+        EXPECT_EQ(area->subWindowList().size(), frames) << form;
+    }
+}
+
+// Every window the program opens for a chart is shown and made the active window of the main
+// window's area once its command has run: loaded and never shown, it would be there for no one.
+TEST_F(MenuTreesTest, EveryWindowOpensShownAndActive)
+{
+    platform::ScopedMsgBoxResponder ok(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // The star list asks for its file when it finds none; no answer leaves it empty.
+    const platform::ScopedDialogResponder none(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    shell::MainWindow().show();
+    core::ComputeSecondMoment({ "2025", "1", "10", "9", "30", "55", "45", "37", "30", "3" });
+    core::Chart().ProgArc = 24.5;
+    const QMdiArea* area = platform::Forms::MdiArea();
+    ASSERT_NE(area, nullptr);
+    for (const shell::FormRecord& record : shell::RegisteredForms()) {
+        if (record.kind != shell::FormKind::Window || record.needs == shell::ChartNeeds::Direction)
+            continue;
+        QWidget* form = Opened(record.form);
+        ASSERT_NE(form, nullptr) << record.form;
+        QWidget* window = platform::Forms::WindowOf(form);
+        EXPECT_TRUE(window->isVisible()) << record.form;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window))
+            EXPECT_EQ(area->activeSubWindow(), frame) << record.form;
+        else
+            EXPECT_EQ(QApplication::activeWindow(), window) << record.form;
     }
 }
 

@@ -290,7 +290,7 @@ int main(int argc, char** argv)
         { "Иванов", "1980", "07", "05", "14", "03", "55", "45", "37", "30", "3", "Москва" });
     record.RecalcNatal();
     auto* grid = platform::Forms::Load<tables::CosAsp>(tables::GridWindow::Presence::Window);
-    auto* stars = platform::Forms::Load<tables::StarList>();
+    auto* stars = platform::Forms::Open(new tables::StarList, &tables::StarList::Load);
     const QString starPath = appFolder.filePath(QStringLiteral("fuzz.str"));
     if (target == "ephemeris")
         tables::NewEph::ShowDialog();

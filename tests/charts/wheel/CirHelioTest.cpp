@@ -69,7 +69,7 @@ protected:
 
     CirHelio* Open()
     {
-        auto* helio = new CirHelio();
+        auto* helio = platform::Forms::Open(new CirHelio(), &CirHelio::Load);
         opened_.emplace_back(helio);
         return helio;
     }

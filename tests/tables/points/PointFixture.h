@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <stdexcept>
+
 class PointTest : public VelmarTest {
 protected:
     void SetUp() override
@@ -39,5 +41,17 @@ protected:
     static void Russian() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     static void English() { QLocale::setDefault(QLocale::c()); }
 
-    template <class T> static T* Open() { return platform::Forms::Load<T>(); }
+    // A new window of T, loaded and shown as its command opens it; a load that failed fails the
+    // test.
+    template <class T> static T* Open()
+    {
+        T* window = nullptr;
+        if constexpr (requires(T & w) { w.Form_Load(); })
+            window = platform::Forms::Open(new T, &T::Form_Load);
+        else
+            window = platform::Forms::Open(new T, &T::Load);
+        if (!window)
+            throw std::runtime_error("the window did not open");
+        return window;
+    }
 };
