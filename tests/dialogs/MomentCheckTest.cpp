@@ -540,13 +540,13 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
         platform::ClearMsgBoxLog();
         SecondMomentDialog& d = c.open();
         c.type(d);
-        const ChartFields typed = d.Fields();
+        const ChartFields entered = d.Fields();
         EXPECT_FALSE(d.btnTime_Click()) << c.what;
         EXPECT_EQ(platform::MsgBoxLog().size(), 1u) << c.what;
         for (const auto& box : platform::MsgBoxLog())
             EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.field)))
                 << c.what << ": " << box.prompt.toStdString();
-        EXPECT_EQ(d.Fields(), typed) << c.what;
+        EXPECT_EQ(d.Fields(), entered) << c.what;
         CloseDialogs();
     }
 }
