@@ -51,12 +51,15 @@ public:
         // The tables' other texts (glyphs, headings, marks) are few and recur; a store grown
         // past them by texts that do not recur starts again.
         constexpr qsizetype kKept = 4096;
-        const auto known = whole_.constFind(text);
-        if (known != whole_.cend())
-            return *known;
+        // NaN marks a text not measured yet, as in the letters' table.
+        const double known = whole_.value(text, std::numeric_limits<double>::quiet_NaN());
+        if (!std::isnan(known))
+            return known;
         if (whole_.size() >= kKept)
             whole_.clear();
-        return *whole_.insert(text, metrics_.horizontalAdvance(text));
+        const double width = metrics_.horizontalAdvance(text);
+        whole_.insert(text, width);
+        return width;
     }
 
     double Advance(int letter, int next)

@@ -1,6 +1,7 @@
 // The menu trees of the main window, the aspect grids, the bi-wheels and the square windows as
 // the composed program opens them: captions with their "&", nesting, separators, check marks,
-// disabled items, and the help topic the help item opens, each against the window's menu table.
+// disabled items, the command each item runs, and the help topic the help item opens, each
+// against the window's menu table.
 // Every help topic that any window, dialog or menu item of the program opens has its page.
 
 #include "common/Fixture.h"
@@ -51,6 +52,8 @@
 
 namespace {
 
+namespace cmd = shell::cmd;
+
 class MenuTreesTest : public SampleChartTest { };
 
 // The window its registration record opened: the newest loaded window of that name.
@@ -81,39 +84,47 @@ int HelpTopic(const QMenuBar* bar, const char* item)
     return shell::MainWindow().dlgHelp.HelpContext();
 }
 
-using Tree = std::vector<const char*>;
+using Tree = std::vector<MenuLine>;
 
-const Tree kMain = { "&Карта", "  &Новая", "  &Открыть", "  -", "  &Хорар неизвестного момента",
-    "  -", "  В&ыход", "&Инструменты", "  &Эфемериды", "  -", "  &Базы данных по городам",
-    "  Базы данных по &звездам", "  Редактор &аспектов", "&Настройки", "  &Опции", "  -",
-    "  &Панель инструментов [x]", "&?", "  &Содержание", "  -", "  &О программе" };
+const Tree kMain = { "&Карта", "  &Новая", { "  &Открыть", cmd::kOpenFile }, "  -",
+    { "  &Хорар неизвестного момента", cmd::kChorar }, "  -", "  В&ыход", "&Инструменты",
+    { "  &Эфемериды", cmd::kNewEph }, "  -", { "  &Базы данных по городам", cmd::kTownEdit },
+    { "  Базы данных по &звездам", cmd::kStarEdit }, { "  Редактор &аспектов", cmd::kAspEdit },
+    "&Настройки", "  &Опции", "  -", "  &Панель инструментов [x]", "&?", "  &Содержание", "  -",
+    { "  &О программе", cmd::kAbout } };
 
-const Tree kCosAsp = { "&Таблица", "  &Редактор аспектов", "  -", "  &Аспекты в орбисе",
-    "  &Точные аспекты", "  -", "  &Печать", "&Окна", "  Мозаика &горизонтальная",
-    "  &Мозаика вертикальная", "  &Каскад", "  &Свернуть все", "  &Выровнять иконки" };
+const Tree kCosAsp
+    = { "&Таблица", { "  &Редактор аспектов", cmd::kAspEdit }, "  -", "  &Аспекты в орбисе",
+          "  &Точные аспекты", "  -", "  &Печать", "&Окна", "  Мозаика &горизонтальная",
+          "  &Мозаика вертикальная", "  &Каскад", "  &Свернуть все", "  &Выровнять иконки" };
 
 // One menu; the window list hangs below its items.
-const Tree kCusAsp = { "&Таблица", "  &Редактор аспектов", "  -", "  П&оказать знаки аспектов",
-    "  &Точные аспекты", "  &Численные значения", "  -", "  &Печать" };
+const Tree kCusAsp
+    = { "&Таблица", { "  &Редактор аспектов", cmd::kAspEdit }, "  -", "  П&оказать знаки аспектов",
+          "  &Точные аспекты", "  &Численные значения", "  -", "  &Печать" };
 
-const Tree kTransAsp = { "&Таблица", "  &Редактор аспектов", "  -", "  П&оказать знаки аспектов",
-    "  &Точные аспекты", "  &Численные значения", "  -", "  &Печать", "&Окна", "  &Каскад",
-    "  Мозаика &горизонтальная", "  &Мозаика вертикальная", "  &Свернуть все",
+const Tree kTransAsp = { "&Таблица", { "  &Редактор аспектов", cmd::kAspEdit }, "  -",
+    "  П&оказать знаки аспектов", "  &Точные аспекты", "  &Численные значения", "  -", "  &Печать",
+    "&Окна", "  &Каскад", "  Мозаика &горизонтальная", "  &Мозаика вертикальная", "  &Свернуть все",
     "  &Выровнять иконки" };
 
-// The bi-wheels: the chart menu (the arc-moved one spells its picture item differently), the
-// tables, the map, the tools (not in the second-moment window), the settings, the windows, and
-// help as an item (a title alone in the directed window).
-Tree BiWheel(const char* savePicture, bool tools, bool helpItem)
+// The bi-wheels: the chart menu (the arc-moved one spells its picture item differently, and the
+// second-moment window's "&Сохранить" saves its picture, not the chart), the tables, the map, the
+// tools (not in the second-moment window), the settings, the windows, and help as an item (a title
+// alone in the directed window).
+Tree BiWheel(const char* savePicture, bool saveChart, bool tools, bool helpItem)
 {
-    Tree t = { "&Гороскоп", "  &Новый", "  &Открыть", "  &Сохранить", savePicture, "  &Закрыть",
-        "  -", "  Пе&чать", "  -", "  &Выход", "&Таблицы", "  &Аспекты разворота",
-        "&Астрокартография", "  &Карта мира" };
+    Tree t = { "&Гороскоп", { "  &Новый", cmd::kNewHoro }, { "  &Открыть", cmd::kOpenFile },
+        { "  &Сохранить", saveChart ? cmd::kWriteChartFile : nullptr }, savePicture, "  &Закрыть",
+        "  -", "  Пе&чать", "  -", "  &Выход", "&Таблицы",
+        { "  &Аспекты разворота", cmd::kTransAsp }, "&Астрокартография",
+        { "  &Карта мира", cmd::kFrmTranMap } };
     if (tools)
-        t.insert(
-            t.end(), { "&Инструменты", "  База данных по &Городам", "  База данных по &Звездам" });
+        t.insert(t.end(),
+            { "&Инструменты", { "  База данных по &Городам", cmd::kTownEdit },
+                { "  База данных по &Звездам", cmd::kStarEdit } });
     t.insert(t.end(),
-        { "&Настройки", "  &Опции", "  &Аспекты", "  &Редактор аспектов",
+        { "&Настройки", "  &Опции", "  &Аспекты", { "  &Редактор аспектов", cmd::kAspEdit },
             "  Размер &значков планет", "    8 [ ]", "    9 [x]", "    11 [ ]", "    12 [ ]",
             "    13 [ ]", "  -", "  &Панель инструментов [x]", "  &Местная панель инструментов [x]",
             "&Окна", "  &Каскад", "  Мозаика &Горизонтальная", "  Мозаика &Вертикальная", "  -",
@@ -127,38 +138,50 @@ Tree BiWheel(const char* savePicture, bool tools, bool helpItem)
 // present and disabled; the report's item is enabled exactly while its window is registered.
 Tree NatalSquare()
 {
-    const char* report = shell::HasCommand(QString::fromLatin1(shell::cmd::kFrmBlank))
+    const char* report = shell::HasCommand(QString::fromLatin1(cmd::kFrmBlank))
         ? "  &Создать отчет"
         : "  &Создать отчет (off)";
-    return { "&Гороскоп", "  &Новый", "  &Открыть", "  &Сохранить", "  Сохранить о&браз карты",
-        "  &Закрыть", "  -", "  &Хорар неизвестного момента", "  -", "  &Гелиоцентрическая схема",
-        "  З&вездная карта", "  -", "  &Амсы (гармоники)", "  Т&ематическая карта", "  -",
-        "  &Транзит", "  Со&ляр", "  Л&унар", "  Луна&ция", "  -", "  П&рогрессия", "  &Префекция",
-        "  &Дирекция", "  -", "  Пе&чать", "  -", "  &Выход", "&Совмещения", "  &Синастрия",
-        "  &Композит", "  Кама-&мультивыбор", "  &Артха-мультивыбор", "&Таблицы",
-        "  &Эклиптические координаты планет", "  &Гелиоцентрические координаты планет",
-        "  Ас&пекты натала", "  Аспе&кты к куспидам", "  &Ядро и статус космограммы", "  &Афетика",
-        "    &Стандартная", "    &По Брахмагупте", "    &Медицинская", "  А&льмутены домов",
-        "  &Мидпойнты", "  &Парсы", "  Неподвижные &звезды", "  &Накшатры", "  &Системы координат",
-        "&Инструменты", "  &База данных по городам", "  -", "  &Эфемериды", report, "&Настройки",
-        "  &Опции", "  &Аспекты (off)", "  Размер &Значков планет (off)", "    8 [ ]", "    9 [x]",
-        "    11 [ ]", "    12 [ ]", "    13 [ ]", "  -", "  &Местная панель инструментов [x] (off)",
+    return { "&Гороскоп", { "  &Новый", cmd::kNewHoro }, { "  &Открыть", cmd::kOpenFile },
+        { "  &Сохранить", cmd::kWriteChartFile }, "  Сохранить о&браз карты", "  &Закрыть", "  -",
+        { "  &Хорар неизвестного момента", cmd::kChorar }, "  -",
+        { "  &Гелиоцентрическая схема", cmd::kCirHelio }, { "  З&вездная карта", cmd::kFrmCosmos },
+        "  -", { "  &Амсы (гармоники)", cmd::kAmsas }, { "  Т&ематическая карта", cmd::kTema },
+        "  -", { "  &Транзит", cmd::kTransit }, { "  Со&ляр", cmd::kSolar },
+        { "  Л&унар", cmd::kLunar }, { "  Луна&ция", cmd::kLunatio }, "  -",
+        { "  П&рогрессия", cmd::kProgress }, { "  &Префекция", cmd::kPrefect },
+        { "  &Дирекция", cmd::kSutDir }, "  -", "  Пе&чать", "  -", "  &Выход", "&Совмещения",
+        { "  &Синастрия", cmd::kSynastry }, { "  &Композит", cmd::kComposit },
+        { "  Кама-&мультивыбор", cmd::kMultSel }, { "  &Артха-мультивыбор", cmd::kMultSel2 },
+        "&Таблицы", { "  &Эклиптические координаты планет", cmd::kTocTab },
+        { "  &Гелиоцентрические координаты планет", cmd::kFrmHelio },
+        { "  Ас&пекты натала", cmd::kCosAsp }, { "  Аспе&кты к куспидам", cmd::kCusAsp },
+        { "  &Ядро и статус космограммы", cmd::kStatus }, "  &Афетика",
+        { "    &Стандартная", cmd::kAfet }, { "    &По Брахмагупте", cmd::kAfetBrh },
+        { "    &Медицинская", cmd::kMedAfet }, { "  А&льмутены домов", cmd::kAlmuten },
+        { "  &Мидпойнты", cmd::kMidPoints }, { "  &Парсы", cmd::kParsy },
+        { "  Неподвижные &звезды", cmd::kStarList }, { "  &Накшатры", cmd::kNaksatras },
+        { "  &Системы координат", cmd::kEquator }, "&Инструменты",
+        { "  &База данных по городам", cmd::kTownEdit }, "  -", { "  &Эфемериды", cmd::kNewEph },
+        { report, cmd::kFrmBlank }, "&Настройки", "  &Опции", "  &Аспекты (off)",
+        "  Размер &Значков планет (off)", "    8 [ ]", "    9 [x]", "    11 [ ]", "    12 [ ]",
+        "    13 [ ]", "  -", "  &Местная панель инструментов [x] (off)",
         "  Основная &панель инструментов [x]", "&Окна", "  &Каскад", "  Мозаика &Горизонтальная",
         "  Мозаика &Вертикальная", "  -", "  &Свернуть все", "  В&ыровнять иконки", "&?",
-        "  &Содержание", "  -", "  &Звезда магов", "  -", "  &О программе…" };
+        "  &Содержание", "  -", { "  &Звезда магов", cmd::kMagStar }, "  -",
+        { "  &О программе…", cmd::kAbout } };
 }
 
 // The second-chart square windows; only some carry "&Сохранить". Help is a title alone.
 Tree SecondSquare(bool save)
 {
-    Tree t = { "&Гороскоп", "  &Новый", "  &Открыть" };
+    Tree t = { "&Гороскоп", { "  &Новый", cmd::kNewHoro }, { "  &Открыть", cmd::kOpenFile } };
     if (save)
-        t.push_back("  &Сохранить");
+        t.push_back({ "  &Сохранить", cmd::kWriteChartFile });
     t.insert(t.end(),
         { "  Сохранить о&браз карты", "  &Закрыть", "  -", "  Пе&чать", "  -", "  &Выход",
-            "&Таблицы", "  &Аспекты разворота", "&Настройки", "  &Опции", "&Окна", "  &Каскад",
-            "  Мозаика &Горизонтальная", "  Мозаика &Вертикальная", "  -", "  &Свернуть все",
-            "  В&ыровнять иконки", "&?" });
+            "&Таблицы", { "  &Аспекты разворота", cmd::kTransAsp }, "&Настройки", "  &Опции",
+            "&Окна", "  &Каскад", "  Мозаика &Горизонтальная", "  Мозаика &Вертикальная", "  -",
+            "  &Свернуть все", "  В&ыровнять иконки", "&?" });
     return t;
 }
 
@@ -180,9 +203,9 @@ TEST_F(MenuTreesTest, WindowsMenusFollowTheirTables)
         { "CosAsp", kCosAsp, nullptr },
         { "CusAsp", kCusAsp, nullptr },
         { "TransAsp", kTransAsp, nullptr },
-        { "CirChar2", BiWheel("  Сохранить о&браз карты", false, true), "mnuHelpHelp" },
-        { "CirChar3", BiWheel("  Сохранить &образ карты", true, true), "mnuHelpHelp" },
-        { "CirChar4", BiWheel("  Сохранить о&браз карты", true, false), "mnuHelp" },
+        { "CirChar2", BiWheel("  Сохранить о&браз карты", false, false, true), "mnuHelpHelp" },
+        { "CirChar3", BiWheel("  Сохранить &образ карты", true, true, true), "mnuHelpHelp" },
+        { "CirChar4", BiWheel("  Сохранить о&браз карты", true, true, false), "mnuHelp" },
         { "frmLin1", NatalSquare(), "mnuHelpTopics" },
         { "frmEuro1", NatalSquare(), "mnuHelpTopics" },
         { "frmRasi1", NatalSquare(), "mnuHelpTopics" },
@@ -468,7 +491,6 @@ TEST_F(MenuTreesTest, EveryWindowOpensShownAndActive)
 // whichever window's item asks: the new chart, the About window and the main window's Exit.
 TEST_F(MenuTreesTest, ItemsOfTheProgramsVerbsRunTheirCommands)
 {
-    namespace cmd = shell::cmd;
     std::map<std::string, int> ran;
     for (const char* id : { cmd::kNewHoro, cmd::kAbout, cmd::kExit })
         shell::SetCommand(QString::fromLatin1(id), [&ran, id](const QString&) { ++ran[id]; });

@@ -3,8 +3,11 @@
 // A window's menu tree as the user sees it, one line per item, for comparing with the window's
 // menu table: two blanks per level, "-" for a separator, then the caption with its "&"; "[x]" for
 // a checked item, "[ ]" for an unchecked checkable one, "(hidden)" for an item not shown and, when
-// asked, "(off)" for a disabled one. The window list the platform appends to a window menu is
-// left out (its items have no name).
+// asked, "(off)" for a disabled one; last, after an arrow, the command the item is bound to, so
+// that an item bound to another command's id fails as a wrong caption does. The window list the
+// platform appends to a window menu is left out (its items have no name).
+
+#include "shell/Commands.h"
 
 #include <QAction>
 #include <QList>
@@ -18,6 +21,20 @@
 #include <vector>
 
 enum class MenuDumpEnabled { Ignore, Show };
+
+inline const QString kBoundTo = QStringLiteral(" → ");
+
+// One line of a menu table: the item as DumpMenus writes it without its command, and the command
+// it is bound to (null for an item bound to none).
+struct MenuLine {
+    constexpr MenuLine(const char* line, const char* boundTo = nullptr)
+        : text(line)
+        , command(boundTo)
+    {
+    }
+    const char* text;
+    const char* command;
+};
 
 inline void DumpMenus(const QList<QAction*>& actions, int depth, QStringList& out,
     MenuDumpEnabled enabled = MenuDumpEnabled::Ignore)
@@ -33,6 +50,9 @@ inline void DumpMenus(const QList<QAction*>& actions, int depth, QStringList& ou
             line += QStringLiteral(" (hidden)");
         if (enabled == MenuDumpEnabled::Show && !a->isSeparator() && !a->isEnabled())
             line += QStringLiteral(" (off)");
+        const QString command = shell::BoundCommand(a);
+        if (!command.isEmpty())
+            line += kBoundTo + command;
         out << line;
         if (a->menu())
             DumpMenus(a->menu()->actions(), depth + 1, out, enabled);
@@ -41,11 +61,12 @@ inline void DumpMenus(const QList<QAction*>& actions, int depth, QStringList& ou
 
 // Reports the first line where the tree and the table part, readably; true when they agree.
 inline bool SameMenuTree(
-    const QStringList& tree, const std::vector<const char*>& table, const QString& window)
+    const QStringList& tree, const std::vector<MenuLine>& table, const QString& window)
 {
     QStringList expected;
-    for (const char* line : table)
-        expected << QString::fromUtf8(line);
+    for (const MenuLine& line : table)
+        expected << QString::fromUtf8(line.text)
+                + (line.command ? kBoundTo + QString::fromLatin1(line.command) : QString());
     for (qsizetype n = 0; n < std::max(tree.size(), expected.size()); ++n) {
         const QString got = tree.value(n, QStringLiteral("(none)"));
         const QString want = expected.value(n, QStringLiteral("(none)"));

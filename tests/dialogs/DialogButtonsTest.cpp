@@ -98,7 +98,8 @@ TEST_F(DialogButtonsTest, HelpShowsTheDialogsTopicAndCancelClosesIt)
         const QPointer<QWidget> dialog = b.dialog;
         b.cancel->click();
         Settle();
-        EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+        const QWidget* left = dialog; // null when the dialog was deleted
+        EXPECT_TRUE(!left || !left->isVisible());
         EXPECT_EQ(opened_, 0); // Cancel builds nothing
     }
 }
@@ -115,7 +116,8 @@ TEST_F(DialogButtonsTest, OkBuildsTheChartAndClosesTheDialog)
         b.ok->click();
         Settle();
         EXPECT_EQ(opened_, before + 1);
-        EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+        const QWidget* left = dialog; // null when the dialog was deleted
+        EXPECT_TRUE(!left || !left->isVisible());
     }
 }
 

@@ -229,9 +229,10 @@ TEST_F(FrmBlankTest, TheReportsMapDrawsAllTwelveBodies)
     blank.chkStatus->setChecked(false);
     blank.chkMap->setChecked(true);
     ASSERT_TRUE(Generate(blank, Out(QStringLiteral("map.pdf"))));
-    ASSERT_FALSE(map.isNull()) << "the report drew another map";
+    const maps::MapWindow* drawn = map;
+    ASSERT_TRUE(drawn) << "the report drew another map";
     QStringList labels;
-    for (const platform::DrawOp& op : map->Surface()->Recording()) {
+    for (const platform::DrawOp& op : drawn->Surface()->Recording()) {
         if (op.kind == platform::DrawOp::Kind::Cls)
             labels.clear();
         else if (op.kind == platform::DrawOp::Kind::Print
@@ -260,8 +261,10 @@ TEST_F(FrmBlankTest, TheAspectGridIsPaintedFromTheCellsOfTheDefaultGrid)
         },
         .unload =
             [&] {
-                painted = grid->Surface()->Recording();
-                platform::Forms::Unload(grid);
+                tables::TableWindow* loaded = grid;
+                ASSERT_TRUE(loaded) << "the grid was unloaded before it was loaded";
+                painted = loaded->Surface()->Recording();
+                platform::Forms::Unload(loaded);
             },
     });
     FrmBlank& blank = OpenForPicture();

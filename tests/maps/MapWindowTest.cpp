@@ -296,8 +296,8 @@ TEST_F(MapWindowTest, TwoSetMapRestsOnTheNatalMcAndLongitudeOfItsOpener)
         shell::FindForm(QStringLiteral("frmTranMap"))->open(QString::fromLatin1(c.opener));
         MapWindow* map = nullptr;
         for (QWidget* w : platform::Forms::Loaded())
-            if (auto* opened = qobject_cast<MapWindow*>(w); opened && !before.contains(w))
-                map = opened;
+            if (auto* newMap = qobject_cast<MapWindow*>(w); newMap && !before.contains(w))
+                map = newMap;
         ASSERT_NE(map, nullptr) << c.opener;
         core::Chart().GeoLon = -50; // the live state does not matter
         map->DrawMap();

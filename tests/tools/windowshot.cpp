@@ -128,10 +128,10 @@ void PrintControls(QWidget* form)
             PrintControl(name, index, list->currentText());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             PrintControl(name, index, button->text());
-        } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            for (int r = 0; r < table->rowCount(); ++r)
-                for (int c = 0; c < table->columnCount(); ++c)
-                    if (const QTableWidgetItem* cell = table->item(r, c))
+        } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (const QTableWidgetItem* cell = grid->item(r, c))
                         PrintControl(name, QStringLiteral("%1,%2").arg(r).arg(c), cell->text());
         } else if (auto* view = qobject_cast<QTableView*>(w); view && view->model()) {
             const QAbstractItemModel* model = view->model();
@@ -328,10 +328,10 @@ int main(int argc, char** argv)
     // A window is as wide as its caption needs in the title bar (the window manager's, or the
     // style's on an MDI child); the check lets such a window be wider than its design by that
     // much.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(shown); frame && !frame->windowTitle().isEmpty())
+    if (auto* child = qobject_cast<QMdiSubWindow*>(shown); child && !child->windowTitle().isEmpty())
         std::fprintf(stderr, "caption needs: %d\n",
-            platform::MdiCaptionWidth(frame)
-                - (photographed == frame ? 0 : frame->width() - form->width()));
+            platform::MdiCaptionWidth(child)
+                - (photographed == child ? 0 : child->width() - form->width()));
     else if (shown->isWindow() && !shown->windowTitle().isEmpty())
         std::fprintf(stderr, "caption needs: %d\n",
             platform::CaptionWidth(shown) - (shown->frameGeometry().width() - shown->width()));
@@ -340,8 +340,8 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     if (fit) {
         QStringList cut = tools::CutTexts(form);
-        if (const std::optional<QString> caption = tools::CaptionCut(shown))
-            cut.prepend(*caption);
+        if (const std::optional<QString> cutCaption = tools::CaptionCut(shown))
+            cut.prepend(*cutCaption);
         for (const QString& line : cut)
             std::fprintf(stderr, "cut: %s\n", line.toUtf8().constData());
         if (!cut.isEmpty())

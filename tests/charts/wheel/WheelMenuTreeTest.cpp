@@ -1,5 +1,6 @@
 // The natal wheel's whole menu tree as the user sees it: captions with their accelerators,
-// nesting, separators, check marks and hidden items, against the window's menu table.
+// nesting, separators, check marks, hidden items and the command each item runs, against the
+// window's menu table.
 
 #include "WheelFixture.h"
 
@@ -7,6 +8,7 @@
 
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
+#include "shell/CommandIds.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,66 +19,67 @@
 namespace {
 
 using charts::CirChart;
+namespace cmd = shell::cmd;
 
-const char* const kNatalWheelMenus[] = {
+const MenuLine kNatalWheelMenus[] = {
     "&Гороскоп",
-    "  &Новый",
-    "  &Открыть",
-    "  &Сохранить",
+    { "  &Новый", cmd::kNewHoro },
+    { "  &Открыть", cmd::kOpenFile },
+    { "  &Сохранить", cmd::kWriteChartFile },
     "  Сохранить о&браз карты",
     "  &Закрыть",
     "  -",
-    "  &Хорар неизвестного момента",
+    { "  &Хорар неизвестного момента", cmd::kChorar },
     "  -",
-    "  &Гелиоцентрическая схема",
-    "  З&вездная карта",
+    { "  &Гелиоцентрическая схема", cmd::kCirHelio },
+    { "  З&вездная карта", cmd::kFrmCosmos },
     "  -",
-    "  &Амсы (гармоники)",
-    "  Т&ематическая карта",
+    { "  &Амсы (гармоники)", cmd::kAmsas },
+    { "  Т&ематическая карта", cmd::kTema },
     "  -",
-    "  &Транзит",
-    "  Со&ляр",
-    "  Л&унар",
-    "  Луна&ция",
+    { "  &Транзит", cmd::kTransit },
+    { "  Со&ляр", cmd::kSolar },
+    { "  Л&унар", cmd::kLunar },
+    { "  Луна&ция", cmd::kLunatio },
     "  -",
-    "  П&рогрессия",
-    "  &Префекция",
-    "  &Дирекция",
+    { "  П&рогрессия", cmd::kProgress },
+    { "  &Префекция", cmd::kPrefect },
+    { "  &Дирекция", cmd::kSutDir },
     "  -",
     "  Пе&чать",
     "  -",
     "  &Выход",
     "&Таблицы",
-    "  &Эклиптические координаты планет",
-    "  &Гелиоцентрические координаты планет",
-    "  Ас&пекты натала",
-    "  Аспе&кты к куспидам",
-    "  &Ядро и статус космограммы",
+    { "  &Эклиптические координаты планет", cmd::kTocTab },
+    { "  &Гелиоцентрические координаты планет", cmd::kFrmHelio },
+    { "  Ас&пекты натала", cmd::kCosAsp },
+    { "  Аспе&кты к куспидам", cmd::kCusAsp },
+    { "  &Ядро и статус космограммы", cmd::kStatus },
     "  &Афетика",
-    "    &Стандартная",
-    "    &По Брахмагупте",
-    "    &Медицинская",
-    "  А&льмутены домов",
-    "  &Мидпойнты",
-    "  &Парсы",
-    "  Неподвижные &звезды",
-    "  &Накшатры",
-    "  &Системы координат",
+    { "    &Стандартная", cmd::kAfet },
+    { "    &По Брахмагупте", cmd::kAfetBrh },
+    { "    &Медицинская", cmd::kMedAfet },
+    { "  А&льмутены домов", cmd::kAlmuten },
+    { "  &Мидпойнты", cmd::kMidPoints },
+    { "  &Парсы", cmd::kParsy },
+    { "  Неподвижные &звезды", cmd::kStarList },
+    { "  &Накшатры", cmd::kNaksatras },
+    { "  &Системы координат", cmd::kEquator },
     "&Астрокартография",
-    "  &Карта мира",
-    "  &Таблица астрокартограммы",
+    { "  &Карта мира", cmd::kFrmMap },
+    { "  &Таблица астрокартограммы", cmd::kFrmMapTable },
     "&Совмещения",
-    "  &Синастрии",
-    "  К&омпозит",
-    "  &Кама-Мультивыбор (hidden)",
-    "  &Артха-Мультивыбор (hidden)",
+    { "  &Синастрии", cmd::kSynastry },
+    { "  К&омпозит", cmd::kComposit },
+    { "  &Кама-Мультивыбор (hidden)", cmd::kMultSel },
+    { "  &Артха-Мультивыбор (hidden)", cmd::kMultSel2 },
     "&Инструменты",
     "  &Бланк для печати",
-    "    &Создать",
-    "  &База данных по городам",
-    "  База данных по &Звездам",
+    { "    &Создать", cmd::kFrmBlank },
+    { "  &База данных по городам", cmd::kTownEdit },
+    { "  База данных по &Звездам", cmd::kStarEdit },
     "  -",
-    "  &Эфемериды",
+    { "  &Эфемериды", cmd::kNewEph },
     "&Настройки",
     "  &Опции",
     "  &Аспекты",
@@ -99,9 +102,9 @@ const char* const kNatalWheelMenus[] = {
     "&?",
     "  &Содержание",
     "  -",
-    "  &Звезда магов",
+    { "  &Звезда магов", cmd::kMagStar },
     "  -",
-    "  &О программе…",
+    { "  &О программе…", cmd::kAbout },
 };
 
 class WheelMenuTreeTest : public WheelTest { };
