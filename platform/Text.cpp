@@ -49,10 +49,6 @@ QString NumberText(double value)
     return QString::fromStdString(core::NumberText(value));
 }
 
-namespace {
-
-// The plain decimal text with "." as the point: a leading "-" for a negative value, a zero
-// before the point of a value below 1, at most 15 significant digits, no trailing zeros.
 QString DecimalText(double value)
 {
     if (!std::isfinite(value))
@@ -72,8 +68,6 @@ QString DecimalText(double value)
         text = QStringLiteral("0");
     return text;
 }
-
-} // namespace
 
 QString DisplayNumberText(double value)
 {

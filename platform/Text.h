@@ -15,6 +15,10 @@ std::optional<double> LeadingNumber(const QString& text);
 std::optional<double> StrictNumber(const QString& text);
 QString NumberText(double value); // " 5", "-2.5", " .5"
 
+// A number as plain decimal text with "." as the point, whatever the locale: "-" before a
+// negative number and nothing before another, a zero before the point of a value below 1 ("0.5"),
+// at most 15 significant digits, no trailing zeros, never an exponent ("15.5", "4", "-3").
+QString DecimalText(double value);
 // A number as plain decimal text for display: "-" before a negative number and nothing before
 // another, at most 15 significant digits, no trailing zeros, never an exponent (a magnitude below
 // 1E-15 is "0"), a zero before the point of a value below 1 ("0.5"), and the locale's decimal

@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Glyphs.h"
+#include "shell/Failure.h"
 #include "shell/Help.h"
 
 #include <QDialog>
@@ -93,7 +94,8 @@ void ShowAbout(QWidget* parent)
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), &dialog);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    QObject::connect(cmdOK, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(
+        cmdOK, &QPushButton::clicked, &dialog, Guarded(&dialog, [&dialog] { dialog.accept(); }));
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
     // A fixed frame: the window takes the size of its contents and cannot be resized.
     layout->setSizeConstraint(QLayout::SetFixedSize);

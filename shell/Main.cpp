@@ -120,7 +120,8 @@ void Main::BuildMenus()
     BuildCommandMenus(this, bar, rows);
     mnuChartOpen = platform::MenuItem(bar, QStringLiteral("mnuChartOpen"));
     mnuSettingToolbar = platform::MenuItem(bar, QStringLiteral("mnuSettingToolbar"));
-    connect(mnuSettingToolbar, &QAction::toggled, this, [this](bool on) { ApplyToolbar(on); });
+    connect(mnuSettingToolbar, &QAction::toggled, this,
+        [this](bool on) { RunGuarded(this, [this, on] { ApplyToolbar(on); }); });
     platform::Forms::SetFrameMenus(bar->actions());
 }
 

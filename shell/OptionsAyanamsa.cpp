@@ -1,5 +1,7 @@
 #include "shell/Options.h"
 
+#include "shell/Failure.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,7 +29,7 @@ void Options::BuildAyanamsaPage()
         const int c = code++;
         connect(b, &QRadioButton::toggled, this, [this, c](bool on) {
             if (on)
-                txtAyanam->setText(QString::number(c));
+                RunGuarded(this, [this, c] { txtAyanam->setText(QString::number(c)); });
         });
     }
     optTropical->setObjectName(QStringLiteral("optTropical"));

@@ -1,6 +1,7 @@
 #include "shell/Options.h"
 
 #include "shell/Dispatch.h"
+#include "shell/Failure.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ void Options::BuildChartPage()
         const int code = def.code;
         connect(b, &QRadioButton::toggled, this, [this, code](bool on) {
             if (on)
-                txtChar->setText(QString::number(code));
+                RunGuarded(this, [this, code] { txtChar->setText(QString::number(code)); });
         });
     }
     chartOptions_[0]->setChecked(true);

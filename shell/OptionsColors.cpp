@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Text.h"
+#include "shell/Failure.h"
 #include "shell/OptionsFields.h"
 
 #include <QGridLayout>
@@ -105,7 +106,8 @@ void Options::BuildColorsPage()
         *sliders[c] = slider;
         pageLayout->addWidget(label);
         pageLayout->addWidget(slider);
-        connect(slider, &QSlider::valueChanged, this, [this, c](int v) { SliderChange(c, v); });
+        connect(slider, &QSlider::valueChanged, this,
+            [this, c](int v) { RunGuarded(this, [this, c, v] { SliderChange(c, v); }); });
     }
     sldRed->setObjectName(QStringLiteral("sldRed"));
     sldGreen->setObjectName(QStringLiteral("sldGreen"));

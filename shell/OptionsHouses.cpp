@@ -1,6 +1,7 @@
 #include "shell/Options.h"
 
 #include "core/ChartState.h"
+#include "shell/Failure.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -87,8 +88,10 @@ void Options::BuildHousesPage()
         connect(button, &QRadioButton::toggled, this, [this, code, mode](bool on) {
             if (!on)
                 return;
-            txtHome->setText(QString::number(code));
-            core::Chart().AfetikaMode = static_cast<std::int16_t>(mode);
+            RunGuarded(this, [this, code, mode] {
+                txtHome->setText(QString::number(code));
+                core::Chart().AfetikaMode = static_cast<std::int16_t>(mode);
+            });
         });
     }
     columns[0]->addStretch();

@@ -107,9 +107,9 @@ void Options::BuildMapPage()
         PaintButton(secondLineButtons_[b], def.secondColor);
         secondGrid->addWidget(secondLineButtons_[b], b, 1);
         connect(natalLineButtons_[b], &QPushButton::clicked, this,
-            [this, b] { LineColorClick(b + 1, false); });
+            Guarded(this, [this, b] { LineColorClick(b + 1, false); }));
         connect(secondLineButtons_[b], &QPushButton::clicked, this,
-            [this, b] { LineColorClick(b + 1, true); });
+            Guarded(this, [this, b] { LineColorClick(b + 1, true); }));
     }
 
     auto* table = new QGroupBox(QStringLiteral("Таблица астрокартограммы"), page);

@@ -208,7 +208,8 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     connect(btnOrb, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOrb_Click(); }));
     shell::BindCommand(btnOrb, QString::fromLatin1(shell::cmd::kAspEdit));
     connect(btnAspHelp, &QPushButton::clicked, this,
-        [topic = description_.panelHelpTopic] { shell::ShowHelpTopic(topic); });
+        shell::Guarded(
+            this, [topic = description_.panelHelpTopic] { shell::ShowHelpTopic(topic); }));
 }
 
 QToolButton* WheelBase::ToolButtonOf(ToolButton id) const

@@ -144,7 +144,7 @@ double StatusEngine::Value(const QString& text)
 QString StatusEngine::SumText(double value)
 {
     // Sums of halves and whole points: exact in binary, so 15 digits never show a rounding tail.
-    return QString::number(value, 'g', 15);
+    return platform::DecimalText(value);
 }
 
 StatusPositions StatusEngine::Positions(StatusMode mode)

@@ -26,6 +26,8 @@ TEST(TextTest, FormatsUseTheLocaleSeparator)
     EXPECT_EQ(Format00(5), "05");
     EXPECT_EQ(NumberText(2.5), " 2.5"); // texts of fields and files never follow the locale
     EXPECT_EQ(PlainNumberText(-0.0000229), "-.0000229"); // nor does the text the tables cut
+    EXPECT_EQ(DecimalText(0.5), "0.5"); // nor do the status sums
+    EXPECT_EQ(DecimalText(-3), "-3");
     EXPECT_EQ(FormatUpTo3(-0.8), "-0,8");
     EXPECT_EQ(Format0_000(5.25), "5,250");
     EXPECT_EQ(FormatFixedNamed(69.9), "69,90");

@@ -4,8 +4,9 @@
 # The window kit is what windows of every family share: the picture window (charts/common) and
 # the table window (tables/common), one layer, since a map table is a table window and the sky
 # map among the point tables a picture window. A folder may include its own headers and those of
-# the layers below it; the two kit folders may include each other; a window folder includes no
-# other window folder (windows reach each other through registered commands). app, tests and
+# the layers below it; the two kit halves link only the shell, so neither includes the other; a
+# window folder includes no other window folder (windows reach each other through registered
+# commands). app, tests and
 # bench may include anything. Prints each include that breaks the rule and exits 1 when there is
 # one. One grep and one awk pass over the tree, so the check stays quick however many files there
 # are.
@@ -44,8 +45,7 @@ done
     }
     function allowed(own, target) {
         if (target == own) return 1
-        if (layer_of(target) < layer_of(own)) return 1
-        return layer_of(own) == 3 && layer_of(target) == 3
+        return layer_of(target) < layer_of(own)
     }
     BEGIN { projects["core"]; projects["platform"]; projects["shell"]; projects["charts"]
             projects["tables"]; projects["maps"]; projects["dialogs"]; projects["databases"]

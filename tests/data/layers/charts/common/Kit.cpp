@@ -1,0 +1,4 @@
+// A picture-window half of the kit that uses its own half (allowed) and the table half (not
+// allowed: the two halves link only the shell).
+#include "charts/common/PictureWindow.h"
+#include "tables/common/TableWindow.h"
