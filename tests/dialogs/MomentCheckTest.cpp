@@ -289,24 +289,14 @@ TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
             "32.03 1:30", { 1987, 4, 1, 1, 30, 3 } },
         { "a composite's record read back from its chart file",
             [this] {
-                const QString path = WriteChart({ "Композит А Б", " 1984", " 5", " 14", " 25",
-                    " 30", " 55", " 45", " 37", " 30", " 3", "" });
-                platform::ScopedDialogResponder files([path](const DialogRequest&) {
-                    return DialogAnswer { true, path, 0 };
-                });
-                EXPECT_TRUE(shell::ReadChartFile());
-                return OkOf(NewHoro::Instance());
+                return ReadBack({ "Композит А Б", " 1984", " 5", " 14", " 25", " 30", " 55", " 45",
+                    " 37", " 30", " 3", "" });
             },
             "14.5 25:30", { 1984, 5, 14, 22, 30 } },
         { "a Gemma import's record read back from its chart file",
             [this] {
-                const QString path = WriteChart({ "Семёнов", "1987", "03", " 32", " 1", "30", " 55",
-                    "45", " 37", "30", "+3", "Москва" });
-                platform::ScopedDialogResponder files([path](const DialogRequest&) {
-                    return DialogAnswer { true, path, 0 };
-                });
-                EXPECT_TRUE(shell::ReadChartFile());
-                return OkOf(NewHoro::Instance());
+                return ReadBack({ "Семёнов", "1987", "03", " 32", " 1", "30", " 55", "45", " 37",
+                    "30", "+3", "Москва" });
             },
             "32.03 1:30", { 1987, 4, 1, 1, 30, 3 } },
         { "the Gemma import's 49.00 on 31 March: one carry leaves hour 25 of day 32",
