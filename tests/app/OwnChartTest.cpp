@@ -14,6 +14,7 @@
 #include "databases/TownEdit.h"
 #include "databases/TownFile.h"
 #include "dialogs/Composit.h"
+#include "dialogs/Lunatio.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Synastry.h"
 #include "dialogs/Transit.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <optional>
@@ -276,6 +278,26 @@ TEST_F(OwnChartTest, EveryCommandOfAChartWindowWorksOnThatWindowsChart)
                 o.natalAsc = core::Chart().AscNat;
                 return o;
             } },
+        { "«Лунация» from 10.03.2024 12:00, «Момент», OK", true,
+            [](charts::CirChart* own, const std::function<void(QPushButton*)>& meanwhile) {
+                own->Item("mnuChartLunatio")->trigger();
+                dialogs::Lunatio& d = dialogs::Lunatio::Instance();
+                Type(d.lstDay->lineEdit(), "10");
+                Type(d.lstMonth->lineEdit(), "03");
+                Type(d.lstYear, "2024");
+                Type(d.lstHour->lineEdit(), "12");
+                Type(d.lstMin->lineEdit(), "00");
+                d.btnTime->click();
+                meanwhile(d.btnTownEdit);
+                Outcome o;
+                o.found = d.Fields();
+                d.btnOK->click();
+                Settle();
+                o.title = shell::MainWindow().Panel(1);
+                o.jd = core::Chart().JD;
+                o.natalAsc = core::Chart().AscNat;
+                return o;
+            } },
         { "«Транзит» OK", true,
             [](charts::CirChart* own, const std::function<void(QPushButton*)>& meanwhile) {
                 own->Item("mnuChartTransit")->trigger();
@@ -294,6 +316,15 @@ TEST_F(OwnChartTest, EveryCommandOfAChartWindowWorksOnThatWindowsChart)
                 QFile::remove(savedPath);
                 const auto files = Choosing(savedPath);
                 own->Item("mnuChartSaveAs")->trigger();
+                Outcome o;
+                o.lines = platform::ReadTextFile(savedPath, platform::CodePage::Cp1251).lines;
+                return o;
+            } },
+        { "«Сохранить данные» of the wheel's tool strip", false,
+            [&savedPath](charts::CirChart* own, const std::function<void(QPushButton*)>&) {
+                QFile::remove(savedPath);
+                const auto files = Choosing(savedPath);
+                own->ToolButtonOf(charts::ToolButton::Save)->click();
                 Outcome o;
                 o.lines = platform::ReadTextFile(savedPath, platform::CodePage::Cp1251).lines;
                 return o;
