@@ -7,6 +7,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/Forms.h"
+#include "shell/NewHoro.h"
 
 class QComboBox;
 class QLabel;
@@ -38,6 +39,9 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
+
+    // The chart the dialog was opened for, which its OK builds from.
+    shell::OpenedChart openedFor;
 };
 
 } // namespace dialogs

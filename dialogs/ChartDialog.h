@@ -5,6 +5,7 @@
 // starts from its defaults), and the OK, Cancel and help buttons with their handlers.
 
 #include "platform/Dialog.h"
+#include "shell/NewHoro.h"
 
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
+
+    // The chart the dialog was opened for, which its search and OK build from.
+    shell::OpenedChart openedFor;
 
 protected:
     ChartDialog(const char* objectName, const char* caption, int helpTopic);

@@ -6,6 +6,7 @@
 // has run or by Cancel.
 
 #include "platform/Dialog.h"
+#include "shell/NewHoro.h"
 
 class QPushButton;
 
@@ -25,6 +26,10 @@ public:
     QPushButton* btnHandle = nullptr; // "Вручную", synastry only
     QPushButton* btnHelp = nullptr;
     QPushButton* btnCancel = nullptr;
+
+    // The chart the dialog was opened for: the first of the two charts, the natal chart under the
+    // partner.
+    shell::OpenedChart openedFor;
 
 protected:
     ChartSourceDialog(const char* objectName, const QString& caption, bool byHand);

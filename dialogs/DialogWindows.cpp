@@ -34,11 +34,29 @@ void RegisterDialog(const char* form, void (*show)())
         .kind = shell::FormKind::Dialog });
 }
 
+// Opens a dialog that builds from the current chart: a dialog not on the screen (new, or hidden
+// after its OK) is opened for the record as it stands; one already open keeps the chart it shows.
+template <class Dialog> void OpenForChart(void (*show)())
+{
+    const bool onScreen = platform::SingleInstance<Dialog>::Loaded()
+        && platform::SingleInstance<Dialog>::Instance().isVisible();
+    if (!onScreen)
+        platform::SingleInstance<Dialog>::Instance().openedFor.Take();
+    show();
+}
+
+template <class Dialog> void RegisterChartDialog(const char* form, void (*show)())
+{
+    shell::RegisterForm({ .form = form,
+        .open = [show](const QString&) { OpenForChart<Dialog>(show); },
+        .kind = shell::FormKind::Dialog });
+}
+
 // A dialog of a fixed client area.
 template <class Dialog> void RegisterFixedDialog(const char* form)
 {
     shell::RegisterForm({ .form = form,
-        .open = [](const QString&) { Dialog::ShowDialog(); },
+        .open = [](const QString&) { OpenForChart<Dialog>(Dialog::ShowDialog); },
         .widthTwips = Dialog::kClientWidth,
         .heightTwips = Dialog::kClientHeight,
         .size = shell::DesignSize::Client,
@@ -54,16 +72,17 @@ void RegisterDialogWindows()
     RegisterMomentReceiver<Solar>(shell::kTownToSolar);
     RegisterMomentReceiver<Lunar>(shell::kTownToLunar);
     RegisterMomentReceiver<Lunatio>(shell::kTownToLunatio);
-    RegisterDialog(cmd::kTransit, Transit::ShowDialog);
-    RegisterDialog(cmd::kSolar, Solar::ShowDialog);
-    RegisterDialog(cmd::kLunar, Lunar::ShowDialog);
-    RegisterDialog(cmd::kLunatio, Lunatio::ShowDialog);
-    RegisterDialog(cmd::kSynastry, Synastry::ShowDialog);
-    RegisterDialog(cmd::kComposit, Composit::ShowDialog);
+    RegisterChartDialog<Transit>(cmd::kTransit, Transit::ShowDialog);
+    RegisterChartDialog<Solar>(cmd::kSolar, Solar::ShowDialog);
+    RegisterChartDialog<Lunar>(cmd::kLunar, Lunar::ShowDialog);
+    RegisterChartDialog<Lunatio>(cmd::kLunatio, Lunatio::ShowDialog);
+    RegisterChartDialog<Synastry>(cmd::kSynastry, Synastry::ShowDialog);
+    RegisterChartDialog<Composit>(cmd::kComposit, Composit::ShowDialog);
+    // The horary chart is built from its own date alone.
     RegisterDialog(cmd::kChorar, Chorar::ShowDialog);
-    RegisterDialog(cmd::kProgress, ShowProgress);
-    RegisterDialog(cmd::kPrefect, ShowPrefect);
-    RegisterDialog(cmd::kSutDir, ShowSutDir);
+    RegisterChartDialog<Progress>(cmd::kProgress, ShowProgress);
+    RegisterChartDialog<Prefect>(cmd::kPrefect, ShowPrefect);
+    RegisterChartDialog<SutDir>(cmd::kSutDir, ShowSutDir);
     RegisterFixedDialog<Amsas>(cmd::kAmsas);
     RegisterFixedDialog<Tema>(cmd::kTema);
 }

@@ -40,7 +40,7 @@ bool Lunar::CheckSearch()
 
 bool Lunar::btnOK_Click()
 {
-    return CalcSecondMoment(shell::NewHoro::Instance().txtName->text());
+    return CalcSecondMoment(NatalName);
 }
 
 } // namespace dialogs

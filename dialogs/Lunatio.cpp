@@ -43,8 +43,7 @@ bool Lunatio::CheckSearch()
 
 bool Lunatio::btnOK_Click()
 {
-    return CalcSecondMoment(
-        shell::NewHoro::Instance().txtName->text(), [this] { core::Chart().Moon = Mn1; });
+    return CalcSecondMoment(NatalName, [this] { core::Chart().Moon = Mn1; });
 }
 
 } // namespace dialogs

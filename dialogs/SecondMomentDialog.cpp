@@ -256,6 +256,10 @@ bool SecondMomentDialog::btnTime_Click()
         return false;
     try {
         platform::WaitCursor wait;
+        // The search reads the natal chart: the one the dialog was opened for.
+        const shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
+        if (!current)
+            return false;
         Search();
         return true;
     } catch (...) {
@@ -264,14 +268,25 @@ bool SecondMomentDialog::btnTime_Click()
     }
 }
 
+QString SecondMomentDialog::NatalName()
+{
+    return shell::NewHoro::Instance().txtName->text();
+}
+
 bool SecondMomentDialog::CalcSecondMoment(
-    const QString& title, const std::function<void()>& afterSecondSet)
+    const std::function<QString()>& titleOf, const std::function<void()>& afterSecondSet)
 {
     core::ChartState& s = core::Chart();
     const shell::ChartFields fields = Fields();
     if (!shell::CheckMoment(fields, this, Carried()))
         return false;
     const shell::Options::HouseChoice houses = shell::Options::Instance().Houses();
+    const shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
+    if (!current) {
+        shell::Options::Instance().PutBackHouses(houses);
+        return false;
+    }
+    const QString title = titleOf();
     const bool changed = shell::ChangeChart(
         this,
         [&] {

@@ -48,7 +48,12 @@ public:
     // the status panels (title & suffix; place and moment) and the kind-2 window. A failure is
     // reported, leaves the dialog open and the whole chart state as it was; returns whether it
     // went through. The dialog destroys itself on success.
-    bool CalcSecondMoment(const QString& title, const std::function<void()>& afterSecondSet = {});
+    // The chart opened for is made current first, after the fields are checked; title is read
+    // then.
+    bool CalcSecondMoment(
+        const std::function<QString()>& title, const std::function<void()>& afterSecondSet = {});
+    // The title of a return: the name of the chart it is the return of.
+    static QString NatalName();
 
     // "Момент": the dialog's moment search; a failure is reported and changes no field.
     bool btnTime_Click();

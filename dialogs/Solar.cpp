@@ -55,7 +55,7 @@ bool Solar::CheckSearch()
 
 bool Solar::btnOK_Click()
 {
-    return CalcSecondMoment(shell::NewHoro::Instance().txtName->text());
+    return CalcSecondMoment(NatalName);
 }
 
 } // namespace dialogs

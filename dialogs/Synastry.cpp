@@ -48,6 +48,7 @@ Synastry::Synastry()
 void Synastry::btnHandle_Click()
 {
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
+    Transit::Instance().openedFor = openedFor;
     Transit::ShowDialog();
     Finish();
 }
@@ -65,6 +66,9 @@ void Synastry::btnAst_Click()
 void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner)
 {
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
+    // The comparison window has just made its reference chart current: the natal chart under the
+    // partner.
+    Transit::Instance().openedFor.Take();
     HandOver(partner, shell::StoredCarries(partner));
     Transit::ShowKeepingName(name);
 }
@@ -78,6 +82,8 @@ void Synastry::TakePartner(Reader reader)
     const shell::NewHoro& record = shell::NewHoro::Instance();
     HandOver(record.Fields(), record.Carried());
     platform::Forms::Unload(&shell::NewHoro::Instance());
+    // The partner is drawn around the chart the synastry was opened for.
+    Transit::Instance().openedFor = openedFor;
     Transit::ShowDialog();
     Finish();
 }

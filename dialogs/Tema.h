@@ -7,6 +7,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/Forms.h"
+#include "shell/NewHoro.h"
 
 #include <QString>
 
@@ -42,6 +43,9 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
+
+    // The chart the dialog was opened for, which its OK builds from.
+    shell::OpenedChart openedFor;
 };
 
 } // namespace dialogs

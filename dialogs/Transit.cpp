@@ -50,12 +50,17 @@ void Transit::Form_Activate()
 {
     if (keepName_)
         return;
-    txtName->setText(shell::NewHoro::Instance().txtName->text() + QStringLiteral(" Транзит"));
+    // The chart opened for, not what the record holds now: "<<<" brings the dialog back after
+    // every window was minimised and restored, and another chart window may have taken the
+    // activation (and the record) on the way.
+    const QString name
+        = openedFor.Taken() ? openedFor.Fields().name : shell::NewHoro::Instance().txtName->text();
+    txtName->setText(name + QStringLiteral(" Транзит"));
 }
 
 bool Transit::btnOK_Click()
 {
-    return CalcSecondMoment(txtName->text());
+    return CalcSecondMoment([this] { return txtName->text(); });
 }
 
 void Transit::lstLatDeg_Change()

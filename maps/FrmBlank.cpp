@@ -298,6 +298,7 @@ bool FrmBlank::btnGenerate_Click()
     try {
         const platform::WaitCursor busy;
         record.SetFields(chart_);
+        record.PolarRule();
         record.RecalcNatal();
     } catch (...) {
         shell::ReportPipelineFailure(this, std::current_exception());

@@ -106,8 +106,6 @@ NewHoro::NewHoro()
     connect(
         btnTownEdit, &QPushButton::clicked, this, Guarded(this, [this] { btnTownEdit_Click(); }));
     connect(chkSummer, &QCheckBox::clicked, this, Guarded(this, [this] { chkSummer_Click(); }));
-    connect(
-        lstLatDeg, &QLineEdit::textChanged, this, Guarded(this, [this] { lstLatDeg_Change(); }));
 }
 
 void NewHoro::Form_Load()
@@ -139,11 +137,7 @@ void NewHoro::SetFields(const ChartFields& f, Carries carries)
     lstDay->setEditText(f.day);
     lstHour->setEditText(f.hour);
     lstMin->setEditText(f.minute);
-    // setText fires the change event only for a new text; the polar rule runs on every set.
-    if (lstLatDeg->text() == f.latDeg)
-        PolarRule();
-    else
-        lstLatDeg->setText(f.latDeg);
+    lstLatDeg->setText(f.latDeg);
     lstLatMin->setText(f.latMin);
     lstLonDeg->setText(f.lonDeg);
     lstLonMin->setText(f.lonMin);
@@ -155,6 +149,11 @@ void NewHoro::SetFields(const ChartFields& f, Carries carries)
 QString NewHoro::PlaceAndMoment() const
 {
     return PlaceAndMomentText(Fields());
+}
+
+bool NewHoro::OnScreen()
+{
+    return Loaded() && Instance().isVisible();
 }
 
 void ShowNewHoro()
@@ -265,13 +264,6 @@ void NewHoro::chkSummer_Click()
         lstGr->setEditText(*zone);
 }
 
-void NewHoro::lstLatDeg_Change()
-{
-    // The user's keys leave the field modified; a text the program writes does not.
-    if (!lstLatDeg->isModified())
-        PolarRule();
-}
-
 void NewHoro::PolarRule()
 {
     double lat = 0;
@@ -284,6 +276,54 @@ void NewHoro::PolarRule()
     if (std::fabs(lat) > 90)
         return;
     Options::Instance().ApplyPolarRule(lat < -66 || lat > 66);
+}
+
+void OpenedChart::Take()
+{
+    const NewHoro& record = NewHoro::Instance();
+    fields_ = record.Fields();
+    carries_ = record.Carried();
+    title_ = MainWindow().Panel(1);
+    place_ = MainWindow().Panel(2);
+    taken_ = true;
+}
+
+OpenedChart::Current::Current(Current&& other) noexcept
+    : ok_(other.ok_)
+    , typed_(std::move(other.typed_))
+{
+    other.typed_.reset();
+}
+
+OpenedChart::Current::~Current()
+{
+    if (typed_ && NewHoro::Loaded())
+        NewHoro::Instance().SetFields(typed_->fields, typed_->carries);
+}
+
+OpenedChart::Current OpenedChart::MakeCurrent(QWidget* parent) const
+{
+    Current current;
+    if (!taken_)
+        return current;
+    NewHoro& record = NewHoro::Instance();
+    if (record.Fields() == fields_)
+        return current;
+    if (record.isVisible())
+        current.typed_ = Current::Typed { record.Fields(), record.Carried() };
+    record.SetFields(fields_, carries_);
+    try {
+        platform::WaitCursor wait;
+        record.PolarRule();
+        record.RecalcNatal();
+    } catch (...) {
+        ReportPipelineFailure(parent, std::current_exception());
+        current.ok_ = false;
+        return current;
+    }
+    MainWindow().SetPanel(1, title_);
+    MainWindow().SetPanel(2, place_);
+    return current;
 }
 
 } // namespace shell

@@ -10,6 +10,7 @@
 #include "shell/MomentFrames.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -37,8 +38,13 @@ public:
     // Defaults of the moment of loading; runs once when the default instance is made.
     void Form_Load();
 
-    // Writes every field as a chart record read back or copied holds it (StoredCarries); setting
-    // the latitude degrees runs the polar rule.
+    // Whether the dialog is open on the screen: the user may be typing a chart into it, and what
+    // is typed there is the chart the program's commands mean until OK or Cancel.
+    static bool OnScreen();
+
+    // Writes every field as a chart record read back or copied holds it (StoredCarries). The
+    // house system is not touched: the polar rule judges the latitude when a chart is built from
+    // it (OK, or a chart window making its chart current).
     void SetFields(const ChartFields& fields);
     // The same with the carries the writer knows.
     void SetFields(const ChartFields& fields, Carries carries);
@@ -54,10 +60,10 @@ public:
     void btnOpen_Click();
     void btnTownEdit_Click();
     void chkSummer_Click();
-    // A change of the latitude degrees: the polar rule, unless the user is typing them (the rule
-    // then judges the latitude the chart is built with, at OK).
-    void lstLatDeg_Change();
-    // The polar rule on the latitude degrees as they stand.
+    // The polar rule on the latitude degrees as they stand. It runs when a chart is built from
+    // the fields, never while they are typed or written: a latitude read from a file, handed
+    // over by the town base or typed on the way to another leaves the house system alone until
+    // then, and Cancel or a refused OK leaves it as it was.
     void PolarRule();
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
@@ -80,6 +86,53 @@ private:
     friend class platform::Forms;
     NewHoro();
     void ComputeNatal();
+};
+
+// The chart a derived-chart dialog was opened for: the record as it stood at the opening, with
+// its carries, and the status panels that headed it. The record is one for the whole program, and
+// while the dialog is open it may come to hold another chart (another chart window activated,
+// "<<<" minimising and restoring every window, a hand-off that read a second chart into it); the
+// dialog's search and OK build from the chart it was opened for all the same.
+class OpenedChart {
+public:
+    // The record as it stands now: at each opening of the dialog.
+    void Take();
+    bool Taken() const { return taken_; }
+    const ChartFields& Fields() const { return fields_; }
+
+    // While it lives, the chart opened for is the current one. A record that holds another chart
+    // gets it back as a chart window's activation writes it (the natal chart recomputed, the
+    // polar rule applied, the status panels as at the opening); fields the user is typing into
+    // the open new-chart dialog come back when it goes, unless Keep is called (a command that
+    // writes the record on purpose). False when the natal chart could not be computed (reported
+    // on the parent).
+    class Current {
+    public:
+        Current() = default;
+        Current(Current&& other) noexcept;
+        Current& operator=(Current&&) = delete;
+        Current(const Current&) = delete;
+        Current& operator=(const Current&) = delete;
+        ~Current();
+        explicit operator bool() const { return ok_; }
+        void Keep() { typed_.reset(); }
+
+    private:
+        friend class OpenedChart;
+        bool ok_ = true;
+        struct Typed {
+            ChartFields fields;
+            Carries carries;
+        };
+        std::optional<Typed> typed_;
+    };
+    [[nodiscard]] Current MakeCurrent(QWidget* parent) const;
+
+private:
+    bool taken_ = false;
+    ChartFields fields_;
+    Carries carries_;
+    QString title_, place_;
 };
 
 } // namespace shell

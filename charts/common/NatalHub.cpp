@@ -29,11 +29,10 @@ namespace {
 const char* const kAfetMenu = "mnuTabAfet";
 namespace cmd = shell::cmd;
 
-// The dialogs that build a chart from the current record: the new-chart dialog's fields, its
-// natal Julian day and the chart state computed from them.
-const char* const kRecordDialogs[] = { cmd::kChorar, cmd::kAmsas, cmd::kTema, cmd::kTransit,
-    cmd::kSolar, cmd::kLunar, cmd::kLunatio, cmd::kProgress, cmd::kPrefect, cmd::kSutDir,
-    cmd::kSynastry, cmd::kComposit };
+// The commands that start another chart rather than work on the window's: the new-chart dialog
+// shows its own record (the defaults of the moment once it was cancelled), and a chart file is
+// read into it.
+const char* const kAnotherChart[] = { cmd::kNewHoro, cmd::kOpenFile };
 
 QComboBox* FieldList(QWidget* parent)
 {
@@ -113,7 +112,7 @@ void NatalHub::LoadFields()
     window_->setWindowTitle(fields.name);
 }
 
-void NatalHub::ActivateChart()
+bool NatalHub::ActivateChart()
 {
     shell::NewHoro& record = shell::NewHoro::Instance();
     const shell::ChartFields fields = Fields();
@@ -126,10 +125,23 @@ void NatalHub::ActivateChart()
     main.SetPanel(2, shell::PlaceAndMomentText(fields));
     try {
         platform::WaitCursor wait;
+        record.PolarRule();
         record.RecalcNatal();
     } catch (...) {
         shell::ReportPipelineFailure(window_, std::current_exception());
+        return false;
     }
+    return true;
+}
+
+bool NatalHub::MakeOwnChartCurrent()
+{
+    // Decided by what the record holds, not by whether the dialog is loaded: opening the transit
+    // dialog loads it afresh, hidden, with the defaults of the moment.
+    if (shell::NewHoro::OnScreen()
+        || (shell::NewHoro::Loaded() && shell::NewHoro::Instance().Fields() == Fields()))
+        return true;
+    return ActivateChart();
 }
 
 QString NatalHub::HelioTableCaption(const QString& chartName)
@@ -170,16 +182,24 @@ void NatalHub::BuildHubMenus(std::span<const shell::MenuRow> rows)
 {
     std::vector<shell::MenuRow> hubRows(rows.begin(), rows.end());
     for (shell::MenuRow& row : hubRows) {
-        const bool fromRecord = row.command && !row.row.handler
-            && std::ranges::any_of(kRecordDialogs,
+        const bool ownChart = row.command
+            && std::ranges::none_of(kAnotherChart,
                 [&row](const char* id) { return std::strcmp(id, row.command) == 0; });
-        if (!fromRecord)
+        if (!ownChart)
             continue;
-        row.row.handler = [this, id = QString::fromLatin1(row.command)] {
-            if (!shell::NewHoro::Loaded())
-                ActivateChart();
-            RunHubCommand(id, false);
-        };
+        // The row's hourglass still covers the whole item (the builder wraps a handler in it).
+        if (row.row.handler) {
+            row.row.handler = [this, handler = row.row.handler] {
+                if (MakeOwnChartCurrent())
+                    handler();
+            };
+        } else {
+            row.row.handler
+                = [this, id = QString::fromLatin1(row.command), argument = row.argument] {
+                      if (MakeOwnChartCurrent())
+                          RunHubCommand(id, false, argument ? argument() : QString());
+                  };
+        }
     }
     shell::CommandMenuBar made = shell::BuildCommandMenus(window_, hubRows);
     menuBar = made.bar;

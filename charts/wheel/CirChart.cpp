@@ -95,7 +95,8 @@ void CirChart::SetSize()
 
 void CirChart::SaveChartRecord()
 {
-    RunHubCommand(QString::fromLatin1(shell::cmd::kWriteChartFile), false);
+    if (MakeOwnChartCurrent())
+        RunHubCommand(QString::fromLatin1(shell::cmd::kWriteChartFile), false);
 }
 
 void CirChart::ShowToolHelp()

@@ -337,6 +337,7 @@ void CompareWindow::lblName_Click(int row)
     shell::NewHoro& record = shell::NewHoro::Instance();
     record.SetFields(list_.Row(0).fields);
     try {
+        record.PolarRule();
         record.RecalcNatal();
     } catch (...) {
         shell::ReportPipelineFailure(this, std::current_exception());

@@ -241,10 +241,10 @@ TEST_F(TownEditTest, HandOffWritesTheCurrentRowIntoEachReceiver)
         EXPECT_EQ(f.Fields().lonMin, "10") << c.code;
         EXPECT_EQ(f.Fields().zone, "7") << c.code;
         EXPECT_TRUE(f.txtTown->window()->isVisible()) << c.code;
-        // The receivers' handlers ran: the polar rule of the new-chart dialog, the zone added to
-        // the hour in the return dialogs.
+        // The receivers' handlers ran: the zone added to the hour in the return dialogs. The
+        // new-chart dialog's polar rule waits for the chart built there.
         if (QLatin1String(c.code) == "1") {
-            EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(15));
+            EXPECT_FALSE(shell::Options::Instance().HouseOptionChecked(15));
         }
         const bool movesHour = QByteArray("345").contains(c.code);
         EXPECT_EQ(f.Fields().hour, movesHour ? " 17" : "10") << c.code;

@@ -734,7 +734,7 @@ TEST_F(MomentCheckTest, EveryChartDialogRefusesInputThatIsNoMomentOrPlace)
 
 // The polar rule judges the latitude a chart is built with: a latitude typed by mistake and
 // corrected before OK leaves no trace, one built with switches the houses for good, and one the
-// program writes (a chart file, a town) switches them at once.
+// program writes (a chart file, a town) switches them when its chart is built.
 TEST_F(MomentCheckTest, PolarRuleJudgesTheLatitudeTheChartIsBuiltWith)
 {
     shell::Options& options = shell::Options::Instance();
@@ -763,6 +763,8 @@ TEST_F(MomentCheckTest, PolarRuleJudgesTheLatitudeTheChartIsBuiltWith)
     ChartFields polar = Moscow();
     polar.latDeg = "70";
     d.SetFields(polar);
+    EXPECT_EQ(options.HouseCodeText(), "1");
+    ASSERT_TRUE(d.btnOK_Click());
     EXPECT_EQ(options.HouseCodeText(), "15");
 }
 

@@ -97,7 +97,9 @@ TEST_F(ChartFilesTest, WrittenChartReadsBackTextForTextInCp1251WithCrLf)
     EXPECT_TRUE(platform::MsgBoxLog().empty());
 }
 
-TEST_F(ChartFilesTest, ReadingAPolarChartRunsThePolarRule)
+// The latitude read decides the houses of the chart built from it, at OK; read and left, it
+// changes nothing.
+TEST_F(ChartFilesTest, APolarChartReadSwitchesTheHousesOnlyWhenItIsBuilt)
 {
     ChartFields polar = Stored();
     polar.latDeg = "70";
@@ -108,6 +110,9 @@ TEST_F(ChartFilesTest, ReadingAPolarChartRunsThePolarRule)
     ASSERT_TRUE(platform::WriteTextFile(path, lines).ok);
     platform::ScopedDialogResponder dialogs(Choose(path));
     ASSERT_TRUE(shell::ReadChartFile());
+    EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(1));
+    EXPECT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
+    ASSERT_TRUE(NewHoro::Instance().btnOK_Click());
     EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(15));
     EXPECT_FALSE(shell::Options::Instance().HouseOptionEnabled(1));
 }
@@ -333,11 +338,13 @@ TEST_F(GemmaTest, ImportFillsEveryFieldFromItsPlace)
     EXPECT_EQ(platform::EncodeText(record.txtTown->text(), platform::CodePage::Cp1251),
         QByteArray("\xCC\xEE\xF1\xEA\xE2\xE0"));
 
-    // A polar latitude switches the houses as typing it would.
+    // A polar latitude switches the houses as typing it would: when the chart is built.
     QList<QByteArray> polar = GemmaLines();
     polar[7] = "Lat 70.10";
     ASSERT_TRUE(Import(Join(polar)));
     EXPECT_EQ(record.lstLatDeg->text(), " 70");
+    EXPECT_FALSE(shell::Options::Instance().HouseOptionChecked(15));
+    ASSERT_TRUE(record.btnOK_Click());
     EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(15));
 }
 

@@ -118,10 +118,12 @@ TEST_F(NewHoroTest, PolarRuleSwitchesToEqualHousesFromMc)
     NewHoro& d = NewHoro::Instance();
     shell::Options& o = shell::Options::Instance();
     d.lstLatDeg->setText("66");
+    d.PolarRule();
     EXPECT_TRUE(o.HouseOptionEnabled(1));
     EXPECT_TRUE(o.HouseOptionChecked(1));
     for (const char* polar : { "67", "-67" }) {
         d.lstLatDeg->setText(polar);
+        d.PolarRule();
         EXPECT_TRUE(o.HouseOptionChecked(15)) << polar;
         EXPECT_EQ(o.HouseCodeText(), "15");
         for (int code : { 13, 14, 1, 2, 3, 11, 10, 8 })
@@ -129,6 +131,7 @@ TEST_F(NewHoroTest, PolarRuleSwitchesToEqualHousesFromMc)
         EXPECT_TRUE(o.HouseOptionEnabled(30));
     }
     d.lstLatDeg->setText("55");
+    d.PolarRule();
     EXPECT_TRUE(o.HouseOptionEnabled(1));
     EXPECT_TRUE(o.HouseOptionChecked(15));
 }
