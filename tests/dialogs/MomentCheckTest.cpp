@@ -433,6 +433,23 @@ TEST_F(MomentCheckTest, ReturnsAreBuiltAtTheFoundInstantInAnyZoneAndOrder)
             none },
         { "taken from a town after the search", none, takeTown },
         { "taken from a town before the search", takeTown, none },
+        // Slips on the way that leave no zone for a key or two ("100", "25", "99" beyond 24): the
+        // clock moves from the moment it showed before them.
+        { "typed with a digit too many after the search, then Backspace", none,
+            [&](SecondMomentDialog& d, const QString& zone) {
+                typed(d, zone + "0");
+                QTest::keyClick(d.lstGr->lineEdit(), Qt::Key_Backspace);
+            } },
+        { "typed over 25 after the search", none,
+            [&](SecondMomentDialog& d, const QString& zone) {
+                typed(d, "25");
+                typed(d, zone);
+            } },
+        { "typed over 99 after the search", none,
+            [&](SecondMomentDialog& d, const QString& zone) {
+                typed(d, "99");
+                typed(d, zone);
+            } },
     };
     struct Dialog {
         const char* name;
