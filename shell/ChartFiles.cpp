@@ -201,8 +201,13 @@ bool ReadChartFile()
         return false;
     }
     const QStringList& l = file.lines;
+    const ChartFields read { l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10],
+        l[11] };
     NewHoro& record = NewHoro::Instance();
-    record.SetFields({ l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11] });
+    // A value longer than its field holds would be cut to its first characters, blanks read as 0.
+    if (!CheckFit(record, read, record.isVisible() ? &record : nullptr))
+        return false;
+    record.SetFields(read);
     ShowNewHoro();
     return true;
 }

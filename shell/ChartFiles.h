@@ -18,7 +18,8 @@ bool WriteChartFile();
 
 // Loads a chart file chosen in the chart-file dialog into the new-chart dialog and shows it; the
 // chart is built only when the user presses OK there. Remembers the path in ChartFile. A file that
-// cannot be read or has fewer than twelve lines is reported and changes nothing.
+// cannot be read or has fewer than twelve lines is reported and changes nothing; so is a value
+// longer than its field holds, naming the field.
 bool ReadChartFile();
 
 // Imports a Gemma file chosen in the new-chart dialog's Gemma dialog into its fields; does not

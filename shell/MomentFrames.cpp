@@ -94,6 +94,7 @@ const char* const kLatitudeRange = "Поле «%1»: широта не може�
 const char* const kLongitudeRange = "Поле «%1»: долгота не может превышать 180°.";
 const char* const kArcMinuteRange = "Поле «%1»: минуты должны быть по модулю меньше 60.";
 const char* const kMinutesOf = "%1, Мин";
+const char* const kTooLong = "Поле «%1»: значение длиннее, чем вмещает поле (%2 знаков).";
 
 // Zones reach from the date line west to the date line east and no further.
 constexpr double kLargestZone = 24;
@@ -180,6 +181,17 @@ std::optional<QString> Fault(const ChartFields& f, Carries carried, bool place)
     return std::nullopt;
 }
 
+// The characters a field holds; -1 for a window without the field.
+qsizetype Room(const QLineEdit* field)
+{
+    return field ? field->maxLength() : -1;
+}
+
+qsizetype Room(const QComboBox* list)
+{
+    return list && list->lineEdit() ? list->lineEdit()->maxLength() : -1;
+}
+
 bool Report(const std::optional<QString>& fault, QWidget* parent)
 {
     if (fault)
@@ -231,6 +243,40 @@ bool CheckMoment(const ChartFields& fields, QWidget* parent, Carries carried)
 bool CheckClock(const ChartFields& fields, QWidget* parent, Carries carried)
 {
     return Report(ClockFault(fields, carried), parent);
+}
+
+std::optional<QString> UnfitFault(const ChartFieldControls& c, const ChartFields& v)
+{
+    const QString minutesOfLatitude
+        = QString::fromUtf8(kMinutesOf).arg(QString::fromUtf8(kLatitudeCaption));
+    const QString minutesOfLongitude
+        = QString::fromUtf8(kMinutesOf).arg(QString::fromUtf8(kLongitudeCaption));
+    const struct {
+        const QString& value;
+        qsizetype room;
+        QString caption;
+    } fields[] = {
+        { v.day, Room(c.lstDay), QString::fromUtf8(kDayCaption) },
+        { v.month, Room(c.lstMonth), QString::fromUtf8(kMonthCaption) },
+        { v.year, Room(c.lstYear), QString::fromUtf8(kYearCaption) },
+        { v.hour, Room(c.lstHour), QString::fromUtf8(kHourCaption) },
+        { v.minute, Room(c.lstMin), QString::fromUtf8(kMinuteCaption) },
+        { v.latDeg, Room(c.lstLatDeg), QString::fromUtf8(kLatitudeCaption) },
+        { v.latMin, Room(c.lstLatMin), minutesOfLatitude },
+        { v.lonDeg, Room(c.lstLonDeg), QString::fromUtf8(kLongitudeCaption) },
+        { v.lonMin, Room(c.lstLonMin), minutesOfLongitude },
+        { v.zone, Room(c.lstGr), QString::fromUtf8(kZoneCaption) },
+    };
+    for (const auto& f : fields) {
+        if (f.room >= 0 && f.value.size() > f.room)
+            return QString::fromUtf8(kTooLong).arg(f.caption, QString::number(f.room));
+    }
+    return std::nullopt;
+}
+
+bool CheckFit(const ChartFieldControls& controls, const ChartFields& values, QWidget* parent)
+{
+    return Report(UnfitFault(controls, values), parent);
 }
 
 QComboBox* EditableList(QWidget* parent, int from, int to)

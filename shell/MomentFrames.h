@@ -134,6 +134,13 @@ std::optional<QString> ClockFault(const ChartFields& fields, Carries carried = {
 bool CheckMoment(const ChartFields& fields, QWidget* parent, Carries carried = {});
 bool CheckClock(const ChartFields& fields, QWidget* parent, Carries carried = {});
 
+// Why values read from a file cannot go into the controls' date, time and place fields: the
+// message naming the first field whose value is longer than the field holds (the field would keep
+// only its beginning, a run of blanks read as 0). Fields the controls lack are not judged.
+std::optional<QString> UnfitFault(const ChartFieldControls& controls, const ChartFields& values);
+// UnfitFault reported on parent under the title of bad input; true when every value fits.
+bool CheckFit(const ChartFieldControls& controls, const ChartFields& values, QWidget* parent);
+
 // An editable list of the whole numbers from..to (none when from > to) that holds exactly what
 // the user types.
 QComboBox* EditableList(QWidget* parent, int from, int to);
