@@ -12,8 +12,9 @@ namespace shell {
 
 // Saves the chart record of the new-chart dialog through the main window's chart-file dialog,
 // proposing the chart name as the file name in the "vlm" folder of the application folder.
-// Returns true when the file was written; a cancelled dialog writes nothing, a failed write is
-// reported and leaves any old file as it was.
+// Returns true when the file was written; a record that the new-chart dialog's OK refuses is
+// refused the same way before any file is asked for, a cancelled dialog writes nothing, a failed
+// write is reported and leaves any old file as it was.
 bool WriteChartFile();
 
 // Loads a chart file chosen in the chart-file dialog into the new-chart dialog and shows it; the

@@ -89,6 +89,8 @@ const char* const kNoSuchMonth = "Поле «%1»: месяца %2 нет, до�
 const char* const kNoSuchDay = "Поле «%1»: в этом месяце нет дня %2.";
 const char* const kMinuteRange = "Поле «%1»: минуты должны быть от 0 до 59.";
 const char* const kHourRange = "Поле «%1»: время должно быть в пределах суток (от 0:00 до 24:00).";
+const char* const kStoredHourRange
+    = "Поле «%1»: время должно быть не меньше -24:00 и меньше 48:00.";
 const char* const kZoneRange = "Поле «%1»: часовой пояс должен быть от -24 до 24 часов.";
 const char* const kLatitudeRange = "Поле «%1»: широта не может превышать 90°.";
 const char* const kLongitudeRange = "Поле «%1»: долгота не может превышать 180°.";
@@ -168,8 +170,8 @@ std::optional<QString> Fault(const ChartFields& f, Carries carried, bool place)
         return named(kZoneRange, caption(kZoneCaption));
     if (minute < 0 || minute >= 60)
         return named(kMinuteRange, caption(kMinuteCaption));
-    if (!carried.hour && (hour < 0 || hour + minute / 60 > 24))
-        return named(kHourRange, caption(kHourCaption));
+    if (carried.hour ? !StoredHour(hour, minute) : hour < 0 || hour + minute / 60 > 24)
+        return named(carried.hour ? kStoredHourRange : kHourRange, caption(kHourCaption));
     if (!(std::fabs(lat) <= 90))
         return named(kLatitudeRange, caption(kLatitudeCaption));
     if (!(std::fabs(latMin) < 60))
@@ -208,9 +210,10 @@ bool CalendarHasDay(double year, double month, double day)
         && day <= DaysInMonth(year, static_cast<int>(month));
 }
 
-bool StoredHour(double hour)
+bool StoredHour(double hour, double minute)
 {
-    return hour >= -kLargestZone && hour < 2 * kLargestZone;
+    const double time = hour + minute / 60;
+    return time >= -kLargestZone && time < 2 * kLargestZone;
 }
 
 Carries StoredCarries(const ChartFields& f)
@@ -218,11 +221,12 @@ Carries StoredCarries(const ChartFields& f)
     const std::optional<double> year = platform::StrictNumber(f.year);
     const std::optional<double> month = platform::StrictNumber(f.month);
     const std::optional<double> day = platform::StrictNumber(f.day);
-    const std::optional<double> hour = platform::StrictNumber(f.hour);
     const bool carriedDay = year && month && day && !CalendarHasDay(*year, *month, *day)
         && (CalendarHasDay(*year, *month, *day - 1)
             || (*day == 0 && CalendarHasDay(*year, *month, 1)));
-    return { carriedDay, hour && StoredHour(*hour) };
+    // Whatever the hour, it is judged as one the program may have written, and refused with
+    // that range beyond it.
+    return { carriedDay, true };
 }
 
 std::optional<QString> MomentFault(const ChartFields& fields, Carries carried)
