@@ -446,6 +446,16 @@ void TownEdit::btnIn_Click()
         shell::MomentFrames& f = *receiver->fields();
         const shell::ChartFields typed = f.Fields();
         const shell::Carries carried = f.Carried();
+        // A value longer than the receiver's field holds would reach it cut, blanks read as 0:
+        // refused naming the field, with the town window still open to mend the row.
+        shell::ChartFields handed = typed;
+        handed.latDeg = town[kTownLatDeg];
+        handed.latMin = town[kTownLatMin];
+        handed.lonDeg = town[kTownLonDeg];
+        handed.lonMin = town[kTownLonMin];
+        handed.zone = town[kTownZone];
+        if (!shell::CheckFit(f, handed, this))
+            return;
         // The windows are put away first: a chart window that takes the activation on the way
         // writes its own record into the new-chart dialog. What the dialog held comes back with
         // its carries, and the town goes over its place.

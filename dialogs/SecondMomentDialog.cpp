@@ -146,13 +146,17 @@ void SecondMomentDialog::GuardHandler(const std::function<void()>& handler)
 // The zone handler moves the clock from the zone it shows to the zone of the field, and what it
 // writes is the same instant in carried form: OK builds it even with day 0 or 32, and the hour
 // and minute handlers keep it the same instant. From fields that were no moment it makes no
-// moment either, so its digits are then judged as typed.
+// moment either, so its digits are then judged as typed. A text that is no zone on the way to
+// one (a digit too many, "100" before the Backspace that makes it "10") moves nothing: the next
+// zone moves the clock from the moment it shows.
 
 void SecondMomentDialog::lstGr_Change()
 {
     GuardHandler([this] {
         const double zone = Value(lstGr->currentText());
-        const bool fromMoment = !shell::ClockFault(Fields(), Carried()) && std::fabs(zone) <= 24;
+        if (!(std::fabs(zone) <= 24))
+            return;
+        const bool fromMoment = !shell::ClockFault(Fields(), Carried());
         // Each key typed into the zone is a change of its own: moving by the whole zone each time
         // would count the digits typed before it again.
         double hour = Value(lstHour->currentText()) + (zone - clockZone_);

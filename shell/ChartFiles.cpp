@@ -75,7 +75,7 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
     // Gemma writes a time past midnight as 24 hours and more; the day goes on by one, the month
     // and the year are not carried (the pipeline takes a day beyond the month as it comes). The
     // day past the month's end so made from a day of the calendar is a carry, which OK builds, and
-    // so is an hour still past the day after the one carry, within the hours a record may hold.
+    // so is the hour the carry leaves, judged with its minutes within the times a record may hold.
     const QString& time = line(5);
     const qsizetype point = InStr(time, u'.');
     const QString hour = Mid(time, point - 2, 2);
@@ -90,7 +90,7 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
         const double month = platform::TextValue(record.lstMonth->currentText());
         const double day = platform::TextValue(record.lstDay->currentText());
         dayCarried = CalendarHasDay(year, month, day) && !CalendarHasDay(year, month, day + 1);
-        hourCarried = StoredHour(hours - 24);
+        hourCarried = true;
         record.lstHour->setEditText(platform::NumberText(hours - 24));
         record.lstDay->setEditText(platform::NumberText(day + 1));
     }
@@ -161,6 +161,10 @@ QString DosToWin(const QByteArray& dosText)
 bool WriteChartFile()
 {
     NewHoro& record = NewHoro::Instance();
+    // A record OK refuses is not written, naming the field as OK does: read back, it would build
+    // another moment without a word. The values the program wrote past the calendar are kept.
+    if (!CheckMoment(record.Fields(), record.isVisible() ? &record : nullptr, record.Carried()))
+        return false;
     platform::CommonDialog& dialog = MainWindow().dlgTorvik;
     const QString folder = ChartFolder();
     // The dialog opens in the chart folder, so it must be there; if it cannot be made the
@@ -201,8 +205,13 @@ bool ReadChartFile()
         return false;
     }
     const QStringList& l = file.lines;
+    const ChartFields read { l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10],
+        l[11] };
     NewHoro& record = NewHoro::Instance();
-    record.SetFields({ l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11] });
+    // A value longer than its field holds would be cut to its first characters, blanks read as 0.
+    if (!CheckFit(record, read, record.isVisible() ? &record : nullptr))
+        return false;
+    record.SetFields(read);
     ShowNewHoro();
     return true;
 }

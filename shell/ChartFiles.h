@@ -12,13 +12,15 @@ namespace shell {
 
 // Saves the chart record of the new-chart dialog through the main window's chart-file dialog,
 // proposing the chart name as the file name in the "vlm" folder of the application folder.
-// Returns true when the file was written; a cancelled dialog writes nothing, a failed write is
-// reported and leaves any old file as it was.
+// Returns true when the file was written; a record that the new-chart dialog's OK refuses is
+// refused the same way before any file is asked for, a cancelled dialog writes nothing, a failed
+// write is reported and leaves any old file as it was.
 bool WriteChartFile();
 
 // Loads a chart file chosen in the chart-file dialog into the new-chart dialog and shows it; the
 // chart is built only when the user presses OK there. Remembers the path in ChartFile. A file that
-// cannot be read or has fewer than twelve lines is reported and changes nothing.
+// cannot be read or has fewer than twelve lines is reported and changes nothing; so is a value
+// longer than its field holds, naming the field.
 bool ReadChartFile();
 
 // Imports a Gemma file chosen in the new-chart dialog's Gemma dialog into its fields; does not

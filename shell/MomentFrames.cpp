@@ -89,11 +89,14 @@ const char* const kNoSuchMonth = "Поле «%1»: месяца %2 нет, до�
 const char* const kNoSuchDay = "Поле «%1»: в этом месяце нет дня %2.";
 const char* const kMinuteRange = "Поле «%1»: минуты должны быть от 0 до 59.";
 const char* const kHourRange = "Поле «%1»: время должно быть в пределах суток (от 0:00 до 24:00).";
+const char* const kStoredHourRange
+    = "Поле «%1»: время должно быть не меньше -24:00 и меньше 48:00.";
 const char* const kZoneRange = "Поле «%1»: часовой пояс должен быть от -24 до 24 часов.";
 const char* const kLatitudeRange = "Поле «%1»: широта не может превышать 90°.";
 const char* const kLongitudeRange = "Поле «%1»: долгота не может превышать 180°.";
 const char* const kArcMinuteRange = "Поле «%1»: минуты должны быть по модулю меньше 60.";
 const char* const kMinutesOf = "%1, Мин";
+const char* const kTooLong = "Поле «%1»: значение длиннее, чем вмещает поле (%2 знаков).";
 
 // Zones reach from the date line west to the date line east and no further.
 constexpr double kLargestZone = 24;
@@ -167,8 +170,8 @@ std::optional<QString> Fault(const ChartFields& f, Carries carried, bool place)
         return named(kZoneRange, caption(kZoneCaption));
     if (minute < 0 || minute >= 60)
         return named(kMinuteRange, caption(kMinuteCaption));
-    if (!carried.hour && (hour < 0 || hour + minute / 60 > 24))
-        return named(kHourRange, caption(kHourCaption));
+    if (carried.hour ? !StoredHour(hour, minute) : hour < 0 || hour + minute / 60 > 24)
+        return named(carried.hour ? kStoredHourRange : kHourRange, caption(kHourCaption));
     if (!(std::fabs(lat) <= 90))
         return named(kLatitudeRange, caption(kLatitudeCaption));
     if (!(std::fabs(latMin) < 60))
@@ -178,6 +181,17 @@ std::optional<QString> Fault(const ChartFields& f, Carries carried, bool place)
     if (!(std::fabs(lonMin) < 60))
         return named(kArcMinuteRange, minutesOf(kLongitudeCaption));
     return std::nullopt;
+}
+
+// The characters a field holds; -1 for a window without the field.
+qsizetype Room(const QLineEdit* field)
+{
+    return field ? field->maxLength() : -1;
+}
+
+qsizetype Room(const QComboBox* list)
+{
+    return list && list->lineEdit() ? list->lineEdit()->maxLength() : -1;
 }
 
 bool Report(const std::optional<QString>& fault, QWidget* parent)
@@ -196,9 +210,10 @@ bool CalendarHasDay(double year, double month, double day)
         && day <= DaysInMonth(year, static_cast<int>(month));
 }
 
-bool StoredHour(double hour)
+bool StoredHour(double hour, double minute)
 {
-    return hour >= -kLargestZone && hour < 2 * kLargestZone;
+    const double time = hour + minute / 60;
+    return time >= -kLargestZone && time < 2 * kLargestZone;
 }
 
 Carries StoredCarries(const ChartFields& f)
@@ -206,11 +221,12 @@ Carries StoredCarries(const ChartFields& f)
     const std::optional<double> year = platform::StrictNumber(f.year);
     const std::optional<double> month = platform::StrictNumber(f.month);
     const std::optional<double> day = platform::StrictNumber(f.day);
-    const std::optional<double> hour = platform::StrictNumber(f.hour);
     const bool carriedDay = year && month && day && !CalendarHasDay(*year, *month, *day)
         && (CalendarHasDay(*year, *month, *day - 1)
             || (*day == 0 && CalendarHasDay(*year, *month, 1)));
-    return { carriedDay, hour && StoredHour(*hour) };
+    // Whatever the hour, it is judged as one the program may have written, and refused with
+    // that range beyond it.
+    return { carriedDay, true };
 }
 
 std::optional<QString> MomentFault(const ChartFields& fields, Carries carried)
@@ -231,6 +247,40 @@ bool CheckMoment(const ChartFields& fields, QWidget* parent, Carries carried)
 bool CheckClock(const ChartFields& fields, QWidget* parent, Carries carried)
 {
     return Report(ClockFault(fields, carried), parent);
+}
+
+std::optional<QString> UnfitFault(const ChartFieldControls& c, const ChartFields& v)
+{
+    const QString minutesOfLatitude
+        = QString::fromUtf8(kMinutesOf).arg(QString::fromUtf8(kLatitudeCaption));
+    const QString minutesOfLongitude
+        = QString::fromUtf8(kMinutesOf).arg(QString::fromUtf8(kLongitudeCaption));
+    const struct {
+        const QString& value;
+        qsizetype room;
+        QString caption;
+    } fields[] = {
+        { v.day, Room(c.lstDay), QString::fromUtf8(kDayCaption) },
+        { v.month, Room(c.lstMonth), QString::fromUtf8(kMonthCaption) },
+        { v.year, Room(c.lstYear), QString::fromUtf8(kYearCaption) },
+        { v.hour, Room(c.lstHour), QString::fromUtf8(kHourCaption) },
+        { v.minute, Room(c.lstMin), QString::fromUtf8(kMinuteCaption) },
+        { v.latDeg, Room(c.lstLatDeg), QString::fromUtf8(kLatitudeCaption) },
+        { v.latMin, Room(c.lstLatMin), minutesOfLatitude },
+        { v.lonDeg, Room(c.lstLonDeg), QString::fromUtf8(kLongitudeCaption) },
+        { v.lonMin, Room(c.lstLonMin), minutesOfLongitude },
+        { v.zone, Room(c.lstGr), QString::fromUtf8(kZoneCaption) },
+    };
+    for (const auto& f : fields) {
+        if (f.room >= 0 && f.value.size() > f.room)
+            return QString::fromUtf8(kTooLong).arg(f.caption, QString::number(f.room));
+    }
+    return std::nullopt;
+}
+
+bool CheckFit(const ChartFieldControls& controls, const ChartFields& values, QWidget* parent)
+{
+    return Report(UnfitFault(controls, values), parent);
 }
 
 QComboBox* EditableList(QWidget* parent, int from, int to)

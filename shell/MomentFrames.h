@@ -38,21 +38,24 @@ struct ChartFields {
 // digits typed by the user are no moment.
 struct Carries {
     bool day = false; // any whole day: the Julian day counts on from the month's first
-    bool hour = false; // any hour: the Julian day counts on from the day's start
+    // An hour the program wrote (a carry, or the hour of a record read back or copied), which the
+    // Julian day counts on from the day's start: with its minutes any time StoredHour allows.
+    bool hour = false;
 };
 
 // Whether the Gregorian calendar of the pipeline has this day (years and months whole, year 0 a
 // leap year).
 bool CalendarHasDay(double year, double month, double day);
 
-// Whether a chart record read back or copied may hold this hour as a carry: the composite's
-// hours, the mean UT hour plus a zone of at most 24 hours either way, from -24 to under 48.
-bool StoredHour(double hour);
+// Whether the program may have written this time (the hour and its minutes together) into a
+// chart record: the composite's hours, the mean UT hour plus a zone of at most 24 hours either
+// way, from -24:00 to under 48:00.
+bool StoredHour(double hour, double minute);
 
 // What a chart record read back or copied may carry (a chart file, a chart window's copy of the
-// record, a comparison row): an hour as StoredHour says, and the day the carries write, one past
-// the month's end (the Gemma import's or a return's carry forward) or day 0 (a return's carry
-// back). Any other hour or day past the calendar was typed.
+// record, a comparison row): its hour, judged as StoredHour says, and the day the carries write,
+// one past the month's end (the Gemma import's or a return's carry forward) or day 0 (a return's
+// carry back). Any other day past the calendar was typed.
 Carries StoredCarries(const ChartFields& fields);
 
 // The controls of the twelve fields, under the names every window gives them, and the summer box
@@ -123,8 +126,9 @@ const TownReceiver* TownReceiverOf(const QString& code);
 // have (years and months whole, the Gregorian calendar of the pipeline, year 0 a leap year); a zone
 // beyond 24 hours either way; an hour or minute outside the day (minutes below 60, the clock at
 // most 24:00); a latitude (degrees + minutes / 60) beyond 90° or a longitude beyond 180°, or
-// either with minutes of 60 or more either way. A day or hour that carried names (the program
-// wrote it past the calendar) is any whole day or any hour. None when the fields can make a chart.
+// either with minutes of 60 or more either way. A day that carried names is any whole day, an hour
+// it names any time StoredHour allows, and the message then gives that range. None when the
+// fields can make a chart.
 std::optional<QString> MomentFault(const ChartFields& fields, Carries carried = {});
 // The same for the date and the clock time alone.
 std::optional<QString> ClockFault(const ChartFields& fields, Carries carried = {});
@@ -133,6 +137,13 @@ std::optional<QString> ClockFault(const ChartFields& fields, Carries carried = {
 // none.
 bool CheckMoment(const ChartFields& fields, QWidget* parent, Carries carried = {});
 bool CheckClock(const ChartFields& fields, QWidget* parent, Carries carried = {});
+
+// Why values read from a file cannot go into the controls' date, time and place fields: the
+// message naming the first field whose value is longer than the field holds (the field would keep
+// only its beginning, a run of blanks read as 0). Fields the controls lack are not judged.
+std::optional<QString> UnfitFault(const ChartFieldControls& controls, const ChartFields& values);
+// UnfitFault reported on parent under the title of bad input; true when every value fits.
+bool CheckFit(const ChartFieldControls& controls, const ChartFields& values, QWidget* parent);
 
 // An editable list of the whole numbers from..to (none when from > to) that holds exactly what
 // the user types.

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -251,6 +252,50 @@ TEST_F(TownEditTest, HandOffWritesTheCurrentRowIntoEachReceiver)
         // The unchanged town window is gone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(TownEdit::SharedIfLoaded(), nullptr) << c.code;
+    }
+}
+
+// A town value longer than the receiver's field holds would reach it cut to a run of blanks, read
+// as 0: "<<<" refuses it naming the field, the receiver keeps what it held and the town window
+// stays for the row to be mended.
+TEST_F(TownEditTest, HandOffRefusesAValueLongerThanTheReceiversField)
+{
+    const QByteArray blanks(40000, ' ');
+    struct Case {
+        const char* what;
+        QByteArray latDeg, zone;
+        const char* code;
+        std::function<shell::MomentFrames&()> receiver;
+        const char* field;
+    };
+    const Case cases[] {
+        { "zone into the new-chart dialog", "55", blanks + "10", "1",
+            []() -> shell::MomentFrames& { return shell::NewHoro::Instance(); }, "«Часовой пояс»" },
+        { "latitude into the solar dialog", blanks + "55", "10", "3",
+            []() -> shell::MomentFrames& { return dialogs::Solar::Instance(); }, "«Широта»" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TownEdit& w = Loaded(AppFile("long.twn"),
+            "0\r\nTown\r\n" + c.latDeg + "\r\n10\r\n131\r\n54\r\n" + c.zone + "\r\n");
+        ASSERT_EQ(w.Field(0, databases::kTownZone).size(), c.zone.size());
+        w.lblOperMode->setText(c.code);
+        w.txtTown_Click(0);
+        shell::MomentFrames& f = c.receiver();
+        f.txtTown->window()->show();
+        const shell::ChartFields before = f.Fields();
+        platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
+        QTest::mouseClick(w.btnIn, Qt::LeftButton);
+        EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
+        for (const platform::MsgBoxRequest& box : platform::MsgBoxLog())
+            EXPECT_TRUE(box.prompt.startsWith("Поле " + QString::fromUtf8(c.field)))
+                << box.prompt.toStdString();
+        EXPECT_EQ(f.Fields(), before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(TownEdit::SharedIfLoaded(), &w);
+        if (TownEdit* left = TownEdit::SharedIfLoaded())
+            platform::Forms::Unload(left);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/ChartFiles.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
 #include "shell/ShellCommands.h"
@@ -149,15 +150,7 @@ protected:
     }
 
     // A chart file read into the new-chart dialog, as "Открыть" reads it; its OK to press.
-    Driven ReadBack(const ChartFields& f)
-    {
-        const QString path = WriteChart(f);
-        platform::ScopedDialogResponder files([path](const DialogRequest&) {
-            return DialogAnswer { true, path, 0 };
-        });
-        EXPECT_TRUE(shell::ReadChartFile());
-        return OkOf(NewHoro::Instance());
-    }
+    Driven ReadBack(const ChartFields& f) { return Open(WriteChart(f)); }
 
     QString WriteGemma(const QStringList& lines)
     {
@@ -177,6 +170,46 @@ protected:
         });
         shell::RunCommand(QStringLiteral("Composit"));
         dialogs::Composit::Instance().btnFile_Click();
+    }
+
+    // The town base holding one town at 60° N 30° E in the zone: the dialog's town button opens
+    // it, a click into the town's name makes it current and "<<<" hands it over.
+    void TakeTown(shell::MomentFrames& d, const QString& zone)
+    {
+        const QString path = AppFile(QStringLiteral("zone.twn"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\r\nTown\r\n60\r\n0\r\n30\r\n0\r\n" + zone.toLatin1() + "\r\n");
+        file.close();
+        databases::TownFile() = path;
+        QTest::mouseClick(d.btnTownEdit, Qt::LeftButton);
+        databases::LoadTownBase();
+        databases::TownEdit& town = databases::TownEdit::Shared();
+        town.txtTown_Click(0);
+        QTest::mouseClick(town.btnIn, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        databases::TownFile().clear();
+    }
+
+    // "Сохранить" of the new-chart dialog pressed, the file dialog answered with path; whether
+    // the file dialog was asked.
+    static bool SaveWithTheButton(const QString& path)
+    {
+        platform::ScopedDialogResponder files([path](const DialogRequest&) {
+            return DialogAnswer { true, path, 0 };
+        });
+        QTest::mouseClick(NewHoro::Instance().btnSave, Qt::LeftButton);
+        return !platform::DialogLog().empty();
+    }
+
+    // A chart file read into the new-chart dialog as "Открыть" reads it; its OK to press.
+    static Driven Open(const QString& path)
+    {
+        platform::ScopedDialogResponder files([path](const DialogRequest&) {
+            return DialogAnswer { true, path, 0 };
+        });
+        EXPECT_TRUE(shell::ReadChartFile());
+        return OkOf(NewHoro::Instance());
     }
 
     static void Import(const QString& path)
@@ -206,6 +239,15 @@ TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
 {
     platform::ScopedMsgBoxResponder answer(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // "Сохранить", the town button and "<<<" run by their commands.
+    shell::RegisterShellCommands();
+    databases::RegisterTownEdit();
+    // A stored hour is refused with the times a record may hold, not those of a typed hour.
+    const char* const storedRange = "«ЧЧ»: время должно быть не меньше -24:00 и меньше 48:00.";
+    auto stored = [this](const char* day, const char* month, const char* hour, const char* minute) {
+        return ReadBack(
+            { "Н", "2023", month, day, hour, minute, "55", "45", "37", "30", "3", "Москва" });
+    };
     // A typed UT moment in a return dialog, then one zone chosen from the list (or pasted).
     auto zoneAfter = [](SecondMomentDialog& d, const char* day, const char* month, const char* year,
                          const char* hour, const char* minute, const char* zone) {
@@ -312,18 +354,54 @@ TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
                     { "Н", "2025", "05", " 0", "12", "00", "55", "45", "37", "30", "3", "Москва" });
             },
             "0.05 12:00", { 2025, 4, 30, 12, 0, 3 } },
-        { "hour 99 in a chart file",
-            [this] {
-                return ReadBack(
-                    { "Н", "2023", "04", "10", "99", "00", "55", "45", "37", "30", "3", "Москва" });
+        { "hour 99 in a chart file", [&] { return stored("10", "04", "99", "00"); }, "10.04 99:00",
+            {}, storedRange },
+        { "hour -30 in a chart file", [&] { return stored("10", "04", "-30", "00"); },
+            "10.04 -30:00", {}, storedRange },
+        // The edges of the times a record may hold, the minutes counted with the hour.
+        { "hour -24 in a chart file", [&] { return stored("10", "04", "-24", "00"); },
+            "10.04 -24:00", { 2023, 4, 9, 0, 0, 3 } },
+        { "47:59 in a chart file", [&] { return stored("10", "04", "47", "59"); }, "10.04 47:59",
+            { 2023, 4, 11, 23, 59, 3 } },
+        { "hour 48 in a chart file", [&] { return stored("10", "04", "48", "00"); }, "10.04 48:00",
+            {}, storedRange },
+        { "hour 47.99 and 59 minutes in a chart file: 48:58",
+            [&] { return stored("10", "04", "47.99", "59"); }, "10.04 47.99:59", {}, storedRange },
+        // The days a record may carry: one past the month's end or 0, no other.
+        { "day 32 of April in a chart file: two past the month's end",
+            [&] { return stored("32", "04", "12", "00"); }, "32.04 12:00", {}, "«День»" },
+        { "day -1 in a chart file", [&] { return stored("-1", "05", "12", "00"); }, "-1.05 12:00",
+            {}, "«День»" },
+        { "31 March read from a chart file, then April typed over the month",
+            [&] {
+                Driven d = stored("31", "03", "12", "00");
+                Type(NewHoro::Instance().lstMonth, "04");
+                return d;
             },
-            "10.04 99:00", {}, "«ЧЧ»" },
-        { "hour -30 in a chart file",
+            "31.04 12:00", {}, "«День»" },
+        { "a composite of charts west of Greenwich saved with «Сохранить» and read back",
             [this] {
-                return ReadBack({ "Н", "2023", "04", "10", "-30", "00", "55", "45", "37", "30", "3",
-                    "Москва" });
+                Natal({ "А", "1985", "03", "08", "10", "00", "40", "43", "-74", "0", "-5",
+                    "Нью-Йорк" });
+                Compose(WriteChart({ "Б", "1983", "07", "20", "11", "00", "40", "43", "-74", "0",
+                    "-5", "Нью-Йорк" }));
+                EXPECT_EQ(Shown(NewHoro::Instance().Fields()), "14.5 -2:30");
+                const QString path = AppFile(QStringLiteral("composite.vlm"));
+                SaveWithTheButton(path);
+                return Open(path);
             },
-            "10.04 -30:00", {}, "«ЧЧ»" },
+            "14.5 -2:30", { 1984, 5, 14, 3, 30 } },
+        // "<<<" puts back the carries the fields held, and no others.
+        { "32 April typed, then a town handed over with «<<<»",
+            [this] {
+                shell::ShowNewHoro();
+                NewHoro& d = NewHoro::Instance();
+                TypeMoment(d, "32", "04", "2023", "10", "00");
+                TakeTown(d, "3");
+                EXPECT_EQ(d.Fields().town, "Town");
+                return OkOf(d);
+            },
+            "32.04 10:00", {}, "«День»" },
         { "a day 0 carried by the zone, then 0 typed over it",
             [&] {
                 Driven d = zoneAfter(lunatio(), "1", "05", "2025", "3", "0", "-5");
@@ -379,6 +457,102 @@ TEST_F(MomentCheckTest, MomentsTheProgramWritesAreBuiltAtTheirInstant)
     }
 }
 
+// "Сохранить" refuses what OK refuses, naming the field in OK's words, before a file is asked
+// for: read back, such a record would build another moment without a word. What the program wrote
+// past the calendar stays savable, from the dialog and from a chart window (whose activation
+// writes its record back first), and the file read back builds the chart OK built.
+TEST_F(MomentCheckTest, SaveRefusesWhatOkRefusesAndKeepsWhatTheProgramWrote)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::RegisterShellCommands();
+    struct Case {
+        const char* what;
+        std::function<void(NewHoro&)> fill; // the dialog shown
+        const char* refused = nullptr; // the field OK and "Сохранить" name
+    };
+    const Case cases[] = {
+        { "31.04.2023 typed", [](NewHoro& d) { TypeMoment(d, "31", "04", "2023", "10", "00"); },
+            "«День»" },
+        { "24:30 typed", [](NewHoro& d) { TypeMoment(d, "5", "07", "2024", "24", "30"); }, "«ЧЧ»" },
+        { "a zone of 25 typed", [](NewHoro& d) { Type(d.lstGr, "25"); }, "«Часовой пояс»" },
+        { "a composite's hour 25:30",
+            [this](NewHoro&) {
+                Natal(
+                    { "А", "1985", "03", "09", "13", "00", "55", "45", "37", "30", "3", "Москва" });
+                Compose(WriteChart({ "Б", "1983", "07", "21", "14", "00", "55", "45", "37", "30",
+                    "3", "Москва" }));
+            } },
+        { "the Gemma import's 25.30 on 31 March, carried into day 32",
+            [this](NewHoro&) {
+                Import(WriteGemma({ "Семёнов", "Год 1987", "Месяц 03", "День 31", "Время 25.30 ч",
+                    "Пояс 3 E+", "Город Москва;", "Широта 55.45 N", "Долгота 37.30 E" }));
+            } },
+        { "a return's day 0 read from a chart file",
+            [this](NewHoro&) {
+                ReadBack(
+                    { "Н", "2025", "05", " 0", "12", "00", "55", "45", "37", "30", "3", "Москва" });
+            } },
+    };
+    const QString path = AppFile(QStringLiteral("saved.vlm"));
+    const QString fromWindow = AppFile(QStringLiteral("window.vlm"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile::remove(fromWindow);
+        platform::ClearMsgBoxLog();
+        shell::ShowNewHoro();
+        NewHoro& d = NewHoro::Instance();
+        c.fill(d);
+        ASSERT_TRUE(d.isVisible());
+        const ChartFields before = d.Fields();
+        const bool asked = SaveWithTheButton(path);
+        if (c.refused) {
+            EXPECT_FALSE(asked);
+            EXPECT_FALSE(QFile::exists(path));
+            ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+            const platform::MsgBoxRequest said = platform::MsgBoxLog()[0];
+            EXPECT_TRUE(said.prompt.contains(QString::fromUtf8(c.refused)))
+                << said.prompt.toStdString();
+            EXPECT_EQ(d.Fields(), before);
+            EXPECT_TRUE(d.isVisible());
+            platform::ClearMsgBoxLog();
+            EXPECT_FALSE(d.btnOK_Click());
+            ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+            EXPECT_EQ(platform::MsgBoxLog()[0].prompt, said.prompt);
+            EXPECT_EQ(platform::MsgBoxLog()[0].title, said.title);
+        } else {
+            EXPECT_TRUE(asked);
+            for (const auto& box : platform::MsgBoxLog())
+                ADD_FAILURE() << box.prompt.toStdString();
+            const platform::TextReadResult file = platform::ReadTextFile(path);
+            EXPECT_EQ(file.lines, ChartFileLines(before));
+            ASSERT_TRUE(d.btnOK_Click());
+            const double built = core::Chart().JD;
+            // A chart window's "Сохранить": its activation writes its record back, then the
+            // command runs.
+            d.SetFields(d.Fields());
+            {
+                platform::ScopedDialogResponder files([fromWindow](const DialogRequest&) {
+                    return DialogAnswer { true, fromWindow, 0 };
+                });
+                shell::RunCommand(QString::fromLatin1(shell::cmd::kWriteChartFile));
+                EXPECT_EQ(platform::DialogLog().size(), 1u);
+            }
+            for (const auto& box : platform::MsgBoxLog())
+                ADD_FAILURE() << box.prompt.toStdString();
+            for (const QString& saved : { path, fromWindow }) {
+                Natal(Moscow());
+                const Driven read = Open(saved);
+                EXPECT_TRUE(read.ok()) << saved.toStdString();
+                EXPECT_NEAR(core::Chart().JD, built, 1e-9) << saved.toStdString();
+            }
+        }
+        CloseDialogs();
+        Natal(Moscow());
+    }
+}
+
 // A return dialog's clock fields show the found moment in the zone the zone field holds, whatever
 // the order of the search, the zone, the town and the keys: OK builds the chart at the instant
 // the search found, also with day 0 or 32, an hour of 24 and the half-hour zone on the way.
@@ -390,21 +564,7 @@ TEST_F(MomentCheckTest, ReturnsAreBuiltAtTheFoundInstantInAnyZoneAndOrder)
     databases::RegisterTownEdit();
     Natal({ "В", "1988", "05", "01", "05", "30", "43", "07", "131", "54", "10", "Владивосток" });
     // The town base holds one town in the zone; its button and "<<<" hand it over.
-    const auto takeTown = [this](SecondMomentDialog& d, const QString& zone) {
-        const QString path = AppFile(QStringLiteral("zone.twn"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("0\r\nTown\r\n60\r\n0\r\n30\r\n0\r\n" + zone.toLatin1() + "\r\n");
-        file.close();
-        databases::TownFile() = path;
-        QTest::mouseClick(d.btnTownEdit, Qt::LeftButton);
-        databases::LoadTownBase();
-        databases::TownEdit& town = databases::TownEdit::Shared();
-        town.txtTown_Click(0);
-        QTest::mouseClick(town.btnIn, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        databases::TownFile().clear();
-    };
+    const auto takeTown = [this](SecondMomentDialog& d, const QString& zone) { TakeTown(d, zone); };
     using Step = std::function<void(SecondMomentDialog&, const QString& zone)>;
     const Step none = [](SecondMomentDialog&, const QString&) {};
     const Step typed = [](SecondMomentDialog& d, const QString& zone) { Type(d.lstGr, zone); };
@@ -433,6 +593,23 @@ TEST_F(MomentCheckTest, ReturnsAreBuiltAtTheFoundInstantInAnyZoneAndOrder)
             none },
         { "taken from a town after the search", none, takeTown },
         { "taken from a town before the search", takeTown, none },
+        // Slips on the way that leave no zone for a key or two ("100", "25", "99" beyond 24): the
+        // clock moves from the moment it showed before them.
+        { "typed with a digit too many after the search, then Backspace", none,
+            [&](SecondMomentDialog& d, const QString& zone) {
+                typed(d, zone + "0");
+                QTest::keyClick(d.lstGr->lineEdit(), Qt::Key_Backspace);
+            } },
+        { "typed over 25 after the search", none,
+            [&](SecondMomentDialog& d, const QString& zone) {
+                typed(d, "25");
+                typed(d, zone);
+            } },
+        { "typed over 99 after the search", none,
+            [&](SecondMomentDialog& d, const QString& zone) {
+                typed(d, "99");
+                typed(d, zone);
+            } },
     };
     struct Dialog {
         const char* name;

@@ -367,13 +367,14 @@ TEST_F(SecondMomentTest, FieldValuesNoDateCanHoldAreReportedAndChangeNothing)
         QComboBox* SecondMomentDialog::*list;
         const char* hour;
         const char* typed;
-        const char* message;
+        const char* message; // null where nothing is said before OK
     };
     // 1e30 minutes carried hour by hour once overflowed the stack; an infinite hour from
-    // 1e308 + 1e308 once ended the program from the zone handler.
+    // 1e308 + 1e308 once ended the program from the zone handler, which now leaves a zone beyond
+    // 24 hours for OK to report.
     const Case cases[] = {
         { "minutes beyond a date", &SecondMomentDialog::lstMin, "7", "1e30", "дата" },
-        { "hour plus zone beyond a number", &SecondMomentDialog::lstGr, "1e308", "1e308", "Число" },
+        { "hour plus zone beyond a number", &SecondMomentDialog::lstGr, "1e308", "1e308", nullptr },
     };
     for (const Case& c : cases) {
         platform::ClearMsgBoxLog();
@@ -382,10 +383,12 @@ TEST_F(SecondMomentTest, FieldValuesNoDateCanHoldAreReportedAndChangeNothing)
         d.WriteList(d.lstMin, "0");
         d.WriteList(d.lstHour, c.hour);
         (d.*c.list)->setEditText(QString::fromLatin1(c.typed)); // typed, through the signal
-        ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.name;
-        EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical) << c.name;
-        EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromUtf8(c.message)))
-            << c.name << ": " << platform::MsgBoxLog()[0].prompt.toStdString();
+        ASSERT_EQ(platform::MsgBoxLog().size(), c.message ? 1u : 0u) << c.name;
+        if (c.message) {
+            EXPECT_EQ(platform::MsgBoxLog()[0].icon, platform::MsgIcon::Critical) << c.name;
+            EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromUtf8(c.message)))
+                << c.name << ": " << platform::MsgBoxLog()[0].prompt.toStdString();
+        }
         EXPECT_EQ(d.lstDay->currentText(), "5") << c.name;
         EXPECT_EQ(d.lstHour->currentText(), c.hour) << c.name;
         EXPECT_EQ((d.*c.list)->currentText(), c.typed) << c.name;

@@ -139,6 +139,56 @@ TEST_F(ChartFilesTest, ShortOrUnreadableChartFileIsReportedAndChangesNothing)
     }
 }
 
+// A value line longer than its field holds would be cut to its first characters, a run of blanks
+// that counts as 0 (a chart for year 0, 0:03 for 14:03): refused naming the field, and nothing
+// changes. A line of exactly the field's room is read as it stands.
+TEST_F(ChartFilesTest, AValueLongerThanItsFieldIsRefusedNamingTheField)
+{
+    const QString blanks(40000, u' ');
+    const QString filled = QString(32767 - 4, u' ') + "2024";
+    struct Case {
+        const char* what;
+        std::function<void(ChartFields&)> change;
+        const char* refused; // the field named, or null where the file is read
+    };
+    const Case cases[] = {
+        { "year", [&](ChartFields& f) { f.year = blanks + "2024"; }, "«Год»" },
+        { "hour", [&](ChartFields& f) { f.hour = blanks + "14"; }, "«ЧЧ»" },
+        { "zone", [&](ChartFields& f) { f.zone = blanks + "3"; }, "«Часовой пояс»" },
+        { "latitude minutes", [&](ChartFields& f) { f.latMin = blanks + "45"; }, "«Широта, Мин»" },
+        { "a year of exactly the room", [&](ChartFields& f) { f.year = filled; }, nullptr },
+    };
+    const QString path = QDir(ChartDir()).filePath("long.vlm");
+    QDir().mkpath(ChartDir());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartFields f = Moscow();
+        c.change(f);
+        ASSERT_TRUE(platform::WriteTextFile(path, ChartFileLines(f)).ok);
+        platform::ScopedMsgBoxResponder messages(Ok);
+        NewHoro& record = NewHoro::Instance();
+        record.SetFields(Prior());
+        record.hide();
+        platform::ScopedDialogResponder dialogs(Choose(path));
+        if (!c.refused) {
+            EXPECT_TRUE(shell::ReadChartFile());
+            EXPECT_EQ(record.Fields(), f);
+            EXPECT_TRUE(platform::MsgBoxLog().empty());
+            continue;
+        }
+        EXPECT_FALSE(shell::ReadChartFile());
+        EXPECT_EQ(record.Fields(), Prior());
+        EXPECT_FALSE(record.isVisible());
+        EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
+        for (const platform::MsgBoxRequest& shown : platform::MsgBoxLog()) {
+            EXPECT_TRUE(shown.prompt.startsWith("Поле " + QString::fromUtf8(c.refused)))
+                << shown.prompt.toStdString();
+            EXPECT_EQ(shown.title, "Неверные данные");
+            EXPECT_EQ(shown.icon, platform::MsgIcon::Critical);
+        }
+    }
+}
+
 TEST_F(ChartFilesTest, FailedSaveIsReported)
 {
     // The chosen folder is a plain file, so nothing can be created in it.
