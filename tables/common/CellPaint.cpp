@@ -100,6 +100,77 @@ void PaintLabel(QPainter& painter, const CellSheet::Cell& cell, QRect rect, cons
         flags | (cell.style.wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight, shown);
 }
 
+// The leading number of a text as the program reads one (platform::TextValue): blanks and tabs
+// skipped wherever they stand, an optional sign, digits with "." as the point, and an exponent
+// where a digit follows its letter; reading stops at any other character ("1234567,89" is read
+// as 1234567). Positions are indices into the text.
+struct ReadNumber {
+    qsizetype mantissa = 0; // the mantissa's first digit or point
+    qsizetype wholeEnd = 0; // past the last digit before the point
+    qsizetype end = 0; // past the number's last character read
+    bool wholeDigits = false; // a digit stands before the point
+    bool exponent = false;
+};
+
+std::optional<ReadNumber> LeadingNumberOf(const QString& text)
+{
+    const qsizetype size = text.size();
+    const auto blank = [&text, size](qsizetype k) {
+        return k < size && (text[k] == QLatin1Char(' ') || text[k] == QLatin1Char('\t'));
+    };
+    const auto digit = [&text, size](qsizetype k) {
+        return k < size && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9');
+    };
+    const auto sign = [&text, size](qsizetype k) {
+        return k < size && (text[k] == QLatin1Char('+') || text[k] == QLatin1Char('-'));
+    };
+    ReadNumber number;
+    qsizetype i = 0;
+    while (blank(i))
+        ++i;
+    if (sign(i))
+        ++i;
+    while (blank(i))
+        ++i;
+    number.mantissa = i;
+    bool digits = false;
+    bool point = false;
+    for (;; ++i) {
+        while (blank(i))
+            ++i;
+        if (digit(i)) {
+            digits = true;
+            if (!point) {
+                number.wholeDigits = true;
+                number.wholeEnd = i + 1;
+            }
+        } else if (!point && i < size && text[i] == QLatin1Char('.')) {
+            point = true;
+        } else {
+            break;
+        }
+        number.end = i + 1;
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < size && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype k = i + 1;
+        while (blank(k))
+            ++k;
+        if (sign(k))
+            ++k;
+        for (;; ++k) {
+            while (blank(k))
+                ++k;
+            if (!digit(k))
+                break;
+            number.exponent = true;
+            number.end = k + 1;
+        }
+    }
+    return number;
+}
+
 // The text a cell cuts where its room cannot show the whole of it: each number written with an
 // exponent in its plain decimals, since a cut exponent reads back as another number
 // (" 6.700235E-05" cut to "6.7002" reads as 6.7, " .000067" as the value); the rest as it is.
@@ -123,7 +194,18 @@ QString CutForm(const QString& shown)
         cut += shown.mid(from, number.capturedStart() - from) + plain;
         from = number.capturedEnd();
     }
-    return from == 0 ? shown : cut + shown.mid(from);
+    cut = from == 0 ? shown : cut + shown.mid(from);
+    // The number the program reads at the start of the text, in whatever form it was typed
+    // ("+1.5E+20", "2 e5 "): its mantissa and exponent give way to the plain decimals of its
+    // magnitude; the blanks and the sign before it, and what follows it, stay as they stand.
+    const std::optional<ReadNumber> leading = LeadingNumberOf(cut);
+    if (!leading || !leading->exponent)
+        return cut;
+    const std::optional<double> value = platform::LeadingNumber(cut);
+    if (!value)
+        return cut;
+    const QString plain = platform::PlainNumberText(std::fabs(*value)).mid(1);
+    return cut.left(leading->mantissa) + plain + cut.mid(leading->end);
 }
 
 } // namespace
@@ -263,19 +345,24 @@ CellSheet::Fitted CellSheet::Fit(const Cell& cell) const
         return fitted;
     // A number cut inside its whole digits reads as a number of another magnitude (" 12345" of
     // " 123456789012345"): it drops decimals only, in a face that holds its whole digits, and
-    // where no face holds them its room shows marks that read as no number at all.
-    static const QRegularExpression wholeDigits(QStringLiteral("^([ -]?[0-9]+)(\\.[0-9]*)?$"));
-    if (const QRegularExpressionMatch digits = wholeDigits.match(cut);
-        digits.hasMatch() && pixels(fitted.font, digits.captured(1)) > room) {
-        const std::optional<QFont> digitsFace = fit(digits.captured(1));
-        if (!digitsFace) {
-            QString marks;
-            while (pixels(fitted.font, marks + kCutMark) <= room)
-                marks += kCutMark;
-            fitted.painted = marks;
-            return fitted;
+    // where no face holds them its room shows marks that read as no number at all. The number is
+    // the one the program reads from the text, in every form it takes ("+1234567", "1234567,89",
+    // with blanks before or after it), with the user's own characters up to its last whole
+    // digit; one whose exponent stays (beyond a double) is never cut inside it either.
+    if (const std::optional<ReadNumber> read = LeadingNumberOf(cut);
+        read && (read->wholeDigits || read->exponent)) {
+        const QString digits = cut.left(read->exponent ? read->end : read->wholeEnd);
+        if (pixels(fitted.font, digits) > room) {
+            const std::optional<QFont> digitsFace = fit(digits);
+            if (!digitsFace) {
+                QString marks;
+                while (pixels(fitted.font, marks + kCutMark) <= room)
+                    marks += kCutMark;
+                fitted.painted = marks;
+                return fitted;
+            }
+            fitted.font = *digitsFace;
         }
-        fitted.font = *digitsFace;
     }
     const qsizetype size = cut.size();
     const double mean = widthIn(fitted.font, text) / static_cast<double>(text.size());

@@ -19,7 +19,6 @@
 #include <QTest>
 
 #include "platform/MenuTable.h"
-#include "platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -350,9 +349,11 @@ TEST_F(GlyphGridsTest, OnlyCellsACommandReadsTakeTyping)
 }
 
 // A number typed into a cell too narrow for it was painted as a number of another magnitude
-// (" 123456789012345" as " 12345", "1E+308" as "1000"). It shows whole where a face holds it, and
-// a cut drops decimals only: the number shows all its whole digits, or, where no face holds them,
-// marks of "#" that read as no number. The cell keeps what was typed.
+// (" 123456789012345" as " 12345", "1E+308" as "1000", "+123456789012345" as "+12345",
+// "1234567,89" as "123456"). It shows whole where a face holds it, and a cut drops decimals only:
+// the number the program reads from the text shows all its whole digits in the user's own
+// characters, or, where no face holds them, marks of "#" that read as no number. The cell keeps
+// what was typed.
 TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
 {
     TransAsp* second = Loaded<TransAsp>();
@@ -362,16 +363,26 @@ TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
         QString array;
         int index;
         QString typed;
+        QString digits; // the start it shows, the whole text where a face holds it; none: marks
     } cases[] = {
-        { second, u"txtAsp"_s, 288, u" 123456789012345"_s },
-        { second, u"txtAsp"_s, 287, u"1.23456789012345E+20"_s },
-        { second, u"txtAsp"_s, 286, u"1E+308"_s },
-        { second, u"txtAsp"_s, 0, u"-98765432.123456"_s },
-        { cusps, u"txtAsp"_s, 0, u" 123456789012345"_s },
-        { cusps, CusAsp::BodyField(3), 0, u"-1234567890.25"_s },
+        { second, u"txtAsp"_s, 288, u" 123456789012345"_s, {} },
+        { second, u"txtAsp"_s, 287, u"1.23456789012345E+20"_s, {} },
+        { second, u"txtAsp"_s, 286, u"1E+308"_s, u"1E+308"_s },
+        { second, u"txtAsp"_s, 0, u"-98765432.123456"_s, u"-98765432"_s },
+        { second, u"txtAsp"_s, 1, u"-1234567.5"_s, u"-1234567"_s },
+        { second, u"txtAsp"_s, 2, u"+123456789012345"_s, {} },
+        { second, u"txtAsp"_s, 3, u"1234567,89"_s, u"1234567"_s },
+        { second, u"txtAsp"_s, 4, u"  123456789012345"_s, {} },
+        { second, u"txtAsp"_s, 5, u" 123456789012345 "_s, {} },
+        { second, u"txtAsp"_s, 6, u"  1234567.5"_s, u"  1234567"_s },
+        { second, u"txtAsp"_s, 7, u"+1.23456789012345E+20"_s, {} },
+        { cusps, u"txtAsp"_s, 0, u" 123456789012345"_s, {} },
+        { cusps, u"txtAsp"_s, 1, u"+123456789012345"_s, {} },
+        { cusps, u"txtAsp"_s, 2, u"12345678901,123456"_s, u"12345678901"_s },
+        { cusps, u"txtAsp"_s, 3, u"  1234567890.123456"_s, u"  1234567890"_s },
+        { cusps, CusAsp::BodyField(3), 0, u"-1234567890.25"_s, u"-1234567890.25"_s },
     };
     static const QRegularExpression marks(u"^#+$"_s);
-    static const QRegularExpression whole(u"^[ -]?[0-9]*"_s);
     for (const Case& c : cases) {
         const std::string name
             = c.array.toStdString() + "(" + std::to_string(c.index) + ") " + c.typed.toStdString();
@@ -383,11 +394,12 @@ TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
         ASSERT_EQ(c.grid->CellText(c.array, c.index), c.typed) << name;
         const tables::GridWindow::Cell& cell = c.grid->CellOf(c.array, c.index);
         const QString painted = c.grid->PaintedText(cell);
-        const QString digits
-            = whole.match(platform::PlainNumberText(platform::TextValue(c.typed))).captured();
-        EXPECT_TRUE(painted == c.typed || marks.match(painted).hasMatch()
-            || painted.trimmed().startsWith(digits.trimmed()))
-            << name << " painted as " << painted.toStdString();
+        if (c.digits.isEmpty())
+            EXPECT_TRUE(marks.match(painted).hasMatch())
+                << name << " painted as " << painted.toStdString();
+        else
+            EXPECT_TRUE(painted.startsWith(c.digits) && c.typed.startsWith(painted))
+                << name << " painted as " << painted.toStdString();
         EXPECT_LE(
             QFontMetrics(c.grid->FontOf(cell)).horizontalAdvance(painted), c.grid->TextRoom(cell))
             << name;
