@@ -232,6 +232,14 @@ void StarList::FitWidthToRows()
             CutRowAt(n, leftEdge);
         right = std::max(right, CellOf(result, n).pixels.right() + 1);
     }
+    // A window not shown yet has no place: Qt put its frame where it found room in the area, and
+    // the program places it when it shows it, where it stands whole (at the area's left edge
+    // when no other place holds it). Its room is the area's whole width, so that the first
+    // opening is as wide as a reload at the place it is given; the room right of Qt's first
+    // place left it narrower.
+    QWidget* outer = platform::Forms::WindowOf(this);
+    if (outer != this && outer->isHidden())
+        outer->move(0, 0);
     const int width = WidenClient(right + margin);
     for (int n = 0; n < kPoints; ++n) {
         if (!InLeftColumn(n))

@@ -1,6 +1,7 @@
 #include "PointFixture.h"
 
 #include "platform/CommonDialog.h"
+#include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
 #include "shell/StarFile.h"
@@ -115,6 +116,17 @@ protected:
                 left = std::min(left, cell.pixels.left());
         }
         return left;
+    }
+    // An MDI child where a chart window opens, at the area's top left corner and of its size.
+    static QWidget* OpenAChartWindow()
+    {
+        auto* chart = new QWidget;
+        platform::Forms::Register(chart);
+        platform::SetUpChildWindow(chart, nullptr, platform::ChildBorder::Sizable);
+        platform::SetOuterSize(chart, 11000, 7500);
+        platform::Forms::Show(chart);
+        QApplication::processEvents();
+        return chart;
     }
 
     WorkFolders folders_; // the current folder is a fresh one
@@ -281,6 +293,49 @@ TEST_F(StarListTest, NoRowOfTheShippedBaseCrossesTheOtherColumn)
         << third.join(QString()).toStdString();
     EXPECT_TRUE(Row(*list, 19).endsWith(QStringLiteral(" …"))) << Row(*list, 19).toStdString();
     EXPECT_GE(cut, 1);
+}
+
+// With a chart window open in the area, Qt first put the list's frame right of it, and the first
+// opening took only the room right of that place (863 pixels in a 1,600 pixel area) and cut the
+// rows; the same file chosen again widened the list to the area. Rows longer than the design
+// width and shorter than the area show whole at once, and the reload keeps the width.
+TEST_F(StarListTest, TheFirstOpeningBesideAChartWindowIsAsWideAsTheReload)
+{
+    core::ChartState& s = core::Chart();
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        s.NatalLon(body) = 10 * body;
+    s.NatalLon(kKetu) = 200;
+    QList<shell::StarRecord> records;
+    for (const char* start : { "Альфа", "Бета", "Гамма" })
+        records.append({ QString::fromUtf8(start) + QString(45, QChar(0x436)),
+            QStringLiteral("199.6"), QStringLiteral("2") });
+    WriteStars(QStringLiteral("stars.str"), records);
+    const QString whole = Entries(AsStars(records), 200).join(QString());
+    platform::ScopedDialogResponder sameFile([](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true,
+            QDir::current().filePath(QStringLiteral("stars.str")) };
+    });
+    ShowMainWindowAsOnADesktop();
+    const QWidget* chart = platform::Forms::WindowOf(OpenAChartWindow());
+    StarList* list = OpenList();
+    QApplication::processEvents();
+
+    const QMdiArea* area = platform::Forms::MdiArea();
+    const StarList::Cell& ketu = list->CellOf(QStringLiteral("lblStar"), 15);
+    const int rowWidth = QFontMetrics(list->FontOf(ketu)).horizontalAdvance(whole);
+    ASSERT_GT(ketu.pixels.left() + rowWidth, area->viewport()->width() - chart->width())
+        << "a row that fits right of the chart window";
+    ASSERT_LT(ketu.pixels.left() + rowWidth, area->viewport()->width() * 9 / 10);
+    const QWidget* window = platform::Forms::WindowOf(list);
+    EXPECT_EQ(ketu.text, whole);
+    EXPECT_EQ(list->PaintedText(ketu), whole) << "first opening " << window->width() << " wide";
+    EXPECT_LE(window->geometry().right(), area->viewport()->width() - 1);
+    const int first = list->Client()->width();
+
+    list->btnBrowse_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(list->PaintedText(list->CellOf(QStringLiteral("lblStar"), 15)), whole);
+    EXPECT_EQ(list->Client()->width(), first) << "the reload";
 }
 
 // A name walked across the room its column leaves the row, a few letters a step, before a
