@@ -112,8 +112,19 @@ constexpr std::array<Marker, StarList::kPoints> kMarkers = { {
 
 constexpr int kResultWidth = 3300;
 constexpr int kResultHeight = 240;
-// Room kept right of the longest row when the window grows to it, twips.
+// Room kept right of the longest row when the window grows to it, twips; the left column's rows
+// keep as much room before the right column.
 constexpr int kRightMargin = 240;
+// Where the right column starts, twips: its leftmost marker ("Ic", "V" …). A row placed left of
+// it belongs to the left column.
+constexpr int kRightColumn = 4650;
+// What ends a row that goes on past its column's edge.
+const char* const kRowGoesOn = " …";
+
+bool InLeftColumn(int n)
+{
+    return kPointPlaces[static_cast<std::size_t>(n)].left < kRightColumn;
+}
 
 double PointLongitude(const Point& point)
 {
@@ -184,8 +195,10 @@ bool StarList::Fill()
         shell::ReportDamagedFile(file, this, read.badLine);
         return false;
     }
-    for (int n = 0; n < kPoints; ++n)
+    for (int n = 0; n < kPoints; ++n) {
         SetText(QString::fromLatin1(kResult), n, QString());
+        entryEnds_[static_cast<std::size_t>(n)].clear();
+    }
     stars_.clear();
     // The numbers as the file's check read them, not read a second time.
     for (qsizetype k = 0; k < read.records.size(); ++k)
@@ -211,14 +224,56 @@ void StarList::FitWidthToRows()
 {
     const QString result = QString::fromLatin1(kResult);
     const int margin = platform::TwipsToPixels(kRightMargin);
+    // The left column's rows would run under the right column's markers and rows.
+    const int leftEdge = platform::TwipsToPixels(kRightColumn) - margin;
     int right = 0;
-    for (int n = 0; n < kPoints; ++n)
+    for (int n = 0; n < kPoints; ++n) {
+        if (InLeftColumn(n))
+            CutRowAt(n, leftEdge);
         right = std::max(right, CellOf(result, n).pixels.right() + 1);
-    // A row longer than the window has room for ends at the window's margin, cut after its last
-    // whole letter.
+    }
+    // A window not shown yet has no place: Qt put its frame where it found room in the area, and
+    // the program places it when it shows it, where it stands whole (at the area's left edge
+    // when no other place holds it). Its room is the area's whole width, so that the first
+    // opening is as wide as a reload at the place it is given; the room right of Qt's first
+    // place left it narrower.
+    QWidget* outer = platform::Forms::WindowOf(this);
+    if (outer != this && outer->isHidden())
+        outer->move(0, 0);
     const int width = WidenClient(right + margin);
-    for (int n = 0; n < kPoints; ++n)
-        LimitRight(result, n, width - margin);
+    for (int n = 0; n < kPoints; ++n) {
+        if (!InLeftColumn(n))
+            CutRowAt(n, width - margin);
+    }
+}
+
+void StarList::CutRowAt(int n, int right)
+{
+    const QString result = QString::fromLatin1(kResult);
+    if (CellOf(result, n).pixels.right() < right)
+        return;
+    const QString text = Text(result, n);
+    const QList<qsizetype>& ends = entryEnds_[static_cast<std::size_t>(n)];
+    const auto fits = [&](qsizetype entries) {
+        const qsizetype end = ends.isEmpty() ? 0 : std::min(ends[entries], text.size());
+        SetText(result, n, text.left(end) + QString::fromUtf8(kRowGoesOn));
+        FitWidthToText(result, n);
+        return CellOf(result, n).pixels.right() < right;
+    };
+    // A row's start is never narrower than a shorter start, so the most entries that fit are
+    // found by halving; a distance is never cut, so no number reads as another.
+    qsizetype low = 0;
+    qsizetype high = std::max<qsizetype>(0, ends.size() - 2);
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    fits(low);
+    // Not even the mark fits: the cell ends at the edge all the same.
+    LimitRight(result, n, right);
 }
 
 void StarList::GetStarList()
@@ -231,9 +286,14 @@ void StarList::GetStarName(double x, int n)
 {
     const double t = core::Chart().T;
     QString text = Text(QString::fromLatin1(kResult), n);
+    QList<qsizetype>& ends = entryEnds_[static_cast<std::size_t>(n)];
+    if (ends.isEmpty() || ends.back() != text.size())
+        ends.append(text.size());
     for (const Star& star : stars_) {
-        if (const std::optional<double> d = StarDistance(x, star, t))
+        if (const std::optional<double> d = StarDistance(x, star, t)) {
             text += QLatin1Char(' ') + star.name + QLatin1Char(' ') + platform::FormatUpTo3(*d);
+            ends.append(text.size());
+        }
     }
     SetText(QString::fromLatin1(kResult), n, text);
     // The row is as long as its stars: the label sizes itself to its text.

@@ -12,6 +12,7 @@
 
 #include <QList>
 
+#include <array>
 #include <optional>
 
 class QPushButton;
@@ -48,7 +49,7 @@ public:
     void GetStarList();
     // Appends to lblStar(n) every star of the file read last in conjunction with x (degrees): a
     // blank, the name, a blank and the distance in the format "0.###"; the label takes the width
-    // of its text.
+    // of its text. Each star so appended is one entry of the row, where a row may be cut.
     void GetStarName(double x, int n);
     // The browse action: the open dialog; on a chosen file the list cleared and filled again.
     void btnBrowse_Click();
@@ -62,11 +63,18 @@ private:
     // one that ends inside a record fills the Sun's row from the complete records.
     bool Fill();
     // The window as wide as its longest row needs (never narrower than its design), so that a
-    // row of the right column with a long star name shows whole, as far as the window has room;
-    // a longer row is cut at the window's margin.
+    // row of the right column with a long star name shows whole, as far as the window has room.
+    // Each column's rows end at that column's edge: the left column's short of the right
+    // column's markers, the right column's at the window's margin. A longer row keeps the whole
+    // entries that fit and ends with " …".
     void FitWidthToRows();
+    // Row n cut after its last whole entry that leaves room for the mark, so that its text ends
+    // at or before the right edge (pixels of the client area); a row that fits stays whole.
+    void CutRowAt(int n, int right);
 
     QList<Star> stars_;
+    // Where each row's entries end in its text, after the text it held before its first one.
+    std::array<QList<qsizetype>, kPoints> entryEnds_;
 };
 
 // A new star list of the current natal chart, shown; nothing stays open when its load fails.

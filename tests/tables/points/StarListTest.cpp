@@ -1,7 +1,9 @@
 #include "PointFixture.h"
 
 #include "platform/CommonDialog.h"
+#include "platform/Mdi.h"
 #include "platform/MsgBox.h"
+#include "platform/Text.h"
 #include "shell/StarFile.h"
 #include "tables/points/PointBodies.h"
 #include "tables/points/StarList.h"
@@ -56,6 +58,75 @@ protected:
     static QString Row(const StarList& list, int n)
     {
         return list.Text(QStringLiteral("lblStar"), n);
+    }
+    // The longitude of the list's point n: the seventeen bodies, then the twelve cusps.
+    static double PointLongitude(int n)
+    {
+        core::ChartState& s = core::Chart();
+        return n < 17 ? s.NatalLon(n + 1) : s.Cusp(n - 16);
+    }
+    // The entries of a row of the stars in conjunction with x, each " name distance".
+    static QStringList Entries(const QList<Star>& stars, double x)
+    {
+        QStringList entries;
+        for (const Star& star : stars) {
+            if (const std::optional<double> d = StarDistance(x, star, core::Chart().T))
+                entries << QLatin1Char(' ') + star.name + QLatin1Char(' ')
+                        + platform::FormatUpTo3(*d);
+        }
+        return entries;
+    }
+    static QList<Star> AsStars(const QList<shell::StarRecord>& records)
+    {
+        QList<Star> stars;
+        for (const shell::StarRecord& r : records)
+            stars.append({ r.name, r.longitude.toDouble(), r.orb.toDouble() });
+        return stars;
+    }
+    // A row shows its whole entries, or as many of them as fit with " …" after them, painted
+    // whole in its own face (that of the captions) and ending at or before the right edge. True
+    // when it was cut.
+    static bool ExpectWholeEntries(
+        const StarList& list, int n, const QStringList& entries, int right, const char* what)
+    {
+        const StarList::Cell& row = list.CellOf(QStringLiteral("lblStar"), n);
+        const QString painted = list.PaintedText(row);
+        const QFont face = list.FontOf(list.CellOf(QStringLiteral("lblMarker"), 17)); // "Mc"
+        EXPECT_EQ(painted, row.text) << what << " row " << n << " cut inside a letter, ends \""
+                                     << painted.right(12).toStdString() << '"';
+        EXPECT_EQ(list.FontOf(row), face) << what << " row " << n << " in a narrower face";
+        EXPECT_LE(row.pixels.left() + QFontMetrics(face).horizontalAdvance(painted), right)
+            << what << " row " << n << ": " << painted.toStdString();
+        if (row.text == entries.join(QString()))
+            return false;
+        bool wholeEntries = false;
+        for (qsizetype k = 0; k < entries.size(); ++k) {
+            if (row.text == entries.first(k).join(QString()) + QStringLiteral(" …"))
+                wholeEntries = true;
+        }
+        EXPECT_TRUE(wholeEntries) << what << " row " << n << ": " << row.text.toStdString();
+        return true;
+    }
+    // The left edge of the list's right column: its leftmost cell.
+    static int RightColumn(const StarList& list)
+    {
+        int left = list.Client()->width();
+        for (const StarList::Cell& cell : list.Cells()) {
+            if (cell.pixels.left() > list.ClientSize().width() / 2)
+                left = std::min(left, cell.pixels.left());
+        }
+        return left;
+    }
+    // An MDI child where a chart window opens, at the area's top left corner and of its size.
+    static QWidget* OpenAChartWindow()
+    {
+        auto* chart = new QWidget;
+        platform::Forms::Register(chart);
+        platform::SetUpChildWindow(chart, nullptr, platform::ChildBorder::Sizable);
+        platform::SetOuterSize(chart, 11000, 7500);
+        platform::Forms::Show(chart);
+        QApplication::processEvents();
+        return chart;
     }
 
     WorkFolders folders_; // the current folder is a fresh one
@@ -156,7 +227,7 @@ TEST_F(StarListTest, TheLongestRowShowsWholeAndTheWindowGrowsToIt)
 
 // A star name of twenty thousand letters made the window 166,947 pixels wide, and a base of twenty
 // thousand stars 15,235: the window grows for its rows no wider than the main window's area, and
-// a longer row is cut after its last whole letter inside the window; the row keeps its text.
+// a row whose one entry is longer shows the mark that it goes on.
 TEST_F(StarListTest, ARowLongerThanTheAreaIsCutInsideTheWindow)
 {
     core::ChartState& s = core::Chart();
@@ -180,15 +251,197 @@ TEST_F(StarListTest, ARowLongerThanTheAreaIsCutInsideTheWindow)
     EXPECT_LE(window->width(), area->viewport()->width());
     EXPECT_GT(list->Client()->width(), list->ClientSize().width()) << "grown for its rows";
     const StarList::Cell& ketu = list->CellOf(QStringLiteral("lblStar"), 15);
-    EXPECT_EQ(ketu.text, QLatin1Char(' ') + name + QStringLiteral(" 0.5"));
+    EXPECT_EQ(ketu.text, QStringLiteral(" …"));
+    EXPECT_EQ(list->PaintedText(ketu), ketu.text);
     EXPECT_LT(ketu.pixels.right(), list->Client()->width()) << "past the window's edge";
-    const QString painted = list->PaintedText(ketu);
-    EXPECT_TRUE(ketu.text.startsWith(painted));
-    EXPECT_GT(painted.size(), 1);
-    EXPECT_LE(QFontMetrics(list->FontOf(ketu)).horizontalAdvance(painted), list->TextRoom(ketu))
-        << "clipped inside a letter";
     EXPECT_EQ(Row(*list, 0), QStringLiteral(" Альфа -0.5"));
     EXPECT_EQ(list->PaintedText(list->CellOf(QStringLiteral("lblStar"), 0)), Row(*list, 0));
+}
+
+// The shipped base with an ordinary chart (Иванов 01.05.1988 05:30 Владивосток): the left
+// column's row III ("Беллатрикс 1.177 Арнеб 0.744 … Альнилам -1.34") was painted across the
+// right column's row IX. Each column's rows end at that column's edge, after a whole entry.
+TEST_F(StarListTest, NoRowOfTheShippedBaseCrossesTheOtherColumn)
+{
+    core::ComputeNatal({ "1988", "5", "1", "5", "30", "43", "7", "131", "54", "10" });
+    const QString shipped = QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars.str");
+    ASSERT_TRUE(QFile::copy(shipped, QDir::current().filePath(QStringLiteral("stars.str"))));
+    const shell::StarFileRead read = shell::ReadStarFile(shipped);
+    ASSERT_TRUE(read.ok());
+    QList<Star> stars;
+    for (qsizetype k = 0; k < read.records.size(); ++k)
+        stars.append({ read.records[k].name, read.longitudes[k], read.orbs[k] });
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    ShowMainWindowAsOnADesktop();
+    StarList* list = OpenList();
+    platform::Forms::Show(list);
+    QApplication::processEvents();
+
+    const int rightColumn = RightColumn(*list);
+    const int middle = list->ClientSize().width() / 2;
+    int cut = 0;
+    for (int n = 0; n < StarList::kPoints; ++n) {
+        const bool left = list->CellOf(QStringLiteral("lblStar"), n).pixels.left() < middle;
+        if (ExpectWholeEntries(*list, n, Entries(stars, PointLongitude(n)),
+                left ? rightColumn : list->Client()->width(),
+                left ? "left column" : "right column"))
+            ++cut;
+    }
+    const QStringList third = Entries(stars, PointLongitude(19));
+    ASSERT_TRUE(third.join(QString()).startsWith(QStringLiteral(" Беллатрикс 1.177 Арнеб 0.744")))
+        << third.join(QString()).toStdString();
+    EXPECT_TRUE(Row(*list, 19).endsWith(QStringLiteral(" …"))) << Row(*list, 19).toStdString();
+    EXPECT_GE(cut, 1);
+}
+
+// With a chart window open in the area, Qt first put the list's frame right of it, and the first
+// opening took only the room right of that place (863 pixels in a 1,600 pixel area) and cut the
+// rows; the same file chosen again widened the list to the area. Rows longer than the design
+// width and shorter than the area show whole at once, and the reload keeps the width.
+TEST_F(StarListTest, TheFirstOpeningBesideAChartWindowIsAsWideAsTheReload)
+{
+    core::ChartState& s = core::Chart();
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        s.NatalLon(body) = 10 * body;
+    s.NatalLon(kKetu) = 200;
+    QList<shell::StarRecord> records;
+    for (const char* start : { "Альфа", "Бета", "Гамма" })
+        records.append({ QString::fromUtf8(start) + QString(45, QChar(0x436)),
+            QStringLiteral("199.6"), QStringLiteral("2") });
+    WriteStars(QStringLiteral("stars.str"), records);
+    const QString whole = Entries(AsStars(records), 200).join(QString());
+    platform::ScopedDialogResponder sameFile([](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true,
+            QDir::current().filePath(QStringLiteral("stars.str")) };
+    });
+    ShowMainWindowAsOnADesktop();
+    const QWidget* chart = platform::Forms::WindowOf(OpenAChartWindow());
+    StarList* list = OpenList();
+    QApplication::processEvents();
+
+    const QMdiArea* area = platform::Forms::MdiArea();
+    const StarList::Cell& ketu = list->CellOf(QStringLiteral("lblStar"), 15);
+    const int rowWidth = QFontMetrics(list->FontOf(ketu)).horizontalAdvance(whole);
+    ASSERT_GT(ketu.pixels.left() + rowWidth, area->viewport()->width() - chart->width())
+        << "a row that fits right of the chart window";
+    ASSERT_LT(ketu.pixels.left() + rowWidth, area->viewport()->width() * 9 / 10);
+    const QWidget* window = platform::Forms::WindowOf(list);
+    EXPECT_EQ(ketu.text, whole);
+    EXPECT_EQ(list->PaintedText(ketu), whole) << "first opening " << window->width() << " wide";
+    EXPECT_LE(window->geometry().right(), area->viewport()->width() - 1);
+    const int first = list->Client()->width();
+
+    list->btnBrowse_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(list->PaintedText(list->CellOf(QStringLiteral("lblStar"), 15)), whole);
+    EXPECT_EQ(list->Client()->width(), first) << "the reload";
+}
+
+// A name walked across the room its column leaves the row, a few letters a step, before a
+// second star whose distance was cut to " Бета -1" for -10.732: in the Sun's row of the left
+// column, whose room ends at the right column, and in Ketu's row of the right column, whose room
+// ends at the area's edge. The row shows whole while it fits, then ends with its last whole entry
+// and the mark, never past its column's edge nor in a narrower face; a limit a few tens of
+// pixels loose would show a step past the edge.
+TEST_F(StarListTest, ARowIsCutOnlyBetweenWholeEntries)
+{
+    core::ChartState& s = core::Chart();
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        s.NatalLon(body) = 10 * body;
+    s.NatalLon(kKetu) = 200;
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    ShowMainWindowAsOnADesktop();
+    const QMdiArea* area = platform::Forms::MdiArea();
+    ASSERT_NE(area, nullptr);
+
+    const struct {
+        const char* column;
+        int row;
+        double longitude;
+    } rows[] = { { "left column", 0, 10 }, { "right column", 15, 200 } };
+    // The letters of a name that fill each column's room from the row's start, in the row's
+    // face: the left column's up to the right column, the right column's up to the area's edge.
+    int letters[2] = {};
+    {
+        WriteStars(QStringLiteral("stars.str"), {});
+        StarList* probe = OpenList();
+        const QFontMetrics face(probe->FontOf(probe->CellOf(QStringLiteral("lblMarker"), 17)));
+        const int rooms[2] = { RightColumn(*probe), area->viewport()->width() };
+        for (int c = 0; c < 2; ++c) {
+            letters[c]
+                = (rooms[c] - probe->CellOf(QStringLiteral("lblStar"), rows[c].row).pixels.left()
+                      - face.horizontalAdvance(QStringLiteral(" ж 0.5 Бета -10.732")))
+                / face.horizontalAdvance(QChar(0x436));
+        }
+        ASSERT_TRUE(platform::Forms::WindowOf(probe)->close());
+        FlushDeletions();
+    }
+    int whole[2] = {};
+    int cut[2] = {};
+    for (int step = -15; step <= 15; step += 3) {
+        QList<shell::StarRecord> records;
+        for (int c = 0; c < 2; ++c) {
+            records.append({ QString(letters[c] + step, QChar(0x436)),
+                QString::number(rows[c].longitude - 0.5), QStringLiteral("2") });
+            records.append({ QStringLiteral("Бета"), QString::number(rows[c].longitude + 10.732),
+                QStringLiteral("10.8") });
+        }
+        WriteStars(QStringLiteral("stars.str"), records);
+        StarList* list = OpenList();
+        QApplication::processEvents();
+        QWidget* window = platform::Forms::WindowOf(list);
+        EXPECT_LE(window->geometry().right(), area->viewport()->width() - 1) << step;
+        const int edges[2] = { RightColumn(*list), list->Client()->width() };
+        for (int c = 0; c < 2; ++c) {
+            const std::string what = std::string(rows[c].column) + ", name of "
+                + std::to_string(letters[c] + step) + " letters";
+            if (ExpectWholeEntries(*list, rows[c].row, Entries(AsStars(records), rows[c].longitude),
+                    edges[c], what.c_str()))
+                ++cut[c];
+            else
+                ++whole[c];
+        }
+        ASSERT_TRUE(window->close());
+        FlushDeletions();
+    }
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_GT(whole[c], 0) << rows[c].column << ": the walk stays past the room";
+        EXPECT_GT(cut[c], 0) << rows[c].column << ": the walk stays within the room";
+    }
+}
+
+// A hundred stars in one row, far longer than the area: the row was cut after its last whole
+// letter, inside a name or inside a distance (" Зв084 -1" for -10.732). The first name grows a
+// letter at a time so that the edge falls on every place of an entry; the row ends with a whole
+// entry and the mark.
+TEST_F(StarListTest, ALongerRowEndsWithAWholeEntryAndTheMark)
+{
+    core::ChartState& s = core::Chart();
+    for (int body = 1; body <= core::kBodyCount; ++body)
+        s.NatalLon(body) = 10 * body;
+    s.NatalLon(kKetu) = 200;
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    ShowMainWindowAsOnADesktop();
+    for (int letters = 0; letters < 14; ++letters) {
+        QList<shell::StarRecord> records;
+        for (int k = 1; k <= 100; ++k)
+            records.append({ QStringLiteral("Зв%1").arg(k, 3, 10, QLatin1Char('0')),
+                QStringLiteral("210.732"), QStringLiteral("11") });
+        records[0].name += QString(letters, QLatin1Char('a'));
+        WriteStars(QStringLiteral("stars.str"), records);
+        StarList* list = OpenList();
+        QApplication::processEvents();
+        const std::string what = std::to_string(letters) + " letters more";
+        EXPECT_TRUE(ExpectWholeEntries(
+            *list, 15, Entries(AsStars(records), 200), list->Client()->width(), what.c_str()))
+            << what;
+        EXPECT_TRUE(Row(*list, 15).contains(QStringLiteral(" Зв002 -10.732 Зв003 -10.732")));
+        ASSERT_TRUE(platform::Forms::WindowOf(list)->close());
+        FlushDeletions();
+    }
 }
 
 // A file that ends inside a record: the Sun's row keeps the complete records' stars, nothing
