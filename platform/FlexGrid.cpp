@@ -3,8 +3,11 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QColor>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <functional>
@@ -46,6 +49,7 @@ public:
     {
         beginResetModel();
         change();
+        grid_->widest_.clear();
         endResetModel();
     }
     void Append(std::vector<QString> cells)
@@ -53,9 +57,14 @@ public:
         const int row = rowCount();
         beginInsertRows({}, row, row);
         grid_->cells_.push_back(std::move(cells));
+        grid_->widest_.clear();
         endInsertRows();
     }
-    void Changed(int row, int col) { emit dataChanged(index(row, col), index(row, col)); }
+    void Changed(int row, int col)
+    {
+        grid_->widest_.clear();
+        emit dataChanged(index(row, col), index(row, col));
+    }
 
 private:
     FlexGrid* grid_;
@@ -70,9 +79,10 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The fixed columns cover the left of the scrolled ones: scrolled a pixel at a time, every
-    // column comes out from under them.
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The fixed columns stand over the left of the scrolled ones. Scrolled a pixel at a time, a
+    // column half under them would show the tail of its texts as a whole number ("-132.23" as
+    // "132.23"): the grid scrolls a column at a time, the next one starting at their edge.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
 
     fixedColumns_ = new QTableView(this);
     fixedColumns_->setModel(model_);
@@ -93,6 +103,14 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
         &QScrollBar::setValue);
     // A reset forgets which columns the fixed view hides.
     connect(model_, &QAbstractItemModel::modelReset, this, &FlexGrid::PlaceFixedColumns);
+
+    // A column the right edge cuts inside its texts would show their heads as whole numbers
+    // ("-132.23" as "-13"): the view's own blank stands over it instead, as past the last column.
+    cutColumn_ = new QWidget(this);
+    cutColumn_->setObjectName(QStringLiteral("cutColumn"));
+    cutColumn_->setBackgroundRole(viewport()->backgroundRole());
+    cutColumn_->setAutoFillBackground(true);
+    cutColumn_->hide();
 
     SetCols(cols);
     SetRows(rows);
@@ -122,11 +140,110 @@ void FlexGrid::PlaceFixedColumns()
     fixedColumns_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
+int FlexGrid::OffsetAt(int value) const
+{
+    if (fixedCols_ >= cols_)
+        return 0;
+    return horizontalHeader()->sectionPosition(std::min(fixedCols_ + value, cols_ - 1))
+        - FixedWidth();
+}
+
+int FlexGrid::LastValue() const
+{
+    const int length = horizontalHeader()->length();
+    const int room = viewport()->width();
+    int value = 0;
+    while (fixedCols_ + value < cols_ - 1 && length - OffsetAt(value) > room)
+        ++value;
+    return value;
+}
+
+int FlexGrid::WholeColumnsAt(int value) const
+{
+    const QHeaderView* across = horizontalHeader();
+    const int offset = OffsetAt(value);
+    int whole = 0;
+    for (int c = fixedCols_ + value; c < cols_; ++c) {
+        if (across->sectionPosition(c) - offset + columnWidth(c) > viewport()->width())
+            break;
+        ++whole;
+    }
+    return whole;
+}
+
+int FlexGrid::WidestText(int col) const
+{
+    if (widest_.empty())
+        widest_.assign(static_cast<std::size_t>(cols_), -1);
+    int& widest = widest_[static_cast<std::size_t>(col)];
+    if (widest < 0) {
+        const QFontMetrics metrics(font());
+        widest = 0;
+        for (const std::vector<QString>& row : cells_)
+            widest
+                = std::max(widest, metrics.horizontalAdvance(row[static_cast<std::size_t>(col)]));
+    }
+    return widest;
+}
+
+void FlexGrid::PlaceScrolledColumns()
+{
+    QHeaderView* across = horizontalHeader();
+    // The view by itself puts the last column against the right edge at the scroll bar's end,
+    // which leaves the first one half under the fixed columns.
+    const int value = horizontalScrollBar()->value();
+    const int offset = OffsetAt(value);
+    if (across->offset() != offset) {
+        across->setOffset(offset);
+        viewport()->update();
+    }
+    // The view counts a page as the columns that fit against the right edge; here it is the
+    // columns shown whole right of the fixed ones.
+    horizontalScrollBar()->setPageStep(std::max(1, WholeColumnsAt(value)));
+    const int room = viewport()->width();
+    int cut = -1;
+    for (int c = fixedCols_; c < cols_ && cut < 0; ++c) {
+        const int left = columnViewportPosition(c);
+        if (left >= room)
+            break;
+        if (left + columnWidth(c) > room)
+            cut = c;
+    }
+    // An item view keeps this much room either side of a cell's text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    if (cut < 0 || WidestText(cut) + 2 * margin <= room - columnViewportPosition(cut)) {
+        cutColumn_->hide();
+        return;
+    }
+    const QRect shown = viewport()->geometry();
+    const int left = columnViewportPosition(cut);
+    cutColumn_->setGeometry(shown.left() + left, shown.top(), room - left, shown.height());
+    cutColumn_->show();
+    cutColumn_->raise();
+}
+
 void FlexGrid::updateGeometries()
 {
     QTableView::updateGeometries();
-    if (fixedColumns_) // not yet while the view is being made
-        PlaceFixedColumns();
+    if (!cutColumn_) // not yet while the view is being made
+        return;
+    PlaceFixedColumns();
+    horizontalScrollBar()->setRange(0, LastValue());
+    PlaceScrolledColumns();
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0)
+        PlaceScrolledColumns();
+}
+
+void FlexGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        widest_.clear();
+    QTableView::changeEvent(event);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
@@ -134,13 +251,18 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
     QScrollBar* across = horizontalScrollBar();
     const int before = across->value();
     QTableView::scrollTo(index, hint);
-    if (index.column() < fixedCols_) {
-        across->setValue(before);
+    across->setValue(before);
+    if (!index.isValid() || index.column() < fixedCols_)
         return;
-    }
-    const int covered = FixedWidth() - visualRect(index).left();
-    if (covered > 0)
-        across->setValue(across->value() - covered);
+    // Left of the columns in view, the cell's column becomes the first of them; right of them,
+    // the grid scrolls until it stands whole.
+    const int first = index.column() - fixedCols_;
+    const int rightEdge
+        = horizontalHeader()->sectionPosition(index.column()) + columnWidth(index.column());
+    int value = std::min(before, first);
+    while (value < first && rightEdge - OffsetAt(value) > viewport()->width())
+        ++value;
+    across->setValue(value);
 }
 
 int FlexGrid::Rows() const

@@ -2,7 +2,8 @@
 
 // The grid control of the map table: a grid of text cells with a number of fixed (heading) rows
 // at the top and fixed columns at the left, shaded as headings. The fixed columns stay in view
-// when the grid scrolls sideways. Rows are added whole, as one TAB-separated text, which is how
+// when the grid scrolls sideways, which it does a whole column at a time, so that every column in
+// view shows its cells' whole texts. Rows are added whole, as one TAB-separated text, which is how
 // the table fills its thousands of latitude rows in one operation each. Cells keep exactly the
 // text written into them.
 
@@ -41,11 +42,14 @@ public:
     // beyond the last column are dropped, missing ones left empty.
     void AddItem(const QString& tabbedRow);
 
-    // A cell beyond the fixed columns is scrolled clear of them, one of them across not at all.
+    // A cell beyond the fixed columns is brought among the whole columns in view, one of them
+    // across not at all.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class FlexGridModel;
@@ -54,6 +58,17 @@ private:
     // the grid's, scrolled down with it.
     void PlaceFixedColumns();
     int FixedWidth() const;
+    // Sideways the scroll bar counts the scrolled columns passed: at each of its values the next
+    // one starts at the fixed columns' right edge. These are how far the columns then stand left
+    // of where they would unscrolled (pixels), the value that shows the last column whole, and
+    // the columns wholly in view.
+    int OffsetAt(int value) const;
+    int LastValue() const;
+    int WholeColumnsAt(int value) const;
+    // The columns moved to the scroll bar's value, and the column the view's right edge cuts
+    // covered where the room left to it does not hold its widest text.
+    void PlaceScrolledColumns();
+    int WidestText(int col) const;
 
     int cols_ = 0;
     int fixedRows_ = 0;
@@ -61,6 +76,8 @@ private:
     std::vector<std::vector<QString>> cells_;
     FlexGridModel* model_ = nullptr;
     QTableView* fixedColumns_ = nullptr;
+    QWidget* cutColumn_ = nullptr;
+    mutable std::vector<int> widest_; // pixels, per column; empty until asked after a change
 };
 
 } // namespace platform
