@@ -421,11 +421,11 @@ TEST_F(MenuTreesTest, TheTilingsOfEachWindowsMenu)
     }
 }
 
-// A window whose opening fails on the chart (here a Moon and cusps that are no number) is reported
-// once and not left loaded half made, whether its load or its fill fails: the map windows, the
-// comparison window and the aspect grids as much as the tables, the wheels, the chart windows
-// and the dialogs that compute from the chart at load. Its frame goes with it: the main window's
-// area holds no more windows than before.
+// A window whose opening fails on the chart (here a Moon, cusps and heliocentric places that are no
+// number) is reported once and not left loaded half made, whether its load or its fill fails: the
+// map windows, the comparison window and the aspect grids as much as the tables, the sky map, the
+// wheels, the chart windows and the dialogs that compute from the chart at load. Its frame goes
+// with it: the main window's area holds no more windows than before.
 TEST_F(MenuTreesTest, AWindowWhoseOpeningFailsIsReportedAndNotLeftLoaded)
 {
     platform::ScopedMsgBoxResponder ok(
@@ -433,11 +433,15 @@ TEST_F(MenuTreesTest, AWindowWhoseOpeningFailsIsReportedAndNotLeftLoaded)
     core::Chart().Moon = std::numeric_limits<double>::quiet_NaN();
     for (int n = 1; n <= 12; ++n)
         core::Chart().Cusp(n) = std::numeric_limits<double>::quiet_NaN();
+    for (int body = 1; body <= 17; ++body)
+        if (core::ChartState::HasHelLon(body))
+            core::Chart().HelLon(body) = std::numeric_limits<double>::quiet_NaN();
     const QMdiArea* area = platform::Forms::MdiArea();
     ASSERT_NE(area, nullptr);
-    for (const char* form : { "frmMap", "frmTranMap", "frmMapTable", "MultSel", "CosAsp", "CusAsp",
-             "TransAsp", "CirChart", "CirChar2", "Naksatras", "Status", "Afet", "AfetBrh",
-             "MedAfet", "Parsy", "Lunar", "Lunatio" }) {
+    for (const char* form :
+        { "frmMap", "frmTranMap", "frmMapTable", "MultSel", "CosAsp", "CusAsp", "TransAsp",
+            "CirChart", "CirChar2", "Naksatras", "Status", "Afet", "AfetBrh", "MedAfet", "Parsy",
+            "MidPoints", "Equator", "LivPoint", "frmCosmos", "frmHelio", "Lunar", "Lunatio" }) {
         platform::ClearMsgBoxLog();
         const qsizetype frames = area->subWindowList().size();
         const shell::FormRecord* record = shell::FindForm(QString::fromLatin1(form));
