@@ -159,10 +159,7 @@ QString NewHoro::PlaceAndMoment() const
 
 void ShowNewHoro()
 {
-    NewHoro& dialog = NewHoro::Instance();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    NewHoro::ShowDialog();
 }
 
 QString NatalTitle(const QString& name)
