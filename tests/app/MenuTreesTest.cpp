@@ -86,12 +86,12 @@ int HelpTopic(const QMenuBar* bar, const char* item)
 
 using Tree = std::vector<MenuLine>;
 
-const Tree kMain = { "&Карта", "  &Новая", { "  &Открыть", cmd::kOpenFile }, "  -",
-    { "  &Хорар неизвестного момента", cmd::kChorar }, "  -", "  В&ыход", "&Инструменты",
+const Tree kMain = { "&Карта", { "  &Новая", cmd::kNewHoro }, { "  &Открыть", cmd::kOpenFile },
+    "  -", { "  &Хорар неизвестного момента", cmd::kChorar }, "  -", "  В&ыход", "&Инструменты",
     { "  &Эфемериды", cmd::kNewEph }, "  -", { "  &Базы данных по городам", cmd::kTownEdit },
     { "  Базы данных по &звездам", cmd::kStarEdit }, { "  Редактор &аспектов", cmd::kAspEdit },
-    "&Настройки", "  &Опции", "  -", "  &Панель инструментов [x]", "&?", "  &Содержание", "  -",
-    { "  &О программе", cmd::kAbout } };
+    "&Настройки", { "  &Опции", cmd::kOptions }, "  -", "  &Панель инструментов [x]", "&?",
+    "  &Содержание", "  -", { "  &О программе", cmd::kAbout } };
 
 const Tree kCosAsp
     = { "&Таблица", { "  &Редактор аспектов", cmd::kAspEdit }, "  -", "  &Аспекты в орбисе",
@@ -491,12 +491,12 @@ TEST_F(MenuTreesTest, EveryWindowOpensShownAndActive)
     }
 }
 
-// The program's verbs that windows of other folders offer run the commands registered for them,
-// whichever window's item asks: the new chart, the About window and the main window's Exit.
+// The program's verbs run the commands registered for them, whichever window's item asks: the new
+// chart, the settings, the About window and the main window's Exit.
 TEST_F(MenuTreesTest, ItemsOfTheProgramsVerbsRunTheirCommands)
 {
     std::map<std::string, int> ran;
-    for (const char* id : { cmd::kNewHoro, cmd::kAbout, cmd::kExit })
+    for (const char* id : { cmd::kNewHoro, cmd::kOptions, cmd::kAbout, cmd::kExit })
         shell::SetCommand(QString::fromLatin1(id), [&ran, id](const QString&) { ++ran[id]; });
     struct Case {
         const char* form; // null: the main window
@@ -504,6 +504,8 @@ TEST_F(MenuTreesTest, ItemsOfTheProgramsVerbsRunTheirCommands)
         const char* command;
     };
     for (const Case& c : {
+             Case { nullptr, "mnuChartNew", cmd::kNewHoro },
+             Case { nullptr, "mnuOptions", cmd::kOptions },
              Case { nullptr, "mnuAbout", cmd::kAbout },
              Case { "CirChart", "mnuChartNew", cmd::kNewHoro },
              Case { "CirChart", "mnuHelpAbout", cmd::kAbout },
