@@ -109,14 +109,6 @@ QAction* MenuItem(QWidget* frame, const char* command)
     return nullptr;
 }
 
-void ShowNewChart()
-{
-    shell::NewHoro& dialog = shell::NewHoro::Instance();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-}
-
 // Opens a window with the click, untimed: the host of the grids.
 QWidget* OpenHost(const std::function<void()>& click)
 {
@@ -178,7 +170,7 @@ void BM_NewChartOkWheelClick(benchmark::State& state)
         state,
         [&] {
             shell::NewHoro::Instance().SetFields(FieldsOf(inputs[k++ % inputs.size()]));
-            ShowNewChart();
+            shell::ShowNewHoro();
         },
         ClickNewChartOk);
 }
@@ -189,7 +181,7 @@ BENCHMARK(BM_NewChartOkWheelClick)->Unit(benchmark::kMillisecond);
 void BM_OpenGridClick(benchmark::State& state, const char* command, bool onTransitWheel)
 {
     bench::StartWithMoscowRecord();
-    ShowNewChart();
+    shell::ShowNewHoro();
     bench::Settle();
     QWidget* host = OpenHost(ClickNewChartOk);
     if (host && onTransitWheel) {

@@ -6,7 +6,7 @@ namespace core {
 
 // Data folder of the Swiss Ephemeris, set once at start-up.
 void SetEphemerisPath(const std::string& folder);
-// Releases the library's files; called only when the user quits through the Exit command.
+// Releases the library's files; called once, when the program ends, whichever way the user quits.
 void CloseEphemeris();
 
 } // namespace core

@@ -96,11 +96,11 @@ RecordWindow::RecordWindow(QWidget* parent, Qt::WindowFlags flags, const RecordW
     lblModif = hidden("lblModif", MarkText(false));
 
     // Quitting leaves changed rows as the window's own closing does, with the window in front of
-    // the user, so that the question shows which base it means.
+    // the user at its size, so that the question shows which base it means.
     shell::TakePartInQuitting(this, [this] {
         if (!Modified())
             return true;
-        platform::Forms::Show(this);
+        ShowWindow();
         return ConfirmLeave();
     });
 
@@ -223,6 +223,13 @@ QAction* RecordWindow::AddToolButton(const char* name, QStyle::StandardPixmap pi
     QObject::connect(button, &QAction::triggered, toolbar,
         shell::Guarded(toolbar->window(), std::move(handler)));
     return button;
+}
+
+void RecordWindow::ShowWindow()
+{
+    if (QWidget* window = platform::Forms::WindowOf(this); window->isMinimized())
+        window->showNormal();
+    platform::Forms::Show(this);
 }
 
 void RecordWindow::MoveCurrent(int step)

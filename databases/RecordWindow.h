@@ -116,6 +116,8 @@ protected:
     void AdoptMenuItems(std::initializer_list<std::pair<QAction**, const char*>> items);
     // The window's own Close, which a close by the frame runs.
     virtual void FrameClose() = 0;
+    // Shows the window at its size (a minimised one comes back) and makes it the active one.
+    void ShowWindow();
     // Ends the window without a question: out of the registry, destroyed.
     void EndWindow();
     void closeEvent(QCloseEvent* event) override;

@@ -256,13 +256,6 @@ void TownEdit::BuildCommands()
         { &mnuActionFind, "mnuActionFind" } });
 }
 
-void TownEdit::ShowWindow()
-{
-    if (QWidget* frame = platform::Forms::WindowOf(this); frame != this && frame->isMinimized())
-        frame->showNormal();
-    platform::Forms::Show(this);
-}
-
 int TownEdit::Last() const
 {
     return rows->Last();

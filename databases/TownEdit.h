@@ -86,8 +86,6 @@ private:
     // What every town window takes when it is made: its opening size and the dialog's start
     // folder.
     void Form_Load();
-    // Puts the window into the main window's MDI area and shows it.
-    void ShowWindow();
     void BuildCommands();
     // Rows read from a file replace the window's rows; txtI names the last one.
     void TakeRows(const QList<TownRecord>& towns);

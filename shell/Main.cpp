@@ -16,7 +16,6 @@
 #include "shell/Help.h"
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
-#include "shell/Options.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +57,7 @@ void Main::SetProcessEnd(std::function<void()> end)
 
 void Main::EndProcess()
 {
+    core::CloseEphemeris();
     gProcessEnd();
 }
 
@@ -88,11 +88,11 @@ void Main::BuildMenus()
 {
     using platform::kSeparator;
     auto row = [](platform::MenuEntry entry) { return Row(std::move(entry)); };
-    // Items that open a window of another folder run its command and stay disabled while no
-    // window has registered it.
+    // Items that open a window run its command and stay disabled while no window has registered
+    // it.
     const MenuRow rows[] = {
         row({ 0, "mnuChart", "&Карта" }),
-        row({ 1, "mnuChartNew", "&Новая", [this] { mnuChartNew_Click(); } }),
+        { { 1, "mnuChartNew", "&Новая" }, cmd::kNewHoro },
         { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile },
         row({ 1, "", kSeparator }),
         { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, cmd::kChorar },
@@ -105,7 +105,7 @@ void Main::BuildMenus()
         { { 1, "mnuStarEdit", "Базы данных по &звездам" }, cmd::kStarEdit },
         { { 1, "mnuAspEdit", "Редактор &аспектов" }, cmd::kAspEdit },
         row({ 0, "mnuSetting", "&Настройки" }),
-        row({ 1, "mnuOptions", "&Опции", [this] { mnuOptions_Click(); } }),
+        { { 1, "mnuOptions", "&Опции" }, cmd::kOptions },
         row({ 1, "", kSeparator }),
         // The toolbar follows the mark however it changes.
         row({ 1, "mnuSettingToolbar", "&Панель инструментов",
@@ -130,26 +130,35 @@ void Main::BuildToolbar()
     tlbMain = addToolBar(QStringLiteral("tlbMain"));
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
     tlbMain->setMovable(false);
-    auto add = [&](QStyle::StandardPixmap icon, const char* text, std::function<void()> action) {
-        QAction* a = tlbMain->addAction(platform::StandardIcon(icon), QString::fromUtf8(text));
-        connect(a, &QAction::triggered, this, Guarded(this, std::move(action)));
-        return a;
+    // Each button is the menu's own item with a picture and a tooltip, so it runs, and is enabled,
+    // exactly as the item is; the menus show no pictures.
+    struct Button {
+        const char* item; // nullptr for a separator
+        QStyle::StandardPixmap picture;
+        const char* tooltip;
     };
-    auto command = [&](QStyle::StandardPixmap icon, const char* text, const char* id) {
-        QAction* a = tlbMain->addAction(platform::StandardIcon(icon), QString::fromUtf8(text));
-        BindAction(this, a, id);
-        return a;
+    const Button buttons[] = {
+        { "mnuChartNew", QStyle::SP_FileIcon, "Новый гороскоп" },
+        { "mnuChartOpen", QStyle::SP_DialogOpenButton, "Открыть гороскоп" },
+        { nullptr, QStyle::SP_CustomBase, nullptr },
+        { "mnuOptions", QStyle::SP_FileDialogDetailedView, "Опции" },
+        { "mnuTownEdit", QStyle::SP_DirHomeIcon, "База данных по городам" },
+        { "mnuAspEdit", QStyle::SP_FileDialogContentsView, "База данных аспектов" },
+        { "mnuStarEdit", QStyle::SP_DriveNetIcon, "База данных по звездам" },
+        { nullptr, QStyle::SP_CustomBase, nullptr },
+        { "mnuExit", QStyle::SP_DialogCloseButton, "Выход" },
     };
-    add(QStyle::SP_FileIcon, "Новый гороскоп", [this] { mnuChartNew_Click(); });
-    command(QStyle::SP_DialogOpenButton, "Открыть гороскоп", cmd::kOpenFile)
-        ->setObjectName(QStringLiteral("tlbOpen"));
-    tlbMain->addSeparator();
-    add(QStyle::SP_FileDialogDetailedView, "Опции", [this] { mnuOptions_Click(); });
-    command(QStyle::SP_DirHomeIcon, "База данных по городам", cmd::kTownEdit);
-    command(QStyle::SP_FileDialogContentsView, "База данных аспектов", cmd::kAspEdit);
-    command(QStyle::SP_DriveNetIcon, "База данных по звездам", cmd::kStarEdit);
-    tlbMain->addSeparator();
-    add(QStyle::SP_DialogCloseButton, "Выход", [this] { mnuExit_Click(); });
+    for (const Button& button : buttons) {
+        if (!button.item) {
+            tlbMain->addSeparator();
+            continue;
+        }
+        QAction* item = platform::MenuItem(menuBar(), QString::fromLatin1(button.item));
+        item->setIcon(platform::StandardIcon(button.picture));
+        item->setIconVisibleInMenu(false);
+        item->setToolTip(QString::fromUtf8(button.tooltip));
+        tlbMain->addAction(item);
+    }
 }
 
 void Main::BuildStatusBar()
@@ -205,19 +214,13 @@ void Main::SetChartMode(const QString& text)
     lblChartMode_->setText(text);
 }
 
-void Main::mnuChartNew_Click()
-{
-    ShowNewHoro();
-}
-
 void Main::mnuExit_Click()
 {
     if (!AskQuit()) {
         show();
         return;
     }
-    core::CloseEphemeris();
-    gProcessEnd();
+    EndProcess();
 }
 
 void Main::closeEvent(QCloseEvent* event)
@@ -227,12 +230,7 @@ void Main::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    gProcessEnd();
-}
-
-void Main::mnuOptions_Click()
-{
-    ShowOptions();
+    EndProcess();
 }
 
 bool Main::ToolbarShown() const

@@ -36,9 +36,7 @@ public:
     void SetChartMode(const QString& text);
 
     // Menu handlers.
-    void mnuChartNew_Click();
     void mnuExit_Click();
-    void mnuOptions_Click();
     void mnuSettingToolbar_Click();
     void mnuHelpContents_Click();
 
@@ -48,9 +46,10 @@ public:
     // Windows that keep their own toolbar item in step register a listener.
     void OnToolbarToggled(QObject* owner, std::function<void(bool)> listener);
 
-    // What ending the process does (tests replace it).
+    // What ending the process does once the ephemeris files are released (tests replace it).
     static void SetProcessEnd(std::function<void()> end);
-    // Ends the process at once, as the chart windows' Exit does after its question.
+    // The one end of the program, for every way of quitting once its question is answered yes:
+    // releases the ephemeris files and ends the process.
     static void EndProcess();
 
     // Help by context number for every window, and the chart-file dialog.

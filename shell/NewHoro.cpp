@@ -158,10 +158,7 @@ bool NewHoro::OnScreen()
 
 void ShowNewHoro()
 {
-    NewHoro& dialog = NewHoro::Instance();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    NewHoro::ShowDialog();
 }
 
 QString NatalTitle(const QString& name)

@@ -1,6 +1,7 @@
 #include "shell/Options.h"
 
 #include "core/ChartState.h"
+#include "platform/Forms.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/WindowGeometry.h"
@@ -187,9 +188,7 @@ void ShowOptions(std::optional<OptionsPage> page)
     Options& options = Options::Instance();
     if (page)
         options.SetPage(*page);
-    options.show();
-    options.raise();
-    options.activateWindow();
+    platform::Forms::Show(&options);
 }
 
 } // namespace shell

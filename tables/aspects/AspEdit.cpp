@@ -67,10 +67,7 @@ constexpr int kRowTop[3] = { 260, 680, 1080 };
 
 void AspEdit::ShowEditor()
 {
-    AspEdit& editor = Instance();
-    editor.show();
-    editor.raise();
-    editor.activateWindow();
+    ShowDialog();
 }
 
 AspEdit::AspEdit()

@@ -86,12 +86,12 @@ int HelpTopic(const QMenuBar* bar, const char* item)
 
 using Tree = std::vector<MenuLine>;
 
-const Tree kMain = { "&Карта", "  &Новая", { "  &Открыть", cmd::kOpenFile }, "  -",
-    { "  &Хорар неизвестного момента", cmd::kChorar }, "  -", "  В&ыход", "&Инструменты",
+const Tree kMain = { "&Карта", { "  &Новая", cmd::kNewHoro }, { "  &Открыть", cmd::kOpenFile },
+    "  -", { "  &Хорар неизвестного момента", cmd::kChorar }, "  -", "  В&ыход", "&Инструменты",
     { "  &Эфемериды", cmd::kNewEph }, "  -", { "  &Базы данных по городам", cmd::kTownEdit },
     { "  Базы данных по &звездам", cmd::kStarEdit }, { "  Редактор &аспектов", cmd::kAspEdit },
-    "&Настройки", "  &Опции", "  -", "  &Панель инструментов [x]", "&?", "  &Содержание", "  -",
-    { "  &О программе", cmd::kAbout } };
+    "&Настройки", { "  &Опции", cmd::kOptions }, "  -", "  &Панель инструментов [x]", "&?",
+    "  &Содержание", "  -", { "  &О программе", cmd::kAbout } };
 
 const Tree kCosAsp
     = { "&Таблица", { "  &Редактор аспектов", cmd::kAspEdit }, "  -", "  &Аспекты в орбисе",
@@ -421,11 +421,11 @@ TEST_F(MenuTreesTest, TheTilingsOfEachWindowsMenu)
     }
 }
 
-// A window whose opening fails on the chart (here a Moon and cusps that are no number) is reported
-// once and not left loaded half made, whether its load or its fill fails: the map windows, the
-// comparison window and the aspect grids as much as the tables, the wheels, the chart windows
-// and the dialogs that compute from the chart at load. Its frame goes with it: the main window's
-// area holds no more windows than before.
+// A window whose opening fails on the chart (here a Moon, cusps and heliocentric places that are no
+// number) is reported once and not left loaded half made, whether its load or its fill fails: the
+// map windows, the comparison window and the aspect grids as much as the tables, the sky map, the
+// wheels, the chart windows and the dialogs that compute from the chart at load. Its frame goes
+// with it: the main window's area holds no more windows than before.
 TEST_F(MenuTreesTest, AWindowWhoseOpeningFailsIsReportedAndNotLeftLoaded)
 {
     platform::ScopedMsgBoxResponder ok(
@@ -433,11 +433,15 @@ TEST_F(MenuTreesTest, AWindowWhoseOpeningFailsIsReportedAndNotLeftLoaded)
     core::Chart().Moon = std::numeric_limits<double>::quiet_NaN();
     for (int n = 1; n <= 12; ++n)
         core::Chart().Cusp(n) = std::numeric_limits<double>::quiet_NaN();
+    for (int body = 1; body <= 17; ++body)
+        if (core::ChartState::HasHelLon(body))
+            core::Chart().HelLon(body) = std::numeric_limits<double>::quiet_NaN();
     const QMdiArea* area = platform::Forms::MdiArea();
     ASSERT_NE(area, nullptr);
-    for (const char* form : { "frmMap", "frmTranMap", "frmMapTable", "MultSel", "CosAsp", "CusAsp",
-             "TransAsp", "CirChart", "CirChar2", "Naksatras", "Status", "Afet", "AfetBrh",
-             "MedAfet", "Parsy", "Lunar", "Lunatio" }) {
+    for (const char* form :
+        { "frmMap", "frmTranMap", "frmMapTable", "MultSel", "CosAsp", "CusAsp", "TransAsp",
+            "CirChart", "CirChar2", "Naksatras", "Status", "Afet", "AfetBrh", "MedAfet", "Parsy",
+            "MidPoints", "Equator", "LivPoint", "frmCosmos", "frmHelio", "Lunar", "Lunatio" }) {
         platform::ClearMsgBoxLog();
         const qsizetype frames = area->subWindowList().size();
         const shell::FormRecord* record = shell::FindForm(QString::fromLatin1(form));
@@ -487,12 +491,12 @@ TEST_F(MenuTreesTest, EveryWindowOpensShownAndActive)
     }
 }
 
-// The program's verbs that windows of other folders offer run the commands registered for them,
-// whichever window's item asks: the new chart, the About window and the main window's Exit.
+// The program's verbs run the commands registered for them, whichever window's item asks: the new
+// chart, the settings, the About window and the main window's Exit.
 TEST_F(MenuTreesTest, ItemsOfTheProgramsVerbsRunTheirCommands)
 {
     std::map<std::string, int> ran;
-    for (const char* id : { cmd::kNewHoro, cmd::kAbout, cmd::kExit })
+    for (const char* id : { cmd::kNewHoro, cmd::kOptions, cmd::kAbout, cmd::kExit })
         shell::SetCommand(QString::fromLatin1(id), [&ran, id](const QString&) { ++ran[id]; });
     struct Case {
         const char* form; // null: the main window
@@ -500,6 +504,8 @@ TEST_F(MenuTreesTest, ItemsOfTheProgramsVerbsRunTheirCommands)
         const char* command;
     };
     for (const Case& c : {
+             Case { nullptr, "mnuChartNew", cmd::kNewHoro },
+             Case { nullptr, "mnuOptions", cmd::kOptions },
              Case { nullptr, "mnuAbout", cmd::kAbout },
              Case { "CirChart", "mnuChartNew", cmd::kNewHoro },
              Case { "CirChart", "mnuHelpAbout", cmd::kAbout },

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -582,13 +583,14 @@ TEST_F(TownEditTest, AChangedBaseLeftWithNoOpensAgainAsTheSameWindow)
     main.show();
     auto* strip = main.findChild<QToolBar*>(QStringLiteral("tlbMain"));
     ASSERT_NE(strip, nullptr);
-    QAction* button = ActionByText(strip->actions(), QStringLiteral("База данных по городам"));
     QAction* item
         = ActionByText(main.menuBar()->actions(), QStringLiteral("&Базы данных по городам"));
-    ASSERT_NE(button, nullptr);
     ASSERT_NE(item, nullptr);
+    // The tool button is the menu's item itself.
+    auto* button = qobject_cast<QToolButton*>(strip->widgetForAction(item));
+    ASSERT_NE(button, nullptr);
 
-    button->trigger();
+    button->click();
     TownEdit* shown = TownEdit::SharedIfLoaded();
     ASSERT_NE(shown, nullptr);
     shown->frTown->FocusField(0, databases::kTownName);
@@ -612,7 +614,10 @@ TEST_F(TownEditTest, AChangedBaseLeftWithNoOpensAgainAsTheSameWindow)
         }
         FlushDeletions();
         ASSERT_TRUE(platform::Forms::WindowOf(shown)->isHidden()) << byFrame;
-        (byFrame ? item : button)->trigger();
+        if (byFrame)
+            item->trigger();
+        else
+            button->click();
         FlushDeletions();
         EXPECT_EQ(TownEdit::SharedIfLoaded(), shown) << byFrame;
         EXPECT_EQ(TownWindows(), 1) << byFrame;

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -288,88 +290,160 @@ TEST_F(UnsavedBaseTest, YesWithASaveThatDoesNotHappenKeepsTheWindowItsRowsAndIts
     }
 }
 
+// Whether the window is there for the user to answer its question: shown, not minimised, and the
+// active window (of the main window's area for a child window).
+bool InFront(RecordWindow* w)
+{
+    QWidget* window = platform::Forms::WindowOf(w);
+    if (window->isHidden() || window->isMinimized())
+        return false;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window))
+        return frame->mdiArea()->activeSubWindow() == frame;
+    return QApplication::activeWindow() == window;
+}
+
 // Quitting asks "Вы желаете закончить работу?" first; on "Да" each changed base is left as its
 // own closing leaves it: its question with its buttons, "Да" saving the rows into its file. "Нет"
 // gives the rows up and the program ends; "Отмена" keeps the program, the window and its rows.
-// Without a changed base nothing more is asked.
+// Every changed base is asked, in the order the bases were opened, each shown in front of the
+// user (a minimised one back at its size) when it asks. Without a changed base nothing more is
+// asked, and a base the user closed himself is not asked again.
 TEST_F(UnsavedBaseTest, QuittingLeavesEachChangedBaseAsItsOwnClosingDoes)
 {
     using platform::MsgResult;
+    enum class Before {
+        Nothing,
+        Minimised, // the bases are minimised
+        Closed, // the bases are closed by their own first way out, "Нет" to its question
+    };
     struct Case {
         const char* what;
-        int base; // in Bases()
-        bool changed; // the base holds a row not saved
+        std::vector<int> bases; // in Bases(), opened in this order
+        bool changed; // each base holds a row not saved
         MsgResult quit; // to the quit question
-        MsgResult leave; // to the base's question
+        MsgResult leave; // to each base's question
+        Before before = Before::Nothing;
     };
     const Case cases[] {
-        { "town base, Да", 0, true, MsgResult::Yes, MsgResult::Yes },
-        { "town base, Нет", 0, true, MsgResult::Yes, MsgResult::No },
-        { "town base, Отмена", 0, true, MsgResult::Yes, MsgResult::Cancel },
-        { "town base, the quit question answered Нет", 0, true, MsgResult::No, MsgResult::Yes },
-        { "town base saved", 0, false, MsgResult::Yes, MsgResult::Yes },
-        { "Zet base, Да", 1, true, MsgResult::Yes, MsgResult::Yes },
-        { "Zet base, Отмена", 1, true, MsgResult::Yes, MsgResult::Cancel },
-        { "star base, Да", 2, true, MsgResult::Yes, MsgResult::Yes },
-        { "star base, Нет", 2, true, MsgResult::Yes, MsgResult::No },
+        { "town base, Да", { 0 }, true, MsgResult::Yes, MsgResult::Yes },
+        { "town base, Нет", { 0 }, true, MsgResult::Yes, MsgResult::No },
+        { "town base, Отмена", { 0 }, true, MsgResult::Yes, MsgResult::Cancel },
+        { "town base, the quit question answered Нет", { 0 }, true, MsgResult::No, MsgResult::Yes },
+        { "town base saved", { 0 }, false, MsgResult::Yes, MsgResult::Yes },
+        { "Zet base, Да", { 1 }, true, MsgResult::Yes, MsgResult::Yes },
+        { "Zet base, Отмена", { 1 }, true, MsgResult::Yes, MsgResult::Cancel },
+        { "star base, Да", { 2 }, true, MsgResult::Yes, MsgResult::Yes },
+        { "star base, Нет", { 2 }, true, MsgResult::Yes, MsgResult::No },
+        { "town and star bases, Да", { 0, 2 }, true, MsgResult::Yes, MsgResult::Yes },
+        { "star and town bases, Да", { 2, 0 }, true, MsgResult::Yes, MsgResult::Yes },
+        { "star base closed by its Выход", { 2 }, true, MsgResult::Yes, MsgResult::Yes,
+            Before::Closed },
+        { "town base minimised, Да", { 0 }, true, MsgResult::Yes, MsgResult::Yes,
+            Before::Minimised },
+        { "star base minimised, Да", { 2 }, true, MsgResult::Yes, MsgResult::Yes,
+            Before::Minimised },
     };
     const std::vector<Base> bases = Bases();
     for (const Case& c : cases) {
         for (const auto& [quitting, quit] : kQuits) {
             SCOPED_TRACE(std::string(c.what) + ", " + quitting);
-            const Base& base = bases[c.base];
-            const QString file = Here(QString::fromLatin1(base.file));
-            QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(base.bytes);
-            f.close();
-            const QString target = Here("saved." + QString::fromLatin1(base.file).section('.', -1));
-            QFile::remove(target);
-            RecordWindow* w = base.open(file, target);
-            if (!c.changed) {
-                const auto dialogs = Answering(target);
-                ASSERT_TRUE(static_cast<TownEdit*>(w)->mnuDatabaseSave_Click());
+            struct Opened {
+                const Base* base;
+                QString file;
+                QString target;
+                RecordWindow* w;
+                QList<QStringList> rows;
+            };
+            std::vector<Opened> opened;
+            for (int b : c.bases) {
+                const Base& base = bases[b];
+                const QString file = Here(QString::fromLatin1(base.file));
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(base.bytes);
+                f.close();
+                const QString target
+                    = Here("saved." + QString::fromLatin1(base.file).section('.', -1));
                 QFile::remove(target);
-            }
-            ASSERT_EQ(w->Modified(), c.changed);
-            const QList<QStringList> rows = [w] {
-                QList<QStringList> all;
+                RecordWindow* w = base.open(file, target);
+                if (!c.changed) {
+                    const auto dialogs = Answering(target);
+                    ASSERT_TRUE(static_cast<TownEdit*>(w)->mnuDatabaseSave_Click());
+                    QFile::remove(target);
+                }
+                ASSERT_EQ(w->Modified(), c.changed);
+                QList<QStringList> rows;
                 for (int r = 0; r <= w->rows->Last(); ++r)
-                    all.append(w->rows->Row(r));
-                return all;
-            }();
+                    rows.append(w->rows->Row(r));
+                opened.push_back({ &base, file, target, w, rows });
+            }
+            for (const Opened& o : opened) {
+                if (c.before == Before::Minimised) {
+                    platform::Forms::WindowOf(o.w)->showMinimized();
+                } else if (c.before == Before::Closed) {
+                    platform::ScopedMsgBoxResponder no(
+                        [](const platform::MsgBoxRequest&) { return MsgResult::No; });
+                    o.base->leaves.front().second(o.w);
+                }
+            }
+            FlushDeletions();
+            platform::ClearMsgBoxLog();
             const int ends = processEnds_;
             const int beeps = platform::BeepCount();
 
-            platform::ScopedMsgBoxResponder messages([&c](const platform::MsgBoxRequest& r) {
-                return r.prompt == kQuitQuestion ? c.quit : c.leave;
+            // Each base's question is answered by the base that asks, which the user has before
+            // him.
+            std::vector<bool> inFront;
+            platform::ScopedMsgBoxResponder messages([&](const platform::MsgBoxRequest& r) {
+                if (r.prompt == kQuitQuestion)
+                    return c.quit;
+                if (inFront.size() < opened.size())
+                    inFront.push_back(InFront(opened[inFront.size()].w));
+                return c.leave;
             });
-            const auto dialogs = Answering(target);
+            // A save dialog is given the target of its base's kind.
+            const platform::ScopedDialogResponder dialogs(
+                [&opened](const platform::DialogRequest& r) {
+                    const QString kind = r.fileName.section('.', -1);
+                    for (const Opened& o : opened)
+                        if (o.target.section('.', -1) == kind)
+                            return platform::DialogAnswer { true, o.target, 0 };
+                    return platform::DialogAnswer {};
+                });
             quit();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-            // The quit question first, then the base's own, only for a changed base.
-            const bool asked = c.changed && c.quit == MsgResult::Yes;
-            ASSERT_EQ(platform::MsgBoxLog().size(), asked ? 2u : 1u);
+            // The quit question first, then each changed base's own, only while it is open; a
+            // base that keeps the program ends the questions.
+            const bool asked = c.changed && c.quit == MsgResult::Yes && c.before != Before::Closed;
+            const std::size_t questions = !asked ? 0
+                : c.leave == MsgResult::Cancel   ? 1
+                                                 : opened.size();
+            ASSERT_EQ(platform::MsgBoxLog().size(), 1 + questions);
             EXPECT_EQ(platform::MsgBoxLog()[0].prompt, kQuitQuestion);
             EXPECT_EQ(platform::BeepCount(), beeps + 3);
-            if (asked) {
-                EXPECT_EQ(platform::MsgBoxLog()[1].prompt, databases::UnsavedBaseQuestion());
-                EXPECT_EQ(platform::MsgBoxLog()[1].buttons, base.question);
+            for (std::size_t k = 0; k < questions; ++k) {
+                SCOPED_TRACE(opened[k].base->name);
+                EXPECT_EQ(platform::MsgBoxLog()[1 + k].prompt, databases::UnsavedBaseQuestion());
+                EXPECT_EQ(platform::MsgBoxLog()[1 + k].buttons, opened[k].base->question);
+                EXPECT_TRUE(inFront[k]) << "the base asks from behind or minimised";
             }
             const bool goes = c.quit == MsgResult::Yes && (!asked || c.leave != MsgResult::Cancel);
             EXPECT_EQ(processEnds_, ends + (goes ? 1 : 0));
             const bool saves = asked && c.leave == MsgResult::Yes;
-            EXPECT_EQ(ReadBytes(target), saves ? base.saved : QByteArray());
-            EXPECT_EQ(ReadBytes(file), base.bytes);
-            if (!goes) {
+            for (const Opened& o : opened) {
+                SCOPED_TRACE(o.base->name);
+                EXPECT_EQ(ReadBytes(o.target), saves ? o.base->saved : QByteArray());
+                EXPECT_EQ(ReadBytes(o.file), o.base->bytes);
+                if (goes || c.before == Before::Closed)
+                    continue;
                 // The program goes on with the window, its rows and its mark.
-                EXPECT_TRUE(base.shown());
-                ASSERT_TRUE(platform::Forms::Loaded().contains(w));
-                EXPECT_EQ(w->Modified(), c.changed);
-                ASSERT_EQ(w->rows->Last() + 1, rows.size());
-                for (int r = 0; r < rows.size(); ++r)
-                    EXPECT_EQ(w->rows->Row(r), rows[r]) << r;
+                EXPECT_TRUE(o.base->shown());
+                ASSERT_TRUE(platform::Forms::Loaded().contains(o.w));
+                EXPECT_EQ(o.w->Modified(), c.changed);
+                ASSERT_EQ(o.w->rows->Last() + 1, o.rows.size());
+                for (int r = 0; r < o.rows.size(); ++r)
+                    EXPECT_EQ(o.w->rows->Row(r), o.rows[r]) << r;
             }
             Unload();
         }
@@ -377,18 +451,21 @@ TEST_F(UnsavedBaseTest, QuittingLeavesEachChangedBaseAsItsOwnClosingDoes)
 }
 
 // The questions as the user meets them when he closes the main window: real modal boxes, each
-// with its own loop inside the close event, answered by a click on a button from a timer.
+// with its own loop inside the close event, answered by a click on a button from a timer. A
+// minimised base is back at its size and in front when its box is there.
 TEST_F(UnsavedBaseTest, ClosingTheMainWindowAsksAChangedTownBaseInRealBoxes)
 {
     struct Case {
         const char* answer; // the button of the base's question
         bool ends;
         bool saves;
+        bool minimised = false;
     };
-    const Case cases[] { { "Отмена", false, false }, { "Нет", true, false }, { "Да", true, true } };
+    const Case cases[] { { "Отмена", false, false }, { "Нет", true, false }, { "Да", true, true },
+        { "Да", true, true, true } };
     const Base town = Bases()[0];
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(std::string(c.answer) + (c.minimised ? ", minimised" : ""));
         const QString file = Here(QString::fromLatin1(town.file));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -398,9 +475,12 @@ TEST_F(UnsavedBaseTest, ClosingTheMainWindowAsksAChangedTownBaseInRealBoxes)
         QFile::remove(target);
         RecordWindow* w = town.open(file, target);
         shell::MainWindow().show();
+        if (c.minimised)
+            platform::Forms::WindowOf(w)->showMinimized();
         const int ends = processEnds_;
 
         const platform::ScopedModalMsgBoxes realBoxes;
+        bool inFront = false;
         const QStringList answers { QStringLiteral("Да"), QString::fromUtf8(c.answer) };
         QStringList asked;
         QTimer clicker;
@@ -411,6 +491,8 @@ TEST_F(UnsavedBaseTest, ClosingTheMainWindowAsksAChangedTownBaseInRealBoxes)
                 return;
             const QString answer = answers[asked.size()];
             asked.append(box->text());
+            if (box->text() == databases::UnsavedBaseQuestion())
+                inFront = InFront(w);
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == answer) {
                     button->click();
@@ -426,6 +508,7 @@ TEST_F(UnsavedBaseTest, ClosingTheMainWindowAsksAChangedTownBaseInRealBoxes)
 
         EXPECT_EQ(asked.join(" | ").toStdString(),
             (kQuitQuestion + " | " + databases::UnsavedBaseQuestion()).toStdString());
+        EXPECT_TRUE(inFront) << "the base asks from behind or minimised";
         EXPECT_EQ(closed, c.ends);
         EXPECT_EQ(processEnds_, ends + (c.ends ? 1 : 0));
         EXPECT_EQ(ReadBytes(target), c.saves ? town.saved : QByteArray());

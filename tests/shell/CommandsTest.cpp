@@ -145,8 +145,8 @@ TEST_F(CommandsTest, CommandsAndHandlersStartFromCleanVectorState)
     EXPECT_EQ(inHandler, false);
 }
 
-// The main window keeps no item disabled by hand: each one that opens a window of another
-// folder is enabled exactly while that window is registered.
+// The main window keeps no item disabled by hand: each one that opens a window is enabled exactly
+// while that window is registered. The toolbar's buttons are these items themselves.
 TEST_F(CommandsTest, MainWindowItemsAreBoundToTheirWindows)
 {
     struct Case {
@@ -154,16 +154,14 @@ TEST_F(CommandsTest, MainWindowItemsAreBoundToTheirWindows)
         const char* id;
     };
     const Case cases[] = {
+        { "&Новая", "NewHoro" },
         { "&Открыть", "OpenFile" },
-        { "Открыть гороскоп", "OpenFile" },
         { "&Хорар неизвестного момента", "Chorar" },
         { "&Эфемериды", "NewEph" },
         { "&Базы данных по городам", "TownEdit" },
-        { "База данных по городам", "TownEdit" },
         { "Базы данных по &звездам", "StarEdit" },
-        { "База данных по звездам", "StarEdit" },
         { "Редактор &аспектов", "AspEdit" },
-        { "База данных аспектов", "AspEdit" },
+        { "&Опции", "Options" },
     };
     for (const Case& c : cases) {
         QAction* item = FrameItem(QString::fromUtf8(c.caption));

@@ -140,12 +140,12 @@ TEST_F(NewHoroTest, CancelDiscardsTheRecordOkKeepsIt)
 {
     NewHoro::Instance().SetFields(Moscow());
     NewHoro::Instance().btnOK_Click();
-    shell::MainWindow().mnuChartNew_Click();
+    shell::ShowNewHoro();
     EXPECT_EQ(NewHoro::Instance().Fields(), Moscow());
     NewHoro::Instance().btnCancel_Click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(NewHoro::Loaded());
-    shell::MainWindow().mnuChartNew_Click();
+    shell::ShowNewHoro();
     EXPECT_EQ(NewHoro::Instance().txtName->text(), "");
     EXPECT_EQ(NewHoro::Instance().txtTown->text(), "Москва");
     EXPECT_NE(NewHoro::Instance().lstYear->text(), "2024");

@@ -140,9 +140,7 @@ TEST_F(OpenFileTest, InstalledCommandsReachTheWindowAndTheWriter)
     ASSERT_FALSE(NewHoro::Instance().btnSave->isEnabled());
     shell::RegisterShellCommands();
     ASSERT_TRUE(frame.mnuChartOpen->isEnabled());
-    QAction* toolOpen = frame.tlbMain->findChild<QAction*>(QStringLiteral("tlbOpen"));
-    ASSERT_NE(toolOpen, nullptr);
-    EXPECT_TRUE(toolOpen->isEnabled());
+    EXPECT_TRUE(frame.tlbMain->actions().contains(frame.mnuChartOpen)) << "the toolbar's button";
 
     frame.mnuChartOpen->trigger();
     OpenFile* window = Forms::DefaultIfLoaded<OpenFile>();

@@ -237,7 +237,7 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
         SCOPED_TRACE(c.what);
         databases::TownFile().clear();
         SquareLike* chart = Open(c.chart);
-        shell::MainWindow().mnuChartNew_Click();
+        shell::ShowNewHoro();
         shell::NewHoro& dialog = shell::NewHoro::Instance();
         ASSERT_TRUE(dialog.isVisible());
         c.fill(dialog);
