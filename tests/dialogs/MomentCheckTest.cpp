@@ -138,6 +138,7 @@ protected:
     static void Natal(const ChartFields& f)
     {
         NewHoro::Instance().SetFields(f);
+        NewHoro::Instance().PolarRule();
         NewHoro::Instance().RecalcNatal();
         NewHoro::Instance().hide();
     }
@@ -1000,33 +1001,54 @@ TEST_F(MomentCheckTest, PolarRulesLeaveNoTraceWithoutAChart)
             [](shell::ChartFieldControls& d) { Type(d.lstYear, "5800"); } },
         { "OK whose chart window fails", [](shell::ChartFieldControls&) {}, false, true },
     };
-    for (const Dialog& form : forms) {
-        for (const End& end : ends) {
-            // The transit dialog's rule chose Placidus for any latitude short of the polar circle.
-            for (const char* latitude : { "70", "-67", "55" }) {
-                const std::string what
-                    = std::string(form.name) + ", latitude " + latitude + ", " + end.what;
-                platform::ClearMsgBoxLog();
-                options.SetHome(3);
-                const std::vector<bool> before = enabled();
-                const double jd = core::Chart().JD;
-                if (end.failingWindow)
-                    shell::RegisterChartWindow(form.kind, shell::kWheel, failingWindow);
-                shell::ChartFieldControls& d = form.open();
-                Type(d.lstLatDeg, QString::fromLatin1(latitude));
-                end.before(d);
-                if (end.cancel)
-                    form.cancel();
-                else
-                    EXPECT_FALSE(form.ok()) << what;
-                EXPECT_EQ(options.HouseCodeText(), "3") << what;
-                EXPECT_TRUE(options.HouseOptionChecked(3)) << what;
-                EXPECT_EQ(enabled(), before) << what;
-                EXPECT_EQ(core::Chart().JD, jd) << what;
-                EXPECT_EQ(platform::MsgBoxLog().size(), end.cancel ? 0u : 1u) << what;
-                shell::RegisterChartWindow(form.kind, shell::kWheel, [this] { ++opened_; });
-                CloseDialogs();
-                Natal(Moscow());
+    // Where the user stands when the dialog opens: a house system of their own with every option
+    // open, or the state a polar natal chart left (equal houses from the MC, eight options shut).
+    struct Start {
+        const char* what;
+        std::function<void()> make;
+        const char* code;
+    };
+    const Start starts[] = {
+        { "Porphyry chosen", [&options] { options.SetHome(3); }, "3" },
+        { "after a polar natal chart",
+            [this] {
+                ChartFields polar = Moscow();
+                polar.latDeg = "70";
+                Natal(polar);
+            },
+            "15" },
+    };
+    for (const Start& start : starts) {
+        for (const Dialog& form : forms) {
+            for (const End& end : ends) {
+                // The transit dialog's rule chose Placidus for any latitude short of the polar
+                // circle.
+                for (const char* latitude : { "70", "-67", "55" }) {
+                    const std::string what = std::string(start.what) + ", " + form.name
+                        + ", latitude " + latitude + ", " + end.what;
+                    platform::ClearMsgBoxLog();
+                    start.make();
+                    const std::vector<bool> before = enabled();
+                    const double jd = core::Chart().JD;
+                    if (end.failingWindow)
+                        shell::RegisterChartWindow(form.kind, shell::kWheel, failingWindow);
+                    shell::ChartFieldControls& d = form.open();
+                    Type(d.lstLatDeg, QString::fromLatin1(latitude));
+                    end.before(d);
+                    if (end.cancel)
+                        form.cancel();
+                    else
+                        EXPECT_FALSE(form.ok()) << what;
+                    EXPECT_EQ(options.HouseCodeText(), start.code) << what;
+                    EXPECT_TRUE(options.HouseOptionChecked(QString::fromLatin1(start.code).toInt()))
+                        << what;
+                    EXPECT_EQ(enabled(), before) << what;
+                    EXPECT_EQ(core::Chart().JD, jd) << what;
+                    EXPECT_EQ(platform::MsgBoxLog().size(), end.cancel ? 0u : 1u) << what;
+                    shell::RegisterChartWindow(form.kind, shell::kWheel, [this] { ++opened_; });
+                    CloseDialogs();
+                    Natal(Moscow());
+                }
             }
         }
     }
