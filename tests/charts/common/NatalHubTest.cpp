@@ -181,6 +181,8 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
         std::function<void(shell::NewHoro&)> fill; // with the dialog shown over the chart
         shell::ChartFields handed; // the dialog after "<<<"
         double year, month, day, hour, minute; // the built chart's moment in universal time
+        // The field OK names when the hand-off leaves no carry for what was typed.
+        const char* refusedField = nullptr;
     };
     const Case cases[] {
         { "every field typed over a chart of another date and time", Person("Первый", "1980"),
@@ -230,6 +232,14 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
             { QStringLiteral("Семенов"), "1987", "03", " 32", " 1", "30", "55", "47", "49", "07",
                 "3", QStringLiteral("Казань") },
             1987, 3, 31, 22, 30 },
+        { "day 32 of April typed: no carry to put back", Person("Первый", "1980"),
+            [](shell::NewHoro& d) {
+                Type(d.lstDay, QStringLiteral("32"));
+                Type(d.lstMonth, QStringLiteral("04"));
+            },
+            { QStringLiteral("Первый"), "1980", "04", "32", "14", "03", "55", "47", "49", "07", "3",
+                QStringLiteral("Казань") },
+            0, 0, 0, 0, 0, "«День»" },
     };
     int built = 0;
     shell::RegisterChartWindow(shell::ChartKind::Natal, shell::kWheel, [&built] { ++built; });
@@ -280,6 +290,16 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
             [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
         const int before = built;
         dialog.btnOK->click();
+        if (c.refusedField) {
+            ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+            EXPECT_TRUE(platform::MsgBoxLog()[0].prompt.contains(QString::fromUtf8(c.refusedField)))
+                << platform::MsgBoxLog()[0].prompt.toStdString();
+            EXPECT_EQ(built, before);
+            platform::ClearMsgBoxLog();
+            dialog.btnCancel->click();
+            delete platform::Forms::WindowOf(chart);
+            continue;
+        }
         for (const platform::MsgBoxRequest& box : platform::MsgBoxLog())
             ADD_FAILURE() << box.prompt.toStdString();
         EXPECT_EQ(built, before + 1);
