@@ -113,8 +113,6 @@ void BM_MapTablePdf(benchmark::State& state)
 }
 BENCHMARK(BM_MapTablePdf)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
 // One whole printable report with every section, from "Создать " to the written PDF: the chart
 // made current again, the aspect grid painted and saved, status and afetics computed, the world
 // map with twelve bodies drawn and saved, the two pages written, the pictures deleted.
@@ -148,3 +146,5 @@ void BM_WholeReport(benchmark::State& state)
         state.SkipWithError("the report was not written");
 }
 BENCHMARK(BM_WholeReport)->Unit(benchmark::kMillisecond);
+
+} // namespace

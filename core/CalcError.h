@@ -18,5 +18,10 @@ public:
 
 // A date field, or a moment carried into one, beyond what the calendar arithmetic holds.
 inline constexpr char kDateOutOfRange[] = "Переполнение: дата вне допустимого диапазона.";
+// A number that is not finite where a text of it is asked for.
+inline constexpr char kNumberOutOfRange[]
+    = "Число вне допустимого диапазона: результат вычисления не определён.";
+// A moment, or the start of a return search, whose Julian day is not finite.
+inline constexpr char kMomentOutOfRange[] = "Момент вне допустимого диапазона.";
 
 } // namespace core

@@ -51,7 +51,7 @@ std::string ScaledDigits(double value, int decimals)
 std::string FormatFixed(double value, int minIntegerDigits, int decimals, char point)
 {
     if (!std::isfinite(value))
-        throw CalcError("Число вне допустимого диапазона: результат вычисления не определён.");
+        throw CalcError(kNumberOutOfRange);
     std::string digits = ScaledDigits(value, decimals);
     const bool negative = value < 0 && !digits.empty();
     const std::size_t width = static_cast<std::size_t>(minIntegerDigits + decimals);

@@ -13,7 +13,7 @@ namespace {
 std::string PlainNumber(double value, int significantDigits)
 {
     if (!std::isfinite(value))
-        throw CalcError("Число вне допустимого диапазона: результат вычисления не определён.");
+        throw CalcError(kNumberOutOfRange);
     if (value == 0)
         return " 0"; // minus zero too: it is not negative
 

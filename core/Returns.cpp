@@ -103,7 +103,7 @@ double MomentJD(double year, double month, double day, double hour, double minut
     s.UT = (hour + minute / 60 - zone) / 24;
     JulDay(WholeField(year), WholeField(month), WholeField(day), s.UT, true);
     if (!std::isfinite(s.JD))
-        throw CalcError("Момент вне допустимого диапазона.");
+        throw CalcError(kMomentOutOfRange);
     return s.JD;
 }
 
@@ -126,7 +126,7 @@ double SolarReturnJD(double target, double birthJD, double birthYear, double tar
     const double start = birthJD + (targetYear - birthYear) * kTropicalYear;
     s.T = JulCent(start);
     if (!std::isfinite(s.T))
-        throw CalcError("Момент вне допустимого диапазона.");
+        throw CalcError(kMomentOutOfRange);
     FindSolarReturn(target, s.T);
     return s.JD;
 }

@@ -56,7 +56,7 @@ std::map<std::string, std::string> Chartdump(const QStringList& arguments)
     EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
     std::map<std::string, std::string> values;
     for (const QByteArray& line : dump.readAllStandardOutput().split('\n')) {
-        const int blank = line.indexOf(' ');
+        const qsizetype blank = line.indexOf(' ');
         if (blank > 0)
             values[line.left(blank).toStdString()] = line.mid(blank + 1).toStdString();
     }

@@ -176,7 +176,7 @@ TEST_F(SecondMomentTest, TransitOkBuildsTheSecondMomentAsChartdumpDoes)
     ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
     std::map<std::string, std::string> values;
     for (const QByteArray& line : dump.readAllStandardOutput().split('\n')) {
-        const int blank = line.indexOf(' ');
+        const qsizetype blank = line.indexOf(' ');
         if (blank > 0)
             values[line.left(blank).toStdString()] = line.mid(blank + 1).toStdString();
     }

@@ -178,8 +178,6 @@ shell::ChartFields DialogFields(const core::MomentFields& m)
         text(m.latDeg), text(m.latMin), text(m.lonDeg), text(m.lonMin), text(m.zone), QString() };
 }
 
-} // namespace
-
 // "--list": one line per registered form: name, kind, what it needs of the chart, and the
 // design size in pixels with what it measures ("0 0" when the form sizes itself).
 int ListForms()
@@ -206,6 +204,8 @@ int ListForms()
     }
     return 0;
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {

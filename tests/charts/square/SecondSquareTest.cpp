@@ -104,7 +104,7 @@ TEST_F(SecondSquareTest, ArcMovedWindowsWriteAndListTheNatalSetMovedByTheArc)
             EXPECT_EQ(listPositions[k].y1, blockPositions[k].y1) << k;
             EXPECT_EQ(listPositions[k].color, kRed);
             EXPECT_EQ(listPositions[k].fontName, "Arial");
-            EXPECT_EQ(listGlyphs[k].y1, 1000 + 200.0 * k);
+            EXPECT_EQ(listGlyphs[k].y1, 1000 + 200.0 * static_cast<double>(k));
         }
         const auto blockSigns = Column(rec, 750);
         const auto listSigns = Column(rec, w.x3);

@@ -79,8 +79,7 @@ QString Position(double lon)
 {
     core::SplitLon(lon);
     core::ChartState& s = core::Chart();
-    return QString::asprintf(
-        "%02d°%02d'", static_cast<int>(s.DegInSign), static_cast<int>(s.Minutes));
+    return QString::asprintf("%02d°%02d'", s.DegInSign, s.Minutes);
 }
 
 bool Printed(const std::vector<DrawOp>& rec, const QString& text, double x, double y,
@@ -102,7 +101,7 @@ std::map<std::string, double> ChartdumpNatal(const char* date, const char* time)
     EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
     std::map<std::string, double> values;
     for (const QByteArray& line : dump.readAllStandardOutput().split('\n')) {
-        const int blank = line.indexOf(' ');
+        const qsizetype blank = line.indexOf(' ');
         bool ok = false;
         const double v = line.mid(blank + 1).toDouble(&ok);
         if (blank > 0 && ok)
