@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
@@ -37,15 +38,20 @@ bool WriteImageFile(
         SetError(error, CreateFailedText(path, file.errorString()));
         return false;
     }
-    QImageWriter writer(&file, format);
+    // The picture is encoded in memory and written in one piece, so that a disk that fills up
+    // part-way is told apart from an encoder that gives up, and says why (WriteSaveFile).
+    QByteArray bytes;
+    QBuffer encoded(&bytes);
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, format);
     writer.setQuality(quality);
-    // The encoder only says it failed; the file knows why when the disk refused the bytes.
     if (!writer.write(image)) {
-        SetError(error, WriteFailedText(path, CancelSave(file, writer.errorString())));
+        file.cancelWriting();
+        SetError(error, WriteFailedText(path, writer.errorString()));
         return false;
     }
     QString reason;
-    if (!CommitSaveFile(file, &reason)) {
+    if (!WriteSaveFile(file, bytes, &reason)) {
         SetError(error, WriteFailedText(path, reason));
         return false;
     }

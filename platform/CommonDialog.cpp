@@ -1,6 +1,7 @@
 #include "platform/CommonDialog.h"
 
 #include "platform/HelpViewer.h"
+#include "platform/Icons.h"
 #include "platform/MsgBox.h"
 
 #include <QApplication>
@@ -85,25 +86,35 @@ QMimeType TypeByName(const QMimeDatabase& types, const QFileInfo& file)
 // falls back on where the desktop has no file icons of its own. A child of its dialog, made after
 // the dialog's file system model, so that it goes after the model and the model's background
 // thread, which asks it too.
+//
+// Every entry of a kind shares one picture: the style makes a new icon on every call, and each
+// new icon reads and decodes its picture files again the first time the list measures or paints
+// it. A folder of 5,000 symbolic links held 5,000 decoded copies of the link picture (some 350 MB)
+// and took seconds to list. The pictures are taken on the thread that makes the provider, so that
+// the model's background thread only copies them.
 class IconsByName : public QObject, public QFileIconProvider {
 public:
     using QFileIconProvider::icon;
-    using QObject::QObject;
+
+    explicit IconsByName(QObject* parent)
+        : QObject(parent)
+        , fileLink_(StandardIcon(QStyle::SP_FileLinkIcon))
+        , folderLink_(StandardIcon(QStyle::SP_DirLinkIcon))
+        , home_(StandardIcon(QStyle::SP_DirHomeIcon))
+    {
+    }
 
     QIcon icon(const QFileInfo& info) const override
     {
-        const auto standard = [](QStyle::StandardPixmap picture) {
-            return QApplication::style()->standardIcon(picture);
-        };
         if (info.isRoot())
             return icon(Drive);
         if (info.isFile())
-            return info.isSymLink() ? standard(QStyle::SP_FileLinkIcon) : icon(File);
+            return info.isSymLink() ? fileLink_ : icon(File);
         if (info.isDir()) {
             if (info.isSymLink())
-                return standard(QStyle::SP_DirLinkIcon);
+                return folderLink_;
             if (info.absoluteFilePath() == QDir::homePath())
-                return standard(QStyle::SP_DirHomeIcon);
+                return home_;
             return icon(Folder);
         }
         return {};
@@ -120,6 +131,9 @@ public:
 
 private:
     QMimeDatabase types_;
+    const QIcon fileLink_;
+    const QIcon folderLink_;
+    const QIcon home_;
 };
 
 // Texts of the file list as a Russian system shows them, whatever the environment's locale; the

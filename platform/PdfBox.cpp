@@ -124,12 +124,7 @@ bool PdfBox::EndDoc()
     }
     const QByteArray& bytes = buffer_->data();
     QString reason;
-    bool written = false;
-    if (file_->write(bytes) != bytes.size())
-        reason = CancelSave(*file_);
-    else
-        written = CommitSaveFile(*file_, &reason);
-    if (!written) {
+    if (!WriteSaveFile(*file_, bytes, &reason)) {
         file_.reset();
         Fail(WriteFailedText(fileName_, reason));
         return false;

@@ -76,6 +76,30 @@ QString Reason(const QFileDevice& file)
     return reason.isEmpty() ? QStringLiteral("ошибка ввода-вывода") : reason;
 }
 
+// Discards an unfinished save and gives why it failed. Discarding replaces the file's own error
+// text with "Writing canceled by application", so the reason is taken first.
+QString CancelSave(QSaveFile& file)
+{
+    const QString reason = Reason(file);
+    file.cancelWriting();
+    return reason;
+}
+
+// Hands the system every byte the file still buffers, or fails with the system's reason. A disk
+// that fills up in the middle of a flush takes what fits and reports nothing: the file's error is
+// left without a text of its own, and a save said only that the error was unknown. What the disk
+// did not take stays buffered; offered again, it is refused at its first byte with the reason.
+bool FlushWhole(QFileDevice& file)
+{
+    for (qint64 left = file.bytesToWrite(); !file.flush();) {
+        const qint64 now = file.bytesToWrite();
+        if (now == 0 || now >= left)
+            return false;
+        left = now;
+    }
+    return true;
+}
+
 bool IsBreak(QChar c)
 {
     return c == u'\r' || c == u'\n';
@@ -183,17 +207,9 @@ QString WriteFailedText(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString CancelSave(QSaveFile& file, const QString& fallback)
-{
-    const QString reason
-        = file.error() != QFileDevice::NoError || fallback.isEmpty() ? Reason(file) : fallback;
-    file.cancelWriting();
-    return reason;
-}
-
 bool CommitSaveFile(QSaveFile& file, QString* reason)
 {
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
+    if (!FlushWhole(file) || file.error() != QFileDevice::NoError) {
         const QString why = CancelSave(file);
         if (reason)
             *reason = why;
@@ -205,6 +221,23 @@ bool CommitSaveFile(QSaveFile& file, QString* reason)
         return false;
     }
     return true;
+}
+
+bool WriteSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason)
+{
+    // A write cut short by a full disk returns what it wrote, without an error; the rest, written
+    // again, meets the full disk at its first byte and is refused with the system's reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString why = CancelSave(file);
+            if (reason)
+                *reason = why;
+            return false;
+        }
+        done += written;
+    }
+    return CommitSaveFile(file, reason);
 }
 
 TextWriteResult WriteTextFile(const QString& path, const QStringList& lines, CodePage codePage)
@@ -260,11 +293,7 @@ TextWriteResult WriteFileBytes(const QString& path, const QByteArray& bytes)
         result.error = Reason(file);
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
-        result.error = CancelSave(file);
-        return result;
-    }
-    if (!CommitSaveFile(file, &result.error))
+    if (!WriteSaveFile(file, bytes, &result.error))
         return result;
     result.ok = true;
     return result;

@@ -53,13 +53,14 @@ QString OneLine(const QString& text);
 // disk under a small write), and would replace the old file with an empty one. On failure the
 // temporary file is discarded and the old file stays byte for byte; reason (when given) gets
 // what failed in the platform's words ("Нет свободного места на устройстве" once Qt's Russian
-// texts are installed).
+// texts are installed), also when the disk filled up part-way through the bytes.
 bool CommitSaveFile(QSaveFile& file, QString* reason = nullptr);
 
-// Discards an unfinished save and gives why it failed. Discarding replaces the file's own error
-// text with "Writing canceled by application", so the reason is taken first; a file without an
-// error of its own (an encoder that gave up) reports the encoder's text, fallback.
-QString CancelSave(QSaveFile& file, const QString& fallback = {});
+// Writes the bytes into a save file just opened and finishes the save (CommitSaveFile): every
+// text file, document and picture the program saves goes this way, made in memory first. A disk
+// that fills up part-way takes what fits without an error; the rest is written again, and the
+// system refuses it with its reason, which reason (when given) gets.
+bool WriteSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason = nullptr);
 
 // What a failed save reports: "Не удалось создать файл «path»: reason" when the file could not be
 // opened, "Не удалось записать файл «path»: reason" when it could not be written or committed;

@@ -275,7 +275,15 @@ QRect FrameRect(const QWidget* window)
     const QWindow* handle = window->isWindow() ? window->windowHandle() : nullptr;
     if (!handle)
         return window->frameGeometry();
-    return window->geometry().marginsAdded(handle->frameMargins());
+    // The platform reads the frame from the window manager's frame window. While the window
+    // manager is still making that window (1 px square at first), or has not yet followed a
+    // change of the client's size, the frame reads smaller than the client, its far margins below
+    // zero; on a loaded machine a window was then widened for its caption by those margins and
+    // kept some 100 px too wide. Such a reading is no frame yet.
+    const QMargins margins = handle->frameMargins();
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return window->geometry();
+    return window->geometry().marginsAdded(margins);
 }
 
 int CaptionWidth(const QWidget* window)

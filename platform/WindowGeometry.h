@@ -23,7 +23,9 @@ void CentreOnFirstShow(QWidget* window);
 
 // The rectangle of a window of its own with the window manager's frame, as the platform knows
 // it now. The widget's own frame rectangle is a copy taken at one moment, and a window shown
-// again can keep a copy taken before the window manager framed it.
+// again can keep a copy taken before the window manager framed it. A frame that reads smaller
+// than the window (the window manager has not made or resized it yet) counts as none: the
+// window's own rectangle.
 QRect FrameRect(const QWidget* window);
 
 // The width a window of its own needs for its caption to show whole in the window manager's

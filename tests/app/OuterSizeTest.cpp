@@ -133,30 +133,50 @@ TEST_F(OuterSizeTest, DesignSizesHoldWithTheWindowManagersFrames)
         }
         QApplication::processEvents();
         // A window narrower than its caption needs in the title bar is made wider, as wide as
-        // the caption needs; its height stays.
-        const QSize measured = record.size == shell::DesignSize::Outer
-            ? platform::FrameRect(window).size()
-            : form->size();
-        // An MDI child likewise, as wide as the style's title bar needs.
+        // the caption needs; its height stays. An MDI child likewise, as wide as the style's
+        // title bar needs; each as far as there is room: the MDI area's width, or the screen's
+        // free width.
         auto* child = qobject_cast<QMdiSubWindow*>(window);
-        const int frameAtDesign = record.size == shell::DesignSize::Outer ? design.width()
-                                                                          : design.width()
-                + (child ? child->width() : platform::FrameRect(window).width()) - form->width();
-        // ... as far as there is room: the MDI area's width, or the screen's free width.
-        const int room = child ? child->mdiArea()->viewport()->width()
-                               : window->screen()->availableGeometry().width();
-        const int captionNeeds = std::min(
-            room, child ? platform::MdiCaptionWidth(child) : platform::CaptionWidth(window));
-        const bool widened = captionNeeds > frameAtDesign;
+        struct Reading {
+            QSize measured;
+            int width = 0; // the frame's, or the MDI child's
+            int captionNeeds = 0;
+            bool widened = false;
+        };
+        const auto read = [&] {
+            Reading r;
+            r.measured = record.size == shell::DesignSize::Outer
+                ? platform::FrameRect(window).size()
+                : form->size();
+            r.width = child ? child->width() : platform::FrameRect(window).width();
+            const int frameAtDesign = record.size == shell::DesignSize::Outer
+                ? design.width()
+                : design.width() + r.width - form->width();
+            const int room = child ? child->mdiArea()->viewport()->width()
+                                   : window->screen()->availableGeometry().width();
+            r.captionNeeds = std::min(
+                room, child ? platform::MdiCaptionWidth(child) : platform::CaptionWidth(window));
+            r.widened = r.captionNeeds > frameAtDesign;
+            return r;
+        };
+        // The frame, and with it the width the caption needs, comes in as the window manager
+        // answers, late on a loaded machine: the sizes are judged once they hold, as the other
+        // cases wait for theirs, or as they stand after the wait.
+        const auto holds = [&design](const Reading& r) {
+            return r.widened ? r.measured.height() == design.height() && r.width >= r.captionNeeds
+                             : r.measured == design;
+        };
+        WaitFor([&] { return holds(read()); });
+        const Reading r = read();
         if (record.size == shell::DesignSize::Outer)
             ++outer;
         else
             ++client;
-        if (widened) {
-            EXPECT_EQ(measured.height(), design.height());
-            EXPECT_GE(child ? child->width() : platform::FrameRect(window).width(), captionNeeds);
+        if (r.widened) {
+            EXPECT_EQ(r.measured.height(), design.height());
+            EXPECT_GE(r.width, r.captionNeeds);
         } else {
-            EXPECT_EQ(Text(measured), Text(design))
+            EXPECT_EQ(Text(r.measured), Text(design))
                 << (window->isWindow() ? "top-level window" : "child window");
         }
         platform::Forms::Unload(form);

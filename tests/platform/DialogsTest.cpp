@@ -15,6 +15,7 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
@@ -319,6 +320,54 @@ TEST(CommonDialogTest, TypingAFolderListsItWithoutOpeningItsEntries)
     }
     EXPECT_FALSE(released) << "the list waited on the FIFO";
     EXPECT_TRUE(opened.isEmpty()) << "opened: " << opened.join(QLatin1Char(' ')).toStdString();
+}
+
+// Each symbolic link of a listed folder had a picture of its own, made afresh from the style, and
+// every new picture decoded its image files again: a folder of 5,000 links to charts took seconds
+// to list and held some 350 MB. The links of a kind share one picture, and keep the link picture.
+TEST(CommonDialogTest, TheLinksOfAFolderShareOnePicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("ссылки"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList charts { QStringLiteral("Иванов.vlm"), QStringLiteral("Петров.vlm"),
+        QStringLiteral("Сидоров.vlm") };
+    for (const QString& chart : charts) {
+        WriteText(dir.filePath(QStringLiteral("карты/") + chart), "x");
+        ASSERT_TRUE(QFile::link(
+            dir.filePath(QStringLiteral("карты/") + chart), folder + QLatin1Char('/') + chart));
+    }
+    for (const QString& name : { QStringLiteral("архив"), QStringLiteral("старые") })
+        ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("карты")), folder + u'/' + name));
+    WriteText(folder + QStringLiteral("/Кузнецов.vlm"), "x");
+
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::Open;
+    request.title = QStringLiteral("Открыть");
+    request.filter = QStringLiteral("Файлы Велмара/Торвика|*.vlm");
+    request.initDir = folder;
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, nullptr);
+    dialog->show();
+    QTreeView* list = FolderList(*dialog, 6);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 6);
+    QCoreApplication::processEvents();
+    const auto picture = [list](const QString& name) {
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex entry = model->index(row, 0, list->rootIndex());
+            if (entry.data().toString() == name)
+                return entry.data(Qt::DecorationRole).value<QIcon>().cacheKey();
+        }
+        ADD_FAILURE() << "not listed: " << name.toStdString();
+        return qint64 { 0 };
+    };
+    const qint64 fileLink = picture(charts[0]);
+    EXPECT_EQ(picture(charts[1]), fileLink);
+    EXPECT_EQ(picture(charts[2]), fileLink);
+    EXPECT_EQ(picture(QStringLiteral("старые")), picture(QStringLiteral("архив")));
+    EXPECT_NE(picture(QStringLiteral("Кузнецов.vlm")), fileLink) << "a link shows as a link";
 }
 
 TEST(CommonDialogTest, SaveAppliesTheDefaultExtensionAndCancelEmptiesTheName)

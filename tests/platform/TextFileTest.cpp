@@ -2,6 +2,7 @@
 
 #include "common/Fixture.h"
 #include "platform/Bmp2Jpg.h"
+#include "platform/PdfBox.h"
 #include "platform/PictureBox.h"
 #include "platform/QtTranslations.h"
 
@@ -9,13 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -211,6 +215,101 @@ TEST(TextFileTest, AFullDiskIsReportedAndKeepsTheOldFileByteForByte)
             written = w.write();
         }
         EXPECT_FALSE(written) << w.name;
+        EXPECT_EQ(BytesOrMissing(path), old) << w.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("old.vlm")) << w.name;
+    }
+}
+
+// A disk with this much room left while the guard lives: a write that runs past it is cut short
+// where the room ends, with no error, and the next one is refused by the system. The file-size
+// limit stands for the disk (its signal ignored), as in ScopedFullDisk.
+class ScopedDiskRoom {
+public:
+    explicit ScopedDiskRoom(rlim_t bytes)
+    {
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        previousLimit_ = limit.rlim_cur;
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedDiskRoom()
+    {
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = previousLimit_;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    ScopedDiskRoom(const ScopedDiskRoom&) = delete;
+    ScopedDiskRoom& operator=(const ScopedDiskRoom&) = delete;
+
+private:
+    rlim_t previousLimit_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A disk that fills up part-way through a save takes what fits and says nothing; the save said
+// «Не удалось записать файл «…»: Неизвестная ошибка». Every save gives the system's reason,
+// whether the bytes were cut short when flushed (a short file) or in the write itself (a long
+// file, a document, a picture), and the old file stays byte for byte.
+TEST(TextFileTest, ASaveCutShortPartWaySaysTheSystemsReason)
+{
+    ASSERT_TRUE(InstallQtTranslations());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.vlm");
+    const QByteArray old("old\r\n");
+    PictureBox picture;
+    picture.resize(200, 200);
+    picture.Cls();
+    // Noise, which no encoder makes small.
+    QImage noise(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    }
+    struct Writer {
+        const char* name;
+        std::function<QString()> write; // the error text, empty when written
+    };
+    const Writer writers[] = {
+        { "short file", [&] { return WriteTextContent(path, QString(6000, u'x')).error; } },
+        { "long file", [&] { return WriteTextContent(path, QString(40000, u'x')).error; } },
+        { "document",
+            [&] {
+                PdfBox pdf;
+                pdf.SetFileName(path);
+                pdf.BeginDoc();
+                for (int line = 0; line < 40; ++line)
+                    pdf.TextOut(
+                        100, 100 + 60 * line, QString::fromUtf8("Строка таблицы %1").arg(line));
+                pdf.EndDoc();
+                return pdf.LastError();
+            } },
+        { "bitmap",
+            [&] {
+                QString error;
+                picture.SavePicture(path, &error);
+                return error;
+            } },
+        { "JPEG",
+            [&] {
+                QString error;
+                EncodeJpeg(noise, path, &error);
+                return error;
+            } },
+    };
+    // The limit refuses bytes as a file grown past its size (EFBIG), a full disk as ENOSPC.
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    for (const Writer& w : writers) {
+        WriteBytes(path, old);
+        QString error;
+        {
+            const ScopedDiskRoom room(4096);
+            error = w.write();
+        }
+        EXPECT_TRUE(error.endsWith(tooLarge)) << w.name << ": " << error.toStdString();
         EXPECT_EQ(BytesOrMissing(path), old) << w.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList("old.vlm")) << w.name;
     }
