@@ -38,21 +38,6 @@ namespace cmd = shell::cmd;
 
 class MainWindowTest : public SampleChartTest { };
 
-// The window its registration record opened: the newest loaded window of that name.
-QWidget* Opened(const char* form)
-{
-    const shell::FormRecord* record = shell::FindForm(QString::fromLatin1(form));
-    if (!record)
-        return nullptr;
-    record->open(QString());
-    QApplication::processEvents();
-    const QList<QWidget*> loaded = platform::Forms::Loaded();
-    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
-        if ((*it)->objectName() == QLatin1String(form))
-            return *it;
-    return nullptr;
-}
-
 // The item of a window's menus, whether the main window lends them to it or it holds them.
 QAction* ItemOf(QWidget* form, const char* item)
 {

@@ -56,21 +56,6 @@ namespace cmd = shell::cmd;
 
 class MenuTreesTest : public SampleChartTest { };
 
-// The window its registration record opened: the newest loaded window of that name.
-QWidget* Opened(const char* form)
-{
-    const shell::FormRecord* record = shell::FindForm(QString::fromLatin1(form));
-    if (!record)
-        return nullptr;
-    record->open(QString());
-    QApplication::processEvents();
-    const QList<QWidget*> loaded = platform::Forms::Loaded();
-    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
-        if ((*it)->objectName() == QLatin1String(form))
-            return *it;
-    return nullptr;
-}
-
 // The help topic the item opens; -1 when it opens none.
 int HelpTopic(const QMenuBar* bar, const char* item)
 {

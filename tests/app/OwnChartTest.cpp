@@ -104,6 +104,19 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// A return dialog's found moment, then what its OK built.
+Outcome ReturnBuilt(dialogs::SecondMomentDialog& d)
+{
+    Outcome o;
+    o.found = d.Fields();
+    d.btnOK->click();
+    Settle();
+    o.title = shell::MainWindow().Panel(1);
+    o.jd = core::Chart().JD;
+    o.natalAsc = core::Chart().AscNat;
+    return o;
+}
+
 std::string Describe(const Outcome& o)
 {
     return (o.title + " | " + o.caption + " | " + QString::number(o.jd, 'f', 6) + " | "
@@ -269,14 +282,7 @@ TEST_F(OwnChartTest, EveryCommandOfAChartWindowWorksOnThatWindowsChart)
                 Type(d.lstYear, "2025");
                 d.btnTime->click();
                 meanwhile(d.btnTownEdit);
-                Outcome o;
-                o.found = d.Fields();
-                d.btnOK->click();
-                Settle();
-                o.title = shell::MainWindow().Panel(1);
-                o.jd = core::Chart().JD;
-                o.natalAsc = core::Chart().AscNat;
-                return o;
+                return ReturnBuilt(d);
             } },
         { "«Лунация» from 10.03.2024 12:00, «Момент», OK", true,
             [](charts::CirChart* own, const std::function<void(QPushButton*)>& meanwhile) {
@@ -289,14 +295,7 @@ TEST_F(OwnChartTest, EveryCommandOfAChartWindowWorksOnThatWindowsChart)
                 Type(d.lstMin->lineEdit(), "00");
                 d.btnTime->click();
                 meanwhile(d.btnTownEdit);
-                Outcome o;
-                o.found = d.Fields();
-                d.btnOK->click();
-                Settle();
-                o.title = shell::MainWindow().Panel(1);
-                o.jd = core::Chart().JD;
-                o.natalAsc = core::Chart().AscNat;
-                return o;
+                return ReturnBuilt(d);
             } },
         { "«Транзит» OK", true,
             [](charts::CirChart* own, const std::function<void(QPushButton*)>& meanwhile) {

@@ -9,7 +9,12 @@
 #include "ChartArgs.h"
 #include "app/Composition.h"
 #include "core/ChartState.h"
+#include "platform/Forms.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
+
+#include <QApplication>
+#include <QWidget>
 
 inline void ComputeSampleChart()
 {
@@ -31,3 +36,18 @@ protected:
         ComputeSampleChart();
     }
 };
+
+// The window its registration record opened: the newest loaded window of that name.
+inline QWidget* Opened(const char* form)
+{
+    const shell::FormRecord* record = shell::FindForm(QString::fromLatin1(form));
+    if (!record)
+        return nullptr;
+    record->open(QString());
+    QApplication::processEvents();
+    const QList<QWidget*> loaded = platform::Forms::Loaded();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        if ((*it)->objectName() == QLatin1String(form))
+            return *it;
+    return nullptr;
+}
