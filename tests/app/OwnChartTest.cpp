@@ -8,6 +8,7 @@
 #include "common/Fixture.h"
 
 #include "app/Composition.h"
+#include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChart.h"
 #include "core/ChartState.h"
 #include "databases/RecordGrid.h"
@@ -15,6 +16,7 @@
 #include "databases/TownFile.h"
 #include "dialogs/Composit.h"
 #include "dialogs/Lunatio.h"
+#include "dialogs/MovedChartDialog.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Synastry.h"
 #include "dialogs/Transit.h"
@@ -398,4 +400,36 @@ TEST_F(OwnChartTest, EveryCommandOfAChartWindowWorksOnThatWindowsChart)
                 << "got      " << Describe(outcome) << "\nexpected " << Describe(expected);
         }
     }
+}
+
+// A bi-wheel of a moved chart saves the record it was built from, also after its own "Новый" and
+// "Отмена" discarded the record.
+TEST_F(OwnChartTest, AMovedChartSavesTheRecordItWasBuiltFrom)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    charts::CirChart* own = OpenCharts(true);
+    ASSERT_NE(own, nullptr);
+    own->Item("mnuCharProgress")->trigger();
+    platform::SingleInstance<dialogs::Progress>::Instance().btnOK->click();
+    Settle();
+    charts::CirChar3* moved = nullptr;
+    for (QWidget* w : platform::Forms::Loaded())
+        if (auto* found = qobject_cast<charts::CirChar3*>(w))
+            moved = found;
+    ASSERT_NE(moved, nullptr);
+    moved->ItemNamed("mnuChartNew")->trigger();
+    NewHoro::Instance().btnCancel->click();
+    Settle();
+    const QString path = AppFile("moved.vlm");
+    {
+        const auto files = Choosing(path);
+        moved->ItemNamed("mnuChartSaveAs")->trigger();
+    }
+    const QStringList lines = platform::ReadTextFile(path, platform::CodePage::Cp1251).lines;
+    EXPECT_EQ(lines,
+        QStringList({ kPetrov.name, kPetrov.year, kPetrov.month, kPetrov.day, kPetrov.hour,
+            kPetrov.minute, kPetrov.latDeg, kPetrov.latMin, kPetrov.lonDeg, kPetrov.lonMin,
+            kPetrov.zone, kPetrov.town }));
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
 }
