@@ -4,7 +4,6 @@
 #include "core/Ephemeris.h"
 #include "platform/Fields.h"
 #include "platform/Forms.h"
-#include "platform/Icons.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
@@ -131,7 +130,8 @@ void Main::BuildToolbar()
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
     tlbMain->setMovable(false);
     // Each button is the menu's own item with a picture and a tooltip, so it runs, and is enabled,
-    // exactly as the item is; the menus show no pictures.
+    // exactly as the item is; the menus show no pictures. The toolbar is built once, so its
+    // pictures are the style's own: the process-wide copies are for the toolbars built again.
     struct Button {
         const char* item; // nullptr for a separator
         QStyle::StandardPixmap picture;
@@ -154,7 +154,7 @@ void Main::BuildToolbar()
             continue;
         }
         QAction* item = platform::MenuItem(menuBar(), QString::fromLatin1(button.item));
-        item->setIcon(platform::StandardIcon(button.picture));
+        item->setIcon(style()->standardIcon(button.picture));
         item->setIconVisibleInMenu(false);
         item->setToolTip(QString::fromUtf8(button.tooltip));
         tlbMain->addAction(item);

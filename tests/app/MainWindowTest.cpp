@@ -7,7 +7,6 @@
 
 #include "SampleChart.h"
 #include "platform/Forms.h"
-#include "platform/Icons.h"
 #include "platform/Mdi.h"
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
@@ -22,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, TheToolbarsButtonsAreTheMenusOwnItems)
         EXPECT_EQ(action, platform::MenuItem(main.menuBar(), QString::fromLatin1(b.item)));
         EXPECT_EQ(action->toolTip(), QString::fromUtf8(b.tooltip));
         EXPECT_EQ(action->icon().pixmap(16).toImage(),
-            platform::StandardIcon(b.picture).pixmap(16).toImage());
+            shell::MainWindow().style()->standardIcon(b.picture).pixmap(16).toImage());
         EXPECT_FALSE(action->isIconVisibleInMenu());
         EXPECT_TRUE(action->isEnabled());
 
