@@ -6,6 +6,7 @@
 // house system is left alone by every path that builds no chart.
 
 #include "common/Fixture.h"
+#include "common/TownHandOff.h"
 
 #include "app/Composition.h"
 #include "charts/wheel/CirChar3.h"
@@ -185,15 +186,7 @@ public:
             const auto files = Choosing(townPath_);
             town->mnuDatabaseOpen->trigger();
         }
-        QWidget* cells = town->frTown->viewport();
-        const QPoint at
-            = town->frTown->visualRect(town->frTown->model()->index(0, databases::kTownName))
-                  .center();
-        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-            QMouseEvent click(type, at, cells->mapToGlobal(at), Qt::LeftButton,
-                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(cells, &click);
-        }
+        ClickFirstTown(*town);
         town->btnIn->click();
         Settle();
     }
@@ -276,6 +269,15 @@ TEST_F(OwnChartTest, EveryCommandOfAChartWindowWorksOnThatWindowsChart)
     };
 
     const QString savedPath = AppFile("saved.vlm");
+    // The lines of the chart file a save writes where the user names it.
+    const auto saved = [&savedPath](const std::function<void()>& save) {
+        QFile::remove(savedPath);
+        const auto files = Choosing(savedPath);
+        save();
+        Outcome o;
+        o.lines = platform::ReadTextFile(savedPath, platform::CodePage::Cp1251).lines;
+        return o;
+    };
     const Command commands[] = {
         { "«Соляр» 2025, «Момент», OK", true,
             [](charts::CirChart* own, const std::function<void(QPushButton*)>& meanwhile) {
@@ -313,22 +315,12 @@ TEST_F(OwnChartTest, EveryCommandOfAChartWindowWorksOnThatWindowsChart)
                 return o;
             } },
         { "«Сохранить»", false,
-            [&savedPath](charts::CirChart* own, const std::function<void(QPushButton*)>&) {
-                QFile::remove(savedPath);
-                const auto files = Choosing(savedPath);
-                own->Item("mnuChartSaveAs")->trigger();
-                Outcome o;
-                o.lines = platform::ReadTextFile(savedPath, platform::CodePage::Cp1251).lines;
-                return o;
+            [&saved](charts::CirChart* own, const std::function<void(QPushButton*)>&) {
+                return saved([own] { own->Item("mnuChartSaveAs")->trigger(); });
             } },
         { "«Сохранить данные» of the wheel's tool strip", false,
-            [&savedPath](charts::CirChart* own, const std::function<void(QPushButton*)>&) {
-                QFile::remove(savedPath);
-                const auto files = Choosing(savedPath);
-                own->ToolButtonOf(charts::ToolButton::Save)->click();
-                Outcome o;
-                o.lines = platform::ReadTextFile(savedPath, platform::CodePage::Cp1251).lines;
-                return o;
+            [&saved](charts::CirChart* own, const std::function<void(QPushButton*)>&) {
+                return saved([own] { own->ToolButtonOf(charts::ToolButton::Save)->click(); });
             } },
         { "«Бланк для печати» → «Создать»", false,
             [](charts::CirChart* own, const std::function<void(QPushButton*)>&) {

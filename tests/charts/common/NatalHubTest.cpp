@@ -2,6 +2,7 @@
 // table, where the afetics tables are always enabled and some items have no action.
 
 #include "common/Fixture.h"
+#include "common/TownHandOff.h"
 
 #include "charts/common/NatalHub.h"
 #include "charts/common/PictureWindow.h"
@@ -266,15 +267,7 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
         }
         ASSERT_EQ(town->Field(0, databases::kTownName), QStringLiteral("Казань"));
 
-        QWidget* cells = town->frTown->viewport();
-        const QPoint at
-            = town->frTown->visualRect(town->frTown->model()->index(0, databases::kTownName))
-                  .center();
-        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-            QMouseEvent click(type, at, cells->mapToGlobal(at), Qt::LeftButton,
-                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(cells, &click);
-        }
+        ClickFirstTown(*town);
         ASSERT_TRUE(town->mnuActionDelete->isEnabled()) << "the click made the row current";
         town->btnIn->click();
         for (int k = 0; k < 3; ++k) {

@@ -55,6 +55,14 @@ protected:
         shell::MainWindow().show();
         QApplication::processEvents();
     }
+    // The bodies ten degrees apart, Ketu at 200°: each row has a star or two of its own.
+    static void SpreadBodies()
+    {
+        core::ChartState& s = core::Chart();
+        for (int body = 1; body <= core::kBodyCount; ++body)
+            s.NatalLon(body) = 10 * body;
+        s.NatalLon(kKetu) = 200;
+    }
     static QString Row(const StarList& list, int n)
     {
         return list.Text(QStringLiteral("lblStar"), n);
@@ -183,10 +191,7 @@ TEST_F(StarListTest, ListsEachPointsStarsInFileOrder)
 // whole in its own face; another file with short rows takes the window back to its design width.
 TEST_F(StarListTest, TheLongestRowShowsWholeAndTheWindowGrowsToIt)
 {
-    core::ChartState& s = core::Chart();
-    for (int body = 1; body <= core::kBodyCount; ++body)
-        s.NatalLon(body) = 10 * body;
-    s.NatalLon(kKetu) = 200;
+    SpreadBodies();
     const QList<shell::StarRecord> crowded {
         { QStringLiteral("Альфа Большого Пса Северная"), QStringLiteral("199.5"),
             QStringLiteral("2") },
@@ -230,10 +235,7 @@ TEST_F(StarListTest, TheLongestRowShowsWholeAndTheWindowGrowsToIt)
 // a row whose one entry is longer shows the mark that it goes on.
 TEST_F(StarListTest, ARowLongerThanTheAreaIsCutInsideTheWindow)
 {
-    core::ChartState& s = core::Chart();
-    for (int body = 1; body <= core::kBodyCount; ++body)
-        s.NatalLon(body) = 10 * body;
-    s.NatalLon(kKetu) = 200;
+    SpreadBodies();
     const QString name(20000, QChar(0x436)); // "ж"
     WriteStars(QStringLiteral("stars.str"),
         { { name, QStringLiteral("199.5"), QStringLiteral("2") },
@@ -301,10 +303,7 @@ TEST_F(StarListTest, NoRowOfTheShippedBaseCrossesTheOtherColumn)
 // width and shorter than the area show whole at once, and the reload keeps the width.
 TEST_F(StarListTest, TheFirstOpeningBesideAChartWindowIsAsWideAsTheReload)
 {
-    core::ChartState& s = core::Chart();
-    for (int body = 1; body <= core::kBodyCount; ++body)
-        s.NatalLon(body) = 10 * body;
-    s.NatalLon(kKetu) = 200;
+    SpreadBodies();
     QList<shell::StarRecord> records;
     for (const char* start : { "Альфа", "Бета", "Гамма" })
         records.append({ QString::fromUtf8(start) + QString(45, QChar(0x436)),
@@ -346,10 +345,7 @@ TEST_F(StarListTest, TheFirstOpeningBesideAChartWindowIsAsWideAsTheReload)
 // pixels loose would show a step past the edge.
 TEST_F(StarListTest, ARowIsCutOnlyBetweenWholeEntries)
 {
-    core::ChartState& s = core::Chart();
-    for (int body = 1; body <= core::kBodyCount; ++body)
-        s.NatalLon(body) = 10 * body;
-    s.NatalLon(kKetu) = 200;
+    SpreadBodies();
     platform::ScopedDialogResponder noDialog(
         [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
     ShowMainWindowAsOnADesktop();
@@ -418,10 +414,7 @@ TEST_F(StarListTest, ARowIsCutOnlyBetweenWholeEntries)
 // entry and the mark.
 TEST_F(StarListTest, ALongerRowEndsWithAWholeEntryAndTheMark)
 {
-    core::ChartState& s = core::Chart();
-    for (int body = 1; body <= core::kBodyCount; ++body)
-        s.NatalLon(body) = 10 * body;
-    s.NatalLon(kKetu) = 200;
+    SpreadBodies();
     platform::ScopedDialogResponder noDialog(
         [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
     ShowMainWindowAsOnADesktop();
