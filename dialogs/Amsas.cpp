@@ -75,9 +75,6 @@ void Amsas::txtAmsa_Change()
 bool Amsas::btnOk_Click()
 {
     const int n = core::HarmonicNumber(txtAmsa->currentText().toStdString());
-    const shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
-    if (!current)
-        return false;
     const bool changed = shell::ChangeChart(this, [this, n] {
         // A picture code that is not a number is reported before the chart state changes.
         shell::ChartPictureCode();

@@ -26,9 +26,6 @@ public:
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
 
-    // The chart the dialog was opened for, which its search and OK build from.
-    shell::OpenedChart openedFor;
-
 protected:
     ChartDialog(const char* objectName, const char* caption, int helpTopic);
 

@@ -27,10 +27,6 @@ public:
     QPushButton* btnHelp = nullptr;
     QPushButton* btnCancel = nullptr;
 
-    // The chart the dialog was opened for: the first of the two charts, the natal chart under the
-    // partner.
-    shell::OpenedChart openedFor;
-
 protected:
     ChartSourceDialog(const char* objectName, const QString& caption, bool byHand);
 

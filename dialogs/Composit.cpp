@@ -45,12 +45,8 @@ void Composit::btnAst_Click()
 
 void Composit::Compose(Reader reader)
 {
-    // Chart A is the chart the dialog was opened for; the record then takes the composite on
-    // purpose, so nothing typed is put back over it.
-    shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
-    if (!current)
-        return;
-    current.Keep();
+    // Chart A is the chart the dialog was opened for, current while its handler runs; the record
+    // then takes the composite on purpose, and nothing typed is put back over it.
     shell::NewHoro& record = shell::NewHoro::Instance();
     // The work store: chart A (the current chart) and chart B (the one read), each with the
     // carries its record holds (a composite's hour, the Gemma import's day).

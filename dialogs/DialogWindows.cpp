@@ -18,12 +18,25 @@ namespace dialogs {
 
 namespace {
 
+// The dialog of a form, made for the chart it was last asked for when it has to be made again
+// (the town base's "<<<" brings back a dialog that its Cancel closed).
+template <class Dialog> Dialog& InstanceFor(const char* form)
+{
+    const shell::ShownChart* asked = shell::LastAskedChart(form);
+    if (Dialog::Loaded() || !asked)
+        return Dialog::Instance();
+    return *static_cast<Dialog*>(shell::MadeForChart(*asked, [] { return &Dialog::Instance(); }));
+}
+
 // The town base hands a town into the dialog's place fields under the dialog's code.
-template <class Dialog> void RegisterMomentReceiver(const char* code)
+template <class Dialog> void RegisterMomentReceiver(const char* code, const char* form)
 {
     shell::RegisterTownReceiver(QString::fromLatin1(code),
-        { [] { return static_cast<shell::MomentFrames*>(&Dialog::Instance()); },
-            [] { Dialog::ShowDialog(); } });
+        { [form] { return static_cast<shell::MomentFrames*>(&InstanceFor<Dialog>(form)); },
+            [form] {
+                InstanceFor<Dialog>(form);
+                Dialog::ShowDialog();
+            } });
 }
 
 // A dialog that sizes itself.
@@ -34,33 +47,26 @@ void RegisterDialog(const char* form, void (*show)())
         .kind = shell::FormKind::Dialog });
 }
 
-// Opens a dialog that builds from the current chart: a dialog not on the screen (new, or hidden
-// after its OK) is opened for the record as it stands; one already open keeps the chart it shows.
-template <class Dialog> void OpenForChart(void (*show)())
-{
-    const bool onScreen = platform::SingleInstance<Dialog>::Loaded()
-        && platform::SingleInstance<Dialog>::Instance().isVisible();
-    if (!onScreen)
-        platform::SingleInstance<Dialog>::Instance().openedFor.Take();
-    show();
-}
-
+// A dialog that builds from the natal chart of the window it was asked from (see
+// shell::ShowsChart).
 template <class Dialog> void RegisterChartDialog(const char* form, void (*show)())
 {
     shell::RegisterForm({ .form = form,
-        .open = [show](const QString&) { OpenForChart<Dialog>(show); },
-        .kind = shell::FormKind::Dialog });
+        .open = [show](const QString&) { show(); },
+        .kind = shell::FormKind::Dialog,
+        .shows = shell::ShowsChart::Natal });
 }
 
 // A dialog of a fixed client area.
 template <class Dialog> void RegisterFixedDialog(const char* form)
 {
     shell::RegisterForm({ .form = form,
-        .open = [](const QString&) { OpenForChart<Dialog>(Dialog::ShowDialog); },
+        .open = [](const QString&) { Dialog::ShowDialog(); },
         .widthTwips = Dialog::kClientWidth,
         .heightTwips = Dialog::kClientHeight,
         .size = shell::DesignSize::Client,
-        .kind = shell::FormKind::Dialog });
+        .kind = shell::FormKind::Dialog,
+        .shows = shell::ShowsChart::Natal });
 }
 
 } // namespace
@@ -68,10 +74,10 @@ template <class Dialog> void RegisterFixedDialog(const char* form)
 void RegisterDialogWindows()
 {
     namespace cmd = shell::cmd;
-    RegisterMomentReceiver<Transit>(shell::kTownToTransit);
-    RegisterMomentReceiver<Solar>(shell::kTownToSolar);
-    RegisterMomentReceiver<Lunar>(shell::kTownToLunar);
-    RegisterMomentReceiver<Lunatio>(shell::kTownToLunatio);
+    RegisterMomentReceiver<Transit>(shell::kTownToTransit, cmd::kTransit);
+    RegisterMomentReceiver<Solar>(shell::kTownToSolar, cmd::kSolar);
+    RegisterMomentReceiver<Lunar>(shell::kTownToLunar, cmd::kLunar);
+    RegisterMomentReceiver<Lunatio>(shell::kTownToLunatio, cmd::kLunatio);
     RegisterChartDialog<Transit>(cmd::kTransit, Transit::ShowDialog);
     RegisterChartDialog<Solar>(cmd::kSolar, Solar::ShowDialog);
     RegisterChartDialog<Lunar>(cmd::kLunar, Lunar::ShowDialog);

@@ -127,9 +127,6 @@ bool MovedChartDialog::btnOK_Click()
     target.minute = lstMin->currentText();
     if (!shell::CheckClock(target, this))
         return false;
-    const shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
-    if (!current)
-        return false;
     const bool changed = shell::ChangeChart(this, [this] {
         platform::WaitCursor wait;
         Compute();

@@ -260,10 +260,6 @@ bool SecondMomentDialog::btnTime_Click()
         return false;
     try {
         platform::WaitCursor wait;
-        // The search reads the natal chart: the one the dialog was opened for.
-        const shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
-        if (!current)
-            return false;
         Search();
         return true;
     } catch (...) {
@@ -285,11 +281,6 @@ bool SecondMomentDialog::CalcSecondMoment(
     if (!shell::CheckMoment(fields, this, Carried()))
         return false;
     const shell::Options::HouseChoice houses = shell::Options::Instance().Houses();
-    const shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
-    if (!current) {
-        shell::Options::Instance().PutBackHouses(houses);
-        return false;
-    }
     const QString title = titleOf();
     const bool changed = shell::ChangeChart(
         this,

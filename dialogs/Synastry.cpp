@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "shell/Failure.h"
 #include "shell/NewHoro.h"
+#include "shell/OwnChart.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,9 +49,16 @@ Synastry::Synastry()
 void Synastry::btnHandle_Click()
 {
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
-    Transit::Instance().openedFor = openedFor;
+    HandChartToTransit();
     Transit::ShowDialog();
     Finish();
+}
+
+void Synastry::HandChartToTransit()
+{
+    // The partner is drawn around the chart the synastry was opened for.
+    if (const shell::ShownChart* chart = shell::OwnedChart(this))
+        shell::OwnChart(&Transit::Instance(), *chart);
 }
 
 void Synastry::btnFile_Click()
@@ -66,9 +74,9 @@ void Synastry::btnAst_Click()
 void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner)
 {
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
-    // The comparison window has just made its reference chart current: the natal chart under the
+    // The comparison window's chart, current while its click runs: the natal chart under the
     // partner.
-    Transit::Instance().openedFor.Take();
+    shell::OwnChart(&Transit::Instance(), shell::LiveChart(shell::ChartUse::Natal));
     HandOver(partner, shell::StoredCarries(partner));
     Transit::ShowKeepingName(name);
 }
@@ -82,8 +90,7 @@ void Synastry::TakePartner(Reader reader)
     const shell::NewHoro& record = shell::NewHoro::Instance();
     HandOver(record.Fields(), record.Carried());
     platform::Forms::Unload(&shell::NewHoro::Instance());
-    // The partner is drawn around the chart the synastry was opened for.
-    Transit::Instance().openedFor = openedFor;
+    HandChartToTransit();
     Transit::ShowDialog();
     Finish();
 }

@@ -28,6 +28,8 @@ public:
     void btnHandle_Click();
 
 private:
+    // The transit dialog builds the synastry around the chart this dialog was opened for.
+    void HandChartToTransit();
     void TakePartner(Reader reader);
 };
 

@@ -81,9 +81,6 @@ QString Tema::PlanText() const
 bool Tema::btnOk_Click()
 {
     platform::WaitCursor wait;
-    const shell::OpenedChart::Current current = openedFor.MakeCurrent(this);
-    if (!current)
-        return false;
     const bool changed = shell::ChangeChart(this, [this] {
         // A picture code that is not a number is reported before the chart state changes.
         shell::ChartPictureCode();

@@ -43,9 +43,6 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
-
-    // The chart the dialog was opened for, which its OK builds from.
-    shell::OpenedChart openedFor;
 };
 
 } // namespace dialogs

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "shell/Options.h"
+#include "shell/OwnChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,8 +54,9 @@ void Transit::Form_Activate()
     // The chart opened for, not what the record holds now: "<<<" brings the dialog back after
     // every window was minimised and restored, and another chart window may have taken the
     // activation (and the record) on the way.
+    const shell::ShownChart* openedFor = shell::OwnedChart(this);
     const QString name
-        = openedFor.Taken() ? openedFor.Fields().name : shell::NewHoro::Instance().txtName->text();
+        = openedFor ? openedFor->fields.name : shell::NewHoro::Instance().txtName->text();
     txtName->setText(name + QStringLiteral(" Транзит"));
 }
 

@@ -17,6 +17,7 @@
 #include "shell/Main.h"
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
+#include "shell/OwnChart.h"
 #include "tables/common/ReportGrid.h"
 #include "tables/common/TableWindow.h"
 
@@ -238,8 +239,6 @@ FrmBlank& FrmBlank::Open(const QString& picturePath)
 {
     FrmBlank& blank = Instance();
     blank.picture_ = picturePath;
-    // The chart window that asks is the active one: its activation wrote its record here.
-    blank.chart_ = shell::NewHoro::Instance().Fields();
     const QMdiArea* area = platform::Forms::MdiArea();
     blank.asking_ = area ? area->activeSubWindow() : nullptr;
     for (QPushButton* toggle :
@@ -267,7 +266,7 @@ ReportContent FrmBlank::Gather(QStringList& temporaries, QStringList& unwritten)
         return QString();
     };
     ReportContent content;
-    content.chartName = chart_.name;
+    content.chartName = KeptChart().name;
     content.chartPicture = picture_;
     content.core = chkYadro->isChecked();
     content.karmic = chkStatus->isChecked();
@@ -292,22 +291,9 @@ ReportContent FrmBlank::Gather(QStringList& temporaries, QStringList& unwritten)
 
 bool FrmBlank::btnGenerate_Click()
 {
-    // The chart of the window that showed the report is made current again, as that window's
-    // activation would: another chart window may have been activated since.
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    try {
-        const platform::WaitCursor busy;
-        record.SetFields(chart_);
-        record.PolarRule();
-        record.RecalcNatal();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return false;
-    }
-
     dlgBlank.SetInitDir(QString::fromStdString(core::Chart().AppPath));
     dlgBlank.SetFileName(shell::SaveNameFor(
-        chart_.name + QLatin1Char(' ') + QString::fromUtf8(charts::kReportCaption),
+        KeptChart().name + QLatin1Char(' ') + QString::fromUtf8(charts::kReportCaption),
         QStringLiteral(".pdf")));
     if (!dlgBlank.ShowSave() || dlgBlank.FileName().isEmpty())
         return false;
@@ -383,7 +369,14 @@ void RegisterFrmBlank()
         .widthTwips = kWidthTwips,
         .heightTwips = kHeightTwips,
         .size = shell::DesignSize::Client,
-        .kind = shell::FormKind::Dialog });
+        .kind = shell::FormKind::Dialog,
+        .shows = shell::ShowsChart::Natal });
+}
+
+shell::ChartFields FrmBlank::KeptChart() const
+{
+    const shell::ShownChart* chart = shell::OwnedChart(this);
+    return chart ? chart->fields : shell::ChartFields {};
 }
 
 } // namespace maps

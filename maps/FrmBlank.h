@@ -37,8 +37,8 @@ public:
     // chart window that asked, is kept for "Создать ".
     static FrmBlank& Open(const QString& picturePath);
 
-    // "Создать ": the kept chart record written back into the new-chart dialog and the natal
-    // chart recomputed, the save dialog, the document, the temporary pictures and the hand-off
+    // "Создать ": with the chart the report was asked for current (as every handler of a window
+    // that shows a chart has it), the save dialog, the document, the temporary pictures and the hand-off
     // picture deleted, the window closed. Cancel in the dialog leaves everything as it was. A
     // file that cannot be written is reported by its name and the window stays open. True when
     // the document was written and the window closed.
@@ -48,7 +48,8 @@ public:
     void btnHelp_Click();
 
     const QString& PicturePath() const { return picture_; }
-    const shell::ChartFields& KeptChart() const { return chart_; }
+    // The record of the chart the report was asked for.
+    shell::ChartFields KeptChart() const;
 
     QGroupBox* fraAdd = nullptr;
     QPushButton* chkPicture = nullptr; // "Рисунок карты", always on
@@ -76,7 +77,6 @@ private:
     ReportContent Gather(QStringList& temporaries, QStringList& unwritten) const;
 
     QString picture_;
-    shell::ChartFields chart_;
     QPointer<QMdiSubWindow> asking_;
 };
 

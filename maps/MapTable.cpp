@@ -187,7 +187,8 @@ void RegisterMapTable()
     shell::RegisterForm({ .form = shell::cmd::kFrmMapTable,
         .open = [](const QString&) { ShowMapTable(); },
         .widthTwips = kDesign.outerWidthTwips,
-        .heightTwips = kDesign.outerHeightTwips });
+        .heightTwips = kDesign.outerHeightTwips,
+        .shows = shell::ShowsChart::AsShown });
 }
 
 } // namespace maps

@@ -98,6 +98,13 @@ bool Forms::IsLoaded(const QWidget* form)
         registry.begin(), registry.end(), [form](const QPointer<QWidget>& p) { return p == form; });
 }
 
+bool Forms::IsDefaultInstance(const QWidget* form)
+{
+    return form
+        && std::any_of(Defaults().begin(), Defaults().end(),
+            [form](const auto& entry) { return entry.second == form; });
+}
+
 QWidget* Forms::Default(std::type_index type)
 {
     const auto it = Defaults().find(type);

@@ -82,6 +82,8 @@ public:
 
     // Loaded windows, in load order.
     static QList<QWidget*> Loaded();
+    // Whether the window is the default instance of its class.
+    static bool IsDefaultInstance(const QWidget* form);
     static bool IsLoaded(const QWidget* form);
 
     // Shows the window (its MDI frame too) and makes it the active one.

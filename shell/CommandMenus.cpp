@@ -3,6 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Failure.h"
 
@@ -31,15 +32,29 @@ void Append(std::vector<MenuRow>& rows, const std::vector<MenuRow>& more)
     rows.insert(rows.end(), more.begin(), more.end());
 }
 
+namespace {
+
+// The commands that start another chart rather than work on the window's: the new-chart dialog
+// shows its own record, and a chart file is read into it.
+bool StartsAnotherChart(const QString& id)
+{
+    return id == QLatin1String(cmd::kNewHoro) || id == QLatin1String(cmd::kOpenFile);
+}
+
+} // namespace
+
 bool RunBoundCommand(QWidget* window, const QString& id, bool hourglass, const QString& argument)
 {
     bool registered = true;
-    RunGuarded(window, [&] {
-        std::unique_ptr<platform::WaitCursor> wait;
-        if (hourglass)
-            wait = std::make_unique<platform::WaitCursor>();
-        registered = RunCommand(id, argument);
-    });
+    RunGuarded(
+        window,
+        [&] {
+            std::unique_ptr<platform::WaitCursor> wait;
+            if (hourglass)
+                wait = std::make_unique<platform::WaitCursor>();
+            registered = RunCommand(id, argument);
+        },
+        !StartsAnotherChart(id));
     return registered;
 }
 

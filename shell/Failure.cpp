@@ -4,11 +4,13 @@
 #include "core/VectorState.h"
 #include "platform/MsgBox.h"
 #include "shell/Dispatch.h"
+#include "shell/OwnChart.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace shell {
@@ -38,11 +40,14 @@ QString FailureText(std::exception_ptr failure)
     }
 }
 
-void RunGuarded(QWidget* window, const std::function<void()>& handler)
+void RunGuarded(QWidget* window, const std::function<void()>& handler, bool ownChart)
 {
     // What the handler computes starts clean of the wide registers' state the event loop left.
     core::ClearUpperVectorState();
     try {
+        std::optional<OwnChartScope> own;
+        if (ownChart)
+            own.emplace(window);
         handler();
     } catch (...) {
         ReportPipelineFailure(window, std::current_exception());

@@ -21,7 +21,10 @@ void ReportFailure(QWidget* parent, std::exception_ptr failure, const QString& l
 // on window as a failed command is (ReportPipelineFailure), and the program goes on. Every
 // button, list and field handler is connected through Guarded, so that no failure of a handler
 // reaches the event loop, where it would end the program.
-void RunGuarded(QWidget* window, const std::function<void()>& handler);
+// It is also the door to the window's own chart: while the handler runs, the chart the window
+// shows is the current one (OwnChartScope), unless the handler starts another chart (the
+// new-chart dialog, a chart file read into it), which passes false.
+void RunGuarded(QWidget* window, const std::function<void()>& handler, bool ownChart = true);
 // The handler as a connect takes it, run under RunGuarded on every call.
 std::function<void()> Guarded(QWidget* window, std::function<void()> handler);
 

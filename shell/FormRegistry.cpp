@@ -1,7 +1,12 @@
 #include "shell/FormRegistry.h"
 
+#include "platform/Forms.h"
+
+#include <QWidget>
+
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace shell {
 
@@ -13,11 +18,54 @@ std::vector<FormRecord>& Records()
     return records;
 }
 
+std::map<QString, ShownChart>& LastAsked()
+{
+    static std::map<QString, ShownChart> charts;
+    return charts;
+}
+
+// The loaded window of a form that the program keeps one of; null when none.
+QWidget* LoadedSingle(const QString& form)
+{
+    for (QWidget* w : platform::Forms::Loaded())
+        if (w->objectName() == form && platform::Forms::IsDefaultInstance(w))
+            return w;
+    return nullptr;
+}
+
+// A form's command when the form shows a chart: the chart current now (the asking window's, made
+// current by the door its command passed) is given to the window the command opens.
+CommandFn OpeningForChart(const QString& form, ChartUse use, CommandFn open)
+{
+    return [form, use, open = std::move(open)](const QString& argument) {
+        const ShownChart asked = LiveChart(use);
+        if (QWidget* single = LoadedSingle(form)) {
+            const ShownChart* shown = OwnedChart(single);
+            // Asked from another chart's window: opened afresh for it, as a first opening is.
+            if (shown && !SameChart(*shown, asked) && !platform::Forms::Unload(single))
+                return;
+        }
+        LastAsked()[form] = asked;
+        const QList<QWidget*> before = platform::Forms::Loaded();
+        open(argument);
+        // A window that took its chart at its load (a chart window, once its second set is in
+        // the chart state) keeps that.
+        for (QWidget* w : platform::Forms::Loaded())
+            if (w->objectName() == form
+                && (before.contains(w) ? platform::Forms::IsDefaultInstance(w) : !OwnedChart(w)))
+                OwnChart(w, asked);
+    };
+}
+
 } // namespace
 
 void RegisterForm(FormRecord record)
 {
     const QString name = QString::fromLatin1(record.form);
+    if (record.shows != ShowsChart::None)
+        record.open = OpeningForChart(name,
+            record.shows == ShowsChart::Natal ? ChartUse::Natal : ChartUse::AsShown,
+            std::move(record.open));
     if (record.command)
         SetCommand(name, record.open);
     if (record.pictureCode != 0)
@@ -45,9 +93,16 @@ const FormRecord* FindForm(const QString& form)
     return nullptr;
 }
 
+const ShownChart* LastAskedChart(const char* form)
+{
+    const auto it = LastAsked().find(QString::fromLatin1(form));
+    return it == LastAsked().end() ? nullptr : &it->second;
+}
+
 void ClearFormsForTests()
 {
     Records().clear();
+    LastAsked().clear();
 }
 
 } // namespace shell

@@ -8,6 +8,7 @@
 
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
+#include "shell/OwnChart.h"
 
 #include <QString>
 
@@ -24,6 +25,12 @@ enum class DesignSize { Outer, Client };
 // second moment (the transit dialog's OK), an arc (the arc-moved charts) or a directed set.
 enum class ChartNeeds { Natal, SecondMoment, Arc, Direction };
 
+// Whether the form shows a chart of its own (see shell/OwnChart.h), and how that chart is made
+// current again for its handlers: as a natal window's activation does (the natal windows, the
+// derived-chart dialogs, which build from the natal chart of the window they were asked from), or
+// as the form took it (tables, maps, bi-wheels, the report form, the comparison).
+enum class ShowsChart { None, Natal, AsShown };
+
 struct FormRecord {
     const char* form = ""; // the form name; the command id unless command is false
     // Opens the form for the chart of the moment, as its menu item does; the argument is the
@@ -34,6 +41,10 @@ struct FormRecord {
     DesignSize size = DesignSize::Outer;
     FormKind kind = FormKind::Window;
     ChartNeeds needs = ChartNeeds::Natal;
+    // A form that shows a chart takes, each time its command opens it, the chart current then:
+    // the chart of the window that asked for it. A form the program keeps one of that shows
+    // another chart than the asking window's is opened afresh for it.
+    ShowsChart shows = ShowsChart::None;
     // False for a form no command opens (the chart-window dispatch opens it, or nothing does).
     bool command = true;
     // A chart window: the dispatch opens it for this kind under this picture code (0: none).
@@ -48,6 +59,9 @@ void RegisterForm(FormRecord record);
 const std::vector<FormRecord>& RegisteredForms();
 // The record of a form name; null when none is registered.
 const FormRecord* FindForm(const QString& form);
+// The chart a form that shows one was last opened for; null when none.
+const ShownChart* LastAskedChart(const char* form);
+
 // Forgets every record (tests start from none); commands and chart windows are cleared by their
 // own registries.
 void ClearFormsForTests();

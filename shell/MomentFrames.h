@@ -41,6 +41,7 @@ struct Carries {
     // An hour the program wrote (a carry, or the hour of a record read back or copied), which the
     // Julian day counts on from the day's start: with its minutes any time StoredHour allows.
     bool hour = false;
+    bool operator==(const Carries&) const = default;
 };
 
 // Whether the Gregorian calendar of the pipeline has this day (years and months whole, year 0 a

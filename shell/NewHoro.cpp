@@ -263,64 +263,21 @@ void NewHoro::chkSummer_Click()
 
 void NewHoro::PolarRule()
 {
+    Options& options = Options::Instance();
+    const QString degrees = lstLatDeg->text();
+    if (options.judgedLatitude == degrees)
+        return;
     double lat = 0;
     try {
-        lat = Value(lstLatDeg->text());
+        lat = Value(degrees);
     } catch (const std::overflow_error&) {
         return; // reported by OK when the chart is built
     }
     // A latitude beyond the pole is refused by OK; the house system is left alone meanwhile.
     if (std::fabs(lat) > 90)
         return;
-    Options::Instance().ApplyPolarRule(lat < -66 || lat > 66);
-}
-
-void OpenedChart::Take()
-{
-    const NewHoro& record = NewHoro::Instance();
-    fields_ = record.Fields();
-    carries_ = record.Carried();
-    title_ = MainWindow().Panel(1);
-    place_ = MainWindow().Panel(2);
-    taken_ = true;
-}
-
-OpenedChart::Current::Current(Current&& other) noexcept
-    : ok_(other.ok_)
-    , typed_(std::move(other.typed_))
-{
-    other.typed_.reset();
-}
-
-OpenedChart::Current::~Current()
-{
-    if (typed_ && NewHoro::Loaded())
-        NewHoro::Instance().SetFields(typed_->fields, typed_->carries);
-}
-
-OpenedChart::Current OpenedChart::MakeCurrent(QWidget* parent) const
-{
-    Current current;
-    if (!taken_)
-        return current;
-    NewHoro& record = NewHoro::Instance();
-    if (record.Fields() == fields_)
-        return current;
-    if (record.isVisible())
-        current.typed_ = Current::Typed { record.Fields(), record.Carried() };
-    record.SetFields(fields_, carries_);
-    try {
-        platform::WaitCursor wait;
-        record.PolarRule();
-        record.RecalcNatal();
-    } catch (...) {
-        ReportPipelineFailure(parent, std::current_exception());
-        current.ok_ = false;
-        return current;
-    }
-    MainWindow().SetPanel(1, title_);
-    MainWindow().SetPanel(2, place_);
-    return current;
+    options.judgedLatitude = degrees;
+    options.ApplyPolarRule(lat < -66 || lat > 66, options.pickedAtLatitude == degrees);
 }
 
 } // namespace shell

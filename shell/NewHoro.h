@@ -63,7 +63,10 @@ public:
     // The polar rule on the latitude degrees as they stand. It runs when a chart is built from
     // the fields, never while they are typed or written: a latitude read from a file, handed
     // over by the town base or typed on the way to another leaves the house system alone until
-    // then, and Cancel or a refused OK leaves it as it was.
+    // then, and Cancel or a refused OK leaves it as it was. It judges a latitude once: a chart
+    // built again with the degrees it judged last leaves the house system as the user has set
+    // it since; and a house system the user picked after the latitude was entered, among those
+    // the rule leaves enabled, stays.
     void PolarRule();
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
@@ -86,53 +89,6 @@ private:
     friend class platform::Forms;
     NewHoro();
     void ComputeNatal();
-};
-
-// The chart a derived-chart dialog was opened for: the record as it stood at the opening, with
-// its carries, and the status panels that headed it. The record is one for the whole program, and
-// while the dialog is open it may come to hold another chart (another chart window activated,
-// "<<<" minimising and restoring every window, a hand-off that read a second chart into it); the
-// dialog's search and OK build from the chart it was opened for all the same.
-class OpenedChart {
-public:
-    // The record as it stands now: at each opening of the dialog.
-    void Take();
-    bool Taken() const { return taken_; }
-    const ChartFields& Fields() const { return fields_; }
-
-    // While it lives, the chart opened for is the current one. A record that holds another chart
-    // gets it back as a chart window's activation writes it (the natal chart recomputed, the
-    // polar rule applied, the status panels as at the opening); fields the user is typing into
-    // the open new-chart dialog come back when it goes, unless Keep is called (a command that
-    // writes the record on purpose). False when the natal chart could not be computed (reported
-    // on the parent).
-    class Current {
-    public:
-        Current() = default;
-        Current(Current&& other) noexcept;
-        Current& operator=(Current&&) = delete;
-        Current(const Current&) = delete;
-        Current& operator=(const Current&) = delete;
-        ~Current();
-        explicit operator bool() const { return ok_; }
-        void Keep() { typed_.reset(); }
-
-    private:
-        friend class OpenedChart;
-        bool ok_ = true;
-        struct Typed {
-            ChartFields fields;
-            Carries carries;
-        };
-        std::optional<Typed> typed_;
-    };
-    [[nodiscard]] Current MakeCurrent(QWidget* parent) const;
-
-private:
-    bool taken_ = false;
-    ChartFields fields_;
-    Carries carries_;
-    QString title_, place_;
 };
 
 } // namespace shell

@@ -60,8 +60,12 @@ public:
     void SetHome(int code);
     void SetOptAyanam(int code);
     void SetCharMode(int code);
-    // The polar rule of the chart dialogs.
-    void ApplyPolarRule(bool polar);
+    // The polar rule of the chart dialogs: polar chooses the equal houses from the MC (unless
+    // keepChosen and the option chosen stays enabled) and disables the options that fail there.
+    void ApplyPolarRule(bool polar, bool keepChosen = false);
+    // What the new-chart dialog's polar rule remembers (NewHoro::PolarRule): the latitude degrees
+    // it judged last, and those that stood when the user last picked a house system.
+    std::optional<QString> judgedLatitude, pickedAtLatitude;
     // The transit dialog's own rule: polar chooses the equal houses from the MC and disables the
     // equal houses from the Ascendant, Parashara, Placidus and Porphyry; otherwise those four are
     // enabled and Placidus is chosen.
@@ -72,6 +76,7 @@ public:
     struct HouseChoice {
         QString code;
         std::array<bool, kHouseOptions> chosen {}, enabled {};
+        std::optional<QString> judgedLatitude;
     };
     HouseChoice Houses() const;
     void PutBackHouses(const HouseChoice& houses);

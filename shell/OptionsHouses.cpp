@@ -2,6 +2,7 @@
 
 #include "core/ChartState.h"
 #include "shell/Failure.h"
+#include "shell/NewHoro.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -85,6 +86,12 @@ void Options::BuildHousesPage()
         houseOptions_[i++] = { def.code, def.afetikaMode, button };
         const int code = def.code;
         const int mode = def.afetikaMode;
+        // A house system the user picks stays for the latitude that stands now (the one typed into
+        // the open new-chart dialog, else the chart's) when the polar rule judges it.
+        connect(button, &QRadioButton::clicked, this, Guarded(this, [this] {
+            pickedAtLatitude
+                = NewHoro::OnScreen() ? NewHoro::Instance().lstLatDeg->text() : judgedLatitude;
+        }));
         connect(button, &QRadioButton::toggled, this, [this, code, mode](bool on) {
             if (!on)
                 return;
@@ -121,14 +128,17 @@ void Options::SetHome(int code)
     }
 }
 
-void Options::ApplyPolarRule(bool polar)
+void Options::ApplyPolarRule(bool polar, bool keepChosen)
 {
-    if (polar) {
-        SetHome(15);
-        HouseOption(1)->setChecked(false);
-    }
     for (int code : kPolarDisabled)
         HouseOption(code)->setEnabled(!polar);
+    if (!polar)
+        return;
+    const QRadioButton* chosen = HouseOption(txtHome->text().toInt());
+    if (keepChosen && chosen && chosen->isChecked() && chosen->isEnabled())
+        return;
+    SetHome(15);
+    HouseOption(1)->setChecked(false);
 }
 
 void Options::ApplyTransitPolarRule(bool polar)
@@ -141,7 +151,7 @@ void Options::ApplyTransitPolarRule(bool polar)
 
 Options::HouseChoice Options::Houses() const
 {
-    HouseChoice houses { txtHome->text() };
+    HouseChoice houses { txtHome->text(), {}, {}, judgedLatitude };
     for (std::size_t i = 0; i < houseOptions_.size(); ++i) {
         houses.chosen[i] = houseOptions_[i].button->isChecked();
         houses.enabled[i] = houseOptions_[i].button->isEnabled();
@@ -160,6 +170,7 @@ void Options::PutBackHouses(const HouseChoice& houses)
         button->setEnabled(houses.enabled[i]);
     }
     txtHome->setText(houses.code);
+    judgedLatitude = houses.judgedLatitude;
 }
 
 bool Options::HouseOptionEnabled(int code) const

@@ -9,6 +9,7 @@
 #include "shell/Commands.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
+#include "shell/OwnChart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,11 +29,6 @@ namespace {
 
 const char* const kAfetMenu = "mnuTabAfet";
 namespace cmd = shell::cmd;
-
-// The commands that start another chart rather than work on the window's: the new-chart dialog
-// shows its own record (the defaults of the moment once it was cancelled), and a chart file is
-// read into it.
-const char* const kAnotherChart[] = { cmd::kNewHoro, cmd::kOpenFile };
 
 QComboBox* FieldList(QWidget* parent)
 {
@@ -114,34 +110,7 @@ void NatalHub::LoadFields()
 
 bool NatalHub::ActivateChart()
 {
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    const shell::ChartFields fields = Fields();
-    record.SetFields(fields);
-    // A table opened now from the menus heads itself with the status bar, which another chart
-    // opened since has rewritten, and shows the natal chart computed here, also in a window that
-    // drew another chart of this record (a harmonic, a horary, a second chart).
-    shell::Main& main = shell::MainWindow();
-    main.SetPanel(1, shell::NatalTitle(fields.name));
-    main.SetPanel(2, shell::PlaceAndMomentText(fields));
-    try {
-        platform::WaitCursor wait;
-        record.PolarRule();
-        record.RecalcNatal();
-    } catch (...) {
-        shell::ReportPipelineFailure(window_, std::current_exception());
-        return false;
-    }
-    return true;
-}
-
-bool NatalHub::MakeOwnChartCurrent()
-{
-    // Decided by what the record holds, not by whether the dialog is loaded: opening the transit
-    // dialog loads it afresh, hidden, with the defaults of the moment.
-    if (shell::NewHoro::OnScreen()
-        || (shell::NewHoro::Loaded() && shell::NewHoro::Instance().Fields() == Fields()))
-        return true;
-    return ActivateChart();
+    return shell::ActivateOwnChart(window_);
 }
 
 QString NatalHub::HelioTableCaption(const QString& chartName)
@@ -180,27 +149,7 @@ std::vector<shell::MenuRow> NatalHub::NatalTableRows()
 
 void NatalHub::BuildHubMenus(std::span<const shell::MenuRow> rows)
 {
-    std::vector<shell::MenuRow> hubRows(rows.begin(), rows.end());
-    for (shell::MenuRow& row : hubRows) {
-        const bool ownChart = row.command
-            && std::ranges::none_of(kAnotherChart,
-                [&row](const char* id) { return std::strcmp(id, row.command) == 0; });
-        if (!ownChart)
-            continue;
-        // The row's hourglass still covers the whole item (the builder wraps a handler in it).
-        if (row.row.handler) {
-            row.row.handler = [this, handler = row.row.handler] {
-                if (MakeOwnChartCurrent())
-                    handler();
-            };
-        } else {
-            row.row.handler
-                = [this, id = QString::fromLatin1(row.command), argument = row.argument] {
-                      if (MakeOwnChartCurrent())
-                          RunHubCommand(id, false, argument ? argument() : QString());
-                  };
-        }
-    }
+    const std::vector<shell::MenuRow> hubRows(rows.begin(), rows.end());
     shell::CommandMenuBar made = shell::BuildCommandMenus(window_, hubRows);
     menuBar = made.bar;
     commandItems = std::move(made.commandItems);

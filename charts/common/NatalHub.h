@@ -52,18 +52,12 @@ public:
     // Load: the main window's icon, the twelve fields copied in from the new-chart dialog and
     // the caption set to the chart name.
     void LoadFields();
-    // Activation: the twelve fields written back into the new-chart dialog, the polar rule
-    // applied to their latitude, the natal chart recomputed from them under the hourglass and
-    // the status bar headed by that natal chart (its title, place and moment), whatever chart the
-    // window drew: a table opened now is headed by the chart whose values it shows. A failure is
-    // reported, the window stays usable, and false is returned.
+    // Activation: the window's chart made current (shell::ActivateOwnChart): the twelve fields
+    // written back into the new-chart dialog, the polar rule applied to their latitude, the natal
+    // chart recomputed from them under the hourglass and the status bar headed by that natal
+    // chart, whatever chart the window drew: a table opened now is headed by the chart whose
+    // values it shows. A failure is reported, the window stays usable, and false is returned.
     bool ActivateChart();
-    // Before a command of the window reads the record or the chart state: the window's chart made
-    // current as its activation makes it, when the record no longer holds it (the new-chart
-    // dialog cancelled, a hand-off that read another chart into it, another window activated on
-    // the way) and the new-chart dialog is not open on the screen, where what the user types is
-    // the chart meant. False when the chart could not be made current (reported).
-    bool MakeOwnChartCurrent();
 
     // Runs a command under the hourglass when asked; a failure of the opened window is reported.
     // False when no window is registered for it.
@@ -89,8 +83,8 @@ public:
 
 protected:
     // Builds the menu bar from the table (shell::BuildCommandMenus) and keeps its bound items.
-    // Every command of the menus works on this window's chart (MakeOwnChartCurrent runs first),
-    // but for the two that start another chart: "Новый" and "Открыть".
+    // Every command of the menus works on this window's chart, as every handler of a window that
+    // shows a chart does (shell/OwnChart.h).
     void BuildHubMenus(std::span<const shell::MenuRow> rows);
     // The "&Таблицы" menu of every natal window.
     static std::vector<shell::MenuRow> NatalTableRows();

@@ -9,8 +9,10 @@
 #include "platform/Printer.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
+#include "shell/OwnChart.h"
 
 #include <QDir>
 #include <QLayout>
@@ -99,6 +101,16 @@ platform::PictureBox& PictureWindow::StartDrawing()
 {
     core::ClearUpperVectorState();
     return *surface_;
+}
+
+void PictureWindow::KeepLoadedChart()
+{
+    loadedChart_.Take();
+    const shell::FormRecord* record = shell::FindForm(objectName());
+    if (record && record->shows != shell::ShowsChart::None)
+        shell::OwnChart(this,
+            shell::LiveChart(record->shows == shell::ShowsChart::Natal ? shell::ChartUse::Natal
+                                                                      : shell::ChartUse::AsShown));
 }
 
 void PictureWindow::OpenFromLoadedChart(const std::function<void()>& open) const

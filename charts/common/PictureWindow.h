@@ -118,8 +118,9 @@ protected:
     // leave it dirty, and every computation after would pay for it). Every drawing starts here.
     platform::PictureBox& StartDrawing();
 
-    // Keeps the live chart state (and the status panels) as the window's own chart.
-    void KeepLoadedChart() { loadedChart_.Take(); }
+    // Keeps the live chart state (and the status panels) as the window's own chart, and the
+    // chart the window shows, with its record, as its registration record says (shell/OwnChart.h).
+    void KeepLoadedChart();
 
     // The chart windows' "&Гороскоп" menu: new (the new-chart dialog's command), open, save,
     // save the picture (SaveImage), close, the derived charts or a separator, print, a separator

@@ -324,6 +324,7 @@ void RegisterSquareWindows()
             .heightTwips = w.window.clientHeight,
             .size = shell::DesignSize::Client,
             .needs = needs(w.window.kind),
+            .shows = shell::ShowsChart::Natal,
             .command = false,
             .chartKind = w.window.kind,
             .pictureCode = w.window.pictureCode });
@@ -332,7 +333,8 @@ void RegisterSquareWindows()
         .open = [](const QString&) { ShowNaksatras(); },
         .widthTwips = Naksatras::kOuterWidth,
         .heightTwips = Naksatras::kOuterHeight,
-        .size = shell::DesignSize::Outer });
+        .size = shell::DesignSize::Outer,
+        .shows = shell::ShowsChart::AsShown });
 }
 
 } // namespace charts

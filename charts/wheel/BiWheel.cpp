@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <cstring>
 #include <exception>
 
 namespace charts {
@@ -58,9 +57,6 @@ void BiWheel::BuildMenus()
     if (m.saveAsPicture)
         file.save = [this] { mnuChartSaveAs_Click(); };
     std::vector<shell::MenuRow> rows = ChartFileRows(std::move(file));
-    for (shell::MenuRow& row : rows)
-        if (row.command && std::strcmp(row.command, cmd::kWriteChartFile) == 0)
-            row.row.handler = [this] { SaveLoadedRecord(); };
     shell::Append(rows,
         std::vector<shell::MenuRow> {
             Row({ 0, m.tables, "&Таблицы" }),
@@ -122,15 +118,7 @@ void BiWheel::Form_Load()
     if (description_.loadSecondSet)
         description_.loadSecondSet();
     KeepLoadedChart();
-    loadedRecord_.Take();
     DrawHoro();
-}
-
-void BiWheel::SaveLoadedRecord()
-{
-    const shell::OpenedChart::Current current = loadedRecord_.MakeCurrent(this);
-    if (current)
-        shell::RunBoundCommand(this, QString::fromLatin1(shell::cmd::kWriteChartFile), false);
 }
 
 double BiWheel::WidthTwips() const

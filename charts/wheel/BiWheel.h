@@ -228,14 +228,9 @@ protected:
 private:
     void BuildMenus();
     int DrawFrameGroup(const char* frame, AspectTest test);
-    // "Сохранить": the chart record the window was built from, also when the record has since
-    // been discarded or rewritten (the new-chart dialog cancelled, another window activated).
-    void SaveLoadedRecord();
 
     const BiWheelDescription description_;
     double widthTwips_ = 0;
-    // The record as it stood when the window was built.
-    shell::OpenedChart loadedRecord_;
 };
 
 } // namespace charts

@@ -95,8 +95,7 @@ void CirChart::SetSize()
 
 void CirChart::SaveChartRecord()
 {
-    if (MakeOwnChartCurrent())
-        RunHubCommand(QString::fromLatin1(shell::cmd::kWriteChartFile), false);
+    RunHubCommand(QString::fromLatin1(shell::cmd::kWriteChartFile), false);
 }
 
 void CirChart::ShowToolHelp()
@@ -133,6 +132,7 @@ void RegisterWheelWindows()
         .open = [](const QString&) { ShowCirChart(); },
         .widthTwips = w,
         .heightTwips = h,
+        .shows = shell::ShowsChart::Natal,
         .command = false,
         .chartKind = ChartKind::Natal,
         .pictureCode = shell::kWheel });
@@ -140,12 +140,14 @@ void RegisterWheelWindows()
         .open = [](const QString&) { ShowCirHelio(); },
         .widthTwips = 8010,
         .heightTwips = 7425,
-        .size = shell::DesignSize::Client });
+        .size = shell::DesignSize::Client,
+        .shows = shell::ShowsChart::AsShown });
     RegisterForm({ .form = cmd::kCirChar2,
         .open = [](const QString&) { ShowCirChar2(); },
         .widthTwips = w,
         .heightTwips = h,
         .needs = ChartNeeds::SecondMoment,
+        .shows = shell::ShowsChart::AsShown,
         .command = false,
         .chartKind = ChartKind::Second,
         .pictureCode = shell::kWheel });
@@ -154,6 +156,7 @@ void RegisterWheelWindows()
         .widthTwips = w,
         .heightTwips = h,
         .needs = ChartNeeds::Arc,
+        .shows = shell::ShowsChart::AsShown,
         .command = false,
         .chartKind = ChartKind::ArcMoved,
         .pictureCode = shell::kWheel });
@@ -162,6 +165,7 @@ void RegisterWheelWindows()
         .widthTwips = w,
         .heightTwips = h,
         .needs = ChartNeeds::Direction,
+        .shows = shell::ShowsChart::AsShown,
         .command = false,
         .chartKind = ChartKind::Directed,
         .pictureCode = shell::kWheel });

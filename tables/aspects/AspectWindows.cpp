@@ -22,22 +22,27 @@ void RegisterAspectWindows()
     RegisterForm({ .form = cmd::kCosAsp,
         .open = [](const QString&) { ShowCosAsp(); },
         .widthTwips = 9900,
-        .heightTwips = 6495 });
+        .heightTwips = 6495,
+        .shows = shell::ShowsChart::AsShown });
     RegisterForm({ .form = cmd::kCusAsp,
         .open = [](const QString&) { ShowCusAsp(); },
         .widthTwips = 5820,
-        .heightTwips = 6990 });
+        .heightTwips = 6990,
+        .shows = shell::ShowsChart::AsShown });
     RegisterForm({ .form = cmd::kTransAsp,
         .open = [](const QString&) { ShowTransAsp(); },
         .widthTwips = 9930,
         .heightTwips = 6810,
-        .needs = shell::ChartNeeds::SecondMoment });
+        .needs = shell::ChartNeeds::SecondMoment,
+        .shows = shell::ShowsChart::AsShown });
     RegisterForm({ .form = cmd::kMultSel,
         .open = [](const QString&) { ShowMultSel(); },
-        .size = shell::DesignSize::Client });
+        .size = shell::DesignSize::Client,
+        .shows = shell::ShowsChart::Natal });
     RegisterForm({ .form = cmd::kMultSel2,
         .open = [](const QString&) { ShowMultSel2(); },
-        .size = shell::DesignSize::Client });
+        .size = shell::DesignSize::Client,
+        .shows = shell::ShowsChart::Natal });
 }
 
 ReportGridPort NatalReportGrid()

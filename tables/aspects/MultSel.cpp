@@ -332,17 +332,8 @@ void CompareWindow::lblName_Click(int row)
 {
     if (!Installed().handPartner || row < 1 || row >= list_.Count())
         return;
-    // The reference becomes the current chart again (no window opens), then the listed chart
-    // goes to the transit dialog as it was listed.
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    record.SetFields(list_.Row(0).fields);
-    try {
-        record.PolarRule();
-        record.RecalcNatal();
-    } catch (...) {
-        shell::ReportPipelineFailure(this, std::current_exception());
-        return;
-    }
+    // The reference is the current chart while the click runs (the window shows it, see
+    // shell/OwnChart.h); the listed chart goes to the transit dialog as it was listed.
     const shell::ChartFields& partner = list_.Row(row).fields;
     Installed().handPartner(QStringLiteral("Синастрия    ") + partner.name, partner);
 }

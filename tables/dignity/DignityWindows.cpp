@@ -49,21 +49,25 @@ void RegisterDignityWindows()
     RegisterForm({ .form = cmd::kStatus,
         .open = [](const QString&) { ShowStatus(); },
         .widthTwips = 9435,
-        .heightTwips = 7065 });
+        .heightTwips = 7065,
+        .shows = shell::ShowsChart::AsShown });
     for (const AfeticsLayout* layout : { &kAfetLayout, &kAfetBrhLayout, &kMedAfetLayout })
         RegisterForm({ .form = layout->formName,
             .open = [layout](const QString&) { ShowAfetics(*layout); },
             .widthTwips = layout->design.outerWidthTwips,
-            .heightTwips = layout->design.outerHeightTwips });
+            .heightTwips = layout->design.outerHeightTwips,
+            .shows = shell::ShowsChart::AsShown });
     RegisterForm({ .form = cmd::kAlmuten,
         .open = [](const QString&) { ShowAlmuten(); },
         .widthTwips = 3165,
-        .heightTwips = 5000 });
+        .heightTwips = 5000,
+        .shows = shell::ShowsChart::AsShown });
     RegisterForm({ .form = cmd::kMagStar,
         .open = [](const QString&) { ShowMagStar(); },
         .widthTwips = 9480,
         .heightTwips = 6585,
-        .size = shell::DesignSize::Client });
+        .size = shell::DesignSize::Client,
+        .shows = shell::ShowsChart::AsShown });
 }
 
 } // namespace tables

@@ -1,0 +1,227 @@
+#include "shell/OwnChart.h"
+
+#include "platform/Forms.h"
+#include "shell/Failure.h"
+#include "shell/Main.h"
+#include "shell/NewHoro.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <exception>
+
+namespace shell {
+
+namespace {
+
+// The window's chart, kept as a child object of the window so that it goes with it.
+class ChartHolder : public QObject {
+public:
+    ChartHolder(QWidget* window, ShownChart shown)
+        : QObject(window)
+        , chart(std::move(shown))
+    {
+        setObjectName(QStringLiteral("ownChart"));
+    }
+    ShownChart chart;
+};
+
+ChartHolder* HolderOf(const QWidget* window)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        for (QObject* child : w->children())
+            if (auto* holder = dynamic_cast<ChartHolder*>(child))
+                return holder;
+    return nullptr;
+}
+
+// The chart state without what every lookup and drawing rewrites (the lookups' result slots) and
+// without the afetics mode, which follows the house system of the settings.
+core::ChartState ChartOnly(core::ChartState s)
+{
+    const core::ChartState none;
+    s.SignNo = none.SignNo;
+    s.DegInSign = none.DegInSign;
+    s.Minutes = none.Minutes;
+    s.Seconds = none.Seconds;
+    s.SignGlyph = none.SignGlyph;
+    s.HouseNo = none.HouseNo;
+    s.RulerLon = none.RulerLon;
+    s.RulerGlyph = none.RulerGlyph;
+    s.NakshatraNo = none.NakshatraNo;
+    s.NakshatraPercent = none.NakshatraPercent;
+    s.NakshatraName = none.NakshatraName;
+    s.RA = none.RA;
+    s.Decl = none.Decl;
+    s.CalYear = none.CalYear;
+    s.CalMonth = none.CalMonth;
+    s.CalDay = none.CalDay;
+    s.CalHour = none.CalHour;
+    s.CalMin = none.CalMin;
+    s.AngSep = none.AngSep;
+    s.AspGlyph = none.AspGlyph;
+    s.AspColor = none.AspColor;
+    s.AfetikaMode = none.AfetikaMode;
+    return s;
+}
+
+bool StateHolds(const ShownChart& chart)
+{
+    const Main& main = MainWindow();
+    return ChartOnly(core::Chart()) == ChartOnly(chart.state) && main.Panel(1) == chart.title
+        && main.Panel(2) == chart.place
+        && (chart.use == ChartUse::Natal || main.ChartMode() == chart.chartMode);
+}
+
+// Handlers running now, the outermost first: only the outermost makes its window's chart current.
+int running = 0;
+
+// What MakeChartCurrent does, with the natal chart recomputed even when it stands (a natal
+// window's activation recomputes it with the settings of the moment).
+std::optional<TypedFields> MakeCurrent(ShownChart& chart, bool recompute)
+{
+    NewHoro& record = NewHoro::Instance();
+    const bool recordHolds = record.Fields() == chart.fields && record.Carried() == chart.carries;
+    if (recordHolds && !recompute && StateHolds(chart))
+        return std::nullopt;
+    std::optional<TypedFields> typed;
+    if (!recordHolds) {
+        if (NewHoro::OnScreen())
+            typed = TypedFields { record.Fields(), record.Carried() };
+        record.SetFields(chart.fields, chart.carries);
+    }
+    Main& main = MainWindow();
+    if (chart.use == ChartUse::AsShown) {
+        const std::int16_t afetikaMode = core::Chart().AfetikaMode;
+        core::Chart() = chart.state;
+        core::Chart().AfetikaMode = afetikaMode;
+        main.SetChartMode(chart.chartMode);
+        main.SetPanel(1, chart.title);
+        main.SetPanel(2, chart.place);
+        return typed;
+    }
+    // A table opened now heads itself with the status bar, which another chart opened since has
+    // rewritten, and shows the natal chart computed here.
+    main.SetPanel(1, NatalTitle(chart.fields.name));
+    main.SetPanel(2, PlaceAndMomentText(chart.fields));
+    try {
+        platform::WaitCursor wait;
+        record.PolarRule();
+        record.RecalcNatal();
+    } catch (...) {
+        PutBackTyped(chart.fields, typed);
+        throw;
+    }
+    chart.state = core::Chart();
+    chart.title = main.Panel(1);
+    chart.place = main.Panel(2);
+    return typed;
+}
+
+} // namespace
+
+ShownChart LiveChart(ChartUse use)
+{
+    const NewHoro& record = NewHoro::Instance();
+    const Main& main = MainWindow();
+    return { record.Fields(), record.Carried(), core::Chart(), main.ChartMode(), main.Panel(1),
+        main.Panel(2), use };
+}
+
+bool SameChart(const ShownChart& a, const ShownChart& b)
+{
+    if (a.fields != b.fields || a.carries != b.carries || a.use != b.use)
+        return false;
+    // A natal chart is what its record makes of it.
+    if (a.use == ChartUse::Natal)
+        return true;
+    return a.title == b.title
+        && a.place == b.place && a.chartMode == b.chartMode
+        && ChartOnly(a.state) == ChartOnly(b.state);
+}
+
+void OwnChart(QWidget* window, const ShownChart& chart)
+{
+    for (QObject* child : window->children())
+        if (auto* holder = dynamic_cast<ChartHolder*>(child)) {
+            holder->chart = chart;
+            return;
+        }
+    new ChartHolder(window, chart);
+}
+
+const ShownChart* OwnedChart(const QWidget* window)
+{
+    const ChartHolder* holder = HolderOf(window);
+    return holder ? &holder->chart : nullptr;
+}
+
+std::optional<TypedFields> MakeChartCurrent(ShownChart& chart)
+{
+    return MakeCurrent(chart, false);
+}
+
+void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& typed)
+{
+    if (!typed || !NewHoro::Loaded())
+        return;
+    NewHoro& record = NewHoro::Instance();
+    // A command that wrote the record on purpose (the composite) keeps what it wrote.
+    if (record.Fields() == written)
+        record.SetFields(typed->fields, typed->carries);
+}
+
+OwnChartScope::OwnChartScope(const QWidget* window)
+{
+    if (running++ > 0)
+        return;
+    ChartHolder* holder = HolderOf(window);
+    if (!holder)
+        return;
+    try {
+        typed_ = MakeChartCurrent(holder->chart);
+    } catch (...) {
+        --running;
+        throw;
+    }
+    fields_ = holder->chart.fields;
+    owned_ = true;
+}
+
+OwnChartScope::~OwnChartScope()
+{
+    --running;
+    if (owned_)
+        PutBackTyped(fields_, typed_);
+}
+
+bool ActivateOwnChart(QWidget* window)
+{
+    ChartHolder* holder = HolderOf(window);
+    if (!holder)
+        return true;
+    try {
+        PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
+    } catch (...) {
+        ReportPipelineFailure(window, std::current_exception());
+        return false;
+    }
+    return true;
+}
+
+QWidget* MadeForChart(ShownChart chart, const std::function<QWidget*()>& make)
+{
+    const std::optional<TypedFields> typed = MakeChartCurrent(chart);
+    QWidget* made = nullptr;
+    try {
+        made = make();
+    } catch (...) {
+        PutBackTyped(chart.fields, typed);
+        throw;
+    }
+    OwnChart(made, chart);
+    PutBackTyped(chart.fields, typed);
+    return made;
+}
+
+} // namespace shell

@@ -1,0 +1,100 @@
+#pragma once
+
+// Every window that shows a chart owns it, and everything it does works on that chart.
+//
+// The program keeps one record (the new-chart dialog's twelve fields) and one chart state, which
+// every dialog, hand-off, search and window activation rewrites. A window that shows a chart
+// (chart windows, tables, maps, the report form, the comparison) therefore keeps its own copy:
+// the record's fields with their carries, the chart state, the chart mode and the two status
+// panels as they stood when it was opened for them. A derived-chart dialog keeps the chart of the
+// window it was last asked from.
+//
+// The copy is made current at the one door every control's handler passes (RunGuarded, and so
+// every menu row, bound button and tool strip): while the handler runs, the record, the chart
+// state and the panels are the window's own. What the user is typing into the open new-chart
+// dialog is put back when the handler ends; nothing else writes over it. A window declares that
+// it shows a chart in its registration record (FormRecord::shows); opening it through its
+// command gives it the chart of the window that asked for it.
+
+#include "core/ChartState.h"
+#include "shell/MomentFrames.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace shell {
+
+// How a window's chart is made current again.
+enum class ChartUse {
+    // As a natal window's activation does it: the record written, the polar rule judging its
+    // latitude, the natal chart recomputed with the settings of the moment, the status panels
+    // headed by it.
+    Natal,
+    // The chart state, chart mode and panels put back as the window took them, the record
+    // written: a second chart, a moved chart, a table's or map's chart.
+    AsShown,
+};
+
+// A chart as a window shows it.
+struct ShownChart {
+    ChartFields fields;
+    Carries carries;
+    core::ChartState state;
+    QString chartMode, title, place;
+    ChartUse use = ChartUse::AsShown;
+};
+
+// The record, chart state, chart mode and panels as they stand now.
+ShownChart LiveChart(ChartUse use);
+// Whether two charts are the same chart: record and carries alike, and for a chart shown as taken
+// the chart mode, panels and chart state too (the lookups' result slots, which every drawing
+// rewrites, do not count).
+bool SameChart(const ShownChart& a, const ShownChart& b);
+
+// Gives the window this chart as its own (replacing one it had).
+void OwnChart(QWidget* window, const ShownChart& chart);
+// The chart the window (or the nearest window it lies in) owns; null when none does.
+const ShownChart* OwnedChart(const QWidget* window);
+
+// Makes the chart current as ChartUse says, now. Raises when the natal chart cannot be computed
+// (the record is left holding the fields). Returns the fields the user was typing into the open
+// new-chart dialog when they had to be written over, to be put back with PutBackTyped.
+struct TypedFields {
+    ChartFields fields;
+    Carries carries;
+};
+std::optional<TypedFields> MakeChartCurrent(ShownChart& chart);
+// Puts back what the user was typing, unless something wrote the record on purpose meanwhile
+// (it no longer holds the fields written).
+void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& typed);
+
+// While it lives, the chart of the window's owner (if any) is the current one; the handler of a
+// window that owns no chart, and a handler run from inside another's (a control changed by the
+// running command), change nothing. Raises as MakeChartCurrent does.
+class [[nodiscard]] OwnChartScope {
+public:
+    explicit OwnChartScope(const QWidget* window);
+    ~OwnChartScope();
+    OwnChartScope(const OwnChartScope&) = delete;
+    OwnChartScope& operator=(const OwnChartScope&) = delete;
+
+private:
+    bool owned_ = false;
+    ChartFields fields_; // the fields written, for the put-back: the window may go meanwhile
+    std::optional<TypedFields> typed_;
+};
+
+// A natal window's activation: its chart made current at once (what the user types into the open
+// new-chart dialog stays). A failure is reported over the window; false then.
+bool ActivateOwnChart(QWidget* window);
+
+// Runs `make` with `chart` current and gives the window it returns that chart: a window made
+// again for the chart it was last asked for (a dialog brought back by the town base's "<<<"
+// after its Cancel).
+QWidget* MadeForChart(ShownChart chart, const std::function<QWidget*()>& make);
+
+} // namespace shell
