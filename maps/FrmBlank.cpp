@@ -239,6 +239,9 @@ FrmBlank& FrmBlank::Open(const QString& picturePath)
 {
     FrmBlank& blank = Instance();
     blank.picture_ = picturePath;
+    // The chart window that asks is the active one: its chart is the one current now, which the
+    // report shows.
+    shell::OwnChart(&blank, shell::LiveChart(shell::ChartUse::Natal));
     const QMdiArea* area = platform::Forms::MdiArea();
     blank.asking_ = area ? area->activeSubWindow() : nullptr;
     for (QPushButton* toggle :

@@ -106,10 +106,19 @@ void NatalHub::LoadFields()
     const shell::ChartFields fields = shell::NewHoro::Instance().Fields();
     SetFields(fields);
     window_->setWindowTitle(fields.name);
+    // The window shows this natal chart, and every handler of it works on it.
+    shell::OwnChart(window_, shell::LiveChart(shell::ChartUse::Natal));
 }
 
 bool NatalHub::ActivateChart()
 {
+    // The hidden frame is the window's copy of the birth data: what it holds is the chart.
+    if (const shell::ShownChart* own = shell::OwnedChart(window_); own && own->fields != Fields()) {
+        shell::ShownChart chart = *own;
+        chart.fields = Fields();
+        chart.carries = shell::StoredCarries(chart.fields);
+        shell::OwnChart(window_, chart);
+    }
     return shell::ActivateOwnChart(window_);
 }
 

@@ -49,8 +49,9 @@ public:
     NatalHub& operator=(const NatalHub&) = delete;
 
     // The copy of the birth data as the hidden frame holds it: Fields() of its controls.
-    // Load: the main window's icon, the twelve fields copied in from the new-chart dialog and
-    // the caption set to the chart name.
+    // Load: the main window's icon, the twelve fields copied in from the new-chart dialog, the
+    // caption set to the chart name, and the chart the window shows made its own
+    // (shell/OwnChart.h).
     void LoadFields();
     // Activation: the window's chart made current (shell::ActivateOwnChart): the twelve fields
     // written back into the new-chart dialog, the polar rule applied to their latitude, the natal

@@ -9,6 +9,7 @@
 #include "platform/WindowGeometry.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandMenus.h"
+#include "shell/OwnChart.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -181,6 +182,8 @@ void CompareWindow::Form_Load()
     const std::string& path = s.ChartFile.empty() ? s.AstFile : s.ChartFile;
     list_.SetReference(
         list_.CurrentRow(shell::NewHoro::Instance().Fields(), QString::fromStdString(path)));
+    // The reference is the chart the window shows: every handler of the window works on it.
+    shell::OwnChart(this, shell::LiveChart(shell::ChartUse::Natal));
     PlaceList();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
+#include "shell/Failure.h"
 #include "shell/ChartFiles.h"
 #include "shell/DignityPort.h"
 #include "shell/Main.h"
@@ -101,7 +102,10 @@ protected:
         const platform::ScopedDialogResponder answer([path](const platform::DialogRequest&) {
             return platform::DialogAnswer { .accepted = !path.isEmpty(), .fileName = path };
         });
-        const bool made = blank.btnGenerate_Click();
+        // As the button runs it: through the guard of every handler, with the report's chart
+        // current.
+        bool made = false;
+        shell::RunGuarded(&blank, [&] { made = blank.btnGenerate_Click(); });
         requests_ = platform::DialogLog();
         return made;
     }

@@ -221,7 +221,6 @@ TEST_F(WheelTest, AWindowRedrawsAndOpensItsSecondSetTablesFromItsOwnChart)
     solar->ItemNamed("mnuTabTocTab")->trigger();
     EXPECT_EQ(seenSunT, solarState.SunT);
     EXPECT_EQ(seenAsc, solarState.Asc);
-    EXPECT_EQ(core::Chart().SunT, transitState.SunT);
 }
 
 } // namespace

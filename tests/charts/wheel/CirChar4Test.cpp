@@ -205,7 +205,8 @@ TEST_F(CirChar4Test, DirectionFromTheNatalWheelOpensTheDirectedWheel)
     EXPECT_FALSE(Printed(w->Surface()->Recording(), "Петров (Транзит)", 50, 50));
     EXPECT_TRUE(Printed(w->Surface()->Recording(), ownTitle, 50, 50));
     EXPECT_FALSE(Printed(w->Surface()->Recording(), "29°59'", 9770, 1050));
-    EXPECT_EQ(core::Chart().SunT, 359.99);
+    // The window's command made its own chart the current one.
+    EXPECT_EQ(core::Chart().SunT, w->LoadedChart().State().SunT);
     EXPECT_EQ(w->windowTitle(), "Иванов(Суточная дирекция)");
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
 #include "platform/TextFile.h"
+#include "shell/Failure.h"
 #include "tables/aspects/MultSel.h"
 
 #include <QAction>
@@ -156,7 +157,8 @@ TEST_F(MultSelTest, NameClickMakesTheReferenceCurrentAndHandsTheRowOver)
         w->mnuRecAddVlm_Click();
     }
     const std::size_t dialogs = platform::DialogLog().size();
-    w->lblName_Click(1);
+    // As the click runs it: through the guard of every handler, with the window's chart current.
+    shell::RunGuarded(w, [w] { w->lblName_Click(1); });
     EXPECT_EQ(platform::DialogLog().size(), dialogs);
     EXPECT_EQ(handedName, "Синастрия    Борис");
     EXPECT_EQ(handed, kBoris);
