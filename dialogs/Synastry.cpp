@@ -3,6 +3,7 @@
 #include "dialogs/Transit.h"
 #include "platform/Forms.h"
 #include "shell/Failure.h"
+#include "shell/FormRegistry.h"
 #include "shell/NewHoro.h"
 #include "shell/OwnChart.h"
 
@@ -58,7 +59,7 @@ void Synastry::HandChartToTransit()
 {
     // The partner is drawn around the chart the synastry was opened for.
     if (const shell::ShownChart* chart = shell::OwnedChart(this))
-        shell::OwnChart(&Transit::Instance(), *chart);
+        shell::OpenForChart(&Transit::Instance(), *chart);
 }
 
 void Synastry::btnFile_Click()
@@ -76,7 +77,7 @@ void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
     // The comparison window's chart, current while its click runs: the natal chart under the
     // partner.
-    shell::OwnChart(&Transit::Instance(), shell::LiveChart(shell::ChartUse::Natal));
+    shell::OpenForChart(&Transit::Instance(), shell::LiveChart(shell::ChartUse::Natal));
     HandOver(partner, shell::StoredCarries(partner));
     Transit::ShowKeepingName(name);
 }

@@ -99,6 +99,12 @@ const ShownChart* LastAskedChart(const char* form)
     return it == LastAsked().end() ? nullptr : &it->second;
 }
 
+void OpenForChart(QWidget* window, const ShownChart& chart)
+{
+    LastAsked()[window->objectName()] = chart;
+    OwnChart(window, chart);
+}
+
 void ClearFormsForTests()
 {
     Records().clear();

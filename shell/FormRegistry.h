@@ -61,6 +61,8 @@ const std::vector<FormRecord>& RegisteredForms();
 const FormRecord* FindForm(const QString& form);
 // The chart a form that shows one was last opened for; null when none.
 const ShownChart* LastAskedChart(const char* form);
+// Gives the window of a form a chart as its command would (a hand-off from another dialog).
+void OpenForChart(QWidget* window, const ShownChart& chart);
 
 // Forgets every record (tests start from none); commands and chart windows are cleared by their
 // own registries.

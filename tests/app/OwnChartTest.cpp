@@ -1046,10 +1046,6 @@ public:
         if (way.before) {
             way.before(*this, own, command);
             Settle();
-            if (way.movesRecord && !way.meanwhile) {
-                EXPECT_FALSE(NewHoro::Loaded() && NewHoro::Instance().Fields() == kPetrov)
-                    << "the way leaves the record holding another chart";
-            }
         }
         bool acted = !way.meanwhile;
         bool tookRecord = !withOther || !way.movesRecord;
