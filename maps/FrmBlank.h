@@ -38,10 +38,10 @@ public:
     static FrmBlank& Open(const QString& picturePath);
 
     // "Создать ": with the chart the report was asked for current (as every handler of a window
-    // that shows a chart has it), the save dialog, the document, the temporary pictures and the hand-off
-    // picture deleted, the window closed. Cancel in the dialog leaves everything as it was. A
-    // file that cannot be written is reported by its name and the window stays open. True when
-    // the document was written and the window closed.
+    // that shows a chart has it), the save dialog, the document, the temporary pictures and the
+    // hand-off picture deleted, the window closed. Cancel in the dialog leaves everything as it
+    // was. A file that cannot be written is reported by its name and the window stays open. True
+    // when the document was written and the window closed.
     bool btnGenerate_Click();
     // "Закрыть": the hand-off picture deleted (when it is there), the window closed.
     void btnCancel_Click();

@@ -322,16 +322,19 @@ void RegisterMapWindows()
         r.size = shell::DesignSize::Client;
         return r;
     };
-    shell::RegisterForm(
-        size({ .form = cmd::kFrmMap, .open = [](const QString&) { ShowFrmMap(); }, .shows = shell::ShowsChart::AsShown }));
+    shell::RegisterForm(size({ .form = cmd::kFrmMap,
+        .open = [](const QString&) { ShowFrmMap(); },
+        .shows = shell::ShowsChart::AsShown }));
     // The bi-wheels name themselves as the argument; the map keeps a copy of the chart state
     // they left when the command ran.
     shell::RegisterForm(size({ .form = cmd::kFrmTranMap,
         .open = [](const QString& opener) { ShowFrmTranMap(OpenerOf(opener), core::Chart()); },
         .needs = shell::ChartNeeds::SecondMoment,
         .shows = shell::ShowsChart::AsShown }));
-    shell::RegisterForm(size(
-        { .form = cmd::kFrmLP, .open = [](const QString&) { ShowFrmLP(); }, .shows = shell::ShowsChart::AsShown, .command = false }));
+    shell::RegisterForm(size({ .form = cmd::kFrmLP,
+        .open = [](const QString&) { ShowFrmLP(); },
+        .shows = shell::ShowsChart::AsShown,
+        .command = false }));
     shell::RegisterForm({ .form = cmd::kFrmAzimut,
         .open = [](const QString&) { ShowFrmAzimut(); },
         .widthTwips = FrmAzimut::kClientWidth,

@@ -100,9 +100,9 @@ bool Forms::IsLoaded(const QWidget* form)
 
 bool Forms::IsDefaultInstance(const QWidget* form)
 {
-    return form
-        && std::any_of(Defaults().begin(), Defaults().end(),
-            [form](const auto& entry) { return entry.second == form; });
+    return form && std::any_of(Defaults().begin(), Defaults().end(), [form](const auto& entry) {
+        return entry.second == form;
+    });
 }
 
 QWidget* Forms::Default(std::type_index type)

@@ -135,8 +135,7 @@ bool SameChart(const ShownChart& a, const ShownChart& b)
     // A natal chart is what its record makes of it.
     if (a.use == ChartUse::Natal)
         return true;
-    return a.title == b.title
-        && a.place == b.place && a.chartMode == b.chartMode
+    return a.title == b.title && a.place == b.place && a.chartMode == b.chartMode
         && ChartOnly(a.state) == ChartOnly(b.state);
 }
 

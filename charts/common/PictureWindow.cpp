@@ -110,7 +110,7 @@ void PictureWindow::KeepLoadedChart()
     if (record && record->shows != shell::ShowsChart::None)
         shell::OwnChart(this,
             shell::LiveChart(record->shows == shell::ShowsChart::Natal ? shell::ChartUse::Natal
-                                                                      : shell::ChartUse::AsShown));
+                                                                       : shell::ChartUse::AsShown));
 }
 
 void PictureWindow::OpenFromLoadedChart(const std::function<void()>& open) const

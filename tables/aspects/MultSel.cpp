@@ -9,10 +9,10 @@
 #include "platform/WindowGeometry.h"
 #include "shell/ChartFiles.h"
 #include "shell/CommandMenus.h"
-#include "shell/OwnChart.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
+#include "shell/OwnChart.h"
 
 #include <QAction>
 #include <QGroupBox>
