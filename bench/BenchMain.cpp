@@ -60,17 +60,17 @@ std::vector<std::string> Selected(
 // A filter that selects exactly these names.
 std::string Exactly(const std::vector<std::string>& names)
 {
-    std::string spec = "^(";
+    std::string pattern = "^(";
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
-            spec += '|';
+            pattern += '|';
         for (char c : names[i]) {
             if (std::string_view(".[]{}()*+?^$|\\").find(c) != std::string_view::npos)
-                spec += '\\';
-            spec += c;
+                pattern += '\\';
+            pattern += c;
         }
     }
-    return spec + ")$";
+    return pattern + ")$";
 }
 
 } // namespace

@@ -196,22 +196,10 @@ bool RecordWindow::ConfirmLeave()
 }
 
 void RecordWindow::BuildCommands(
-    std::span<const shell::MenuRow> menuRows, std::span<const ToolButton> buttons)
+    std::span<const shell::MenuRow> menuRows, std::span<const platform::ToolbarButton> buttons)
 {
     shell::BuildCommandMenus(this, menus, menuRows);
-    for (const ToolButton& button : buttons) {
-        if (!button.item) {
-            toolbar->addSeparator();
-            continue;
-        }
-        QAction* item = platform::MenuItem(menus, QString::fromLatin1(button.item));
-        if (!item)
-            continue;
-        if (button.picture != QStyle::SP_CustomBase)
-            item->setIcon(platform::StandardIcon(button.picture));
-        item->setToolTip(QString::fromUtf8(button.tooltip));
-        toolbar->addAction(item);
-    }
+    platform::AddMenuButtons(toolbar, menus, buttons);
 }
 
 QAction* RecordWindow::AddToolButton(const char* name, QStyle::StandardPixmap picture,

@@ -8,6 +8,7 @@
 // question before changed rows are left (also when the program quits), and the toolbar buttons
 // that run menu items. A close by the frame goes through the window's own Close.
 
+#include "platform/Toolbar.h"
 #include "shell/CommandMenus.h"
 
 #include <QList>
@@ -35,13 +36,6 @@ class RecordRows;
 
 // "База данных изменена, но не сохранена. Вы желаете сохранить изменения?"
 QString UnsavedBaseQuestion();
-
-// A picture button of the toolbar that runs a menu item: the button is the item itself.
-struct ToolButton {
-    const char* item; // object name of the menu item; nullptr for a separator
-    QStyle::StandardPixmap picture; // SP_CustomBase: the item's text, no picture
-    const char* tooltip;
-};
 
 struct RecordWindowLayout {
     const char* objectName;
@@ -106,7 +100,7 @@ protected:
     // The window's menus from the rows, then its toolbar: the buttons run the menu items of
     // their names, in the order given.
     void BuildCommands(
-        std::span<const shell::MenuRow> menuRows, std::span<const ToolButton> buttons);
+        std::span<const shell::MenuRow> menuRows, std::span<const platform::ToolbarButton> buttons);
     // A toolbar button that no menu item stands for, after the others.
     QAction* AddToolButton(const char* name, QStyle::StandardPixmap picture, const char* tooltip,
         std::function<void()> handler);

@@ -84,7 +84,7 @@ void StarEdit::BuildCommands()
         shell::Row({ 1, "mnuFileExit", "В&ыход", [this] { mnuFileExit_Click(); }, "Ctrl+X" }),
     };
     using S = QStyle;
-    const ToolButton buttons[] {
+    const platform::ToolbarButton buttons[] {
         { "mnuFileNew", S::SP_FileIcon, "Новая база данных" },
         { "mnuFileOpen", S::SP_DialogOpenButton, "Открыть базу данных" },
         { "mnuFileSave", S::SP_DialogSaveButton, "Сохранить базу данных" },

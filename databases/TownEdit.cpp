@@ -230,7 +230,7 @@ void TownEdit::BuildCommands()
             shell::Row({ 1, "mnuActionFind", "&Искать", [this] { btnFind_Click(); } }),
         });
     using S = QStyle;
-    const ToolButton buttons[] {
+    const platform::ToolbarButton buttons[] {
         { "mnuDatabaseNew", S::SP_FileIcon, "Новая база" },
         { "mnuDatabaseOpen", S::SP_DialogOpenButton, "Открыть" },
         { "mnuDatabaseSave", S::SP_DialogSaveButton, "Сохранить" },

@@ -103,7 +103,7 @@ void ZbsFr::BuildCommands()
     };
     // The buttons btnAct(0..9); button 8, "Справка", shows the help topic.
     using S = QStyle;
-    const ToolButton buttons[] {
+    const platform::ToolbarButton buttons[] {
         { "mnuBaseNew", S::SP_FileIcon, "Новая" },
         { "mnuBaseOpen", S::SP_DialogOpenButton, "Открыть" },
         { "mnuBaseSave", S::SP_DialogSaveButton, "Сохранить" },

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 namespace maps {
 
@@ -61,7 +62,6 @@ const char* const kPdfFilter = "PDF-файлы|*.pdf";
 const char* const kGridPicture = "asptemp.bmp";
 const char* const kMapPicture = "asmap.bmp";
 const char* const kPlanetPictures = "graph/znaki";
-const char* const kPictureNotWritten = "Не удалось записать рисунок ";
 
 // The grid's cells are painted at this size, each in the face of its control.
 constexpr double kGridFontSize = 8;
@@ -124,54 +124,55 @@ int RightEdge(const platform::TwipsRect& place)
 
 // The natal aspect grid of the chart of the moment, painted from its cells onto its own surface
 // in twips (headers, positions, signs, then each aspect cell as a box of its back colour with its
-// text), saved as a bitmap. False when the picture could not be written.
-bool SaveGridPicture(const QString& path)
+// text), saved as a bitmap. False when the picture could not be written, with the reason in
+// error.
+bool SaveGridPicture(const QString& path, QString* error)
 {
     tables::TableWindow& grid = tables::LoadReportGrid();
     const GridUnloader unload;
-    platform::PictureBox* pic = grid.Surface();
-    if (!pic)
-        return false;
+    if (!grid.Surface())
+        throw std::logic_error("the report's aspect grid has no drawing surface");
+    platform::PictureBox& pic = *grid.Surface();
     const QString headers = QStringLiteral("Label1"), positions = QStringLiteral("txtDeg"),
                   signs = QStringLiteral("txtZnak"), aspects = QStringLiteral("txtAsp");
     const auto cell = [&grid](const QString& array, int i) -> const tables::TableWindow::Cell& {
         return grid.CellOf(array, i);
     };
     for (int i = 0; i < grid.CountOf(headers); ++i)
-        PrintAt(*pic, cell(headers, i), 0, 0);
+        PrintAt(pic, cell(headers, i), 0, 0);
     // A position runs up to its sign, a sign up to the row's first cell, an aspect cell up to
     // its own box's edge or the next column's box, whichever comes first.
     for (int k = 0; k < grid.CountOf(positions); ++k) {
         const auto& deg = cell(positions, k);
-        PrintAt(*pic, deg, 0, 100, std::min(RightEdge(deg.place), cell(signs, k).place.left));
+        PrintAt(pic, deg, 0, 100, std::min(RightEdge(deg.place), cell(signs, k).place.left));
     }
     for (int k = 0; k < grid.CountOf(signs); ++k) {
         const auto& sign = cell(signs, k);
-        PrintAt(*pic, sign, 0, 80,
+        PrintAt(pic, sign, 0, 80,
             std::min(RightEdge(sign.place), cell(aspects, k * kGridBodies).place.left));
     }
     for (int i = 0; i < grid.CountOf(aspects); ++i) {
         const auto& asp = cell(aspects, i);
         const platform::TwipsRect& p = asp.place;
-        pic->Line(p.left + 1, p.top + 1, RightEdge(p) - 1, p.top + p.height - 1,
-            asp.style.backColor, platform::LineShape::BoxFilled);
+        pic.Line(p.left + 1, p.top + 1, RightEdge(p) - 1, p.top + p.height - 1, asp.style.backColor,
+            platform::LineShape::BoxFilled);
         int right = RightEdge(p) - 1;
         if (i % kGridBodies + 1 < kGridBodies)
             right = std::min(right, cell(aspects, i + 1).place.left + 1);
-        PrintAt(*pic, asp, 40, 40, right);
+        PrintAt(pic, asp, 40, 40, right);
     }
-    return pic->SavePicture(path);
+    return pic.SavePicture(path, error);
 }
 
-// The default world map with the lines of all twelve bodies, saved as a bitmap.
-bool SaveMapPicture(const QString& path)
+// The default world map with the lines of all twelve bodies, saved as a bitmap; false as above.
+bool SaveMapPicture(const QString& path, QString* error)
 {
     MapWindow& map = DefaultFrmMap();
     const MapUnloader unload;
     for (int row = 0; row < kMapBodyCount; ++row)
         map.SetBodyMarked(row, true);
     map.DrawMap();
-    return map.Surface()->SavePicture(path);
+    return map.Surface()->SavePicture(path, error);
 }
 
 void CopyStatus(const shell::StatusFigures& from, StatusColumns& columns,
@@ -256,17 +257,19 @@ QString FrmBlank::TemporaryFolder() const
     return picture_.isEmpty() ? charts::HandOffFolder() : QFileInfo(picture_).absolutePath();
 }
 
-ReportContent FrmBlank::Gather(QStringList& temporaries, QStringList& unwritten) const
+ReportContent FrmBlank::Gather(QStringList& temporaries, QString& unwritten) const
 {
     const QString appPath = QString::fromStdString(core::Chart().AppPath);
     const QDir temporary(TemporaryFolder());
-    const auto picture = [&](const char* name, bool (*save)(const QString&)) {
+    const auto picture = [&](const char* name, bool (*save)(const QString&, QString*)) {
+        // After one picture has failed the document is not made: no other is tried.
+        if (!unwritten.isEmpty())
+            return QString();
         const QString file = temporary.filePath(QString::fromLatin1(name));
         temporaries << file;
-        if (save(file))
-            return file;
-        unwritten << QDir::toNativeSeparators(file);
-        return QString();
+        if (!save(file, &unwritten))
+            return QString();
+        return file;
     };
     ReportContent content;
     content.chartName = KeptChart().name;
@@ -303,13 +306,16 @@ bool FrmBlank::btnGenerate_Click()
     const QString path = dlgBlank.FileName();
 
     QStringList temporaries;
-    QStringList unwritten;
+    QString unwritten;
     bool written = false;
     std::exception_ptr failure;
     {
         const platform::WaitCursor busy;
         try {
-            written = WriteReportPdf(pdfBox1, path, Gather(temporaries, unwritten));
+            const ReportContent content = Gather(temporaries, unwritten);
+            // A document without one of its pictures is not written: the file the user chose
+            // stays as it was.
+            written = unwritten.isEmpty() && WriteReportPdf(pdfBox1, path, content);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -322,14 +328,9 @@ bool FrmBlank::btnGenerate_Click()
         return false;
     }
     if (!written) {
-        // The writer's message names the file and the system's reason already.
-        shell::ReportWriteFailure(pdfBox1.LastError(), this);
-        return false;
-    }
-    if (!unwritten.isEmpty()) {
-        // The document lacks a picture: said, and the window stays for another attempt.
-        shell::ReportWriteFailure(
-            QString::fromUtf8(kPictureNotWritten) + unwritten.join(QStringLiteral(", ")), this);
+        // Either message names its file and the system's reason already; the window stays for
+        // another attempt.
+        shell::ReportWriteFailure(unwritten.isEmpty() ? pdfBox1.LastError() : unwritten, this);
         return false;
     }
     if (!picture_.isEmpty())

@@ -7,6 +7,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "platform/Toolbar.h"
 #include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
@@ -129,15 +130,10 @@ void Main::BuildToolbar()
     tlbMain = addToolBar(QStringLiteral("tlbMain"));
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
     tlbMain->setMovable(false);
-    // Each button is the menu's own item with a picture and a tooltip, so it runs, and is enabled,
-    // exactly as the item is; the menus show no pictures. The toolbar is built once, so its
-    // pictures are the style's own: the process-wide copies are for the toolbars built again.
-    struct Button {
-        const char* item; // nullptr for a separator
-        QStyle::StandardPixmap picture;
-        const char* tooltip;
-    };
-    const Button buttons[] = {
+    // The buttons are the menu's own items; the menus show no pictures. The toolbar is built once,
+    // so its pictures are the style's own: the process-wide copies are for the toolbars built
+    // again.
+    const platform::ToolbarButton buttons[] = {
         { "mnuChartNew", QStyle::SP_FileIcon, "Новый гороскоп" },
         { "mnuChartOpen", QStyle::SP_DialogOpenButton, "Открыть гороскоп" },
         { nullptr, QStyle::SP_CustomBase, nullptr },
@@ -148,17 +144,7 @@ void Main::BuildToolbar()
         { nullptr, QStyle::SP_CustomBase, nullptr },
         { "mnuExit", QStyle::SP_DialogCloseButton, "Выход" },
     };
-    for (const Button& button : buttons) {
-        if (!button.item) {
-            tlbMain->addSeparator();
-            continue;
-        }
-        QAction* item = platform::MenuItem(menuBar(), QString::fromLatin1(button.item));
-        item->setIcon(style()->standardIcon(button.picture));
-        item->setIconVisibleInMenu(false);
-        item->setToolTip(QString::fromUtf8(button.tooltip));
-        tlbMain->addAction(item);
-    }
+    platform::AddMenuButtons(tlbMain, menuBar(), buttons, { .shared = false, .inMenus = false });
 }
 
 void Main::BuildStatusBar()

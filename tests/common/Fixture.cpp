@@ -101,13 +101,13 @@ void ExpectQuitQuestion(int beepsBefore)
     EXPECT_EQ(platform::MsgBoxLog()[0].buttons, platform::MsgButtons::YesNo);
 }
 
-ScopedFullDisk::ScopedFullDisk()
+ScopedFullDisk::ScopedFullDisk(unsigned long long room)
 {
     rlimit limit {};
     getrlimit(RLIMIT_FSIZE, &limit);
     previousLimit_ = limit.rlim_cur;
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = 0;
+    limit.rlim_cur = room;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 

@@ -60,12 +60,12 @@ qsizetype PdfPageCount(const QString& pdfPath);
 void ExpectQuitQuestion(int beepsBefore);
 
 // A disk that fills up while the guard lives: the process may create files but the kernel refuses
-// every byte written to one (the file-size limit set to zero, its signal ignored). Writes the
-// program buffers succeed and fail only when flushed, as on a full disk. Keep the guarded part to
-// the call under test: the test's own output to a file would fail too.
+// every byte written to one beyond room bytes (the file-size limit set to room, its signal
+// ignored). Writes the program buffers succeed and fail only when flushed, as on a full disk.
+// Keep the guarded part to the call under test: the test's own output to a file would fail too.
 class ScopedFullDisk {
 public:
-    ScopedFullDisk();
+    explicit ScopedFullDisk(unsigned long long room = 0);
     ~ScopedFullDisk();
     ScopedFullDisk(const ScopedFullDisk&) = delete;
     ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;

@@ -15,6 +15,7 @@
 #include "platform/Glyphs.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
+#include "platform/TextFile.h"
 #include "shell/ChartFiles.h"
 #include "shell/DignityPort.h"
 #include "shell/Failure.h"
@@ -32,10 +33,13 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -504,8 +508,8 @@ TEST_F(FrmBlankTest, CancelInTheSaveDialogWritesAndDeletesNothing)
     ExpectNothingLeftBehind("cancel");
 }
 
-// A file that cannot be written is named in a message, once; the window stays open with the
-// hand-off picture for another attempt, and no temporary picture is left.
+// A file that cannot be written is named in a message, once; no document is written, the window
+// stays open with the hand-off picture for another attempt, and no temporary picture is left.
 TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
 {
     struct Case {
@@ -531,6 +535,7 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.name;
         EXPECT_EQ(platform::MsgBoxLog()[0].prompt.count(c.named), 1)
             << c.name << ", the file named once: " << platform::MsgBoxLog()[0].prompt.toStdString();
+        EXPECT_FALSE(QFile::exists(c.pdf)) << c.name << ": a document without its picture";
         EXPECT_TRUE(blank.isVisible()) << c.name;
         EXPECT_TRUE(QFile::exists(Picture())) << c.name;
         if (c.blocked) {
@@ -538,6 +543,40 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         }
         ExpectNothingLeftBehind(c.name);
     }
+}
+
+// The temporary folder full (a file-size limit with room for the whole document, some 300 kB, but
+// not for the grid's bitmap, some 700 kB) and "Создать " clicked: the report, which cannot be
+// made whole, is not written; the old one stays byte for byte, and the box names the picture with
+// the system's reason.
+TEST_F(FrmBlankTest, AReportThatCannotBeMadeWholeLeavesTheOldFileAndSaysWhy)
+{
+    const QString pdf = Out(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(Generate(OpenForPicture(), pdf));
+    const QByteArray before = ReadBytes(pdf);
+    ASSERT_FALSE(before.isEmpty());
+    FrmBlank& blank = OpenForPicture();
+    platform::ClearMsgBoxLog();
+    {
+        const platform::ScopedDialogResponder answer([&pdf](const platform::DialogRequest&) {
+            return platform::DialogAnswer { .accepted = true, .fileName = pdf };
+        });
+        const ScopedFullDisk full(static_cast<unsigned long long>(before.size()));
+        QTest::mouseClick(blank.btnGenerate, Qt::LeftButton);
+    }
+    const QByteArray after = ReadBytes(pdf);
+    EXPECT_TRUE(after == before) << "the old report of " << before.size()
+                                 << " bytes stays as it was, not " << after.size() << " bytes";
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    const platform::MsgBoxRequest& said = platform::MsgBoxLog()[0];
+    EXPECT_EQ(said.title, QStringLiteral("Ошибка записи файла"));
+    EXPECT_EQ(said.prompt.toStdString(),
+        platform::WriteFailedText(handOff_.filePath(QStringLiteral("asptemp.bmp")),
+            QString::fromLocal8Bit(std::strerror(EFBIG)))
+            .toStdString());
+    EXPECT_TRUE(blank.isVisible());
+    EXPECT_TRUE(QFile::exists(Picture())) << "kept for the next attempt";
+    ExpectNothingLeftBehind("full");
 }
 
 // A computation that fails after the grid picture was made: reported, no document, the grid

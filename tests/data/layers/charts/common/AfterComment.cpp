@@ -1,0 +1,2 @@
+// A directive after a comment.
+/**/ #include "../../tables/common/CellSheet.h"

@@ -1,0 +1,2 @@
+// A directive written with a digraph.
+%:include "../../tables/common/CellSheet.h"

@@ -1,0 +1,2 @@
+// A stand-in for databases/TownEdit.h, so that the fixture compiles.
+#pragma once

@@ -1,0 +1,2 @@
+// A stand-in for platform/Forms.h, so that the fixture compiles.
+#pragma once
