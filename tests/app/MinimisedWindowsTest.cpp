@@ -1,7 +1,7 @@
 // The program minimises every window on two paths: "Свернуть все" in a window's "Окна" menu and
 // the town base's "<<<". Every window comes back as an icon does: a double-click on its title,
-// "Восстановить" in its system menu, its line in the "Окна" list; back, it is the size it was, and
-// "Каскад" and the two "Мозаика" arrange it with the others. The windows of a fixed border (the
+// the restore item of its system menu, its line in the "Окна" list; back, it is the size it was,
+// and "Каскад" and the two "Мозаика" arrange it with the others. The windows of a fixed border (the
 // square charts, the sky map, the tables, the star list) had no minimise box, and Qt gave them no
 // way back: their icon was as narrow as the frame's edges, a double-click did nothing, their
 // system menu held "Закрыть" alone, and the list made them active still minimised. A window of a
@@ -149,6 +149,31 @@ QAction* Item(QWidget* window, const char* name)
     return action;
 }
 
+// "Каскад" and the two "Мозаика" from the wheel's "Окна" menu place every window whole in the
+// area; a window of a fixed border keeps its size, the wheel's frame takes its place's size in a
+// tiling.
+void ExpectArrangedWhole(const std::vector<Window>& windows, const std::string& after)
+{
+    QWidget* chart = windows.front().frame->widget();
+    const QRect room = platform::Forms::MdiArea()->viewport()->rect();
+    for (const char* arrangement :
+        { "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowCascade" }) {
+        // Each stands where no arrangement puts a window.
+        for (const Window& w : windows)
+            w.frame->move(300, 200);
+        Item(chart, arrangement)->trigger();
+        QApplication::processEvents();
+        for (const Window& w : windows) {
+            const std::string what = std::string(w.form) + ", " + arrangement + after;
+            EXPECT_NE(w.frame->pos(), QPoint(300, 200)) << what << ": left out";
+            EXPECT_TRUE(room.contains(w.frame->geometry())) << what << ": not whole in the area";
+            if (w.frame != windows.front().frame) {
+                EXPECT_EQ(w.frame->size(), w.size) << what;
+            }
+        }
+    }
+}
+
 TEST_F(MinimisedWindowsTest, EveryWindowTheProgramMinimisesComesBackAsAnIconDoes)
 {
     const std::vector<Window> windows = OpenWindows();
@@ -239,32 +264,15 @@ TEST_F(MinimisedWindowsTest, EveryWindowTheProgramMinimisesComesBackAsAnIconDoes
             }
         }
     }
+    ExpectArrangedWhole(windows, " after the icons came back");
 }
 
-// "Каскад" and the two "Мозаика" place a window of a fixed border whole in the area, at its
-// size; the wheel's frame takes the size of its place in a tiling.
-TEST_F(MinimisedWindowsTest, TheArrangementsPlaceAWindowOfAFixedBorderAtItsSize)
+// The tiled star list showed its first rows only, its last ones below the area.
+TEST_F(MinimisedWindowsTest, TheArrangementsPlaceAWindowOfAFixedBorderWholeAtItsSize)
 {
     const std::vector<Window> windows = OpenWindows();
     ASSERT_EQ(windows.size(), 6u);
-    QWidget* chart = windows.front().frame->widget();
-    const QRect room = platform::Forms::MdiArea()->viewport()->rect();
-    for (const char* arrangement :
-        { "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowCascade" }) {
-        // Each stands where no arrangement puts a window.
-        for (const Window& w : windows)
-            w.frame->move(300, 200);
-        Item(chart, arrangement)->trigger();
-        QApplication::processEvents();
-        for (const Window& w : windows) {
-            EXPECT_NE(w.frame->pos(), QPoint(300, 200)) << w.form << " left out of " << arrangement;
-            EXPECT_TRUE(room.contains(w.frame->geometry()))
-                << w.form << " not whole in the area after " << arrangement;
-            if (w.frame != windows.front().frame) {
-                EXPECT_EQ(w.frame->size(), w.size) << w.form << ", " << arrangement;
-            }
-        }
-    }
+    ExpectArrangedWhole(windows, "");
 }
 
 } // namespace
