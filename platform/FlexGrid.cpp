@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -101,6 +102,8 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent)
         &QScrollBar::setValue);
     connect(fixedColumns_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
         &QScrollBar::setValue);
+    // The fixed view has no sideways scrolling of its own.
+    fixedColumns_->viewport()->installEventFilter(this);
     // A reset forgets which columns the fixed view hides.
     connect(model_, &QAbstractItemModel::modelReset, this, &FlexGrid::PlaceFixedColumns);
 
@@ -244,6 +247,23 @@ void FlexGrid::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         widest_.clear();
     QTableView::changeEvent(event);
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex to = QTableView::moveCursor(cursorAction, modifiers);
+    if (cursorAction == MoveHome && to.isValid() && to.column() < fixedCols_ && fixedCols_ < cols_)
+        return model_->index(to.row(), fixedCols_);
+    return to;
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fixedColumns_->viewport() && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)

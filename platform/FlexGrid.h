@@ -47,6 +47,11 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    // Home goes to the first column beyond the fixed ones, which the grid brings into view: the
+    // fixed columns are always in view, so going to one of them scrolled nothing.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // The wheel over the fixed columns scrolls the grid as over the others, sideways too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;

@@ -3,11 +3,16 @@
 #include "platform/Forms.h"
 #include "platform/PictureBox.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVariant>
 
 #include <algorithm>
@@ -19,6 +24,13 @@ namespace {
 constexpr const char* kMenuBarProperty = "velmarChildMenuBar";
 // The size a child had when it was first shown (see PlaceNewChild).
 constexpr const char* kOpeningSize = "velmarOpeningSize";
+// Set on the frame of a child of a fixed border.
+constexpr const char* kFixedBorder = "velmarFixedBorder";
+
+bool FixedBorder(const QMdiSubWindow* child)
+{
+    return child->property(kFixedBorder).toBool();
+}
 
 QList<QMdiSubWindow*> Children(QMdiArea* area, bool minimized)
 {
@@ -64,17 +76,109 @@ void Tile(QMdiArea* area, bool horizontal)
     const int n = int(children.size());
     for (int i = 0; i < n; ++i) {
         // Integer bounds i·size/n make the pieces meet exactly and fill the whole side.
+        QRect piece;
         if (horizontal) {
             const int top = i * height / n;
             const int bottom = (i + 1) * height / n;
-            children[i]->setGeometry(0, top, width, bottom - top);
+            piece = QRect(0, top, width, bottom - top);
         } else {
             const int left = i * width / n;
             const int right = (i + 1) * width / n;
-            children[i]->setGeometry(left, 0, right - left, height);
+            piece = QRect(left, 0, right - left, height);
         }
+        // A window of a fixed border shows its contents at one size only: it keeps its size and
+        // stands at its piece's corner, moved up and left as far as it takes to stand whole in
+        // the room (set at the corner alone, the star list's last rows lay below the area).
+        QMdiSubWindow* child = children[i];
+        if (FixedBorder(child))
+            child->move(std::clamp(piece.left(), 0, std::max(0, width - child->width())),
+                std::clamp(piece.top(), 0, std::max(0, height - child->height())));
+        else
+            child->setGeometry(piece);
     }
 }
+
+// A child of a fixed border has no minimise box, yet "Свернуть все" and the town base's
+// hand-off minimise every window. Qt gives such a child no way back (its double-click restores
+// only a window with a minimise box, its system menu offers no restore), and the layout that fixes
+// its size would make its icon as small as the frame's margins. While it is minimised it is an
+// icon as any other, and it comes back by a double-click on its title or its system menu's
+// restore item, as any icon does.
+class FixedBorderIcon : public QObject {
+public:
+    explicit FixedBorderIcon(QMdiSubWindow* frame)
+        : QObject(frame)
+        , frame_(frame)
+    {
+        // Qt's own item, as it shows it to a window with a minimise box.
+        const QString restore = QMdiSubWindow::tr("&Restore");
+        if (QMenu* menu = frame->systemMenu()) {
+            for (QAction* item : menu->actions()) {
+                if (item->text() == restore)
+                    restore_ = item;
+            }
+        }
+        frame->installEventFilter(this);
+        connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { Follow(); });
+        Follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != frame_)
+            return false;
+        if (event->type() == QEvent::WindowStateChange) {
+            // Seen before the frame makes itself an icon, or a window again: as an icon it must
+            // be free to take an icon's size, as a window it is fixed to its contents' size before
+            // it shows them (what shows it measures it).
+            auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            const bool wasIcon = change->oldState() & Qt::WindowMinimized;
+            QLayout* layout = frame_->layout();
+            if (!change->isOverride() && layout && frame_->isMinimized() != wasIcon) {
+                if (wasIcon) {
+                    layout->setSizeConstraint(QLayout::SetFixedSize);
+                } else {
+                    layout->setSizeConstraint(QLayout::SetNoConstraint);
+                    frame_->setMinimumSize(0, 0);
+                    frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                }
+            }
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto* click = static_cast<QMouseEvent*>(event);
+            if (click->button() == Qt::LeftButton && frame_->isMinimized()
+                && OnCaption(click->position().toPoint())) {
+                frame_->showNormal();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    // Whether a point of the frame is on its title's caption, not on a box or the system menu.
+    bool OnCaption(QPoint at) const
+    {
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame_);
+        bar.subControls = QStyle::SC_All;
+        bar.titleBarFlags = frame_->windowFlags();
+        bar.titleBarState = frame_->windowState();
+        bar.rect = QRect(0, 0, frame_->width(), frame_->contentsRect().top());
+        return frame_->style()->hitTestComplexControl(QStyle::CC_TitleBar, &bar, at, frame_)
+            == QStyle::SC_TitleBarLabel;
+    }
+
+    // The restore item is there while there is something to restore.
+    void Follow()
+    {
+        if (restore_)
+            restore_->setVisible(frame_->isMinimized());
+    }
+
+    QMdiSubWindow* frame_;
+    QPointer<QAction> restore_;
+};
 
 } // namespace
 
@@ -100,27 +204,33 @@ void Cascade(QMdiArea* area)
             child->showNormal();
     }
     // Each window steps one title bar down and right of the one before and keeps its size. One
-    // that would reach past the room is made smaller to fit, down to half its size; below that the
-    // steps start again at the top-left corner.
+    // that would reach past the room is made smaller to fit, down to half its size; below that
+    // (for a window of a fixed border, at once) the steps start again at the top-left corner.
     const QSize room(area->viewport()->width(), FreeHeight(area));
     const int step = CascadeStep(children.front());
     QPoint at(0, 0);
     for (QMdiSubWindow* child : children) {
         // A window that a tiling made smaller than it opened gets its opening size back, so
-        // that it shows its whole picture again.
-        const QSize size = child->size().expandedTo(child->property(kOpeningSize).toSize());
+        // that it shows its whole picture again; one of a fixed border has one size.
+        const QSize size = FixedBorder(child)
+            ? child->size()
+            : child->size().expandedTo(child->property(kOpeningSize).toSize());
         auto fitted = [&](QPoint p) {
             return QSize(std::min(size.width(), room.width() - p.x()),
                 std::min(size.height(), room.height() - p.y()));
         };
         QSize place = fitted(at);
+        // A window of a fixed border is never made smaller (see Tile): it must stand whole.
+        const bool fixed = FixedBorder(child);
         if (at != QPoint(0, 0)
-            && (2 * place.width() < size.width() || 2 * place.height() < size.height())) {
+            && (fixed ? place != size
+                      : 2 * place.width() < size.width() || 2 * place.height() < size.height())) {
             at = QPoint(0, 0);
             place = fitted(at);
         }
         // A window larger than the room keeps its size; the area's scroll bars reach the rest.
-        if (at == QPoint(0, 0))
+        // So does one of a fixed border.
+        if (at == QPoint(0, 0) || fixed)
             place = size;
         child->setGeometry(QRect(at, place));
         child->raise();
@@ -187,8 +297,10 @@ QMdiSubWindow* SetUpChildWindow(QWidget* form, QMenuBar* menus, ChildBorder bord
         SetChildMenuBar(form, menus);
         if (border == ChildBorder::Fixed) {
             frame->setWindowFlags(Qt::SubWindow | fixed);
+            frame->setProperty(kFixedBorder, true);
             if (frame->layout())
                 frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+            new FixedBorderIcon(frame);
         }
         return frame;
     }

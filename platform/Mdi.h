@@ -17,8 +17,11 @@ namespace platform {
 enum class ChildBorder { Sizable, Fixed };
 
 // Puts a window into the main window's MDI area (hidden until shown) with its menus shown in the
-// frame's menu bar while it is active. Without an MDI area the window stays a top-level window of
-// its own, deleted when it is closed, and keeps its menus. Returns the frame, or null.
+// frame's menu bar while it is active. A child of a fixed border minimised by the program (it
+// has no minimise box) is an icon as any other and comes back as one does: a double-click on its
+// title, its system menu's restore item, the window list. Without an MDI area the window stays a
+// top-level window of its own, deleted when it is closed, and keeps its menus. Returns the frame,
+// or null.
 QMdiSubWindow* SetUpChildWindow(QWidget* form, QMenuBar* menus, ChildBorder border);
 
 // Sets the outer size of a window (its MDI frame included) in twips and lays it out at once, so
@@ -27,7 +30,8 @@ void SetOuterSize(QWidget* form, int widthTwips, int heightTwips);
 
 // Arrangement of the MDI children, for the Window menus. Only visible children take part;
 // maximised ones are restored first. The tilings go in creation order and fill the client area
-// without gaps; when minimised children are present, their row at the bottom stays free.
+// without gaps; when minimised children are present, their row at the bottom stays free. A child
+// of a fixed border is placed, never resized: it keeps its size in every arrangement.
 
 // One above the other, each as wide as the client area.
 void TileHorz(QMdiArea* area);

@@ -120,7 +120,12 @@ void AttachWindowList(QMenu* menu)
             item->setCheckable(true);
             item->setChecked(child == area->activeSubWindow());
             QWidget* form = child->widget();
-            QObject::connect(item, &QAction::triggered, form, [form] { Forms::Show(form); });
+            // A window chosen from the list comes back from its icon, as in any window list.
+            QObject::connect(item, &QAction::triggered, form, [form] {
+                if (QWidget* window = Forms::WindowOf(form); window->isMinimized())
+                    window->showNormal();
+                Forms::Show(form);
+            });
             listed->push_back(item);
         }
     });

@@ -44,7 +44,7 @@ QAction* MenuItem(const QWidget* root, const QString& name);
 QMenu* SubMenu(const QWidget* root, const QString& name);
 
 // Appends the list of the open MDI children to the menu each time it opens: "&1 caption", ...,
-// the active one checked; choosing one shows it.
+// the active one checked; choosing one shows it, restored when it is minimised.
 void AttachWindowList(QMenu* menu);
 
 } // namespace platform

@@ -191,6 +191,10 @@ QString CutForm(const QString& shown)
         QString plain = platform::PlainNumberText(*value);
         if (plain.startsWith(QLatin1Char(' ')))
             plain.remove(0, 1);
+        // A magnitude below the plain decimals' last place reads as "0": a negative one keeps
+        // its sign ("-2.2250738585072E-308" as "-0"), as every cut number does.
+        if (*value < 0 && !plain.startsWith(QLatin1Char('-')))
+            plain.prepend(QLatin1Char('-'));
         cut += shown.mid(from, number.capturedStart() - from) + plain;
         from = number.capturedEnd();
     }

@@ -4,10 +4,12 @@
 #include "platform/TextWidths.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,6 +52,25 @@ protected:
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
             table_.RefitAll();
         QWidget::changeEvent(event);
+    }
+
+    // A cell's tooltip, as a control shows its own: the topmost cell under the mouse.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const std::vector<CellSheet::Cell>& cells = table_.cells_;
+            for (std::size_t k = cells.size(); k-- > 0;) {
+                const CellSheet::Cell& cell = cells[k];
+                if (!cell.visible || !cell.pixels.contains(help->pos()))
+                    continue;
+                if (cell.toolTip.isEmpty())
+                    break;
+                QToolTip::showText(help->globalPos(), cell.toolTip, this, cell.pixels);
+                return true;
+            }
+        }
+        return QWidget::event(event);
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -264,6 +285,11 @@ void CellSheet::SetForeColor(const QString& array, int index, platform::Color co
 {
     Find(array, index).style.foreColor = color;
     Show(byName_.at({ array, index }));
+}
+
+void CellSheet::SetToolTip(const QString& array, int index, const QString& text)
+{
+    Find(array, index).toolTip = text;
 }
 
 void CellSheet::SetVisible(const QString& array, int index, bool visible)

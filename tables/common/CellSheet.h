@@ -75,6 +75,7 @@ public:
         QRect pixels {}; // where the cell stands in the client area
         bool editable = false; // fields only: the user may type into it
         bool visible = true;
+        QString toolTip {}; // shown where the mouse rests on the cell; empty for none
     };
 
     CellSheet(const CellSheet&) = delete;
@@ -95,6 +96,7 @@ public:
     void SetBackColor(const QString& array, int index, platform::Color color);
     void SetForeColor(const QString& array, int index, platform::Color color);
     void SetVisible(const QString& array, int index, bool visible);
+    void SetToolTip(const QString& array, int index, const QString& text);
     bool IsVisible(const QString& array, int index) const;
     // A label made as wide as its text, as a label sized to its contents.
     void FitWidthToText(const QString& array, int index);

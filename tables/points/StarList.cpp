@@ -250,9 +250,13 @@ void StarList::FitWidthToRows()
 void StarList::CutRowAt(int n, int right)
 {
     const QString result = QString::fromLatin1(kResult);
-    if (CellOf(result, n).pixels.right() < right)
+    if (CellOf(result, n).pixels.right() < right) {
+        SetToolTip(result, n, QString());
         return;
+    }
     const QString text = Text(result, n);
+    // The stars the cut leaves out are read where the mouse rests on the row.
+    SetToolTip(result, n, text.trimmed());
     const QList<qsizetype>& ends = entryEnds_[static_cast<std::size_t>(n)];
     const auto fits = [&](qsizetype entries) {
         const qsizetype end = ends.isEmpty() ? 0 : std::min(ends[entries], text.size());

@@ -69,7 +69,8 @@ private:
     // entries that fit and ends with " …".
     void FitWidthToRows();
     // Row n cut after its last whole entry that leaves room for the mark, so that its text ends
-    // at or before the right edge (pixels of the client area); a row that fits stays whole.
+    // at or before the right edge (pixels of the client area), with its whole text as its
+    // tooltip; a row that fits stays whole, without a tooltip.
     void CutRowAt(int n, int right);
 
     QList<Star> stars_;

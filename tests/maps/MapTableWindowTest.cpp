@@ -600,3 +600,42 @@ TEST_F(MapTableWindowTest, TheWheelOverTheLatitudeColumnKeepsEachLatitudeOnItsRo
 }
 
 } // namespace
+
+// The keys and the wheel over the latitude column scroll the grid as over its values. Home went to
+// the latitude cell and left the grid at its last columns; the sideways wheel over the latitude
+// column did nothing, over the grid it scrolls three columns a notch.
+TEST_F(MapTableWindowTest, HomeAndTheSidewaysWheelScrollTheGridFromTheLatitudeColumnToo)
+{
+    shell::Main& frame = shell::MainWindow();
+    frame.resize(1280, 960);
+    frame.show();
+    platform::FlexGrid& grid = *maps::ShowMapTable()->grdPlan;
+    QCoreApplication::processEvents();
+    QScrollBar& across = *grid.horizontalScrollBar();
+    ASSERT_GT(across.maximum(), 3);
+    const QModelIndex cell = grid.model()->index(grid.rowAt(0) + 2, 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    ASSERT_EQ(grid.currentIndex(), cell);
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_EQ(across.value(), across.maximum()) << "End shows the last bodies";
+    QTest::keyClick(&grid, Qt::Key_Home);
+    EXPECT_EQ(across.value(), 0) << "Home shows the first bodies";
+    EXPECT_EQ(grid.currentIndex().row(), cell.row());
+    const QRect current = grid.visualRect(grid.currentIndex());
+    EXPECT_TRUE(grid.viewport()->rect().contains(current)) << "the current cell is out of view";
+
+    QTableView* kept = KeptView(grid);
+    ASSERT_NE(kept, nullptr);
+    const int perNotch = QApplication::wheelScrollLines();
+    for (QWidget* over : { grid.viewport(), kept->viewport() }) {
+        const char* where = over == grid.viewport() ? "over the grid" : "over the latitudes";
+        across.setValue(0);
+        const QPoint at(over->width() / 2, over->height() / 2);
+        for (const int notch : { -120, -120, 120 }) {
+            QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(notch, 0), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(over, &wheel);
+        }
+        EXPECT_EQ(across.value(), perNotch) << where;
+    }
+}

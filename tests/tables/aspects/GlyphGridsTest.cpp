@@ -350,7 +350,8 @@ TEST_F(GlyphGridsTest, OnlyCellsACommandReadsTakeTyping)
 
 // A number typed into a cell too narrow for it was painted as a number of another magnitude
 // (" 123456789012345" as " 12345", "1E+308" as "1000", "+123456789012345" as "+12345",
-// "1234567,89" as "123456"). It shows whole where a face holds it, and a cut drops decimals only:
+// "1234567,89" as "123456") or of the other sign ("-2.2250738585072E-308" as "0"). It shows whole
+// where a face holds it, and a cut keeps its sign and drops decimals only:
 // the number the program reads from the text shows all its whole digits in the user's own
 // characters, or, where no face holds them, marks of "#" that read as no number. The cell keeps
 // what was typed.
@@ -364,6 +365,9 @@ TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
         int index;
         QString typed;
         QString digits; // the start it shows, the whole text where a face holds it; none: marks
+        // What it shows the start of: the typed text, or the plain decimals of a number typed
+        // with an exponent.
+        QString shown = {};
     } cases[] = {
         { second, u"txtAsp"_s, 288, u" 123456789012345"_s, {} },
         { second, u"txtAsp"_s, 287, u"1.23456789012345E+20"_s, {} },
@@ -381,6 +385,13 @@ TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
         { cusps, u"txtAsp"_s, 2, u"12345678901,123456"_s, u"12345678901"_s },
         { cusps, u"txtAsp"_s, 3, u"  1234567890.123456"_s, u"  1234567890"_s },
         { cusps, CusAsp::BodyField(3), 0, u"-1234567890.25"_s, u"-1234567890.25"_s },
+        // A number too small for the plain decimals keeps its sign, as a cut one does.
+        { second, u"txtAsp"_s, 8, u"-2.2250738585072E-308"_s, u"-0"_s, u"-0"_s },
+        { cusps, CusAsp::BodyField(4), 0, u"-2.2250738585072E-308"_s, u"-0"_s, u"-0"_s },
+        { second, u"txtAsp"_s, 9, u"-0,000000001"_s, u"-0,0"_s },
+        // Blanks between the digits are read over: the cut keeps all seven whole digits (read
+        // as "1", the number was cut to "1 234 5").
+        { second, u"txtAsp"_s, 11, u"1 234 567.5"_s, u"1 234 567"_s },
     };
     static const QRegularExpression marks(u"^#+$"_s);
     for (const Case& c : cases) {
@@ -398,7 +409,8 @@ TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
             EXPECT_TRUE(marks.match(painted).hasMatch())
                 << name << " painted as " << painted.toStdString();
         else
-            EXPECT_TRUE(painted.startsWith(c.digits) && c.typed.startsWith(painted))
+            EXPECT_TRUE(painted.startsWith(c.digits)
+                && (c.shown.isEmpty() ? c.typed : c.shown).startsWith(painted))
                 << name << " painted as " << painted.toStdString();
         EXPECT_LE(
             QFontMetrics(c.grid->FontOf(cell)).horizontalAdvance(painted), c.grid->TextRoom(cell))

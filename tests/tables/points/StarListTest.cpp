@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -295,6 +298,79 @@ TEST_F(StarListTest, NoRowOfTheShippedBaseCrossesTheOtherColumn)
         << third.join(QString()).toStdString();
     EXPECT_TRUE(Row(*list, 19).endsWith(QStringLiteral(" …"))) << Row(*list, 19).toStdString();
     EXPECT_GE(cut, 1);
+}
+
+// A row cut after its last whole entry showed its other stars nowhere: with long names every row
+// of the left column was " …" and no star of it was seen, and the shipped base's row III of an
+// ordinary chart shows 3 of its 6 stars. The mouse resting on a cut row shows the row's whole
+// text as its tooltip; a whole row has none.
+TEST_F(StarListTest, TheMouseOnACutRowShowsItsWholeText)
+{
+    platform::ScopedDialogResponder noDialog(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+    ShowMainWindowAsOnADesktop();
+    const QString file = QDir::current().filePath(QStringLiteral("stars.str"));
+    const struct Case {
+        const char* what;
+        std::function<QList<Star>()> prepare; // the chart and the file; the stars it holds
+        int cutRow; // a row that must be cut
+    } cases[] = {
+        { "names wider than the column",
+            [this] {
+                SpreadBodies();
+                QList<shell::StarRecord> records;
+                for (int k = 1; k <= 20; ++k)
+                    records.append(
+                        { QStringLiteral("Звезда %1 ").arg(k) + QString(40, QChar(0x436)),
+                            QString::number(10 * k - 0.5), QStringLiteral("2") });
+                WriteStars(QStringLiteral("stars.str"), records);
+                return AsStars(records);
+            },
+            0 },
+        { "the shipped base, Иванов 01.05.1988",
+            [&file] {
+                core::ComputeNatal({ "1988", "5", "1", "5", "30", "43", "7", "131", "54", "10" });
+                const QString shipped = QStringLiteral(VELMAR_SOURCE_DIR "/resources/stars.str");
+                QFile::remove(file);
+                EXPECT_TRUE(QFile::copy(shipped, file));
+                const shell::StarFileRead read = shell::ReadStarFile(shipped);
+                QList<Star> stars;
+                for (qsizetype k = 0; k < read.records.size(); ++k)
+                    stars.append({ read.records[k].name, read.longitudes[k], read.orbs[k] });
+                return stars;
+            },
+            19 },
+    };
+    for (const Case& c : cases) {
+        const QList<Star> stars = c.prepare();
+        StarList* list = OpenList();
+        platform::Forms::Show(list);
+        QApplication::processEvents();
+        QWidget* sheet = list->Client()->findChild<QWidget*>(QStringLiteral("cells"));
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(Row(*list, c.cutRow).endsWith(QStringLiteral(" …")))
+            << c.what << ": " << Row(*list, c.cutRow).toStdString();
+        for (int n = 0; n < StarList::kPoints; ++n) {
+            const StarList::Cell& row = list->CellOf(QStringLiteral("lblStar"), n);
+            if (row.text.isEmpty())
+                continue;
+            const QPoint at = row.pixels.center();
+            QHelpEvent rest(QEvent::ToolTip, at, sheet->mapToGlobal(at));
+            QApplication::sendEvent(sheet, &rest);
+            const std::string what = std::string(c.what) + ", row " + std::to_string(n);
+            if (!row.text.endsWith(QStringLiteral(" …"))) {
+                EXPECT_FALSE(rest.isAccepted()) << what << " is whole";
+                continue;
+            }
+            EXPECT_TRUE(rest.isAccepted() && QToolTip::isVisible()) << what;
+            EXPECT_EQ(QToolTip::text().toStdString(),
+                Entries(stars, PointLongitude(n)).join(QString()).trimmed().toStdString())
+                << what;
+        }
+        QToolTip::hideText();
+        ASSERT_TRUE(platform::Forms::WindowOf(list)->close());
+        FlushDeletions();
+    }
 }
 
 // With a chart window open in the area, Qt first put the list's frame right of it, and the first
