@@ -81,6 +81,7 @@ const char* const kMinuteCaption = "ММ";
 const char* const kLatitudeCaption = "Широта";
 const char* const kLongitudeCaption = "Долгота";
 const char* const kZoneCaption = "Часовой пояс";
+const char* const kTownCaption = "Город";
 
 const char* const kFaultTitle = "Неверные данные";
 const char* const kNotANumber = "Поле «%1»: «%2» не является числом.";
@@ -260,6 +261,7 @@ std::optional<QString> UnfitFault(const ChartFieldControls& c, const ChartFields
         qsizetype room;
         QString caption;
     } fields[] = {
+        { v.name, Room(c.txtName), c.txtName ? c.txtName->accessibleName() : QString() },
         { v.day, Room(c.lstDay), QString::fromUtf8(kDayCaption) },
         { v.month, Room(c.lstMonth), QString::fromUtf8(kMonthCaption) },
         { v.year, Room(c.lstYear), QString::fromUtf8(kYearCaption) },
@@ -270,6 +272,7 @@ std::optional<QString> UnfitFault(const ChartFieldControls& c, const ChartFields
         { v.lonDeg, Room(c.lstLonDeg), QString::fromUtf8(kLongitudeCaption) },
         { v.lonMin, Room(c.lstLonMin), minutesOfLongitude },
         { v.zone, Room(c.lstGr), QString::fromUtf8(kZoneCaption) },
+        { v.town, Room(c.txtTown), QString::fromUtf8(kTownCaption) },
     };
     for (const auto& f : fields) {
         if (f.room >= 0 && f.value.size() > f.room)
@@ -298,6 +301,7 @@ QLineEdit* AddNameRow(QWidget* dialog, QBoxLayout* layout, const QString& captio
     auto* label = new QLabel(caption, dialog);
     auto* field = new QLineEdit(dialog);
     field->setObjectName(QStringLiteral("txtName"));
+    field->setAccessibleName(QString(caption).remove(u'&'));
     label->setBuddy(field);
     row->addWidget(label);
     row->addWidget(field);
@@ -362,7 +366,7 @@ void AddMomentFrames(QWidget* dialog, QBoxLayout* layout, MomentFrames& f)
     f.lstLonMin = new QLineEdit(placeFrame);
     f.lstGr = EditableList(placeFrame, -12, 12);
     f.btnTownEdit = new QPushButton(QStringLiteral("Редактировать базу данных"), placeFrame);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Город"), placeFrame), 0, 0);
+    placeGrid->addWidget(new QLabel(QString::fromUtf8(kTownCaption), placeFrame), 0, 0);
     placeGrid->addWidget(f.txtTown, 0, 1, 1, 4);
     struct Row {
         const char* caption;
