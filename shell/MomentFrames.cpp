@@ -52,14 +52,17 @@ core::MomentFields MomentOf(const ChartFields& f)
 
 Carries ChartFieldControls::Carried() const
 {
-    return { carriedDay && lstDay && lstDay->currentText() == *carriedDay,
-        carriedHour && lstHour && lstHour->currentText() == *carriedHour };
+    const bool dayStands = carriedDay && lstDay && lstDay->currentText() == carriedDay->day
+        && lstMonth->currentText() == carriedDay->month && lstYear->text() == carriedDay->year;
+    return { dayStands, carriedHour && lstHour && lstHour->currentText() == *carriedHour };
 }
 
 void ChartFieldControls::MarkWritten(const QComboBox* field, bool carried)
 {
     if (field == lstDay)
-        carriedDay = carried ? std::optional(lstDay->currentText()) : std::nullopt;
+        carriedDay = carried ? std::optional(CarriedDate {
+                         lstDay->currentText(), lstMonth->currentText(), lstYear->text() })
+                             : std::nullopt;
     else if (field == lstHour)
         carriedHour = carried ? std::optional(lstHour->currentText()) : std::nullopt;
 }

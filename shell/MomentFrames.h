@@ -84,13 +84,20 @@ struct ChartFieldControls {
     // std::overflow_error.
     std::optional<QString> SummerZoneText() const;
 
-    // The texts the program last wrote as carries into the day and hour fields; a field typed
-    // into since holds another text and is judged as typed.
-    std::optional<QString> carriedDay, carriedHour;
+    // The texts the program last wrote as carries: the day with the month and year it was
+    // carried in, and the hour. A day is one past its month's end or 0 only in that month and
+    // year, so a day whose day, month or year field was typed into since is judged as typed, as
+    // is an hour whose field was.
+    struct CarriedDate {
+        QString day, month, year;
+    };
+    std::optional<CarriedDate> carriedDay;
+    std::optional<QString> carriedHour;
     // The carries that still stand.
     Carries Carried() const;
     // Takes the day or hour field (any other field is left alone) as the program has just written
-    // it: a carry when carried, a plain value otherwise.
+    // it: a carry when carried, a plain value otherwise. A day is marked in the month and year
+    // the fields hold, so those are written before it.
     void MarkWritten(const QComboBox* field, bool carried);
     void MarkWritten(Carries carries);
 };
