@@ -447,6 +447,7 @@ void TownEdit::btnIn_Click()
         handed.lonDeg = town[kTownLonDeg];
         handed.lonMin = town[kTownLonMin];
         handed.zone = town[kTownZone];
+        handed.town = town[kTownName];
         if (!shell::CheckFit(f, handed, this))
             return;
         // The windows are put away first: a chart window that takes the activation on the way

@@ -221,9 +221,11 @@ void ZbsFr::mnuRecToChart_Click()
         return; // no record chosen
     shell::NewHoro& record = shell::NewHoro::Instance();
     try {
-        // A record that cannot make a chart leaves the new-chart dialog as it was.
+        // A record that cannot make a chart leaves the new-chart dialog as it was; so does a value
+        // longer than its field holds, which the field would cut (blanks before the year read as
+        // year 0, a name cut without a word).
         const shell::ChartFields fields = ZetChartFields(Record(row));
-        if (!shell::CheckMoment(fields, this))
+        if (!shell::CheckFit(record, fields, this) || !shell::CheckMoment(fields, this))
             return;
         record.SetFields(fields);
     } catch (...) {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include <tuple>
 #include <utility>
 
 namespace shell {
@@ -56,9 +57,10 @@ std::pair<QString, QString> GemmaAngle(const QString& line)
     return { Mid(line, blank, point - blank), Mid(line, point + 1, 2) };
 }
 
-// Fills the record field by field, in the order of the file, so that a fault leaves the fields
-// already read with their new values and the rest as they were.
-void ReadGemma(const QStringList& lines, NewHoro& record)
+// Reads the fields over f in the order of the file, so that a fault leaves the fields already
+// read with their new values and the rest as they were; carries says which of the day and the
+// hour the import writes as a carry.
+void ReadGemma(const QStringList& lines, ChartFields& f, Carries& carries)
 {
     // Line n, counted from 1.
     auto line = [&lines](int n) -> const QString& {
@@ -67,10 +69,12 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
         return lines[n - 1];
     };
 
-    record.txtName->setText(line(1).left(kGemmaNameLength));
-    record.lstYear->setText(Mid(line(2), 5, 4));
-    record.lstMonth->setEditText(Mid(line(3), 7, 2));
-    record.lstDay->setEditText(Mid(line(4), 6, 2));
+    f.name = line(1).left(kGemmaNameLength);
+    f.year = Mid(line(2), 5, 4);
+    // A day carried before stands only with the date it was carried in.
+    carries.day = false;
+    f.month = Mid(line(3), 7, 2);
+    f.day = Mid(line(4), 6, 2);
 
     // Gemma writes a time past midnight as 24 hours and more; the day goes on by one, the month
     // and the year are not carried (the pipeline takes a day beyond the month as it comes). The
@@ -78,23 +82,19 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
     // so is the hour the carry leaves, judged with its minutes within the times a record may hold.
     const QString& time = line(5);
     const qsizetype point = InStr(time, u'.');
-    const QString hour = Mid(time, point - 2, 2);
-    const QString minute = Mid(time, point + 1, 2);
-    record.lstHour->setEditText(hour);
-    record.lstMin->setEditText(minute);
-    const double hours = platform::TextValue(hour);
-    bool dayCarried = false;
-    bool hourCarried = false;
+    f.hour = Mid(time, point - 2, 2);
+    f.minute = Mid(time, point + 1, 2);
+    carries.hour = false;
+    const double hours = platform::TextValue(f.hour);
     if (hours >= 24) {
-        const double year = platform::TextValue(record.lstYear->text());
-        const double month = platform::TextValue(record.lstMonth->currentText());
-        const double day = platform::TextValue(record.lstDay->currentText());
-        dayCarried = CalendarHasDay(year, month, day) && !CalendarHasDay(year, month, day + 1);
-        hourCarried = true;
-        record.lstHour->setEditText(platform::NumberText(hours - 24));
-        record.lstDay->setEditText(platform::NumberText(day + 1));
+        const double year = platform::TextValue(f.year);
+        const double month = platform::TextValue(f.month);
+        const double day = platform::TextValue(f.day);
+        carries.day = CalendarHasDay(year, month, day) && !CalendarHasDay(year, month, day + 1);
+        carries.hour = true;
+        f.hour = platform::NumberText(hours - 24);
+        f.day = platform::NumberText(day + 1);
     }
-    record.MarkWritten({ .day = dayCarried, .hour = hourCarried });
 
     // The zone number stands between the first blank and the "E"; its sign is the line's last
     // character, "0" for none. The first blank after the start of the zone text is dropped.
@@ -106,24 +106,16 @@ void ReadGemma(const QStringList& lines, NewHoro& record)
     QString zone = sign == u"0" ? number : sign + number;
     if (const qsizetype blank = InStr(zone, u' '); blank > 1)
         zone.remove(blank - 1, 1);
-    record.lstGr->setEditText(zone);
+    f.zone = zone;
 
     // The town runs from after the first blank up to the line's last character, which is not
     // part of it.
     const QString& townLine = line(7);
     const qsizetype town = InStr(townLine, u' ') + 1;
-    record.txtTown->setText(Mid(townLine, town, townLine.size() - town));
+    f.town = Mid(townLine, town, townLine.size() - town);
 
-    // Setting the latitude degrees runs the polar rule of the dialog.
-    const auto [latDeg, latMin] = GemmaAngle(line(8));
-    ChartFields fields = record.Fields();
-    fields.latDeg = latDeg;
-    fields.latMin = latMin;
-    record.SetFields(fields, record.Carried());
-
-    const auto [lonDeg, lonMin] = GemmaAngle(line(9));
-    record.lstLonDeg->setText(lonDeg);
-    record.lstLonMin->setText(lonMin);
+    std::tie(f.latDeg, f.latMin) = GemmaAngle(line(8));
+    std::tie(f.lonDeg, f.lonMin) = GemmaAngle(line(9));
 }
 
 } // namespace
@@ -238,9 +230,20 @@ bool ImportGemma()
         ReportDamagedFile(path);
         return false;
     }
+    ChartFields read = record.Fields();
+    Carries carries = record.Carried();
+    bool whole = true;
     try {
-        ReadGemma(platform::SplitTextLines(DosToWin(bytes)), record);
+        ReadGemma(platform::SplitTextLines(DosToWin(bytes)), read, carries);
     } catch (const GemmaFault&) {
+        whole = false;
+    }
+    // A value longer than its field holds would be cut to its first characters, blanks read as 0:
+    // refused before any field changes, also in a file damaged further on.
+    if (!CheckFit(record, read, record.isVisible() ? &record : nullptr))
+        return false;
+    record.SetFields(read, carries);
+    if (!whole) {
         ReportDamagedFile(path);
         return false;
     }

@@ -24,9 +24,10 @@ bool WriteChartFile();
 bool ReadChartFile();
 
 // Imports a Gemma file chosen in the new-chart dialog's Gemma dialog into its fields; does not
-// show the dialog. Remembers the path in AstFile. A file whose lines or markers are missing is
-// reported as damaged; the fields read before the fault keep their new values, the rest stay.
-// Returns true when every field was read.
+// show the dialog. Remembers the path in AstFile. A value longer than its field holds is refused
+// naming the field, and no field changes. A file whose lines or markers are missing is reported
+// as damaged; the fields read before the fault keep their new values, the rest stay. Returns true
+// when every field was read.
 bool ImportGemma();
 
 // Text of a DOS file in code page 866 (all 256 codes, "Ё" and "ё" among them).

@@ -52,14 +52,17 @@ core::MomentFields MomentOf(const ChartFields& f)
 
 Carries ChartFieldControls::Carried() const
 {
-    return { carriedDay && lstDay && lstDay->currentText() == *carriedDay,
-        carriedHour && lstHour && lstHour->currentText() == *carriedHour };
+    const bool dayStands = carriedDay && lstDay && lstDay->currentText() == carriedDay->day
+        && lstMonth->currentText() == carriedDay->month && lstYear->text() == carriedDay->year;
+    return { dayStands, carriedHour && lstHour && lstHour->currentText() == *carriedHour };
 }
 
 void ChartFieldControls::MarkWritten(const QComboBox* field, bool carried)
 {
     if (field == lstDay)
-        carriedDay = carried ? std::optional(lstDay->currentText()) : std::nullopt;
+        carriedDay = carried ? std::optional(CarriedDate {
+                         lstDay->currentText(), lstMonth->currentText(), lstYear->text() })
+                             : std::nullopt;
     else if (field == lstHour)
         carriedHour = carried ? std::optional(lstHour->currentText()) : std::nullopt;
 }
@@ -81,6 +84,7 @@ const char* const kMinuteCaption = "ММ";
 const char* const kLatitudeCaption = "Широта";
 const char* const kLongitudeCaption = "Долгота";
 const char* const kZoneCaption = "Часовой пояс";
+const char* const kTownCaption = "Город";
 
 const char* const kFaultTitle = "Неверные данные";
 const char* const kNotANumber = "Поле «%1»: «%2» не является числом.";
@@ -260,6 +264,7 @@ std::optional<QString> UnfitFault(const ChartFieldControls& c, const ChartFields
         qsizetype room;
         QString caption;
     } fields[] = {
+        { v.name, Room(c.txtName), c.txtName ? c.txtName->accessibleName() : QString() },
         { v.day, Room(c.lstDay), QString::fromUtf8(kDayCaption) },
         { v.month, Room(c.lstMonth), QString::fromUtf8(kMonthCaption) },
         { v.year, Room(c.lstYear), QString::fromUtf8(kYearCaption) },
@@ -270,6 +275,7 @@ std::optional<QString> UnfitFault(const ChartFieldControls& c, const ChartFields
         { v.lonDeg, Room(c.lstLonDeg), QString::fromUtf8(kLongitudeCaption) },
         { v.lonMin, Room(c.lstLonMin), minutesOfLongitude },
         { v.zone, Room(c.lstGr), QString::fromUtf8(kZoneCaption) },
+        { v.town, Room(c.txtTown), QString::fromUtf8(kTownCaption) },
     };
     for (const auto& f : fields) {
         if (f.room >= 0 && f.value.size() > f.room)
@@ -298,6 +304,7 @@ QLineEdit* AddNameRow(QWidget* dialog, QBoxLayout* layout, const QString& captio
     auto* label = new QLabel(caption, dialog);
     auto* field = new QLineEdit(dialog);
     field->setObjectName(QStringLiteral("txtName"));
+    field->setAccessibleName(QString(caption).remove(u'&'));
     label->setBuddy(field);
     row->addWidget(label);
     row->addWidget(field);
@@ -362,7 +369,7 @@ void AddMomentFrames(QWidget* dialog, QBoxLayout* layout, MomentFrames& f)
     f.lstLonMin = new QLineEdit(placeFrame);
     f.lstGr = EditableList(placeFrame, -12, 12);
     f.btnTownEdit = new QPushButton(QStringLiteral("Редактировать базу данных"), placeFrame);
-    placeGrid->addWidget(new QLabel(QStringLiteral("Город"), placeFrame), 0, 0);
+    placeGrid->addWidget(new QLabel(QString::fromUtf8(kTownCaption), placeFrame), 0, 0);
     placeGrid->addWidget(f.txtTown, 0, 1, 1, 4);
     struct Row {
         const char* caption;

@@ -85,13 +85,20 @@ struct ChartFieldControls {
     // std::overflow_error.
     std::optional<QString> SummerZoneText() const;
 
-    // The texts the program last wrote as carries into the day and hour fields; a field typed
-    // into since holds another text and is judged as typed.
-    std::optional<QString> carriedDay, carriedHour;
+    // The texts the program last wrote as carries: the day with the month and year it was
+    // carried in, and the hour. A day is one past its month's end or 0 only in that month and
+    // year, so a day whose day, month or year field was typed into since is judged as typed, as
+    // is an hour whose field was.
+    struct CarriedDate {
+        QString day, month, year;
+    };
+    std::optional<CarriedDate> carriedDay;
+    std::optional<QString> carriedHour;
     // The carries that still stand.
     Carries Carried() const;
     // Takes the day or hour field (any other field is left alone) as the program has just written
-    // it: a carry when carried, a plain value otherwise.
+    // it: a carry when carried, a plain value otherwise. A day is marked in the month and year
+    // the fields hold, so those are written before it.
     void MarkWritten(const QComboBox* field, bool carried);
     void MarkWritten(Carries carries);
 };
@@ -139,9 +146,11 @@ std::optional<QString> ClockFault(const ChartFields& fields, Carries carried = {
 bool CheckMoment(const ChartFields& fields, QWidget* parent, Carries carried = {});
 bool CheckClock(const ChartFields& fields, QWidget* parent, Carries carried = {});
 
-// Why values read from a file cannot go into the controls' date, time and place fields: the
-// message naming the first field whose value is longer than the field holds (the field would keep
-// only its beginning, a run of blanks read as 0). Fields the controls lack are not judged.
+// Why values read from a file or a base cannot go into the controls' fields: the message naming
+// the first field whose value is longer than the field holds (the field would keep only its
+// beginning: a run of blanks read as 0, a name or a town cut without a word). Fields the controls
+// lack are not judged. Every reader that writes into the fields asks it first, and a value that
+// does not fit changes nothing.
 std::optional<QString> UnfitFault(const ChartFieldControls& controls, const ChartFields& values);
 // UnfitFault reported on parent under the title of bad input; true when every value fits.
 bool CheckFit(const ChartFieldControls& controls, const ChartFields& values, QWidget* parent);
@@ -150,7 +159,8 @@ bool CheckFit(const ChartFieldControls& controls, const ChartFields& values, QWi
 // the user types.
 QComboBox* EditableList(QWidget* parent, int from, int to);
 
-// The name row: the caption, with its field as buddy.
+// The name row: the caption, with its field as buddy; the field's accessible name is the caption
+// without its access key, as the messages about the field name it.
 QLineEdit* AddNameRow(QWidget* dialog, QBoxLayout* layout, const QString& caption);
 
 // Whether the day, month, hour and minute lists offer their numbers or are typed into only.

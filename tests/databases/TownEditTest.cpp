@@ -256,29 +256,31 @@ TEST_F(TownEditTest, HandOffWritesTheCurrentRowIntoEachReceiver)
     }
 }
 
-// A town value longer than the receiver's field holds would reach it cut to a run of blanks, read
-// as 0: "<<<" refuses it naming the field, the receiver keeps what it held and the town window
-// stays for the row to be mended.
+// A town value longer than the receiver's field holds would reach it cut (a run of blanks read as
+// 0, a town name cut without a word): "<<<" refuses it naming the field, the receiver keeps what
+// it held and the town window stays for the row to be mended.
 TEST_F(TownEditTest, HandOffRefusesAValueLongerThanTheReceiversField)
 {
     const QByteArray blanks(40000, ' ');
     struct Case {
         const char* what;
-        QByteArray latDeg, zone;
+        QByteArray town, latDeg, zone;
         const char* code;
         std::function<shell::MomentFrames&()> receiver;
         const char* field;
     };
     const Case cases[] {
-        { "zone into the new-chart dialog", "55", blanks + "10", "1",
+        { "zone into the new-chart dialog", "Town", "55", blanks + "10", "1",
             []() -> shell::MomentFrames& { return shell::NewHoro::Instance(); }, "«Часовой пояс»" },
-        { "latitude into the solar dialog", blanks + "55", "10", "3",
+        { "latitude into the solar dialog", "Town", blanks + "55", "10", "3",
             []() -> shell::MomentFrames& { return dialogs::Solar::Instance(); }, "«Широта»" },
+        { "a town of 40,000 letters into the new-chart dialog", QByteArray(40000, 'w'), "55", "10",
+            "1", []() -> shell::MomentFrames& { return shell::NewHoro::Instance(); }, "«Город»" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TownEdit& w = Loaded(AppFile("long.twn"),
-            "0\r\nTown\r\n" + c.latDeg + "\r\n10\r\n131\r\n54\r\n" + c.zone + "\r\n");
+            "0\r\n" + c.town + "\r\n" + c.latDeg + "\r\n10\r\n131\r\n54\r\n" + c.zone + "\r\n");
         ASSERT_EQ(w.Field(0, databases::kTownZone).size(), c.zone.size());
         w.lblOperMode->setText(c.code);
         w.txtTown_Click(0);

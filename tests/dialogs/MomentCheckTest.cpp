@@ -554,6 +554,282 @@ TEST_F(MomentCheckTest, SaveRefusesWhatOkRefusesAndKeepsWhatTheProgramWrote)
     }
 }
 
+// Keys typed into a field over what it holds, as the keyboard types them.
+void KeyIn(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void KeyIn(QComboBox* list, const QString& text)
+{
+    KeyIn(list->lineEdit(), text);
+}
+
+// A day the program wrote past the calendar (one past the month's end, or 0) is a carry only in
+// the month and year it was written in: a month or a year typed over it makes it a day as typed,
+// which OK and "Сохранить" refuse alike, naming the day. Where nothing of its date is typed over,
+// every carry the program writes on purpose is built, saved by "Сохранить" (before OK and from
+// the chart window after it) and read back at its instant.
+TEST_F(MomentCheckTest, ACarriedDayStandsOnlyInTheDateItWasWrittenIn)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::RegisterShellCommands();
+    NewHoro& record = NewHoro::Instance();
+    // A chart file read with "Открыть", or a Gemma file imported, then keys typed into the
+    // new-chart dialog.
+    auto chartFile = [this, &record](const char* day, const char* month, const char* year,
+                         std::function<void()> typed = {}) {
+        return [=, this, &record] {
+            Open(WriteChart(
+                { "Н", year, month, day, "12", "00", "55", "45", "37", "30", "3", "Москва" }));
+            if (typed)
+                typed();
+            return OkOf(record);
+        };
+    };
+    auto gemma = [this, &record](const char* day, const char* month, const char* year,
+                     const char* time, std::function<void()> typed = {}) {
+        return [=, this, &record] {
+            Import(WriteGemma(
+                { "Гемма", QStringLiteral("Год ") + year, QStringLiteral("Месяц ") + month,
+                    QStringLiteral("День ") + day, QStringLiteral("Время ") + time + " ч",
+                    "Пояс 3 E+", "Город Москва;", "Широта 55.45 N", "Долгота 37.30 E" }));
+            shell::ShowNewHoro();
+            if (typed)
+                typed();
+            return OkOf(record);
+        };
+    };
+    auto month = [&record](const char* text) {
+        return [&record, text] { KeyIn(record.lstMonth, QString::fromLatin1(text)); };
+    };
+    auto year = [&record](const char* text) {
+        return [&record, text] { KeyIn(record.lstYear, QString::fromLatin1(text)); };
+    };
+    // The lunation dialog's clock after a UT moment typed and zone 3 chosen: 31.12.2024 22:10 UT
+    // shows as day 32, 1:10.
+    auto lunation = [](std::function<void(SecondMomentDialog&)> typed = {}) {
+        return [typed] {
+            SecondMomentDialog& d = dialogs::Lunatio::Instance();
+            TypeMoment(d, "31", "12", "2024", "22", "10");
+            Choose(d.lstGr, " 3");
+            EXPECT_EQ(Shown(d.Fields()), "32.12 1:10");
+            if (typed)
+                typed(d);
+            return OkOf(d);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<Driven()> drive;
+        Instant at; // where the chart stands
+        const char* refusedDay = nullptr; // the day OK refuses, for a carry typed over
+    };
+    const Case cases[] = {
+        { "chart file 32.01.2000, month 06 typed", chartFile("32", "01", "2000", month("06")), {},
+            "32" },
+        { "chart file 32.01.2023, month 02 typed", chartFile("32", "01", "2023", month("02")), {},
+            "32" },
+        { "chart file 30.02.2024, year 2023 typed", chartFile("30", "02", "2024", year("2023")), {},
+            "30" },
+        { "Gemma 31.10.1987 25.16, month 09 typed", gemma("31", "10", "1987", "25.16", month("09")),
+            {}, "32" },
+        { "Gemma 31.03.1987 25.30, month 04 typed", gemma("31", "03", "1987", "25.30", month("04")),
+            {}, "32" },
+        { "Gemma 29.02.2024 24.00, year 2023 typed",
+            gemma("29", "02", "2024", "24.00", year("2023")), {}, "30" },
+        { "a return's day 32, year 2025 typed",
+            lunation([](SecondMomentDialog& d) { KeyIn(d.lstYear, "2025"); }), {}, "32" },
+        // What the program writes on purpose, nothing of its date typed over.
+        { "chart file 32.01.2000", chartFile("32", "01", "2000"), { 2000, 2, 1, 12, 0, 3 } },
+        { "chart file 32.01.2000, the hour typed",
+            chartFile("32", "01", "2000", [&record] { KeyIn(record.lstHour, "10"); }),
+            { 2000, 2, 1, 10, 0, 3 } },
+        { "chart file 0.03.2024", chartFile("0", "03", "2024"), { 2024, 2, 29, 12, 0, 3 } },
+        { "Gemma 31.03.1987 25.30", gemma("31", "03", "1987", "25.30"), { 1987, 4, 1, 1, 30, 3 } },
+        { "Gemma 31.10.1987 25.16, the minutes typed",
+            gemma("31", "10", "1987", "25.16", [&record] { KeyIn(record.lstMin, "20"); }),
+            { 1987, 11, 1, 1, 20, 3 } },
+        { "a composite's hour 25:30",
+            [this, &record] {
+                Natal(
+                    { "А", "1985", "03", "09", "13", "00", "55", "45", "37", "30", "3", "Москва" });
+                Compose(WriteChart({ "Б", "1983", "07", "21", "14", "00", "55", "45", "37", "30",
+                    "3", "Москва" }));
+                EXPECT_EQ(Shown(record.Fields()), "14.5 25:30");
+                return OkOf(record);
+            },
+            { 1984, 5, 14, 22, 30 } },
+        { "a return's day 32 after a change of zone", lunation(), { 2024, 12, 31, 22, 10 } },
+    };
+    const QString path = AppFile(QStringLiteral("saved.vlm"));
+    const QString fromWindow = AppFile(QStringLiteral("window.vlm"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile::remove(fromWindow);
+        platform::ClearMsgBoxLog();
+        const Driven d = c.drive();
+        // "Сохранить" before OK, where the dialog has it: the new-chart dialog.
+        const bool saves = d.fields == &record;
+        const bool asked = saves && SaveWithTheButton(path);
+        const std::size_t saveBoxes = platform::MsgBoxLog().size();
+        const double before = core::Chart().JD;
+        const int built = opened_;
+        const bool ok = d.ok();
+        if (c.refusedDay) {
+            EXPECT_FALSE(ok);
+            EXPECT_FALSE(asked);
+            EXPECT_EQ(opened_, built);
+            EXPECT_EQ(core::Chart().JD, before);
+            EXPECT_EQ(platform::MsgBoxLog().size(), saves ? 2u : 1u);
+            const QString said
+                = "Поле «День»: в этом месяце нет дня " + QString::fromLatin1(c.refusedDay) + ".";
+            for (const auto& box : platform::MsgBoxLog())
+                EXPECT_EQ(box.prompt, said);
+        } else {
+            EXPECT_TRUE(ok);
+            for (const auto& box : platform::MsgBoxLog())
+                ADD_FAILURE() << box.prompt.toStdString();
+            EXPECT_EQ(opened_, built + 1);
+            EXPECT_NEAR(core::Chart().JD, JDOf(c.at), 1e-7);
+            if (saves) {
+                EXPECT_TRUE(asked);
+                EXPECT_EQ(saveBoxes, 0u);
+                // A chart window's "Сохранить": its activation writes its record back, then the
+                // command runs.
+                record.SetFields(record.Fields());
+                {
+                    platform::ScopedDialogResponder files([fromWindow](const DialogRequest&) {
+                        return DialogAnswer { true, fromWindow, 0 };
+                    });
+                    shell::RunCommand(QString::fromLatin1(shell::cmd::kWriteChartFile));
+                }
+                for (const auto& box : platform::MsgBoxLog())
+                    ADD_FAILURE() << box.prompt.toStdString();
+                for (const QString& saved : { path, fromWindow }) {
+                    Natal(Moscow());
+                    EXPECT_TRUE(Open(saved).ok()) << saved.toStdString();
+                    EXPECT_NEAR(core::Chart().JD, JDOf(c.at), 1e-7) << saved.toStdString();
+                }
+            }
+        }
+        CloseDialogs();
+        Natal(Moscow());
+    }
+}
+
+// Whatever is typed over a record the program wrote with a carried day, OK, "Сохранить" and
+// reading the saved file agree: a record OK builds is saved and read back to the same Julian day,
+// one OK refuses is refused by "Сохранить" in the same words. VELMAR_RANDOM_CHARTS sets the number
+// of runs, VELMAR_RANDOM_SEED the start.
+TEST_F(MomentCheckTest, EveryRecordOkBuildsIsSavedAndReadBackToTheSameDay)
+{
+    platform::ScopedMsgBoxResponder answer(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    shell::RegisterShellCommands();
+    int count = 40;
+    if (const char* n = std::getenv("VELMAR_RANDOM_CHARTS"))
+        count = std::atoi(n);
+    unsigned seed = 63;
+    if (const char* n = std::getenv("VELMAR_RANDOM_SEED"))
+        seed = static_cast<unsigned>(std::strtoul(n, nullptr, 10));
+    std::mt19937 rng(seed);
+    auto pick
+        = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+    auto two = [](int n) { return QString::asprintf("%02d", n); };
+    const QString path = AppFile(QStringLiteral("saved.vlm"));
+    NewHoro& record = NewHoro::Instance();
+    int built = 0;
+    for (int n = 0; n < count; ++n) {
+        const int year = pick(1900, 2100);
+        const int month = pick(1, 12);
+        const int last = QDate(year, month, 1).daysInMonth();
+        // The carried starts: a chart file with day 0 or one past the month's end, or a Gemma
+        // file whose hour of 24 and more carries its month's last day.
+        std::string what;
+        switch (pick(0, 2)) {
+        case 0:
+        case 1: {
+            const int day = pick(0, 1) ? last + 1 : 0;
+            Open(WriteChart({ "Н", QString::number(year), two(month), QString::number(day),
+                two(pick(0, 23)), two(pick(0, 59)), "55", "45", "37", "30", "3", "Москва" }));
+            what = "chart file " + std::to_string(day);
+            break;
+        }
+        default:
+            Import(WriteGemma({ "Гемма", "Год " + QString::number(year), "Месяц " + two(month),
+                "День " + two(last), "Время " + two(pick(24, 29)) + "." + two(pick(0, 59)) + " ч",
+                "Пояс 3 E+", "Город Москва;", "Широта 55.45 N", "Долгота 37.30 E" }));
+            shell::ShowNewHoro();
+            what = "Gemma " + std::to_string(last);
+        }
+        what += "." + std::to_string(month) + "." + std::to_string(year);
+        // One to three fields typed over.
+        for (int k = pick(1, 3); k > 0; --k) {
+            QString typed;
+            switch (pick(0, 4)) {
+            case 0:
+                KeyIn(record.lstDay, typed = QString::number(pick(0, 32)));
+                what += ", day ";
+                break;
+            case 1:
+                KeyIn(record.lstMonth, typed = two(pick(1, 12)));
+                what += ", month ";
+                break;
+            case 2:
+                KeyIn(record.lstYear, typed = QString::number(pick(1900, 2100)));
+                what += ", year ";
+                break;
+            case 3:
+                KeyIn(record.lstHour, typed = QString::number(pick(0, 24)));
+                what += ", hour ";
+                break;
+            default:
+                KeyIn(record.lstMin, typed = two(pick(0, 59)));
+                what += ", minutes ";
+            }
+            what += typed.toStdString();
+        }
+        SCOPED_TRACE(what);
+        platform::ClearMsgBoxLog();
+        QFile::remove(path);
+        const bool saved = SaveWithTheButton(path);
+        const QStringList saveSaid = [] {
+            QStringList said;
+            for (const auto& box : platform::MsgBoxLog())
+                said << box.prompt;
+            return said;
+        }();
+        platform::ClearMsgBoxLog();
+        const bool ok = record.btnOK_Click();
+        EXPECT_EQ(saved, ok);
+        if (!ok) {
+            ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+            EXPECT_EQ(saveSaid, QStringList(platform::MsgBoxLog()[0].prompt));
+        } else {
+            ++built;
+            EXPECT_TRUE(saveSaid.isEmpty()) << saveSaid.join('\n').toStdString();
+            const double jd = core::Chart().JD;
+            Natal(Moscow());
+            EXPECT_TRUE(Open(path).ok());
+            EXPECT_NEAR(core::Chart().JD, jd, 1e-9);
+        }
+        for (const auto& box : platform::MsgBoxLog())
+            if (ok)
+                ADD_FAILURE() << box.prompt.toStdString();
+        CloseDialogs();
+        Natal(Moscow());
+    }
+    // A run of any length reaches both outcomes.
+    if (count >= 20) {
+        EXPECT_GT(built, 0);
+        EXPECT_LT(built, count);
+    }
+}
+
 // A return dialog's clock fields show the found moment in the zone the zone field holds, whatever
 // the order of the search, the zone, the town and the keys: OK builds the chart at the instant
 // the search found, also with day 0 or 32, an hour of 24 and the half-hour zone on the way.

@@ -140,8 +140,8 @@ TEST_F(ChartFilesTest, ShortOrUnreadableChartFileIsReportedAndChangesNothing)
 }
 
 // A value line longer than its field holds would be cut to its first characters, a run of blanks
-// that counts as 0 (a chart for year 0, 0:03 for 14:03): refused naming the field, and nothing
-// changes. A line of exactly the field's room is read as it stands.
+// that counts as 0 (a chart for year 0, 0:03 for 14:03), a name or a town cut short: refused
+// naming the field, and nothing changes. A line of exactly the field's room is read as it stands.
 TEST_F(ChartFilesTest, AValueLongerThanItsFieldIsRefusedNamingTheField)
 {
     const QString blanks(40000, u' ');
@@ -156,6 +156,9 @@ TEST_F(ChartFilesTest, AValueLongerThanItsFieldIsRefusedNamingTheField)
         { "hour", [&](ChartFields& f) { f.hour = blanks + "14"; }, "«ЧЧ»" },
         { "zone", [&](ChartFields& f) { f.zone = blanks + "3"; }, "«Часовой пояс»" },
         { "latitude minutes", [&](ChartFields& f) { f.latMin = blanks + "45"; }, "«Широта, Мин»" },
+        // A name or a town would be cut without a word.
+        { "name", [&](ChartFields& f) { f.name = QString(40000, u'ж'); }, "«Имя»" },
+        { "town", [&](ChartFields& f) { f.town = QString(40000, u'ж'); }, "«Город»" },
         { "a year of exactly the room", [&](ChartFields& f) { f.year = filled; }, nullptr },
     };
     const QString path = QDir(ChartDir()).filePath("long.vlm");
