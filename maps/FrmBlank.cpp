@@ -227,9 +227,11 @@ FrmBlank::FrmBlank()
     connect(btnGenerate, &QPushButton::clicked, this,
         shell::Guarded(this, [this] { btnGenerate_Click(); }));
     connect(btnCancel, &QPushButton::clicked, this,
-        shell::Guarded(this, [this] { btnCancel_Click(); }));
-    connect(
-        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+        shell::Guarded(
+            this, [this] { btnCancel_Click(); }, shell::kNoChart));
+    connect(btnHelp, &QPushButton::clicked, this,
+        shell::Guarded(
+            this, [this] { btnHelp_Click(); }, shell::kNoChart));
 
     dlgBlank.SetFilter(QString::fromUtf8(kPdfFilter));
     // A window of its own: the design size is its client area, the frame is the window manager's.

@@ -54,9 +54,10 @@ void RunGuarded(QWidget* window, const std::function<void()>& handler, bool ownC
     }
 }
 
-std::function<void()> Guarded(QWidget* window, std::function<void()> handler)
+std::function<void()> Guarded(QWidget* window, std::function<void()> handler, bool ownChart)
 {
-    return [window, handler = std::move(handler)] { RunGuarded(window, handler); };
+    return
+        [window, handler = std::move(handler), ownChart] { RunGuarded(window, handler, ownChart); };
 }
 
 void RunAfterEvent(QWidget* window, std::function<void()> handler)
