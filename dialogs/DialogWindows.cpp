@@ -54,7 +54,7 @@ template <class Dialog> void RegisterChartDialog(const char* form, void (*show)(
     shell::RegisterForm({ .form = form,
         .open = [show](const QString&) { show(); },
         .kind = shell::FormKind::Dialog,
-        .shows = shell::ShowsChart::Natal });
+        .shows = shell::ShowsChart::Asked });
 }
 
 // A dialog of a fixed client area.
@@ -66,7 +66,7 @@ template <class Dialog> void RegisterFixedDialog(const char* form)
         .heightTwips = Dialog::kClientHeight,
         .size = shell::DesignSize::Client,
         .kind = shell::FormKind::Dialog,
-        .shows = shell::ShowsChart::Natal });
+        .shows = shell::ShowsChart::Asked });
 }
 
 } // namespace

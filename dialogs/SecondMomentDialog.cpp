@@ -15,6 +15,7 @@
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
 #include "shell/Options.h"
+#include "shell/OwnChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,6 +261,8 @@ bool SecondMomentDialog::btnTime_Click()
         return false;
     try {
         platform::WaitCursor wait;
+        // The search reads the natal chart: the one the dialog was asked for.
+        const shell::OwnChartScope own(this, shell::OwnChartScope::Door::SearchOrOk);
         Search();
         return true;
     } catch (...) {
@@ -281,11 +284,11 @@ bool SecondMomentDialog::CalcSecondMoment(
     if (!shell::CheckMoment(fields, this, Carried()))
         return false;
     const shell::Options::HouseChoice houses = shell::Options::Instance().Houses();
-    const QString title = titleOf();
     const bool changed = shell::ChangeChart(
         this,
         [&] {
             platform::WaitCursor wait;
+            const QString title = titleOf();
             ChooseHouses(fields);
             core::ComputeSecondMoment(shell::MomentOf(fields));
             if (afterSecondSet)

@@ -77,7 +77,9 @@ void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
     // The comparison window's chart, current while its click runs: the natal chart under the
     // partner.
-    shell::OpenForChart(&Transit::Instance(), shell::LiveChart(shell::ChartUse::Natal));
+    shell::ShownChart chart = shell::LiveChart(shell::ChartUse::Natal);
+    chart.made = shell::MadeCurrent::BySearchAndOk;
+    shell::OpenForChart(&Transit::Instance(), chart);
     HandOver(partner, shell::StoredCarries(partner));
     Transit::ShowKeepingName(name);
 }

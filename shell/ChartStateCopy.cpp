@@ -2,6 +2,7 @@
 
 #include "shell/Failure.h"
 #include "shell/Main.h"
+#include "shell/OwnChart.h"
 
 #include <exception>
 
@@ -28,6 +29,8 @@ bool ChangeChart(
 {
     const ChartStateCopy before;
     try {
+        // A derived-chart dialog builds from the chart it was asked for.
+        const OwnChartScope own(dialog, OwnChartScope::Door::SearchOrOk);
         change();
         return true;
     } catch (...) {

@@ -25,10 +25,11 @@ private:
     QString chartMode_, panel1_, panel2_;
 };
 
-// A chart dialog's OK as one step: the chart as it stands is kept, `change` computes the new
-// chart and opens its window; when anything in it fails, the whole chart is put back, then
-// `putBack` runs (a dialog that hid itself on the way shows itself again) and the failure is
-// reported over `dialog`. True when the change went through.
+// A chart dialog's OK as one step: the chart as it stands is kept, the chart the dialog was asked
+// for made current (shell/OwnChart.h), `change` computes the new chart and opens its window; when
+// anything in it fails, the whole chart is put back, then `putBack` runs (a dialog that hid itself
+// on the way shows itself again) and the failure is reported over `dialog`. True when the change
+// went through.
 bool ChangeChart(QWidget* dialog, const std::function<void()>& change,
     const std::function<void()>& putBack = {});
 

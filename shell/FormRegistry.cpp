@@ -35,10 +35,13 @@ QWidget* LoadedSingle(const QString& form)
 
 // A form's command when the form shows a chart: the chart current now (the asking window's, made
 // current by the door its command passed) is given to the window the command opens.
-CommandFn OpeningForChart(const QString& form, ChartUse use, CommandFn open)
+CommandFn OpeningForChart(const QString& form, ShowsChart shows, CommandFn open)
 {
-    return [form, use, open = std::move(open)](const QString& argument) {
-        const ShownChart asked = LiveChart(use);
+    return [form, shows, open = std::move(open)](const QString& argument) {
+        ShownChart asked
+            = LiveChart(shows == ShowsChart::AsShown ? ChartUse::AsShown : ChartUse::Natal);
+        if (shows == ShowsChart::Asked)
+            asked.made = MadeCurrent::BySearchAndOk;
         if (QWidget* single = LoadedSingle(form)) {
             const ShownChart* shown = OwnedChart(single);
             // Asked from another chart's window: opened afresh for it, as a first opening is.
@@ -63,9 +66,7 @@ void RegisterForm(FormRecord record)
 {
     const QString name = QString::fromLatin1(record.form);
     if (record.shows != ShowsChart::None)
-        record.open = OpeningForChart(name,
-            record.shows == ShowsChart::Natal ? ChartUse::Natal : ChartUse::AsShown,
-            std::move(record.open));
+        record.open = OpeningForChart(name, record.shows, std::move(record.open));
     if (record.command)
         SetCommand(name, record.open);
     if (record.pictureCode != 0)

@@ -27,9 +27,10 @@ enum class ChartNeeds { Natal, SecondMoment, Arc, Direction };
 
 // Whether the form shows a chart of its own (see shell/OwnChart.h), and how that chart is made
 // current again for its handlers: as a natal window's activation does (the natal windows, the
-// derived-chart dialogs, which build from the natal chart of the window they were asked from), or
-// as the form took it (tables, maps, bi-wheels, the report form, the comparison).
-enum class ShowsChart { None, Natal, AsShown };
+// report form, the comparison), as the form took it (tables, maps, bi-wheels), or, for a
+// derived-chart dialog, which builds from the natal chart of the window it was asked from, by its
+// search and OK alone.
+enum class ShowsChart { None, Natal, AsShown, Asked };
 
 struct FormRecord {
     const char* form = ""; // the form name; the command id unless command is false

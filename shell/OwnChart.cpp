@@ -170,12 +170,14 @@ void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& 
         record.SetFields(typed->fields, typed->carries);
 }
 
-OwnChartScope::OwnChartScope(const QWidget* window)
+OwnChartScope::OwnChartScope(const QWidget* window, Door door)
 {
-    if (running++ > 0)
-        return;
+    const bool outermost = running++ == 0;
     ChartHolder* holder = HolderOf(window);
     if (!holder)
+        return;
+    if (door == Door::EveryHandler
+        && (!outermost || holder->chart.made == MadeCurrent::BySearchAndOk))
         return;
     try {
         typed_ = MakeChartCurrent(holder->chart);

@@ -39,6 +39,12 @@ enum class ChartUse {
     AsShown,
 };
 
+// When a window's chart is made current.
+enum class MadeCurrent {
+    ByEveryHandler, // a window that shows it: whatever the user does there works on it
+    BySearchAndOk, // a derived-chart dialog: its search and its OK build from it, nothing else
+};
+
 // A chart as a window shows it.
 struct ShownChart {
     ChartFields fields;
@@ -46,6 +52,7 @@ struct ShownChart {
     core::ChartState state;
     QString chartMode, title, place;
     ChartUse use = ChartUse::AsShown;
+    MadeCurrent made = MadeCurrent::ByEveryHandler;
 };
 
 // The record, chart state, chart mode and panels as they stand now.
@@ -72,12 +79,15 @@ std::optional<TypedFields> MakeChartCurrent(ShownChart& chart);
 // (it no longer holds the fields written).
 void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& typed);
 
-// While it lives, the chart of the window's owner (if any) is the current one; the handler of a
-// window that owns no chart, and a handler run from inside another's (a control changed by the
-// running command), change nothing. Raises as MakeChartCurrent does.
+// While it lives, the chart of the window's owner (if any) is the current one. At the door of
+// every handler (EveryHandler), the handler of a window that owns no chart or whose chart is made
+// current by its search and OK alone, and a handler run from inside another's (a control changed
+// by the running command), change nothing; a dialog's search and OK (SearchOrOk, through
+// ChangeChart) make its chart current in any case. Raises as MakeChartCurrent does.
 class [[nodiscard]] OwnChartScope {
 public:
-    explicit OwnChartScope(const QWidget* window);
+    enum class Door { EveryHandler, SearchOrOk };
+    explicit OwnChartScope(const QWidget* window, Door door = Door::EveryHandler);
     ~OwnChartScope();
     OwnChartScope(const OwnChartScope&) = delete;
     OwnChartScope& operator=(const OwnChartScope&) = delete;
