@@ -401,12 +401,14 @@ struct HouseState {
     int judged = -1000; // latitude degrees the polar rule judged last
     QString code;
     std::set<int> disabled;
-    bool picked = false; // a house system picked since a latitude was entered in the new-chart
-                         // dialog
+    // The latitude degrees that stood when the user last picked a house system (the one typed
+    // into the open new-chart dialog, else the one judged last): a chart built with them keeps
+    // the pick where the rule leaves it enabled.
+    int pickedAt = -1000;
     bool operator<(const HouseState& o) const
     {
-        return std::tie(judged, code, disabled, picked)
-            < std::tie(o.judged, o.code, o.disabled, o.picked);
+        return std::tie(judged, code, disabled, pickedAt)
+            < std::tie(o.judged, o.code, o.disabled, o.pickedAt);
     }
 };
 
@@ -430,16 +432,16 @@ public:
     }
     // A chart built with these latitude degrees. From the new-chart dialog's OK, a house system
     // the user picked after the latitude was entered stays when the rule leaves it enabled.
-    void Judge(int latitude, bool fromNewChartDialog = false)
+    void Judge(int latitude)
     {
-        Apply([&](HouseState& s) { JudgeState(s, latitude, fromNewChartDialog); });
+        Apply([&](HouseState& s) { JudgeState(s, latitude); });
     }
     // The same, or not: the program may or may not have built it on the way.
     void MayJudge(int latitude)
     {
         std::set<HouseState> next = states_;
         for (HouseState s : states_) {
-            JudgeState(s, latitude, false);
+            JudgeState(s, latitude);
             next.insert(s);
         }
         states_ = std::move(next);
@@ -463,18 +465,15 @@ public:
         }
         states_ = std::move(next);
     }
-    void LatitudeEntered()
+    // The option clicked: chosen where it is enabled, for the latitude typed into the open
+    // new-chart dialog (none: the one judged last).
+    void Pick(int code, std::optional<int> typedLatitude)
     {
-        Apply([](HouseState& s) { s.picked = false; });
-    }
-    // The option clicked: chosen where it is enabled.
-    void Pick(int code)
-    {
-        Apply([code](HouseState& s) {
+        Apply([code, typedLatitude](HouseState& s) {
             if (s.disabled.contains(code))
                 return;
             s.code = QString::number(code);
-            s.picked = true;
+            s.pickedAt = typedLatitude.value_or(s.judged);
         });
     }
     // Keeps the states that show what the program shows; false when none does.
@@ -514,7 +513,7 @@ public:
     }
 
 private:
-    static void JudgeState(HouseState& s, int latitude, bool fromNewChartDialog)
+    static void JudgeState(HouseState& s, int latitude)
     {
         if (latitude == s.judged)
             return;
@@ -524,8 +523,8 @@ private:
                 s.disabled.erase(code);
             return;
         }
-        const bool keep = fromNewChartDialog && s.picked
-            && !kPolarDisabled.contains(static_cast<int>(Number(s.code)));
+        const bool keep
+            = s.pickedAt == latitude && !kPolarDisabled.contains(static_cast<int>(Number(s.code)));
         s.disabled.insert(kPolarDisabled.begin(), kPolarDisabled.end());
         if (!keep)
             s.code = QString::number(kPolarHouses);
@@ -887,6 +886,9 @@ public:
                 = UtMinutes(qobject_cast<dialogs::SecondMomentDialog*>(dialog)->Fields());
         }
         const std::vector<QPointer<QWidget>> before = LoadedForms();
+        // The natal cusps are computed under the house system before the OK, the second
+        // moment's under the one after it (the transit dialog's rule may choose another).
+        const QString housesBefore = HouseCode();
         OkOf(dialog)->click();
         Settle();
         QWidget* made = NewForm(before, nullptr);
@@ -905,7 +907,7 @@ public:
                 = qobject_cast<maps::MapWindow*>(Run(made, "mnuAstroMapMap", "frmTranMap"))) {
                 ref.tranMap = Drawing(*map->Surface());
                 ref.tranMapPlace = Joined(chart);
-                ref.tranMapHouses = HouseCode();
+                ref.tranMapHouses = HouseCode() + QLatin1Char('/') + housesBefore;
                 Close(map);
             }
         }
@@ -1314,7 +1316,6 @@ void Walk::OpenChartFile()
     model_.newHoroShown = true;
     model_.typed = *file.fields;
     model_.typedKnown = true;
-    model_.houses.LatitudeEntered();
 }
 
 void Walk::NewChart()
@@ -1338,7 +1339,6 @@ void Walk::NewChart()
     if (shell::NewHoro* d = ShownNewHoro())
         model_.typed = d->Fields();
     model_.typedKnown = false;
-    model_.houses.LatitudeEntered();
 }
 
 void Walk::TypeChart()
@@ -1362,7 +1362,6 @@ void Walk::TypeChart()
     Type(d->txtTown, chart.town);
     model_.typed = chart;
     model_.typedKnown = true;
-    model_.houses.LatitudeEntered();
 }
 
 void Walk::TypeLatitudeOnTheWay()
@@ -1373,7 +1372,6 @@ void Walk::TypeLatitudeOnTheWay()
         return Problem(QStringLiteral("no new-chart dialog to type into"));
     Type(d->lstLatDeg, QStringLiteral("70"));
     model_.typed.latDeg = QStringLiteral("70");
-    model_.houses.LatitudeEntered();
 }
 
 void Walk::NewChartOk()
@@ -1384,7 +1382,7 @@ void Walk::NewChartOk()
     ShownNewHoro()->btnOK->click();
     Settle();
     model_.newHoroShown = false;
-    model_.houses.Judge(Latitude(chart), true);
+    model_.houses.Judge(Latitude(chart));
     QWidget* made = WalkFixture::NewForm(before, "CirChart");
     if (!made)
         return Problem(QStringLiteral("no chart window opened"));
@@ -1427,7 +1425,6 @@ void Walk::NewChartTown()
              { &ChartFields::lonMin, kKazan.lonMin }, { &ChartFields::zone, kKazan.zone },
              { &ChartFields::town, kKazan.town } })
         model_.typed.*field = value;
-    model_.houses.LatitudeEntered();
     for (const Window* w : Windows({ Kind::Natal }))
         model_.houses.MayJudge(Latitude(w->chart));
 }
@@ -1491,8 +1488,10 @@ void Walk::AskDerived(Dlg dlg, Via via)
     d.chart = w->chart;
     d.askedFrom = w->id;
     d.via = via;
+    // Asked again from a window of its chart, the dialog stays as it is: the moment a search
+    // wrote stays under what is typed now.
+    d.searchedAgain = wasShown && sameChart && (d.searched || d.searchedAgain);
     d.searched = false;
-    d.searchedAgain = false;
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
     // What a fresh opening shows for the chart asked for.
@@ -1525,7 +1524,7 @@ void Walk::Search(Dlg dlg)
     dialog->btnTime->click();
     Settle();
     model_.houses.Judge(Latitude(d.chart));
-    d.searchedAgain = d.searched;
+    d.searchedAgain = d.searchedAgain || d.searched;
     d.searched = true;
     if (d.searchedAgain)
         return;
@@ -1551,6 +1550,7 @@ void Walk::DerivedOk(Dlg dlg)
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
     const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
+    const QString housesBefore = HouseCode();
     OkOf(dialog)->click();
     Settle();
     d.onScreen = false;
@@ -1567,7 +1567,7 @@ void Walk::DerivedOk(Dlg dlg)
                                                                       : Kind::Natal;
     Window& w = Add(made, kind, d.chart);
     w.built = d.searchedAgain ? QString() : DerivedKey(d.chart, dlg, d.via, d.param, d.searched);
-    w.buildHouses = HouseCode();
+    w.buildHouses = HouseCode() + QLatin1Char('/') + housesBefore;
     Log(QStringLiteral(" → %1").arg(Name(w)));
 }
 
@@ -1652,6 +1652,8 @@ void Walk::OpenTable(Kind kind)
         return Problem(QStringLiteral("no %1 opened").arg(form));
     Window& table = Add(made, kind, w->chart);
     table.orb = true;
+    // A map draws the MC of the house system its chart was computed under.
+    table.buildHouses = HouseCode();
     Log(QStringLiteral(" → %1").arg(Name(table)));
     ExpectCaption(table);
     if (kind == Kind::Positions)
@@ -1859,7 +1861,10 @@ void Walk::PickHouses()
                     model_.houses.Expected()));
     // On the option's round mark: its caption is shorter than the button.
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    model_.houses.Pick(option.code);
+    std::optional<int> typed;
+    if (const shell::NewHoro* shown = ShownNewHoro())
+        typed = static_cast<int>(Number(shown->lstLatDeg->text()));
+    model_.houses.Pick(option.code, typed);
     shell::Options::Instance().btnOK->click();
 }
 
@@ -1883,7 +1888,6 @@ void Walk::Composite()
     model_.newHoroShown = true;
     model_.typed = d->Fields();
     model_.typedKnown = true;
-    model_.houses.LatitudeEntered();
     // A composite of a composite names the word once.
     const QString word = QStringLiteral("Композит ");
     const QString a
@@ -1993,7 +1997,7 @@ void Walk::ExpectMap(Window& map)
 {
     const QString drawn = Drawing(*qobject_cast<maps::MapWindow*>(map.form.data())->Surface());
     const auto ref = refs_.charts.find(MomentKey(map.chart));
-    if (ref != refs_.charts.end() && HouseCode() == ref->second.mapHouses
+    if (ref != refs_.charts.end() && map.buildHouses == ref->second.mapHouses
         && drawn != ref->second.map)
         Problem(QStringLiteral("the map draws %1, %2's draws %3")
                     .arg(drawn, map.chart.name, ref->second.map));
