@@ -9,6 +9,7 @@
 // buttons; the house system is left alone by every path that builds no chart, and a house system
 // the user picks after a polar latitude is the one the chart is built with and keeps.
 
+#include "common/ComposedProgram.h"
 #include "common/Fixture.h"
 #include "common/TownHandOff.h"
 
@@ -84,15 +85,9 @@ namespace {
 using shell::ChartFields;
 using shell::NewHoro;
 
-const ChartFields kIvanov { QStringLiteral("Иванов"), "1988", "05", "01", "05", "30", "43", "07",
-    "131", "54", "10", QStringLiteral("Владивосток") };
-const ChartFields kPetrov { QStringLiteral("Петров"), "1975", "11", "20", "14", "10", "55", "45",
-    "37", "37", "3", QStringLiteral("Москва") };
 // A partner and a chart file beyond the polar circle: reading them must not choose the houses.
 const ChartFields kPolarPartner { QStringLiteral("Сидоров"), "1990", "02", "03", "08", "00", "70",
     "00", "30", "00", "3", QStringLiteral("Полюс") };
-const ChartFields kMurmansk { QStringLiteral("Мурманск"), "1980", "06", "15", "12", "00", "68",
-    "58", "33", "05", "3", QStringLiteral("Мурманск") };
 // The partner the synastries, the composite and the comparison take from a chart file.
 const ChartFields kPartner { QStringLiteral("Сидоров"), "1990", "02", "03", "08", "00", "55", "47",
     "49", "07", "3", QStringLiteral("Казань") };
@@ -116,32 +111,13 @@ constexpr unsigned kBefore = 1;
 constexpr unsigned kOpened = 2;
 constexpr unsigned kStepped = 4;
 
-void Settle()
-{
-    for (int k = 0; k < 3; ++k) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-platform::ScopedDialogResponder Choosing(const QString& path)
-{
-    return platform::ScopedDialogResponder([path](const platform::DialogRequest&) {
-        return platform::DialogAnswer { true, path, 0 };
-    });
-}
-
 platform::ScopedDialogResponder Cancelling()
 {
     return platform::ScopedDialogResponder(
         [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
 }
 
-void Type(QLineEdit* field, const QString& text)
-{
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
+using ::Type;
 
 void Type(QComboBox* list, const QString& text)
 {
@@ -156,15 +132,6 @@ template <class Dialog> void TypeMoment(Dialog& d, const Moment& m)
     Type(d.lstYear, QString::fromLatin1(m.year));
     Type(d.lstHour, QString::fromLatin1(m.hour));
     Type(d.lstMin, QString::fromLatin1(m.minute));
-}
-
-void WriteChart(const QString& path, const ChartFields& f)
-{
-    ASSERT_TRUE(platform::WriteTextFile(path,
-        { f.name, f.year, f.month, f.day, f.hour, f.minute, f.latDeg, f.latMin, f.lonDeg, f.lonMin,
-            f.zone, f.town },
-        platform::CodePage::Cp1251)
-                    .ok);
 }
 
 QString FieldsText(const ChartFields& f)
@@ -314,9 +281,9 @@ public:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         // "Казань" at 55°47' N, 49°07' E, zone 3, in code page 1251.
         file.write("0\r\n\xCA\xE0\xE7\xE0\xED\xFC\r\n55\r\n47\r\n49\r\n07\r\n3\r\n");
-        WriteChart(AppFile("polar-partner.vlm"), kPolarPartner);
-        WriteChart(AppFile("murmansk.vlm"), kMurmansk);
-        WriteChart(AppFile("partner.vlm"), kPartner);
+        ASSERT_TRUE(WriteChart(AppFile("polar-partner.vlm"), kPolarPartner));
+        ASSERT_TRUE(WriteChart(AppFile("murmansk.vlm"), kMurmansk));
+        ASSERT_TRUE(WriteChart(AppFile("partner.vlm"), kPartner));
         // Stars every 20°, each with an orb of 12°: every body and cusp has a star or two.
         QList<shell::StarRecord> stars;
         for (int k = 0; k < 18; ++k)
