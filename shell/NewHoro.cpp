@@ -277,7 +277,8 @@ void NewHoro::PolarRule()
     if (std::fabs(lat) > 90)
         return;
     options.judgedLatitude = degrees;
-    options.ApplyPolarRule(lat < -66 || lat > 66, options.pickedAtLatitude == degrees);
+    // The degrees the program writes come with a leading blank (a composite's); typed ones without.
+    options.ApplyPolarRule(lat < -66 || lat > 66, options.pickedAtLatitude == degrees.trimmed());
 }
 
 } // namespace shell

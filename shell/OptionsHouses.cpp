@@ -89,8 +89,12 @@ void Options::BuildHousesPage()
         // A house system the user picks stays for the latitude that stands now (the one typed into
         // the open new-chart dialog, else the chart's) when the polar rule judges it.
         connect(button, &QRadioButton::clicked, this, Guarded(this, [this] {
-            pickedAtLatitude
-                = NewHoro::OnScreen() ? NewHoro::Instance().lstLatDeg->text() : judgedLatitude;
+            if (NewHoro::OnScreen())
+                pickedAtLatitude = NewHoro::Instance().lstLatDeg->text().trimmed();
+            else if (judgedLatitude)
+                pickedAtLatitude = judgedLatitude->trimmed();
+            else
+                pickedAtLatitude.reset();
         }));
         connect(button, &QRadioButton::toggled, this, [this, code, mode](bool on) {
             if (!on)
