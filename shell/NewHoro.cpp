@@ -264,7 +264,9 @@ void NewHoro::chkSummer_Click()
 void NewHoro::PolarRule()
 {
     Options& options = Options::Instance();
-    const QString degrees = lstLatDeg->text();
+    // The degrees as a number reads them: the program writes some with a leading blank (a
+    // composite's), the user types them without.
+    const QString degrees = lstLatDeg->text().trimmed();
     if (options.judgedLatitude == degrees)
         return;
     double lat = 0;
@@ -277,8 +279,7 @@ void NewHoro::PolarRule()
     if (std::fabs(lat) > 90)
         return;
     options.judgedLatitude = degrees;
-    // The degrees the program writes come with a leading blank (a composite's); typed ones without.
-    options.ApplyPolarRule(lat < -66 || lat > 66, options.pickedAtLatitude == degrees.trimmed());
+    options.ApplyPolarRule(lat < -66 || lat > 66, options.pickedAtLatitude == degrees);
 }
 
 } // namespace shell

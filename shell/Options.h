@@ -64,8 +64,8 @@ public:
     // keepChosen and the option chosen stays enabled) and disables the options that fail there.
     void ApplyPolarRule(bool polar, bool keepChosen = false);
     // What the new-chart dialog's polar rule remembers (NewHoro::PolarRule): the latitude degrees
-    // it judged last, and those that stood when the user last picked a house system (without
-    // blanks).
+    // it judged last, and those that stood when the user last picked a house system (both
+    // without blanks).
     std::optional<QString> judgedLatitude, pickedAtLatitude;
     // The transit dialog's own rule: polar chooses the equal houses from the MC and disables the
     // equal houses from the Ascendant, Parashara, Placidus and Porphyry; otherwise those four are

@@ -91,10 +91,8 @@ void Options::BuildHousesPage()
         connect(button, &QRadioButton::clicked, this, Guarded(this, [this] {
             if (NewHoro::OnScreen())
                 pickedAtLatitude = NewHoro::Instance().lstLatDeg->text().trimmed();
-            else if (judgedLatitude)
-                pickedAtLatitude = judgedLatitude->trimmed();
             else
-                pickedAtLatitude.reset();
+                pickedAtLatitude = judgedLatitude;
         }));
         connect(button, &QRadioButton::toggled, this, [this, code, mode](bool on) {
             if (!on)
