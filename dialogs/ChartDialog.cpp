@@ -27,11 +27,9 @@ void ChartDialog::AddButtons(
         this, row, btnOK, btnCancel, btnHelp, okCaption, helpCaption, helpIsDefault);
     connect(btnOK, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOK_Click(); }));
     connect(btnCancel, &QPushButton::clicked, this,
-        shell::Guarded(
-            this, [this] { btnCancel_Click(); }, shell::kNoChart));
-    connect(btnHelp, &QPushButton::clicked, this,
-        shell::Guarded(
-            this, [this] { btnHelp_Click(); }, shell::kNoChart));
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 void ChartDialog::btnCancel_Click()

@@ -52,12 +52,10 @@ ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& capt
     connect(
         btnFile, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnFile_Click(); }));
     connect(btnAst, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnAst_Click(); }));
-    connect(btnHelp, &QPushButton::clicked, this,
-        shell::Guarded(
-            this, [this] { btnHelp_Click(); }, shell::kNoChart));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
     connect(btnCancel, &QPushButton::clicked, this,
-        shell::Guarded(
-            this, [this] { btnCancel_Click(); }, shell::kNoChart));
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
 }
 
 bool ChartSourceDialog::ReadSecondChart(Reader reader)

@@ -62,11 +62,9 @@ Tema::Tema()
 
     connect(btnOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOk_Click(); }));
     connect(btnCancel, &QPushButton::clicked, this,
-        shell::Guarded(
-            this, [this] { btnCancel_Click(); }, shell::kNoChart));
-    connect(btnHelp, &QPushButton::clicked, this,
-        shell::Guarded(
-            this, [this] { btnHelp_Click(); }, shell::kNoChart));
+        shell::Guarded(this, [this] { btnCancel_Click(); }));
+    connect(
+        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
 }
 
 QString Tema::PlanText() const

@@ -27,8 +27,8 @@ void ReportFailure(QWidget* parent, std::exception_ptr failure, const QString& l
 void RunGuarded(QWidget* window, const std::function<void()>& handler, bool ownChart = true);
 // The handler as a connect takes it, run under RunGuarded on every call.
 std::function<void()> Guarded(QWidget* window, std::function<void()> handler, bool ownChart = true);
-// For a handler that works on no chart (a dialog's Cancel and help): the chart current stays as
-// it is, and so do the settings the polar rule would judge for it.
+// For a handler of a window that shows a chart but works on none (the report form's "Закрыть" and
+// help): the chart current stays as it is, and so do the settings the polar rule would judge.
 inline constexpr bool kNoChart = false;
 
 // Runs the handler under RunGuarded once the event being delivered now is done with, never

@@ -266,21 +266,13 @@ struct Command {
     std::function<Outcome(OwnChartTest&, charts::CirChart* own, const Meanwhile&)> run;
 };
 
-class OwnChartTest : public VelmarTest {
+class OwnChartTest : public ComposedProgramTest {
 public:
     using VelmarTest::AppFile;
 
     void SetUp() override
     {
-        VelmarTest::SetUp();
-        ComposeProgram();
-        shell::MainWindow().Startup(appDir_.path());
-        shell::MainWindow().show();
-        townPath_ = AppFile("kazan.twn");
-        QFile file(townPath_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        // "Казань" at 55°47' N, 49°07' E, zone 3, in code page 1251.
-        file.write("0\r\n\xCA\xE0\xE7\xE0\xED\xFC\r\n55\r\n47\r\n49\r\n07\r\n3\r\n");
+        ComposedProgramTest::SetUp();
         ASSERT_TRUE(WriteChart(AppFile("polar-partner.vlm"), kPolarPartner));
         ASSERT_TRUE(WriteChart(AppFile("murmansk.vlm"), kMurmansk));
         ASSERT_TRUE(WriteChart(AppFile("partner.vlm"), kPartner));
@@ -290,19 +282,11 @@ public:
             stars.append({ QStringLiteral("Star%1").arg(k), QString::number(20 * k), "12" });
         ASSERT_TRUE(shell::WriteStarFile(AppFile(shell::DefaultStarFileName()), stars).ok);
     }
-    void TearDown() override
-    {
-        databases::TownFile().clear();
-        VelmarTest::TearDown();
-    }
 
     // Every window but the main one closed; the charts opened afresh, the last one active.
     charts::CirChart* OpenCharts(bool withOther)
     {
-        for (QWidget* w : platform::Forms::Loaded())
-            if (w != &shell::MainWindow())
-                delete platform::Forms::WindowOf(w);
-        Settle();
+        CloseWindows();
         shell::Options::Instance().SetHome(1);
         other_ = withOther ? Build(kIvanov) : nullptr;
         own_ = Build(kPetrov);
@@ -312,50 +296,20 @@ public:
         return own_;
     }
 
-    static charts::CirChart* Build(const ChartFields& fields)
-    {
-        NewHoro& d = NewHoro::Instance();
-        d.SetFields(fields);
-        d.btnOK->click();
-        Settle();
-        charts::CirChart* made = Newest<charts::CirChart>();
-        EXPECT_NE(made, nullptr);
-        return made;
-    }
-
     // The town base opened from the dialog's button, a town chosen and handed back by "<<<":
     // every window is minimised and restored on the way.
     void HandTownBack(QPushButton* townButton, bool cancelDialog = false)
     {
         ASSERT_NE(townButton, nullptr);
         auto* dialog = qobject_cast<dialogs::ChartDialog*>(townButton->window());
-        townButton->click();
-        databases::TownEdit* town = databases::TownEdit::SharedIfLoaded();
-        ASSERT_NE(town, nullptr);
-        {
-            const auto files = Choosing(townPath_);
-            town->mnuDatabaseOpen->trigger();
-        }
+        OpenTownBase(townButton);
         if (cancelDialog) {
             // The dialog's "Отмена" while the town base stays open: "<<<" brings it back.
             ASSERT_NE(dialog, nullptr);
             dialog->btnCancel->click();
             Settle();
         }
-        ClickFirstTown(*town);
-        town->btnIn->click();
-        Settle();
-    }
-
-    // A window inside the main window taken active, as a click on it does.
-    static void Activate(QWidget* window)
-    {
-        auto* frame
-            = window ? qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window)) : nullptr;
-        if (!frame)
-            return;
-        platform::Forms::MdiArea()->setActiveSubWindow(frame);
-        Settle();
+        ComposedProgramTest::HandTownBack();
     }
 
     // "Новый" of the window, and "Sidorov", 1999 typed over its name and year; left open.
@@ -395,7 +349,6 @@ public:
         Settle();
     }
 
-    QString townPath_;
     charts::CirChart* own_ = nullptr;
     charts::CirChart* other_ = nullptr;
     ChartFields typed_;

@@ -166,11 +166,14 @@ public:
         HandTownBack();
     }
 
-    // A window of the MDI area made the active one, as a click on it does.
+    // A window of the MDI area made the active one, as a click on it does (none: nothing).
     static void Activate(QWidget* window)
     {
-        platform::Forms::MdiArea()->setActiveSubWindow(
-            qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window)));
+        auto* frame
+            = window ? qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window)) : nullptr;
+        if (!frame)
+            return;
+        platform::Forms::MdiArea()->setActiveSubWindow(frame);
         Settle();
     }
 
