@@ -606,9 +606,11 @@ struct DialogModel {
     int param = 0;
     Via via = Via::Menu;
     bool searched = false;
-    // Searched again from the moment the last search wrote: the lunation and the returns step on
-    // from there (a month or a year back), which no reference walked.
-    bool searchedAgain = false;
+    // The fields hold what no reference walked: a moment searched again from the one the last
+    // search wrote (the lunation and the returns step on from there, a month or a year back), or
+    // a moment typed again over the zone a town brought.
+    bool unreferenced = false;
+    bool placeFromTown = false; // the town base's "<<<" wrote the place and zone
 };
 
 struct Model {
@@ -1489,8 +1491,9 @@ void Walk::AskDerived(Dlg dlg, Via via)
     d.askedFrom = w->id;
     d.via = via;
     // Asked again from a window of its chart, the dialog stays as it is: the moment a search
-    // wrote stays under what is typed now.
-    d.searchedAgain = wasShown && sameChart && (d.searched || d.searchedAgain);
+    // wrote, or the zone a town brought, stays under what is typed now.
+    d.unreferenced = wasShown && sameChart && (d.searched || d.unreferenced || d.placeFromTown);
+    d.placeFromTown = wasShown && sameChart && d.placeFromTown;
     d.searched = false;
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
@@ -1524,9 +1527,9 @@ void Walk::Search(Dlg dlg)
     dialog->btnTime->click();
     Settle();
     model_.houses.Judge(Latitude(d.chart));
-    d.searchedAgain = d.searchedAgain || d.searched;
+    d.unreferenced = d.unreferenced || d.searched;
     d.searched = true;
-    if (d.searchedAgain)
+    if (d.unreferenced)
         return;
     const auto ref = refs_.derived.find(DerivedKey(d.chart, dlg, d.via, d.param, true));
     if (ref == refs_.derived.end())
@@ -1566,7 +1569,7 @@ void Walk::DerivedOk(Dlg dlg)
         : made->objectName() == QLatin1String("CirChar4")             ? Kind::DirectedWheel
                                                                       : Kind::Natal;
     Window& w = Add(made, kind, d.chart);
-    w.built = d.searchedAgain ? QString() : DerivedKey(d.chart, dlg, d.via, d.param, d.searched);
+    w.built = d.unreferenced ? QString() : DerivedKey(d.chart, dlg, d.via, d.param, d.searched);
     w.buildHouses = HouseCode() + QLatin1Char('/') + housesBefore;
     Log(QStringLiteral(" → %1").arg(Name(w)));
 }
@@ -1620,12 +1623,13 @@ void Walk::TownBack()
     if (!d.onScreen) {
         d.onScreen = true;
         d.searched = false;
-        d.searchedAgain = false;
+        d.unreferenced = false;
         TypeParameters(dlg, dialog, d.param, static_cast<int>(Number(kKazan.zone)));
         Log(QStringLiteral(", «%1» back: types variant %2 again")
                 .arg(QString::fromUtf8(Command(dlg).what))
                 .arg(d.param));
     }
+    d.placeFromTown = true;
     const ChartFields shown = qobject_cast<dialogs::SecondMomentDialog*>(dialog)->Fields();
     if (shown.town != kKazan.town || shown.latDeg != kKazan.latDeg)
         Problem(QStringLiteral("the dialog's place is %1").arg(Joined(shown)));
@@ -1941,7 +1945,7 @@ void Walk::ExpectDerivedBuild(Dlg dlg, const DialogModel& d, QWidget* made)
 {
     Built built;
     WalkFixture::ReadBuilt(built, made);
-    if (d.searchedAgain)
+    if (d.unreferenced)
         return;
     const auto ref = refs_.derived.find(DerivedKey(d.chart, dlg, d.via, d.param, d.searched));
     if (ref != refs_.derived.end()) {
