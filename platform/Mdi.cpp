@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -265,6 +266,25 @@ void PlaceNewChild(QMdiSubWindow* child)
         }
     }
     child->move(0, 0);
+}
+
+namespace {
+int choosingWindow = 0;
+} // namespace
+
+bool UserActivates()
+{
+    return choosingWindow > 0 || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+UserChoosesWindow::UserChoosesWindow()
+{
+    ++choosingWindow;
+}
+
+UserChoosesWindow::~UserChoosesWindow()
+{
+    --choosingWindow;
 }
 
 void ArrangeIcons(QMdiArea* area)

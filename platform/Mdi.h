@@ -49,6 +49,20 @@ void PlaceNewChild(QMdiSubWindow* child);
 // starting a new row above when one is full.
 void ArrangeIcons(QMdiArea* area);
 
+// Whether a child activated now is activated by the user: a mouse button is down (a click on the
+// window or its frame, a double-click on its icon) or the user is choosing it from the window
+// list. The program's own activations (arranging, minimising all, a window closed by its box,
+// unloaded or opened) come with no button down.
+bool UserActivates();
+// While it lives, the user is choosing a window from the window list.
+class [[nodiscard]] UserChoosesWindow {
+public:
+    UserChoosesWindow();
+    ~UserChoosesWindow();
+    UserChoosesWindow(const UserChoosesWindow&) = delete;
+    UserChoosesWindow& operator=(const UserChoosesWindow&) = delete;
+};
+
 // Declares the menus of an MDI child: the bar is hidden in the child and its menus are shown in
 // the main window's menu bar while the child is active (see MdiMenuSwitcher).
 void SetChildMenuBar(QWidget* form, QMenuBar* menus);

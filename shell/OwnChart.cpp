@@ -1,14 +1,18 @@
 #include "shell/OwnChart.h"
 
 #include "platform/Forms.h"
-#include "shell/Failure.h"
+#include "platform/Mdi.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "shell/Options.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
-#include <exception>
+#include <utility>
 
 namespace shell {
 
@@ -76,6 +80,21 @@ bool StateHolds(const ShownChart& chart)
 // Handlers running now, the outermost first: only the outermost makes its window's chart current.
 int running = 0;
 
+// A natal window activated while a handler ran (minimise-all, "<<<", a window closed or opened):
+// its chart is made current once the handler is done, as the program's own activations are.
+QPointer<QWidget> activatedMeanwhile;
+
+// The window a handler works for: its own, or for the main window (its menus and toolbar) the
+// chart window the user works in, the MDI area's current child.
+const QWidget* WorkingWindow(const QWidget* window)
+{
+    if (!dynamic_cast<const Main*>(window))
+        return window;
+    const QMdiArea* area = platform::Forms::MdiArea();
+    const QMdiSubWindow* child = area ? area->currentSubWindow() : nullptr;
+    return child && child->isVisible() ? child->widget() : nullptr;
+}
+
 // What MakeChartCurrent does, with the natal chart recomputed even when it stands (a natal
 // window's activation recomputes it with the settings of the moment).
 std::optional<TypedFields> MakeCurrent(ShownChart& chart, bool recompute)
@@ -113,9 +132,36 @@ std::optional<TypedFields> MakeCurrent(ShownChart& chart, bool recompute)
         throw;
     }
     chart.state = core::Chart();
+    chart.chartMode = main.ChartMode();
     chart.title = main.Panel(1);
     chart.place = main.Panel(2);
     return typed;
+}
+
+// The chart made current as the window last took it, judging no latitude and computing nothing,
+// so that no setting changes.
+std::optional<TypedFields> MakeCurrentAsTaken(const ShownChart& chart)
+{
+    ShownChart shown = chart;
+    shown.use = ChartUse::AsShown;
+    return MakeCurrent(shown, false);
+}
+
+void ShowAsTaken(const ShownChart& chart)
+{
+    PutBackTyped(chart.fields, MakeCurrentAsTaken(chart));
+}
+
+// The program's own activation of a natal window (not a click of the user's) judges no latitude.
+// At the latitude judged last the polar rule would change nothing, so the natal chart is computed
+// with the settings of the moment as the user's activation computes it; at another it is shown as
+// the window last took it. Raises when the natal chart cannot be computed.
+void ActivateByProgram(ShownChart& chart)
+{
+    if (Options::Instance().judgedLatitude == chart.fields.latDeg.trimmed())
+        PutBackTyped(chart.fields, MakeCurrent(chart, true));
+    else
+        ShowAsTaken(chart);
 }
 
 } // namespace
@@ -173,14 +219,18 @@ void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& 
 OwnChartScope::OwnChartScope(const QWidget* window, Door door)
 {
     const bool outermost = running++ == 0;
-    ChartHolder* holder = HolderOf(window);
-    if (!holder)
-        return;
-    if (door == Door::EveryHandler
-        && (!outermost || holder->chart.made == MadeCurrent::BySearchAndOk))
+    ChartHolder* holder = HolderOf(WorkingWindow(window));
+    if (!holder || (door == Door::EveryHandler && !outermost))
         return;
     try {
-        typed_ = MakeChartCurrent(holder->chart);
+        if (holder->chart.made != MadeCurrent::AsTaken)
+            typed_ = MakeChartCurrent(holder->chart);
+        else if (door == Door::EveryHandler)
+            typed_ = MakeCurrentAsTaken(holder->chart);
+        else
+            // A dialog's OK builds from the chart computed afresh, its latitude judged: its other
+            // handlers judged none.
+            typed_ = MakeCurrent(holder->chart, true);
     } catch (...) {
         --running;
         throw;
@@ -194,20 +244,39 @@ OwnChartScope::~OwnChartScope()
     --running;
     if (owned_)
         PutBackTyped(fields_, typed_);
+    if (running > 0 || !activatedMeanwhile)
+        return;
+    // The window the handler left active, if it is the one activated on the way, shows its chart.
+    const QPointer<QWidget> activated = std::exchange(activatedMeanwhile, nullptr);
+    const QMdiArea* area = platform::Forms::MdiArea();
+    const QMdiSubWindow* child = area ? area->currentSubWindow() : nullptr;
+    if (!child || child->widget() != activated)
+        return;
+    ChartHolder* holder = HolderOf(activated);
+    if (!holder)
+        return;
+    try {
+        ActivateByProgram(holder->chart);
+    } catch (...) {
+        // No handler is left to report to: the window's next handler, finding its chart not
+        // current, computes it again and reports what fails.
+    }
 }
 
-bool ActivateOwnChart(QWidget* window)
+void ActivateOwnChart(QWidget* window)
 {
     ChartHolder* holder = HolderOf(window);
     if (!holder)
-        return true;
-    try {
-        PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
-    } catch (...) {
-        ReportPipelineFailure(window, std::current_exception());
-        return false;
+        return;
+    // Inside a running command no activation changes the chart.
+    if (running > 0) {
+        activatedMeanwhile = window;
+        return;
     }
-    return true;
+    if (platform::UserActivates())
+        PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
+    else
+        ActivateByProgram(holder->chart);
 }
 
 QWidget* MadeForChart(ShownChart chart, const std::function<QWidget*()>& make)

@@ -178,13 +178,25 @@ void CompareWindow::BuildMenus(QWidget* client)
 void CompareWindow::Form_Load()
 {
     setWindowIcon(shell::MainWindow().windowIcon());
-    const core::ChartState& s = core::Chart();
-    const std::string& path = s.ChartFile.empty() ? s.AstFile : s.ChartFile;
-    list_.SetReference(
-        list_.CurrentRow(shell::NewHoro::Instance().Fields(), QString::fromStdString(path)));
+    list_.SetReference(CurrentReference());
     // The reference is the chart the window shows: every handler of the window works on it.
     shell::OwnChart(this, shell::LiveChart(shell::ChartUse::Natal));
     PlaceList();
+}
+
+CompareRow CompareWindow::CurrentReference() const
+{
+    const core::ChartState& s = core::Chart();
+    const std::string& path = s.ChartFile.empty() ? s.AstFile : s.ChartFile;
+    return list_.CurrentRow(shell::NewHoro::Instance().Fields(), QString::fromStdString(path));
+}
+
+void CompareWindow::TakeReference()
+{
+    list_.ReplaceReference(CurrentReference());
+    for (int i = 1; i < list_.Count(); ++i)
+        ShowMarks(i);
+    shell::OwnChart(this, shell::LiveChart(shell::ChartUse::Natal));
 }
 
 void CompareWindow::EnableListCommands(bool enabled)
