@@ -47,6 +47,21 @@ double Value(const QString& text)
     return platform::TextValue(text);
 }
 
+// A field rewritten only when its text changes: every handler of a chart window writes its record
+// and puts back what the user is typing, and a text set again would repaint the field, move the
+// cursor to the end and forget what Undo would take back.
+void Write(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void Write(QComboBox* list, const QString& text)
+{
+    if (list->currentText() != text)
+        list->setEditText(text);
+}
+
 } // namespace
 
 NewHoro::NewHoro()
@@ -131,18 +146,20 @@ void NewHoro::SetFields(const ChartFields& f)
 
 void NewHoro::SetFields(const ChartFields& f, Carries carries)
 {
-    txtName->setText(f.name);
-    lstYear->setText(f.year);
-    lstMonth->setEditText(f.month);
-    lstDay->setEditText(f.day);
-    lstHour->setEditText(f.hour);
-    lstMin->setEditText(f.minute);
-    lstLatDeg->setText(f.latDeg);
-    lstLatMin->setText(f.latMin);
-    lstLonDeg->setText(f.lonDeg);
-    lstLonMin->setText(f.lonMin);
-    lstGr->setEditText(f.zone);
-    txtTown->setText(f.town);
+    Write(txtName, f.name);
+    Write(lstYear, f.year);
+    Write(lstMonth, f.month);
+    Write(lstDay, f.day);
+    Write(lstHour, f.hour);
+    Write(lstMin, f.minute);
+    Write(lstLatDeg, f.latDeg);
+    Write(lstLatMin, f.latMin);
+    Write(lstLonDeg, f.lonDeg);
+    Write(lstLonMin, f.lonMin);
+    Write(lstGr, f.zone);
+    Write(txtTown, f.town);
+    // The carries are taken afresh whatever was written: a field left as it stood gets the carry
+    // the writer knows, and one the user typed over loses its old one.
     MarkWritten(carries);
 }
 

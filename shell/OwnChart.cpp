@@ -6,6 +6,7 @@
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QObject>
@@ -18,24 +19,45 @@ namespace shell {
 
 namespace {
 
+class ChartHolder;
+
+// The holders by the window they belong to. The door asks for a window's holder at every handler;
+// a look at every child of the window and of each window it lies in costs more than most
+// handlers. Never destroyed: a holder may go with its window after the statics.
+QHash<const QWidget*, ChartHolder*>& Holders()
+{
+    static auto* holders = new QHash<const QWidget*, ChartHolder*>;
+    return *holders;
+}
+
 // The window's chart, kept as a child object of the window so that it goes with it.
 class ChartHolder : public QObject {
 public:
     ChartHolder(QWidget* window, ShownChart shown)
         : QObject(window)
         , chart(std::move(shown))
+        , window_(window)
     {
         setObjectName(QStringLiteral("ownChart"));
+        Holders().insert(window_, this);
     }
+    ~ChartHolder() override { Holders().remove(window_); }
+    ChartHolder(const ChartHolder&) = delete;
+    ChartHolder& operator=(const ChartHolder&) = delete;
     ShownChart chart;
+
+private:
+    const QWidget* window_;
 };
 
 ChartHolder* HolderOf(const QWidget* window)
 {
+    const QHash<const QWidget*, ChartHolder*>& holders = Holders();
+    if (holders.isEmpty())
+        return nullptr;
     for (const QWidget* w = window; w; w = w->parentWidget())
-        for (QObject* child : w->children())
-            if (auto* holder = dynamic_cast<ChartHolder*>(child))
-                return holder;
+        if (ChartHolder* holder = holders.value(w))
+            return holder;
     return nullptr;
 }
 
@@ -187,11 +209,10 @@ bool SameChart(const ShownChart& a, const ShownChart& b)
 
 void OwnChart(QWidget* window, const ShownChart& chart)
 {
-    for (QObject* child : window->children())
-        if (auto* holder = dynamic_cast<ChartHolder*>(child)) {
-            holder->chart = chart;
-            return;
-        }
+    if (ChartHolder* holder = Holders().value(window)) {
+        holder->chart = chart;
+        return;
+    }
     new ChartHolder(window, chart);
 }
 
@@ -219,8 +240,12 @@ void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& 
 OwnChartScope::OwnChartScope(const QWidget* window, Door door)
 {
     const bool outermost = running++ == 0;
+    // A handler run from inside another's changes nothing. Asked before the holder is looked for:
+    // every row a base reads in runs one.
+    if (door == Door::EveryHandler && !outermost)
+        return;
     ChartHolder* holder = HolderOf(WorkingWindow(window));
-    if (!holder || (door == Door::EveryHandler && !outermost))
+    if (!holder)
         return;
     try {
         if (holder->chart.made != MadeCurrent::AsTaken)

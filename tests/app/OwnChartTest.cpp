@@ -1184,3 +1184,40 @@ TEST_F(OwnChartTest, AMovedChartSavesTheRecordItWasBuiltFrom)
             kPetrov.zone, kPetrov.town }));
     EXPECT_TRUE(platform::MsgBoxLog().empty());
 }
+
+// The world map's read-out shows where the pointer is and reads no chart: moving over another
+// chart's map leaves the current chart, the status bar and the open new-chart dialog as they
+// stand, the cursor in the field the user is typing into included.
+TEST_F(OwnChartTest, AMoveOverAWorldMapLeavesTheChartAndTheTypingAlone)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    charts::CirChart* own = OpenCharts(true);
+    ASSERT_NE(own, nullptr);
+    Activate(other_);
+    other_->Item("mnuMapMap")->trigger();
+    Settle();
+    auto* map = Newest<maps::MapWindow>();
+    ASSERT_NE(map, nullptr);
+    Activate(own);
+    TypeNewChart();
+    NewHoro& d = NewHoro::Instance();
+    d.txtName->setCursorPosition(2);
+    const QString title = shell::MainWindow().Panel(1);
+    ASSERT_EQ(title.toStdString(), shell::NatalTitle(kPetrov.name).toStdString());
+    const double jd = core::Chart().JD;
+
+    QWidget* surface = map->Surface();
+    for (const QPoint at : { QPoint(100, 100), QPoint(300, 200) }) {
+        QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+    }
+    Settle();
+    EXPECT_FALSE(map->lblLonLat->text().isEmpty());
+    EXPECT_EQ(shell::MainWindow().Panel(1).toStdString(), title.toStdString());
+    EXPECT_EQ(core::Chart().JD, jd);
+    ExpectTypingKept();
+    EXPECT_EQ(d.txtName->cursorPosition(), 2);
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
+}
