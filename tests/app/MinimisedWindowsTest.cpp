@@ -12,11 +12,13 @@
 #include "common/TownHandOff.h"
 
 #include "SampleChart.h"
+#include "databases/RecordWindow.h"
 #include "databases/TownEdit.h"
 #include "databases/TownFile.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
 #include "shell/CommandIds.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -284,6 +286,65 @@ TEST_F(MinimisedWindowsTest, EveryWindowTheProgramMinimisesComesBackAsAnIconDoes
         }
     }
     ExpectArrangedWhole(windows, " after the icons came back", false);
+}
+
+// "<<<" of a changed town base asks «Данные не сохранены!» while the windows are still there: the
+// main window, the dialog the town goes to, the chart window and the base itself. It asked after
+// putting them away, a lone question on an empty desktop.
+TEST_F(MinimisedWindowsTest, AChangedTownBaseIsAskedAboutBeforeTheWindowsArePutAway)
+{
+    QWidget* chart = Opened(shell::cmd::kCirChart);
+    ASSERT_NE(chart, nullptr);
+    QWidget* chartFrame = platform::Forms::WindowOf(chart);
+    for (const platform::MsgResult answer :
+        { platform::MsgResult::No, platform::MsgResult::Cancel }) {
+        const std::string what = answer == platform::MsgResult::No ? "Нет" : "Отмена";
+        shell::NewHoro& dialog = shell::NewHoro::Instance();
+        platform::Forms::Show(&dialog);
+        dialog.btnTownEdit->click();
+        databases::TownEdit* town = databases::TownEdit::SharedIfLoaded();
+        ASSERT_NE(town, nullptr);
+        {
+            const platform::ScopedDialogResponder file([this](const platform::DialogRequest&) {
+                return platform::DialogAnswer { true, townPath_, 0 };
+            });
+            town->mnuDatabaseOpen->trigger();
+        }
+        town->mnuActionAdd->trigger();
+        ASSERT_TRUE(town->Modified());
+        ClickFirstTown(*town);
+        QWidget* townWindow = platform::Forms::WindowOf(town);
+        std::vector<std::string> hidden;
+        int asked = 0;
+        {
+            const platform::ScopedMsgBoxResponder answers([&](const platform::MsgBoxRequest& r) {
+                if (r.prompt != databases::UnsavedBaseQuestion())
+                    return platform::MsgResult::OK;
+                ++asked;
+                const std::pair<const char*, QWidget*> windows[]
+                    = { { "main window", &shell::MainWindow() }, { "new-chart dialog", &dialog },
+                          { "chart window", chartFrame }, { "town base", townWindow } };
+                for (const auto& [name, window] : windows)
+                    if (!window->isVisible() || window->isMinimized())
+                        hidden.emplace_back(name);
+                return answer;
+            });
+            town->btnIn->click();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(asked, 1) << what;
+        EXPECT_TRUE(hidden.empty()) << what << ": put away before the question, first "
+                                    << (hidden.empty() ? "" : hidden.front());
+        EXPECT_EQ(dialog.txtTown->text(), QStringLiteral("Казань")) << what;
+        dialog.btnCancel->click();
+        // The base goes without a question, changed or not.
+        if (databases::TownEdit* left = databases::TownEdit::SharedIfLoaded()) {
+            QWidget* outer = platform::Forms::WindowOf(left);
+            platform::Forms::Forget(left);
+            delete outer;
+        }
+        chartFrame->showNormal();
+    }
 }
 
 // The tiled star list showed its first rows only, its last ones below the area; with a natal
