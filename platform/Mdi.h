@@ -31,7 +31,10 @@ void SetOuterSize(QWidget* form, int widthTwips, int heightTwips);
 // Arrangement of the MDI children, for the Window menus. Only visible children take part;
 // maximised ones are restored first. The tilings go in creation order and fill the client area
 // without gaps; when minimised children are present, their row at the bottom stays free. A child
-// of a fixed border is placed, never resized: it keeps its size in every arrangement.
+// of a fixed border is placed, never resized: it keeps its size in every arrangement. In a tiling
+// it takes the room it needs (beside the fixed children next to it where they fit; the rest of its
+// band may stay empty) and lies over its neighbours, which share what is left; only where the area
+// cannot hold the fixed children so are the pieces equal.
 
 // One above the other, each as wide as the client area.
 void TileHorz(QMdiArea* area);
