@@ -47,6 +47,14 @@ double Value(const QString& text)
     return platform::TextValue(text);
 }
 
+// The settings page shows the polar state of the latitude typed here while both are on the
+// screen.
+void ShowTypedPolarState()
+{
+    if (Options::Loaded())
+        Options::Instance().ShowTypedPolarState();
+}
+
 } // namespace
 
 NewHoro::NewHoro()
@@ -106,6 +114,19 @@ NewHoro::NewHoro()
     connect(
         btnTownEdit, &QPushButton::clicked, this, Guarded(this, [this] { btnTownEdit_Click(); }));
     connect(chkSummer, &QCheckBox::clicked, this, Guarded(this, [this] { chkSummer_Click(); }));
+    connect(lstLatDeg, &QLineEdit::textChanged, this, [] { ShowTypedPolarState(); });
+}
+
+void NewHoro::showEvent(QShowEvent* event)
+{
+    platform::Dialog::showEvent(event);
+    ShowTypedPolarState();
+}
+
+void NewHoro::hideEvent(QHideEvent* event)
+{
+    platform::Dialog::hideEvent(event);
+    ShowTypedPolarState();
 }
 
 void NewHoro::Form_Load()
@@ -261,25 +282,34 @@ void NewHoro::chkSummer_Click()
         lstGr->setEditText(*zone);
 }
 
-void NewHoro::PolarRule()
+std::optional<NewHoro::PolarJudgement> NewHoro::PendingPolarRule() const
 {
-    Options& options = Options::Instance();
+    const Options& options = Options::Instance();
     // The degrees as a number reads them: the program writes some with a leading blank (a
     // composite's), the user types them without.
     const QString degrees = lstLatDeg->text().trimmed();
     if (options.judgedLatitude == degrees)
-        return;
+        return std::nullopt;
     double lat = 0;
     try {
         lat = Value(degrees);
     } catch (const std::overflow_error&) {
-        return; // reported by OK when the chart is built
+        return std::nullopt; // reported by OK when the chart is built
     }
     // A latitude beyond the pole is refused by OK; the house system is left alone meanwhile.
     if (std::fabs(lat) > 90)
+        return std::nullopt;
+    return PolarJudgement { degrees, lat < -66 || lat > 66, options.pickedAtLatitude == degrees };
+}
+
+void NewHoro::PolarRule()
+{
+    const std::optional<PolarJudgement> judgement = PendingPolarRule();
+    if (!judgement)
         return;
-    options.judgedLatitude = degrees;
-    options.ApplyPolarRule(lat < -66 || lat > 66, options.pickedAtLatitude == degrees);
+    Options& options = Options::Instance();
+    options.judgedLatitude = judgement->degrees;
+    options.ApplyPolarRule(judgement->polar, judgement->keepChosen);
 }
 
 } // namespace shell

@@ -14,9 +14,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QHideEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 
 namespace shell {
 
@@ -68,6 +70,15 @@ public:
     // it since; and a house system the user picked after the latitude was entered, among those
     // the rule leaves enabled, stays.
     void PolarRule();
+    // What PolarRule would do with the latitude degrees as they stand, without doing it: nothing
+    // when it leaves the house system alone, else the degrees it judges, whether they are polar
+    // and whether a house system picked for them stays where the rule leaves it enabled.
+    struct PolarJudgement {
+        QString degrees;
+        bool polar = false;
+        bool keepChosen = false;
+    };
+    std::optional<PolarJudgement> PendingPolarRule() const;
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;
@@ -85,6 +96,9 @@ public:
     platform::CommonDialog dlgAstVlm;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     friend class platform::Forms;
     NewHoro();

@@ -1027,8 +1027,10 @@ INSTANTIATE_TEST_SUITE_P(OwnChart, EveryCommandOfAChartWindow,
 
 // A house system the user picks in "Опции" after a polar latitude was entered into the new-chart
 // dialog (typed, or read from a chart file) is the one OK builds the chart with; with none
-// picked the polar rule chooses the equal houses from the MC. Cancel and a refused OK leave the
-// settings as the user left them.
+// picked the polar rule chooses the equal houses from the MC. While the dialog holds the polar
+// latitude the page shows what OK builds: the options the rule disables disabled (Плацидус picked
+// there is no pick) and the option it leaves chosen, also when the latitude is typed with the
+// page open. Cancel and a refused OK leave the settings, and the page, as the user left them.
 TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuiltWith)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -1058,17 +1060,44 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
     struct Pick {
         const char* option; // null: none
         const char* code;
+        bool polarEnabled; // left enabled by the polar rule
     };
-    const Pick picks[] = { { nullptr, nullptr }, { "optMorin", "7" }, { "optKoch", "30" } };
+    const Pick picks[] = { { nullptr, nullptr, false }, { "optMorin", "7", true },
+        { "optKoch", "30", true }, { "optPlacid", "1", false } };
     struct Opening {
         const char* what;
         std::function<void(OwnChartTest&)> open;
     };
     const Opening openings[] = {
-        { "the new-chart dialog's «Дома»",
+        { "the new-chart dialog's «Настройки»",
             [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
         { "the window's «Настройки» → «Опции»",
             [](OwnChartTest& t) { t.own_->Item("mnuOptionOpt")->trigger(); } },
+        { "the new-chart dialog's «Настройки» at 55°, the latitude typed back with the page open",
+            [](OwnChartTest&) {
+                NewHoro& d = NewHoro::Instance();
+                const QString polar = d.lstLatDeg->text();
+                Type(d.lstLatDeg, "55");
+                d.btnHouses->click();
+                Settle();
+                Type(d.lstLatDeg, polar);
+            } },
+    };
+    static constexpr int kCodes[] = { 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 20, 30 };
+    static constexpr int kPolarDisabled[] = { 13, 14, 1, 2, 3, 11, 10, 8 };
+    // The options as the page shows them: enabled and chosen, code by code.
+    const auto page = [] {
+        std::vector<std::pair<bool, bool>> shown;
+        for (int code : kCodes)
+            shown.emplace_back(shell::Options::Instance().HouseOptionEnabled(code),
+                shell::Options::Instance().HouseOptionChecked(code));
+        return shown;
+    };
+    const auto shownChoice = [] {
+        for (int code : kCodes)
+            if (shell::Options::Instance().HouseOptionChecked(code))
+                return QString::number(code);
+        return QString();
     };
     enum class End { OK, Cancel, Refused };
     for (const Source& source : sources)
@@ -1084,15 +1113,35 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
                                 : end == End::Cancel ? "«Отмена»"
                                                      : "an OK refused"));
                     OpenCharts(false);
-                    const QString before = shell::Options::Instance().HouseCodeText();
+                    shell::Options& options = shell::Options::Instance();
+                    const shell::Options::HouseChoice before = options.Houses();
+                    const auto pageBefore = page();
                     source.enter(*this);
                     Settle();
                     ASSERT_TRUE(NewHoro::OnScreen());
+                    QString shown; // the option the page showed chosen when it was left
                     if (pick.option) {
                         opening.open(*this);
                         Settle();
-                        PickHouses(pick.option);
+                        ASSERT_TRUE(options.isVisible());
+                        // Nothing is judged by showing the page.
+                        EXPECT_EQ(options.HouseCodeText().toStdString(), before.code.toStdString());
+                        EXPECT_EQ(options.judgedLatitude, before.judgedLatitude);
+                        for (int code : kPolarDisabled)
+                            EXPECT_FALSE(options.HouseOptionEnabled(code))
+                                << "the page shows option " << code << " enabled";
+                        EXPECT_EQ(shownChoice().toStdString(), "15");
+                        auto* button
+                            = options.findChild<QRadioButton*>(QString::fromLatin1(pick.option));
+                        ASSERT_NE(button, nullptr);
+                        // On the option's round mark: its caption is shorter than the button.
+                        QTest::mouseClick(
+                            button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+                        shown = shownChoice();
+                        options.btnOK->click();
+                        Settle();
                     }
+                    const bool picked = pick.option && pick.polarEnabled;
                     NewHoro& d = NewHoro::Instance();
                     switch (end) {
                     case End::OK:
@@ -1114,11 +1163,20 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
                         break;
                     }
                     Settle();
-                    const QString expected = pick.option ? QString::fromLatin1(pick.code)
-                        : end == End::OK                 ? QStringLiteral("15")
-                                                         : before;
-                    EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(),
-                        expected.toStdString());
+                    const QString expected = picked ? QString::fromLatin1(pick.code)
+                        : end == End::OK            ? QStringLiteral("15")
+                                                    : before.code;
+                    EXPECT_EQ(options.HouseCodeText().toStdString(), expected.toStdString());
+                    if (end == End::OK && pick.option) {
+                        EXPECT_EQ(options.HouseCodeText().toStdString(), shown.toStdString())
+                            << "the page showed another house system than OK built";
+                    }
+                    if (end != End::OK && !picked) {
+                        EXPECT_EQ(options.Houses().enabled, before.enabled);
+                        EXPECT_EQ(options.Houses().chosen, before.chosen);
+                        EXPECT_EQ(options.judgedLatitude, before.judgedLatitude);
+                        EXPECT_TRUE(page() == pageBefore) << "the page shows other options";
+                    }
                     EXPECT_TRUE(platform::MsgBoxLog().empty());
                     platform::ClearMsgBoxLog();
                 }
