@@ -214,20 +214,7 @@ bool NewHoro::btnOK_Click()
     const bool shown = isVisible();
     const Options::HouseChoice houses = Options::Instance().Houses();
     return ChangeChart(
-        this,
-        [this] {
-            // The houses follow the latitude the chart is built with, not one typed on the way to
-            // it, and only when the chart is built.
-            PolarRule();
-            ComputeNatal();
-            // A picture code that is not a number is reported while the dialog is still open.
-            ChartPictureCode();
-            MainWindow().SetChartMode(Options::Instance().ChartCodeText());
-            hide();
-            MainWindow().SetPanel(1, NatalTitle(txtName->text()));
-            MainWindow().SetPanel(2, PlaceAndMoment());
-            ShowNatalChart();
-        },
+        this, [this] { Build(false); },
         [this, shown, &houses] {
             Options::Instance().PutBackHouses(houses);
             // A chart window that fails to open leaves the dialog where the user can mend the
@@ -235,6 +222,44 @@ bool NewHoro::btnOK_Click()
             if (shown)
                 show();
         });
+}
+
+bool NewHoro::BuildBeside(const ChartFields& fields, Carries carries)
+{
+    // Refused before any field is written: the box comes over the fields as they stood.
+    if (!CheckMoment(fields, this, carries))
+        return false;
+    platform::WaitCursor wait;
+    const ChartFields held = Fields();
+    const Carries heldCarries = Carried();
+    const Options::HouseChoice houses = Options::Instance().Houses();
+    // The chart window takes its chart from the record as it opens; the fields come back after.
+    SetFields(fields, carries);
+    const bool built = ChangeChart(
+        this, [this] { Build(true); },
+        [this, &held, heldCarries, &houses] {
+            Options::Instance().PutBackHouses(houses);
+            SetFields(held, heldCarries);
+        });
+    if (built)
+        SetFields(held, heldCarries);
+    return built;
+}
+
+void NewHoro::Build(bool stayOnScreen)
+{
+    // The houses follow the latitude the chart is built with, not one typed on the way to it, and
+    // only when the chart is built.
+    PolarRule();
+    ComputeNatal();
+    // A picture code that is not a number is reported while the dialog is still open.
+    ChartPictureCode();
+    MainWindow().SetChartMode(Options::Instance().ChartCodeText());
+    if (!stayOnScreen)
+        hide();
+    MainWindow().SetPanel(1, NatalTitle(txtName->text()));
+    MainWindow().SetPanel(2, PlaceAndMoment());
+    ShowNatalChart();
 }
 
 void NewHoro::btnCancel_Click()

@@ -53,6 +53,11 @@ public:
 
     // The natal pipeline. Returns true when the chart was built and a window asked for.
     bool btnOK_Click();
+    // The chart of these fields built as OK builds it (refused as OK refuses, the polar rule, the
+    // chart and its window) while the dialog stays as it stands, on the screen with the fields it
+    // holds: a chart another window reads in for itself (the comparison's add) while the user is
+    // typing here. Returns true when the chart was built.
+    bool BuildBeside(const ChartFields& fields, Carries carries);
     // Steps 2 to 17 of the pipeline on the fields, nothing else. Raises on failure.
     void RecalcNatal();
     void btnCancel_Click();
@@ -103,6 +108,9 @@ private:
     friend class platform::Forms;
     NewHoro();
     void ComputeNatal();
+    // What OK does with the fields once they are judged; the dialog hides on the way unless it
+    // stays beside the chart.
+    void Build(bool stayOnScreen);
 };
 
 } // namespace shell

@@ -910,7 +910,7 @@ const std::vector<Command>& Commands()
         { "Comparison",
             "«Кама-Мультивыбор» (kept off the wheel's menu), a chart added from a file, a click on "
             "its name, OK",
-            "mnuSynKama", kOpened, 0, kBefore,
+            "mnuSynKama", kOpened, 0, 0,
             [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
                 own->Item("mnuSynKama")->trigger();
                 Settle();
@@ -1180,6 +1180,102 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
                     EXPECT_TRUE(platform::MsgBoxLog().empty());
                     platform::ClearMsgBoxLog();
                 }
+}
+
+// The comparison's add reads its file into its own row. With the new-chart dialog open and typed
+// into, the dialog stays on the screen with what was typed whatever the file gives (a chart, the
+// file dialog's «Отмена», a damaged file); with it closed, the added chart is built through its
+// record as before. Either way a good file lists its own chart, name and longitudes.
+TEST_F(OwnChartTest, TheComparisonsAddLeavesTheNewChartDialogAsTyped)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // A Gemma file (code page 866) and the fields its import reads: the degrees keep the blank
+    // before them, the zone takes its sign.
+    const QStringList gemmaLines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
+        "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
+    const ChartFields gemmaChart { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30",
+        " 55", "45", " 37", "30", "+3", QStringLiteral("Тула") };
+    const auto writeBytes = [this](const char* name, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
+        QFile file(AppFile(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return AppFile(name);
+    };
+    const QString gemma = writeBytes("kuznetsov.ast", gemmaLines);
+    const QString gemmaDamaged = writeBytes("damaged.ast", gemmaLines.mid(0, 4));
+    const QString vlmDamaged = AppFile("damaged.vlm");
+    ASSERT_TRUE(platform::WriteTextFile(vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+
+    struct File {
+        const char* what;
+        bool gemma;
+        QString path; // empty: the file dialog's «Отмена»
+        const ChartFields* chart; // what a good file holds; null: nothing is listed
+    };
+    const File files[] = {
+        { "«Из Vlm-файла», a good file", false, AppFile("partner.vlm"), &kPartner },
+        { "«Из Vlm-файла», «Отмена»", false, {}, nullptr },
+        { "«Из Vlm-файла», a damaged file", false, vlmDamaged, nullptr },
+        { "«Из Ast-файла», a good file", true, gemma, &gemmaChart },
+        { "«Из Ast-файла», «Отмена»", true, {}, nullptr },
+        { "«Из Ast-файла», a damaged file", true, gemmaDamaged, nullptr },
+    };
+    for (const File& file : files)
+        for (const bool typing : { true, false }) {
+            SCOPED_TRACE(std::string(file.what) + (typing ? ", «Новый» open and typed into" : ""));
+            // The row the file's chart gives when it is built alone.
+            tables::CompareRow alone;
+            if (file.chart) {
+                OpenCharts(false);
+                ASSERT_NE(Build(*file.chart), nullptr);
+                alone = tables::Comparison(tables::KamaDescription()).CurrentRow(*file.chart, {});
+            }
+            OpenCharts(false);
+            own_->Item("mnuSynKama")->trigger();
+            Settle();
+            const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
+            ASSERT_FALSE(list.isNull());
+            if (typing)
+                TypeNewChart();
+            platform::ClearMsgBoxLog();
+            {
+                const auto chosen = file.path.isEmpty() ? Cancelling() : Choosing(file.path);
+                (file.gemma ? list->mnuRecAddAst : list->mnuRecAddVlm)->trigger();
+            }
+            Settle();
+            if (typing) {
+                ExpectTypingKept();
+            } else {
+                EXPECT_FALSE(NewHoro::OnScreen());
+            }
+            ASSERT_FALSE(list.isNull());
+            EXPECT_EQ(platform::MsgBoxLog().size(), !file.path.isEmpty() && !file.chart ? 1U : 0U)
+                << "one report of the damaged file";
+            platform::ClearMsgBoxLog();
+            if (!file.chart) {
+                EXPECT_EQ(list->List().Count(), 1);
+                if (!typing) {
+                    EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                        FieldsText(kPetrov).toStdString());
+                }
+                continue;
+            }
+            ASSERT_EQ(list->List().Count(), 2);
+            const tables::CompareRow& row = list->List().Row(1);
+            EXPECT_EQ(FieldsText(row.fields).toStdString(), FieldsText(*file.chart).toStdString());
+            EXPECT_EQ(row.longitudes, alone.longitudes);
+            EXPECT_EQ(row.path, file.path);
+            ASSERT_EQ(list->lblName.size(), 2U);
+            EXPECT_EQ(list->lblName[1]->text(), file.chart->name);
+            if (!typing) {
+                EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                    FieldsText(*file.chart).toStdString());
+            }
+        }
 }
 
 // A house system the user picks for a polar chart stays while the chart's latitude stays: a table
