@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace tables {
 
 namespace {
@@ -208,23 +210,28 @@ void CompareWindow::EnableListCommands(bool enabled)
 
 void CompareWindow::Add(bool gemma)
 {
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    const shell::ChartFields before = record.Fields();
     core::ChartState& s = core::Chart();
     std::string& pathVariable = gemma ? s.AstFile : s.ChartFile;
     pathVariable.clear();
-    const bool read = gemma ? shell::ImportGemma() : shell::ReadChartFile();
-    if (!read) {
-        // Cancelled or unreadable: nothing is listed and the record is as it was.
-        record.SetFields(before);
-        platform::Forms::Hide(&record);
+    // The file is read into the row, not into the new-chart dialog: cancelled, refused or
+    // damaged, nothing is listed and the record is as it was.
+    const std::optional<shell::ReadChart> read
+        = gemma ? shell::ImportGemmaApart() : shell::ReadChartFileApart();
+    if (!read)
         return;
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    // Open, the dialog holds what the user is typing, which stays; closed, the record takes the
+    // added chart, which is the current chart afterwards.
+    bool built = false;
+    if (shell::NewHoro::OnScreen()) {
+        built = record.BuildBeside(read->fields, read->carries);
+    } else {
+        record.SetFields(read->fields, read->carries);
+        built = record.btnOK_Click();
     }
-    platform::Forms::Hide(&record);
-    if (!record.btnOK_Click())
+    if (!built)
         return; // reported by the dialog; a chart that was not computed is not listed
-    const int row
-        = list_.Add(list_.CurrentRow(record.Fields(), QString::fromStdString(pathVariable)));
+    const int row = list_.Add(list_.CurrentRow(read->fields, QString::fromStdString(pathVariable)));
     MakeRowCells(row);
     EnableListCommands(true);
     PlaceList();

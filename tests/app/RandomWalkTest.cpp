@@ -465,12 +465,12 @@ public:
         }
         states_ = std::move(next);
     }
-    // The option clicked: chosen where it is enabled, for the latitude typed into the open
-    // new-chart dialog (none: the one judged last).
+    // The option clicked: chosen where the page shows it enabled, for the latitude typed into the
+    // open new-chart dialog (none: the one judged last).
     void Pick(int code, std::optional<int> typedLatitude)
     {
         Apply([code, typedLatitude](HouseState& s) {
-            if (s.disabled.contains(code))
+            if (ShownDisabled(s, typedLatitude).contains(code))
                 return;
             s.code = QString::number(code);
             s.pickedAt = typedLatitude.value_or(s.judged);
@@ -488,11 +488,13 @@ public:
         states_ = std::move(kept);
         return true;
     }
-    bool OptionEnabled(int code, bool enabled)
+    // Keeps the states in which the page shows the option so, with this latitude typed into the
+    // open new-chart dialog.
+    bool OptionEnabled(int code, bool enabled, std::optional<int> typedLatitude)
     {
         std::set<HouseState> kept;
         for (const HouseState& s : states_)
-            if (s.disabled.contains(code) != enabled)
+            if (ShownDisabled(s, typedLatitude).contains(code) != enabled)
                 kept.insert(s);
         if (kept.empty())
             return false;
@@ -513,6 +515,16 @@ public:
     }
 
 private:
+    // The options the settings page shows disabled: with a latitude typed into the open new-chart
+    // dialog that its OK will judge polar, those the rule disables too.
+    static std::set<int> ShownDisabled(const HouseState& s, std::optional<int> typedLatitude)
+    {
+        std::set<int> disabled = s.disabled;
+        if (typedLatitude && *typedLatitude != s.judged && Polar(*typedLatitude)
+            && std::abs(*typedLatitude) <= 90)
+            disabled.insert(kPolarDisabled.begin(), kPolarDisabled.end());
+        return disabled;
+    }
     static void JudgeState(HouseState& s, int latitude)
     {
         if (latitude == s.judged)
@@ -1857,7 +1869,10 @@ void Walk::PickHouses()
     QRadioButton* button = HouseButton(option.name);
     Log(QStringLiteral(", «%1»%2, OK")
             .arg(button->text(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
-    if (!model_.houses.OptionEnabled(option.code, button->isEnabled()))
+    std::optional<int> typed;
+    if (const shell::NewHoro* shown = ShownNewHoro())
+        typed = static_cast<int>(Number(shown->lstLatDeg->text()));
+    if (!model_.houses.OptionEnabled(option.code, button->isEnabled(), typed))
         Problem(
             QStringLiteral("«%1» is %2, expected %3")
                 .arg(button->text(),
@@ -1865,9 +1880,6 @@ void Walk::PickHouses()
                     model_.houses.Expected()));
     // On the option's round mark: its caption is shorter than the button.
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    std::optional<int> typed;
-    if (const shell::NewHoro* shown = ShownNewHoro())
-        typed = static_cast<int>(Number(shown->lstLatDeg->text()));
     model_.houses.Pick(option.code, typed);
     shell::Options::Instance().btnOK->click();
 }
