@@ -129,7 +129,7 @@ NewHoro::NewHoro()
     connect(
         btnTownEdit, &QPushButton::clicked, this, Guarded(this, [this] { btnTownEdit_Click(); }));
     connect(chkSummer, &QCheckBox::clicked, this, Guarded(this, [this] { chkSummer_Click(); }));
-    connect(lstLatDeg, &QLineEdit::textChanged, this, [] { ShowTypedPolarState(); });
+    connect(lstLatDeg, &QLineEdit::textChanged, this, Guarded(this, [] { ShowTypedPolarState(); }));
 }
 
 void NewHoro::showEvent(QShowEvent* event)

@@ -289,11 +289,17 @@ void CompareWindow::PlaceList()
 
 void CompareWindow::RestoreReference()
 {
-    // The reference's own fields, whatever file (if any) it came from.
+    // The reference's own fields, whatever file (if any) it came from. An open new-chart dialog
+    // holds what the user is typing, which stays on the screen as typed, as for an added chart.
     shell::NewHoro& record = shell::NewHoro::Instance();
-    record.SetFields(list_.Row(0).fields);
-    platform::Forms::Hide(&record);
-    record.btnOK_Click();
+    const shell::ChartFields& reference = list_.Row(0).fields;
+    if (shell::NewHoro::OnScreen()) {
+        record.BuildBeside(reference, shell::StoredCarries(reference));
+    } else {
+        record.SetFields(reference);
+        platform::Forms::Hide(&record);
+        record.btnOK_Click();
+    }
     platform::Forms::Show(this);
 }
 

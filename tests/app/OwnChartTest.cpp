@@ -1275,6 +1275,21 @@ TEST_F(OwnChartTest, TheComparisonsAddLeavesTheNewChartDialogAsTyped)
                 EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
                     FieldsText(*file.chart).toStdString());
             }
+            // «Сравнить» and «Автосравнение» make the reference the current chart again; an open
+            // new-chart dialog stays on the screen as typed.
+            for (QAction* compare : { list->mnuRecCompare, list->mnuRecAutoCompare }) {
+                SCOPED_TRACE(compare->text().toStdString());
+                compare->trigger();
+                Settle();
+                if (typing) {
+                    ExpectTypingKept();
+                } else {
+                    EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                        FieldsText(kPetrov).toStdString());
+                }
+                EXPECT_EQ(shell::MainWindow().Panel(1).toStdString(),
+                    shell::NatalTitle(kPetrov.name).toStdString());
+            }
         }
 }
 
