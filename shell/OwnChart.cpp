@@ -91,8 +91,20 @@ core::ChartState ChartOnly(core::ChartState s)
     return s;
 }
 
+// The settings a natal chart is computed with: houses, ayanamsa and chart kind.
+QString ComputingSettings()
+{
+    if (!Options::Loaded())
+        return {};
+    const Options& options = Options::Instance();
+    return options.HouseCodeText() + QLatin1Char('|') + options.AyanamsaCodeText()
+        + QLatin1Char('|') + options.ChartCodeText();
+}
+
 bool StateHolds(const ShownChart& chart)
 {
+    if (chart.use == ChartUse::Natal && chart.computedWith != ComputingSettings())
+        return false;
     const Main& main = MainWindow();
     return ChartOnly(core::Chart()) == ChartOnly(chart.state) && main.Panel(1) == chart.title
         && main.Panel(2) == chart.place
@@ -154,6 +166,7 @@ std::optional<TypedFields> MakeCurrent(ShownChart& chart, bool recompute)
         throw;
     }
     chart.state = core::Chart();
+    chart.computedWith = ComputingSettings();
     chart.chartMode = main.ChartMode();
     chart.title = main.Panel(1);
     chart.place = main.Panel(2);
@@ -193,7 +206,7 @@ ShownChart LiveChart(ChartUse use)
     const NewHoro& record = NewHoro::Instance();
     const Main& main = MainWindow();
     return { record.Fields(), record.Carried(), core::Chart(), main.ChartMode(), main.Panel(1),
-        main.Panel(2), use };
+        main.Panel(2), use, MadeCurrent::ByEveryHandler, ComputingSettings() };
 }
 
 bool SameChart(const ShownChart& a, const ShownChart& b)

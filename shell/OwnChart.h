@@ -57,6 +57,9 @@ struct ShownChart {
     QString chartMode, title, place;
     ChartUse use = ChartUse::AsShown;
     MadeCurrent made = MadeCurrent::ByEveryHandler;
+    // The settings a natal chart state was computed with: changed since, the state no longer
+    // holds the chart (a house system picked for it is what its tables show next).
+    QString computedWith = {};
 };
 
 // The record, chart state, chart mode and panels as they stand now.
