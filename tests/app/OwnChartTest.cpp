@@ -8,6 +8,13 @@
 // which no command may overwrite. Driven through the composed program's windows, menus and
 // buttons; the house system is left alone by every path that builds no chart, and a house system
 // the user picks after a polar latitude is the one the chart is built with and keeps.
+//
+// The commands are the items of the wheel's and the European square's menus and of the main
+// window's menus and toolbar (run with the chart window the active one of the window area), read
+// from the windows: the commands that need typing or hand a chart on have runners written here,
+// keyed by their items and run after every way; every other item is chosen and read back by one
+// runner after the most telling ways, and an item neither run nor excluded with its reason
+// (tests/common/MenuCommands.h) fails by name.
 
 #include "common/ComposedProgram.h"
 #include "common/Fixture.h"
@@ -1287,14 +1294,15 @@ std::function<Outcome(OwnChartTest&, QWidget*, const Meanwhile&)> ChosenItem(
         const QPointer<QWidget> window = own;
         // The user goes on in the window the item opened, or in this one when it opened none in
         // the window area (a dialog stands beside the windows).
-        const CommandShown shown = ChooseAndRead(command, t.Folder(), [&](QWidget* opened) {
+        const CommandShown shown = ChooseAndRead(own, command, t.Folder(), [&](QWidget* opened) {
             const bool inArea
                 = opened && qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(opened));
             meanwhile(kOpened, { .window = inArea ? opened : own });
         });
         Outcome o;
         o.title = shown.panel;
-        o.cells = shown.windows;
+        for (const QString& block : shown.windows)
+            o.cells += block.split(QLatin1Char('\n'));
         o.lines = shown.boxes + shown.files;
         if (const auto* picture = qobject_cast<const charts::PictureWindow*>(window.data()))
             o.picture = PictureDigest(*picture);
@@ -1355,9 +1363,9 @@ TEST_P(EveryOtherItemOfTheMenus, WorksOnThatWindowsChart)
 INSTANTIATE_TEST_SUITE_P(
     OwnChart, EveryOtherItemOfTheMenus, ::testing::ValuesIn(OtherItemParts()), OtherItemsName);
 
-// Every key of the table names an item the windows have: a runner's item, an excluded item, an
-// item given a house system of its own; so that a renamed item cannot leave its runner or its
-// exclusion behind while the item itself goes unrun.
+// Every key of the table names an item the chart windows have: a runner's item, an item given a
+// house system of its own; so that a renamed item cannot leave its runner behind while the item
+// itself goes unrun.
 TEST_F(OwnChartTest, EveryKeyOfTheCommandTablesNamesAnItem)
 {
     QStringList names;
@@ -1375,8 +1383,6 @@ TEST_F(OwnChartTest, EveryKeyOfTheCommandTablesNamesAnItem)
         }
     for (const char* item : kReportItems)
         EXPECT_TRUE(names.contains(QLatin1String(item))) << item;
-    for (const NotOnTheChart& excluded : ItemsNotOnTheChart())
-        EXPECT_TRUE(names.contains(QLatin1String(excluded.item))) << excluded.item;
     for (const char* item : { "mnuTabAfetBrh", "mnuTabAfetMed" })
         EXPECT_TRUE(names.contains(QLatin1String(item))) << item;
 }

@@ -10,6 +10,7 @@
 
 #include "common/ComposedProgram.h"
 
+#include "charts/common/NatalHub.h"
 #include "charts/common/PictureWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/Forms.h"
@@ -21,11 +22,14 @@
 #include "tables/common/CellSheet.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -40,6 +44,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct MenuCommand {
@@ -61,6 +66,16 @@ struct MenuCommand {
                 menu && !menu->menuAction()->isEnabled())
                 return false;
         return item->isEnabled();
+    }
+    // The window the user chooses it in: the button's, or the one whose bar holds the menu.
+    QWidget* Window() const
+    {
+        if (button)
+            return button->window();
+        for (QObject* at = item->parent(); at; at = at->parent())
+            if (auto* bar = qobject_cast<QMenuBar*>(at))
+                return bar->window();
+        return nullptr;
     }
     // Chooses it as the user does: the button clicked, the item chosen in its menu.
     void Run() const
@@ -138,6 +153,10 @@ inline const std::vector<NotOnTheChart>& ItemsNotOnTheChart()
         { "tlbMain/mnuChartNew", "starts another chart, as «Новая» of the menu" },
         { "tlbMain/mnuChartOpen", "starts another chart, as «Открыть» of the menu" },
         { "mnuChartClose", "closes the window" },
+        { "mnuRecClose", "closes the window" },
+        { "mnuTableClose", "closes the window" },
+        { "mnuMapExit", "closes the window" },
+        { "mnuFileExit", "closes the window" },
         { "mnuChartExit", "asks whether to quit the program" },
         { "mnuExit", "asks whether to quit the program" },
         { "tlbMain/mnuExit", "asks whether to quit the program" },
@@ -151,6 +170,9 @@ inline const std::vector<NotOnTheChart>& ItemsNotOnTheChart()
         { "mnuWindowArrangeIcon", "lines up the icons" },
         { "mnuHelpTopics", "help" },
         { "mnuHelpContents", "help" },
+        { "mnuHelpHelp", "help" },
+        { "mnuHelp", "help" },
+        { "mnuRecHelp", "help" },
         { "mnuHelpAbout", "the About box" },
         { "mnuAbout", "the About box" },
         { "mnuOptionAsp", "left without an action in the square's design", true },
@@ -181,24 +203,43 @@ inline QString PictureDigest(const charts::PictureWindow& window)
                                    .toHex());
 }
 
+// A digest of a file written; for a PDF file, which carries the moment it was made, its pages.
 inline QString FileDigest(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromLatin1(
-        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
+    const QByteArray bytes = file.readAll();
+    if (bytes.startsWith("%PDF"))
+        return QStringLiteral("PDF, pages: %1").arg(PdfPageCount(path));
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-// Whether a widget is one of the window's own (named by its design), not a part a Qt widget makes
-// for itself.
-inline bool OwnPart(const QObject* part)
+// Whether a widget is one of the window's own controls, not a part a Qt widget makes for itself
+// (a list's or a spin box's line, a grid's editor, named "qt_..." or not).
+inline bool OwnPart(const QWidget* part)
 {
-    return !part->objectName().isEmpty() && !part->objectName().startsWith(QLatin1String("qt_"));
+    if (part->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    for (const QObject* at = part->parent(); at; at = at->parent())
+        if (qobject_cast<const QComboBox*>(at) || qobject_cast<const QAbstractSpinBox*>(at)
+            || qobject_cast<const QAbstractItemView*>(at)
+            || qobject_cast<const platform::FlexGrid*>(at))
+            return false;
+    return true;
 }
 
-// What a window shows: its caption, its cells, its picture, the texts of its grids, its named
-// fields, choices and labels.
+// A control as a line of what a window shows: its name (its kind when it has none), then what it
+// shows.
+inline QString Named(const QWidget* part)
+{
+    const QString name = part->objectName();
+    return (name.isEmpty() ? QString::fromLatin1(part->metaObject()->className()) : name)
+        + QLatin1Char('=');
+}
+
+// What a window shows: its caption, its cells, its picture, the texts of its grids, its fields,
+// choices and labels.
 inline QStringList ShownBy(const QWidget* window)
 {
     QStringList shown { window->objectName() + QStringLiteral(": ") + window->windowTitle() };
@@ -214,18 +255,18 @@ inline QStringList ShownBy(const QWidget* window)
     // A table's fields are its cells, read above: an editor stands over one while it has the focus.
     for (const QLineEdit* field : window->findChildren<QLineEdit*>())
         if (!sheet && OwnPart(field))
-            shown << field->objectName() + QLatin1Char('=') + field->text();
+            shown << Named(field) + field->text();
     for (const QComboBox* list : window->findChildren<QComboBox*>())
         if (OwnPart(list))
-            shown << list->objectName() + QLatin1Char('=') + list->currentText();
+            shown << Named(list) + list->currentText();
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (OwnPart(button) && button->isCheckable())
-            shown << button->objectName()
+            shown << Named(button) + button->text()
                     + (button->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"))
                     + (button->isEnabled() ? QString() : QStringLiteral(" (off)"));
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (OwnPart(label) && !label->text().isEmpty())
-            shown << label->objectName() + QLatin1Char('=') + label->text();
+            shown << Named(label) + label->text();
     return shown;
 }
 
@@ -242,17 +283,22 @@ inline QList<QPointer<QWidget>> WindowsOnScreen()
 // What a command left on the screen.
 struct CommandShown {
     QString panel; // status panel 1
-    QStringList windows; // what each window it opened or brought forward shows
+    // What each window it opened or brought forward shows, a window a line (its caption, then
+    // what it shows, a part a line within), in the order of their captions.
+    QStringList windows;
     QStringList boxes; // the message boxes it raised
     QStringList files; // digests of the files it wrote: a picture saved, a page printed
     bool operator==(const CommandShown&) const = default;
 };
 
-// Chooses the command as the user does, with every file dialog answered by a file of the folder
-// and printing going to a PDF file there; calls meanwhile with the window it opened (the newest,
-// null when none) before reading what it left; then cancels the dialogs it opened.
-inline CommandShown ChooseAndRead(const MenuCommand& command, const QString& folder,
-    const std::function<void(QWidget* opened)>& meanwhile = {})
+// Chooses the command of the window as the user does, with a file to save answered by a file of
+// the folder, a file to open by the first of those given whose kind the dialog offers (none: the
+// dialog cancelled) and printing going to a PDF file there; calls meanwhile with the window it
+// opened (the newest, null when none) before reading what it left; then cancels the dialogs it
+// opened. The window itself is not read.
+inline CommandShown ChooseAndRead(const QWidget* window, const MenuCommand& command,
+    const QString& folder, const std::function<void(QWidget* opened)>& meanwhile = {},
+    const QStringList& toOpen = {})
 {
     const QString picture = folder + QStringLiteral("/chosen.jpg");
     const QString printed = folder + QStringLiteral("/printed.pdf");
@@ -260,30 +306,47 @@ inline CommandShown ChooseAndRead(const MenuCommand& command, const QString& fol
     QFile::remove(printed);
     platform::Printer::SetOutputPdfForTests(printed);
     platform::ClearMsgBoxLog();
-    // The user reaches the menus and the toolbar in the main window: a dialog beside it that is
-    // the active window is left for it when the command is chosen.
-    if (const QWidget* active = QApplication::activeWindow();
-        active && active != &shell::MainWindow()) {
-        shell::MainWindow().activateWindow();
+    // The user chooses it in the window it lies in (a child window's menus lie in the main
+    // window's bar): another window that is the active one is left for it.
+    if (QWidget* in = command.Window();
+        in && QApplication::activeWindow() && QApplication::activeWindow() != in) {
+        in->activateWindow();
         Settle();
     }
     const QList<QPointer<QWidget>> before = WindowsOnScreen();
     QWidget* activeBefore = QApplication::activeWindow();
-    QMdiSubWindow* childBefore = platform::Forms::MdiArea()->currentSubWindow();
+    const QMdiSubWindow* childBefore = platform::Forms::MdiArea()->currentSubWindow();
     {
-        const auto files = Choosing(picture);
+        // One file a command: a command that asks again after a file it cannot read (the star
+        // list's) is answered "Отмена" then; a file to open is given only where its kind is
+        // offered.
+        bool answered = false;
+        const platform::ScopedDialogResponder files(
+            [&](const platform::DialogRequest& request) -> platform::DialogAnswer {
+                if (std::exchange(answered, true))
+                    return {};
+                if (request.kind != platform::DialogRequest::Kind::Open)
+                    return { true, picture, 0 };
+                for (const QString& file : toOpen)
+                    if (request.filter.contains(
+                            QStringLiteral("*.") + QFileInfo(file).suffix(), Qt::CaseInsensitive))
+                        return { true, file, 0 };
+                return {};
+            });
         command.Run();
         Settle();
     }
-    // Opened, or brought forward: a window kept for another chart comes forward with it.
+    // Opened, or brought forward: a window kept for another chart comes forward with it. (A chart
+    // window of the area that comes forward is one the focus went back to.)
     QList<QPointer<QWidget>> opened;
     for (const QPointer<QWidget>& w : WindowsOnScreen()) {
         const bool wasOnScreen = std::any_of(
             before.begin(), before.end(), [&w](const QPointer<QWidget>& b) { return b == w; });
         const QWidget* frame = platform::Forms::WindowOf(w);
         const bool cameForward = (frame == QApplication::activeWindow() && frame != activeBefore)
-            || (frame == platform::Forms::MdiArea()->currentSubWindow() && frame != childBefore);
-        if (!wasOnScreen || cameForward)
+            || (frame == platform::Forms::MdiArea()->currentSubWindow() && frame != childBefore
+                && !dynamic_cast<const charts::NatalHub*>(w.data()));
+        if (w != window && (!wasOnScreen || cameForward))
             opened << w;
     }
     CommandShown shown;
@@ -292,7 +355,8 @@ inline CommandShown ChooseAndRead(const MenuCommand& command, const QString& fol
         meanwhile(opened.isEmpty() ? nullptr : opened.last().data());
     for (const QPointer<QWidget>& kept : opened)
         if (const QWidget* w = kept.data())
-            shown.windows += ShownBy(w);
+            shown.windows << ShownBy(w).join(QLatin1Char('\n'));
+    shown.windows.sort();
     for (const platform::MsgBoxRequest& box : platform::MsgBoxLog())
         shown.boxes << box.prompt;
     platform::ClearMsgBoxLog();
