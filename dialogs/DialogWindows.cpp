@@ -55,9 +55,9 @@ void RegisterDialog(const char* form, void (*show)())
 }
 
 // The moment fields whose typing stays when the dialog is asked for from another chart's window:
-// the date and time of a transit, a lunar return or a lunation, a return's year (its day and
-// month are the birthday of the chart asked for), the target date of a moved chart.
-enum class Typed { Moment, Year, Date };
+// the date and time of a transit, a lunar return, a lunation or a moved chart's target, a solar
+// return's year (its day and month are the birthday of the chart asked for).
+enum class Typed { Moment, Year };
 
 template <class Dialog>
 std::function<std::function<void(QWidget*)>(const QWidget*)> Keeping(Typed typed)
@@ -70,15 +70,13 @@ std::function<std::function<void(QWidget*)>(const QWidget*)> Keeping(Typed typed
         return [typed, year, lists](QWidget* made) {
             auto& n = *static_cast<Dialog*>(made);
             // Written as the user types them, each field's own handler running.
-            if (typed != Typed::Year) {
-                n.lstDay->setEditText(lists[0]);
-                n.lstMonth->setEditText(lists[1]);
-            }
             n.lstYear->setText(year);
-            if (typed == Typed::Moment) {
-                n.lstHour->setEditText(lists[2]);
-                n.lstMin->setEditText(lists[3]);
-            }
+            if (typed == Typed::Year)
+                return;
+            n.lstDay->setEditText(lists[0]);
+            n.lstMonth->setEditText(lists[1]);
+            n.lstHour->setEditText(lists[2]);
+            n.lstMin->setEditText(lists[3]);
         };
     };
 }
@@ -127,9 +125,9 @@ void RegisterDialogWindows()
     RegisterChartDialog<Composit>(cmd::kComposit, Composit::ShowDialog);
     // The horary chart is built from its own date alone.
     RegisterDialog(cmd::kChorar, Chorar::ShowDialog);
-    RegisterChartDialog<Progress>(cmd::kProgress, ShowProgress, Keeping<Progress>(Typed::Date));
-    RegisterChartDialog<Prefect>(cmd::kPrefect, ShowPrefect, Keeping<Prefect>(Typed::Date));
-    RegisterChartDialog<SutDir>(cmd::kSutDir, ShowSutDir, Keeping<SutDir>(Typed::Date));
+    RegisterChartDialog<Progress>(cmd::kProgress, ShowProgress, Keeping<Progress>(Typed::Moment));
+    RegisterChartDialog<Prefect>(cmd::kPrefect, ShowPrefect, Keeping<Prefect>(Typed::Moment));
+    RegisterChartDialog<SutDir>(cmd::kSutDir, ShowSutDir, Keeping<SutDir>(Typed::Moment));
     RegisterFixedDialog<Amsas>(cmd::kAmsas);
     RegisterFixedDialog<Tema>(cmd::kTema);
 }

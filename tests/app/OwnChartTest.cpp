@@ -8,12 +8,21 @@
 // which no command may overwrite. Driven through the composed program's windows, menus and
 // buttons; the house system is left alone by every path that builds no chart, and a house system
 // the user picks after a polar latitude is the one the chart is built with and keeps.
+//
+// The commands are the items of the wheel's and the European square's menus and of the main
+// window's menus and toolbar (run with the chart window the active one of the window area), read
+// from the windows: the commands that need typing or hand a chart on have runners written here,
+// keyed by their items and run after every way; every other item is chosen and read back by one
+// runner after the most telling ways, and an item neither run nor excluded with its reason
+// (tests/common/MenuCommands.h) fails by name.
 
 #include "common/ComposedProgram.h"
 #include "common/Fixture.h"
+#include "common/MenuCommands.h"
 #include "common/TownHandOff.h"
 
 #include "app/Composition.h"
+#include "charts/common/NatalHub.h"
 #include "charts/wheel/CirChar2.h"
 #include "charts/wheel/CirChar3.h"
 #include "charts/wheel/CirChart.h"
@@ -77,7 +86,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -151,15 +162,6 @@ template <class T> T* Newest()
     return found;
 }
 
-// A digest of the picture a window shows.
-QString Digest(const charts::PictureWindow& window)
-{
-    const QImage& image = window.Surface()->Image();
-    return QString::fromLatin1(QCryptographicHash::hash(
-        QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Md5)
-                                   .toHex());
-}
-
 QStringList GridTexts(const platform::FlexGrid& grid)
 {
     QStringList texts;
@@ -172,6 +174,20 @@ QStringList GridTexts(const platform::FlexGrid& grid)
 QAction* ItemOf(const QWidget* window, const char* name)
 {
     QAction* item = platform::MenuItem(window, QString::fromLatin1(name));
+    EXPECT_NE(item, nullptr) << name;
+    return item;
+}
+
+// The square names the printable report's item otherwise than the wheel.
+const char* const kReportItems[] = { "mnuBlankCreate", "mnuReport" };
+
+// An item of a natal chart window's menus.
+QAction* Item(const QWidget* window, const char* name)
+{
+    const auto* hub = dynamic_cast<const charts::NatalHub*>(window);
+    QAction* item = hub ? hub->Item(name) : nullptr;
+    if (!item && hub && std::string_view(name) == kReportItems[0])
+        item = hub->Item(kReportItems[1]);
     EXPECT_NE(item, nullptr) << name;
     return item;
 }
@@ -205,7 +221,7 @@ Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
     // The window the OK opened: what it is captioned and what it draws.
     if (const charts::PictureWindow* window = Newest<charts::PictureWindow>()) {
         o.caption = window->windowTitle();
-        o.picture = Digest(*window);
+        o.picture = PictureDigest(*window);
     }
     return o;
 }
@@ -225,12 +241,23 @@ std::string Differences(const Outcome& got, const Outcome& want)
     differ("natal Asc", number(got.natalAsc), number(want.natalAsc));
     differ("Asc", number(got.asc), number(want.asc));
     differ("dialog fields", FieldsText(got.found), FieldsText(want.found));
-    differ("file", got.lines.join(','), want.lines.join(','));
     differ("report record", FieldsText(got.kept), FieldsText(want.kept));
     differ("picture", got.picture, want.picture);
-    if (got.cells.size() != want.cells.size())
+    differ("boxes and files", got.lines.join(','), want.lines.join(','));
+    if (got.cells.size() != want.cells.size()) {
         out += "cells: " + std::to_string(got.cells.size()) + " against "
             + std::to_string(want.cells.size()) + "\n";
+        // The cells one of them shows and the other does not, a few of each.
+        const auto only
+            = [&out](const QStringList& in, const QStringList& notIn, const char* what) {
+                  int listed = 0;
+                  for (const QString& cell : in)
+                      if (!notIn.contains(cell) && listed++ < 4)
+                          out += std::string(what) + " «" + cell.toStdString() + "»\n";
+              };
+        only(got.cells, want.cells, "shown only now:");
+        only(want.cells, got.cells, "not shown now:");
+    }
     int shown = 0;
     for (qsizetype i = 0; i < std::min(got.cells.size(), want.cells.size()) && shown < 4; ++i) {
         if (got.cells[i] == want.cells[i])
@@ -263,7 +290,11 @@ struct Command {
     // Where the command reads a chart through the new-chart dialog later, so that what the user
     // typed there is not left alone by design.
     unsigned readsIntoNewChart = 0;
-    std::function<Outcome(OwnChartTest&, charts::CirChart* own, const Meanwhile&)> run;
+    std::function<Outcome(OwnChartTest&, QWidget* own, const Meanwhile&)> run;
+    // The item of the natal windows' menus the runner chooses for the user (none: the runner
+    // works in a window the item opened, or in a tool strip); no other runner chooses it.
+    const char* covers = nullptr;
+    bool wheelOnly = false; // it works in a window only the wheel has
 };
 
 class OwnChartTest : public ComposedProgramTest {
@@ -281,15 +312,51 @@ public:
         for (int k = 0; k < 18; ++k)
             stars.append({ QStringLiteral("Star%1").arg(k), QString::number(20 * k), "12" });
         ASSERT_TRUE(shell::WriteStarFile(AppFile(shell::DefaultStarFileName()), stars).ok);
+        SetUpMainCommands();
+    }
+
+    // The main window's commands as its menus and toolbar offer them: the chart windows lend the
+    // frame their menus while they are active, so the frame's own items are read before any is
+    // opened.
+    void SetUpMainCommands()
+    {
+        mainCommands_ = MenuCommands(shell::MainWindow().menuBar());
+        for (const MenuCommand& button : ToolbarCommands(shell::MainWindow().tlbMain))
+            mainCommands_.push_back(button);
+    }
+
+    QString Folder() const { return appDir_.path(); }
+
+    // The newest natal chart window (the wheel or a square, as the settings' picture code says).
+    static QWidget* NewestChartWindow()
+    {
+        QWidget* found = nullptr;
+        for (QWidget* w : platform::Forms::Loaded())
+            if (dynamic_cast<charts::NatalHub*>(w))
+                found = w;
+        return found;
+    }
+
+    // The chart built by the new-chart dialog's OK from these fields: the window it opened.
+    static QWidget* BuildChart(const ChartFields& fields)
+    {
+        NewHoro& d = NewHoro::Instance();
+        d.SetFields(fields);
+        d.btnOK->click();
+        Settle();
+        QWidget* made = NewestChartWindow();
+        EXPECT_NE(made, nullptr);
+        return made;
     }
 
     // Every window but the main one closed; the charts opened afresh, the last one active.
-    charts::CirChart* OpenCharts(bool withOther)
+    QWidget* OpenCharts(bool withOther)
     {
         CloseWindows();
-        shell::Options::Instance().SetHome(1);
-        other_ = withOther ? Build(kIvanov) : nullptr;
-        own_ = Build(kPetrov);
+        shell::Options::Instance().SetHome(houses_);
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
+        other_ = withOther ? BuildChart(kIvanov) : nullptr;
+        own_ = BuildChart(kPetrov);
         // The main window active with its windows, as the user comes back to it.
         shell::MainWindow().activateWindow();
         Settle();
@@ -315,7 +382,7 @@ public:
     // "Новый" of the window, and "Sidorov", 1999 typed over its name and year; left open.
     void TypeNewChart()
     {
-        own_->Item("mnuChartNew")->trigger();
+        Item(own_, "mnuChartNew")->trigger();
         Settle();
         NewHoro& d = NewHoro::Instance();
         ASSERT_TRUE(NewHoro::OnScreen());
@@ -349,16 +416,24 @@ public:
         Settle();
     }
 
-    charts::CirChart* own_ = nullptr;
-    charts::CirChart* other_ = nullptr;
+    QWidget* own_ = nullptr;
+    QWidget* other_ = nullptr;
     ChartFields typed_;
+    // A way that moved the record to the second window's chart and back before the command read
+    // it.
+    bool recordMoved_ = false;
+    // The chart windows' picture code in the settings: 1 the wheel, 3 the European square.
+    const char* pictureCode_ = "1";
+    // The house system the charts are built with.
+    int houses_ = 1;
+    std::vector<MenuCommand> mainCommands_;
 };
 
 struct Way {
     const char* what;
     bool withOther = false;
     // Before the command, from the window's menus.
-    std::function<void(OwnChartTest&, charts::CirChart* own, const Command&)> before = {};
+    std::function<void(OwnChartTest&, QWidget* own, const Command&)> before = {};
     // While a dialog or window the command opened is on the screen.
     std::function<void(OwnChartTest&, const OnScreen&)> meanwhile = {};
     bool needsTown = false; // meanwhile works through the dialog's town button
@@ -370,6 +445,8 @@ struct Way {
     // The command is expected to give what it gives with the window's chart alone and the same
     // steps taken (a town handed over stays in the dialog); otherwise what it gives untouched.
     bool sameSteps = false;
+    // Run for every item of the menus too, not only for the commands written out here.
+    bool forEveryItem = false;
 };
 
 const std::vector<Way>& Ways()
@@ -378,15 +455,16 @@ const std::vector<Way>& Ways()
         { .what = "record intact" },
         { .what = "«Новый» → «Отмена»",
             .before =
-                [](OwnChartTest&, charts::CirChart* own, const Command&) {
-                    own->Item("mnuChartNew")->trigger();
+                [](OwnChartTest&, QWidget* own, const Command&) {
+                    Item(own, "mnuChartNew")->trigger();
                     NewHoro::Instance().btnCancel->click();
                 },
-            .movesRecord = true },
+            .movesRecord = true,
+            .forEveryItem = true },
         { .what = "«Синастрии» → «Из *.vlm-файла» (70° N) → «Отмена»",
             .before =
-                [](OwnChartTest& t, charts::CirChart* own, const Command&) {
-                    own->Item("mnuSynSynastry")->trigger();
+                [](OwnChartTest& t, QWidget* own, const Command&) {
+                    Item(own, "mnuSynSynastry")->trigger();
                     const auto files = Choosing(t.AppFile("polar-partner.vlm"));
                     dialogs::Synastry::Instance().btnFile->click();
                     ASSERT_TRUE(dialogs::Transit::Loaded());
@@ -395,8 +473,8 @@ const std::vector<Way>& Ways()
             .movesRecord = true },
         { .what = "«Композит» → «Из *.vlm-файла» → «Отмена»",
             .before =
-                [](OwnChartTest& t, charts::CirChart* own, const Command&) {
-                    own->Item("mnuSynComposit")->trigger();
+                [](OwnChartTest& t, QWidget* own, const Command&) {
+                    Item(own, "mnuSynComposit")->trigger();
                     const auto files = Choosing(t.AppFile("polar-partner.vlm"));
                     dialogs::Composit::Instance().btnFile->click();
                     ASSERT_TRUE(NewHoro::OnScreen());
@@ -405,8 +483,8 @@ const std::vector<Way>& Ways()
             .movesRecord = true },
         { .what = "«Открыть» a chart at 68°58′ N → «Отмена»",
             .before =
-                [](OwnChartTest& t, charts::CirChart* own, const Command&) {
-                    own->Item("mnuChartOpen")->trigger();
+                [](OwnChartTest& t, QWidget* own, const Command&) {
+                    Item(own, "mnuChartOpen")->trigger();
                     const auto files = Choosing(t.AppFile("murmansk.vlm"));
                     ASSERT_TRUE(shell::ReadChartFile());
                     ASSERT_TRUE(NewHoro::OnScreen());
@@ -417,26 +495,34 @@ const std::vector<Way>& Ways()
                   "back on this one",
             .withOther = true,
             .before =
-                [](OwnChartTest& t, charts::CirChart* own, const Command& command) {
+                [](OwnChartTest& t, QWidget* own, const Command& command) {
                     OwnChartTest::Activate(t.other_);
-                    t.other_->Item(command.item)->trigger();
+                    {
+                        // What the item asks of the user there: a file, a page printed.
+                        const auto files = Choosing(t.AppFile("asked.jpg"));
+                        platform::Printer::SetOutputPdfForTests(t.AppFile("asked.pdf"));
+                        Item(t.other_, command.item)->trigger();
+                        platform::Printer::SetOutputPdfForTests({});
+                    }
                     Settle();
                     OwnChartTest::Activate(own);
                 },
-            .needsItem = true },
+            .needsItem = true,
+            .forEveryItem = true },
         { .what = "«Соляр» 2025, «Момент» → «Отмена»",
             .before =
-                [](OwnChartTest&, charts::CirChart* own, const Command&) {
-                    own->Item("mnuChartSolar")->trigger();
+                [](OwnChartTest&, QWidget* own, const Command&) {
+                    Item(own, "mnuChartSolar")->trigger();
                     dialogs::Solar& d = dialogs::Solar::Instance();
                     Type(d.lstYear, "2025");
                     d.btnTime->click();
                     d.btnCancel->click();
-                } },
+                },
+            .forEveryItem = true },
         { .what = "«Лунар» from 10.03.2024 12:00, «Момент» → «Отмена»",
             .before =
-                [](OwnChartTest&, charts::CirChart* own, const Command&) {
-                    own->Item("mnuChartLunar")->trigger();
+                [](OwnChartTest&, QWidget* own, const Command&) {
+                    Item(own, "mnuChartLunar")->trigger();
                     dialogs::Lunar& d = dialogs::Lunar::Instance();
                     TypeMoment(d, kMarch2024);
                     d.btnTime->click();
@@ -444,27 +530,29 @@ const std::vector<Way>& Ways()
                 } },
         { .what = "«Лунация» from 10.03.2024 12:00, «Момент» → «Отмена»",
             .before =
-                [](OwnChartTest&, charts::CirChart* own, const Command&) {
-                    own->Item("mnuChartLunatio")->trigger();
+                [](OwnChartTest&, QWidget* own, const Command&) {
+                    Item(own, "mnuChartLunatio")->trigger();
                     dialogs::Lunatio& d = dialogs::Lunatio::Instance();
                     TypeMoment(d, kMarch2024);
                     d.btnTime->click();
                     d.btnCancel->click();
                 } },
         { .what = "«Новый», «Sidorov», 1999 typed and left open",
-            .before = [](OwnChartTest& t, charts::CirChart*, const Command&) { t.TypeNewChart(); },
+            .before = [](OwnChartTest& t, QWidget*, const Command&) { t.TypeNewChart(); },
             .movesRecord = true,
-            .typing = true },
+            .typing = true,
+            .forEveryItem = true },
         { .what = "«Новый», «Sidorov», 1999 typed and left open, a click on the second chart "
                   "window and back",
             .withOther = true,
             .before =
-                [](OwnChartTest& t, charts::CirChart* own, const Command&) {
+                [](OwnChartTest& t, QWidget* own, const Command&) {
                     t.TypeNewChart();
                     OwnChartTest::Activate(t.other_);
                     OwnChartTest::Activate(own);
                 },
-            .typing = true },
+            .typing = true,
+            .forEveryItem = true },
         { .what = "«<<<» with a second chart window open",
             .withOther = true,
             .meanwhile = [](OwnChartTest& t, const OnScreen& on) { t.HandTownBack(on.townButton); },
@@ -476,10 +564,12 @@ const std::vector<Way>& Ways()
             .meanwhile =
                 [](OwnChartTest& t, const OnScreen& on) {
                     OwnChartTest::Activate(t.other_);
+                    t.recordMoved_ = NewHoro::Instance().Fields() == kIvanov;
                     OwnChartTest::Activate(on.window);
                 },
             .movesRecord = true,
-            .sameSteps = true },
+            .sameSteps = true,
+            .forEveryItem = true },
         { .what = "the town base from the dialog, the dialog's «Отмена», a town and «<<<» with a "
                   "second chart window open",
             .withOther = true,
@@ -491,7 +581,7 @@ const std::vector<Way>& Ways()
         { .what = "«Новый», «Sidorov», 1999 typed and left open, «<<<» with a second chart window "
                   "open",
             .withOther = true,
-            .before = [](OwnChartTest& t, charts::CirChart*, const Command&) { t.TypeNewChart(); },
+            .before = [](OwnChartTest& t, QWidget*, const Command&) { t.TypeNewChart(); },
             .meanwhile = [](OwnChartTest& t, const OnScreen& on) { t.HandTownBack(on.townButton); },
             .needsTown = true,
             .typing = true,
@@ -506,7 +596,7 @@ const std::vector<Way>& Ways()
         { .what = "«Новый» → «Отмена» meanwhile",
             .meanwhile =
                 [](OwnChartTest& t, const OnScreen& on) {
-                    t.own_->Item("mnuChartNew")->trigger();
+                    Item(t.own_, "mnuChartNew")->trigger();
                     NewHoro::Instance().btnCancel->click();
                     Settle();
                     OwnChartTest::Activate(on.window);
@@ -544,10 +634,9 @@ Outcome MomentOK(const Meanwhile& meanwhile, unsigned stage, const Moment* momen
     return BuiltBy(d.btnOK, d.Fields());
 }
 
-template <class D>
-Outcome MovedOK(charts::CirChart* own, const char* item, const Meanwhile& meanwhile)
+template <class D> Outcome MovedOK(QWidget* own, const char* item, const Meanwhile& meanwhile)
 {
-    own->Item(item)->trigger();
+    Item(own, item)->trigger();
     meanwhile(kOpened, {});
     D& d = platform::SingleInstance<D>::Instance();
     TypeMoment(d, kMovedTarget);
@@ -576,9 +665,9 @@ template <class T> Outcome TableThen(const Meanwhile& meanwhile, const std::func
 }
 
 // The natal chart's solar return of 2025, built from the window's "Соляр".
-charts::CirChar2* SolarReturn(charts::CirChart* own)
+charts::CirChar2* SolarReturn(QWidget* own)
 {
-    own->Item("mnuChartSolar")->trigger();
+    Item(own, "mnuChartSolar")->trigger();
     dialogs::Solar& d = dialogs::Solar::Instance();
     Type(d.lstYear, "2025");
     d.btnTime->click();
@@ -601,9 +690,9 @@ Outcome SavedChart(OwnChartTest& t, const std::function<void()>& save)
 }
 
 // The report for the window's chart, its "Создать " with the PDF saved or its save cancelled.
-Outcome ReportMade(OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile, bool save)
+Outcome ReportMade(OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile, bool save)
 {
-    own->Item("mnuBlankCreate")->trigger();
+    Item(own, "mnuBlankCreate")->trigger();
     Settle();
     meanwhile(kOpened, {});
     {
@@ -630,56 +719,65 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands = {
         { "Solar", "«Соляр» 2025, «Момент», OK", "mnuChartSolar", kOpened | kStepped,
             kOpened | kStepped, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartSolar")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartSolar")->trigger();
                 return MomentOK<Solar>(
                     meanwhile, kOpened, nullptr, true, [](Solar& d) { Type(d.lstYear, "2025"); });
-            } },
+            },
+            "mnuChartSolar" },
         { "Lunar", "«Лунар» from 10.03.2024 12:00, «Момент», OK", "mnuChartLunar",
             kOpened | kStepped, kOpened | kStepped, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartLunar")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartLunar")->trigger();
                 return MomentOK<Lunar>(meanwhile, kOpened, &kMarch2024, true);
-            } },
+            },
+            "mnuChartLunar" },
         { "Lunation", "«Лунация» from 10.03.2024 12:00, «Момент», OK", "mnuChartLunatio",
             kOpened | kStepped, kOpened | kStepped, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartLunatio")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartLunatio")->trigger();
                 return MomentOK<Lunatio>(meanwhile, kOpened, &kMarch2024, true);
-            } },
+            },
+            "mnuChartLunatio" },
         { "Transit", "«Транзит» 10.03.2024 12:00, OK", "mnuChartTransit", kOpened, kOpened, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartTransit")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartTransit")->trigger();
                 return MomentOK<Transit>(meanwhile, kOpened, &kMarch2024, false);
-            } },
+            },
+            "mnuChartTransit" },
         { "Progression", "«Прогрессия» to 15.06.2020 12:00, OK", "mnuCharProgress", kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 return MovedOK<dialogs::Progress>(own, "mnuCharProgress", meanwhile);
-            } },
+            },
+            "mnuCharProgress" },
         { "Profection", "«Префекция» to 15.06.2020 12:00, OK", "mnuChartPrefect", kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 return MovedOK<dialogs::Prefect>(own, "mnuChartPrefect", meanwhile);
-            } },
+            },
+            "mnuChartPrefect" },
         { "Direction", "«Дирекция» to 15.06.2020 12:00, OK", "mnuChartSutDir", kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 return MovedOK<dialogs::SutDir>(own, "mnuChartSutDir", meanwhile);
-            } },
+            },
+            "mnuChartSutDir" },
         { "Harmonic", "«Амсы (гармоники)» 9, OK", "mnuChartAmsas", kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartAmsas")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartAmsas")->trigger();
                 meanwhile(kOpened, {});
                 return BuiltBy(dialogs::Amsas::Instance().btnOk);
-            } },
+            },
+            "mnuChartAmsas" },
         { "Thematic", "«Тематическая карта» of the Sun, OK", "mnuChartTema", kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartTema")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartTema")->trigger();
                 meanwhile(kOpened, {});
                 return BuiltBy(dialogs::Tema::Instance().btnOk);
-            } },
+            },
+            "mnuChartTema" },
         { "SynastryFromFile", "«Синастрии» → «Из *.vlm-файла», OK", "mnuSynSynastry",
             kOpened | kStepped, kStepped, kBefore | kOpened,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuSynSynastry")->trigger();
+            [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuSynSynastry")->trigger();
                 meanwhile(kOpened, {});
                 {
                     const auto files = Choosing(t.AppFile("partner.vlm"));
@@ -689,20 +787,22 @@ const std::vector<Command>& Commands()
                 // The partner's moment as the file gives it (typed again into a dialog that a
                 // way brought back afresh).
                 return MomentOK<Transit>(meanwhile, kStepped, &kPartnerMoment, false);
-            } },
+            },
+            "mnuSynSynastry" },
         { "SynastryByHand", "«Синастрии» → «Вручную», the partner typed, OK", "mnuSynSynastry",
             kOpened | kStepped, kStepped, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuSynSynastry")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuSynSynastry")->trigger();
                 meanwhile(kOpened, {});
                 dialogs::Synastry::Instance().btnHandle->click();
                 Settle();
                 return MomentOK<Transit>(meanwhile, kStepped, &kPartnerMoment, false);
-            } },
+            },
+            "mnuSynSynastry" },
         { "Composite", "«Композит» → «Из *.vlm-файла», OK", "mnuSynComposit", kOpened, 0,
             kBefore | kOpened,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuSynComposit")->trigger();
+            [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuSynComposit")->trigger();
                 meanwhile(kOpened, {});
                 {
                     const auto files = Choosing(t.AppFile("partner.vlm"));
@@ -716,39 +816,49 @@ const std::vector<Command>& Commands()
                 EXPECT_EQ(record.txtName->text().toStdString(),
                     dialogs::CompositeName(kPetrov.name, kPartner.name, true).toStdString());
                 return BuiltBy(record.btnOK, record.Fields());
-            } },
+            },
+            "mnuSynComposit" },
         { "Save", "«Сохранить»", nullptr, 0, 0, 0,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile&) {
-                return SavedChart(t, [own] { own->Item("mnuChartSaveAs")->trigger(); });
-            } },
+            [](OwnChartTest& t, QWidget* own, const Meanwhile&) {
+                return SavedChart(t, [own] { Item(own, "mnuChartSaveAs")->trigger(); });
+            },
+            "mnuChartSaveAs" },
         { "SaveFromToolStrip", "«Сохранить данные» of the wheel's tool strip", nullptr, 0, 0, 0,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile&) {
+            [](OwnChartTest& t, QWidget* own, const Meanwhile&) {
+                auto* wheel = qobject_cast<charts::CirChart*>(own);
+                EXPECT_NE(wheel, nullptr);
+                if (!wheel)
+                    return Outcome {};
                 return SavedChart(
-                    t, [own] { own->ToolButtonOf(charts::ToolButton::Save)->click(); });
-            } },
+                    t, [wheel] { wheel->ToolButtonOf(charts::ToolButton::Save)->click(); });
+            },
+            nullptr, true },
         { "Report", "«Бланк для печати» → «Создать»", "mnuBlankCreate", 0, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile&) {
-                own->Item("mnuBlankCreate")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile&) {
+                Item(own, "mnuBlankCreate")->trigger();
                 Outcome o;
                 o.kept = maps::FrmBlank::Instance().KeptChart();
                 o.jd = core::Chart().JD;
                 maps::FrmBlank::Instance().btnCancel->click();
                 return o;
-            } },
+            },
+            kReportItems[0] },
         { "ReportMade", "«Бланк для печати» → «Создать», its «Создать » saved", "mnuBlankCreate",
             kOpened, 0, 0,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
+            [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 return ReportMade(t, own, meanwhile, true);
-            } },
+            },
+            kReportItems[0] },
         { "ReportSaveCancelled",
             "«Бланк для печати» → «Создать», its «Создать », the save cancelled", "mnuBlankCreate",
             kOpened, 0, 0,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
+            [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 return ReportMade(t, own, meanwhile, false);
-            } },
+            },
+            kReportItems[0] },
         { "EclipticPositions", "«Эклиптические координаты планет»", "mnuTabTocTab", 0, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile&) {
-                own->Item("mnuTabTocTab")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile&) {
+                Item(own, "mnuTabTocTab")->trigger();
                 Settle();
                 Outcome o;
                 o.title = shell::MainWindow().Panel(1);
@@ -756,63 +866,81 @@ const std::vector<Command>& Commands()
                 o.caption = table.windowTitle();
                 o.cells = table.CellTexts();
                 return o;
-            } },
+            },
+            "mnuTabTocTab" },
         { "Heliocentric", "«Гелиоцентрическая схема»", nullptr, 0, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile&) {
-                own->Item("mnuChartHelio")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile&) {
+                Item(own, "mnuChartHelio")->trigger();
                 Settle();
                 Outcome o;
                 if (const charts::CirHelio* helio = Newest<charts::CirHelio>()) {
                     o.caption = helio->windowTitle();
-                    o.picture = Digest(*helio);
+                    o.picture = PictureDigest(*helio);
                 }
                 o.jd = core::Chart().JD;
                 return o;
-            } },
+            },
+            "mnuChartHelio" },
         { "NatalAspects", "«Аспекты натала», then its «Аспекты в орбисе»", nullptr, kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuTabAsp")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuTabAsp")->trigger();
                 return TableThen<tables::CosAsp>(meanwhile,
                     [](tables::CosAsp& table) { ItemOf(&table, "mnuTabOrb")->trigger(); });
-            } },
+            },
+            "mnuTabAsp" },
         { "Status", "«Ядро и статус космограммы», then its two options", nullptr, kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuTabYadro")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuTabYadro")->trigger();
                 return TableThen<tables::Status>(meanwhile, [](tables::Status& table) {
                     table.optCosmo->click();
                     table.optHoro->click();
                 });
-            } },
+            },
+            "mnuTabYadro" },
         { "FixedStars", "«Неподвижные звезды», then the star file chosen again", nullptr, kOpened,
             0, 0,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuTabStarlist")->trigger();
+            [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuTabStarlist")->trigger();
                 const QString stars = t.AppFile(shell::DefaultStarFileName());
-                return TableThen<tables::StarList>(meanwhile, [&stars](tables::StarList& table) {
-                    const auto files = Choosing(stars);
-                    table.btnBrowse->click();
-                });
-            } },
+                const Outcome o
+                    = TableThen<tables::StarList>(meanwhile, [&stars](tables::StarList& table) {
+                          const auto files = Choosing(stars);
+                          table.btnBrowse->click();
+                      });
+                // The same file read again lists what it listed: its stars in place of the
+                // earlier ones, not after them.
+                const qsizetype half = o.cells.size() / 2;
+                for (qsizetype i = 0; i < half; ++i)
+                    if (o.cells[half + i] != o.cells[i]) {
+                        ADD_FAILURE()
+                            << "the star file read again lists «" << o.cells[half + i].toStdString()
+                            << "», first «" << o.cells[i].toStdString() << "»";
+                        break;
+                    }
+                return o;
+            },
+            "mnuTabStarlist" },
         { "SkyMap", "«Звездная карта», then its «Галактическая»", nullptr, kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartCosmos")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartCosmos")->trigger();
                 Settle();
                 const QPointer<tables::frmCosmos> map = Newest<tables::frmCosmos>();
                 EXPECT_FALSE(map.isNull());
                 if (!map)
                     return Outcome {};
                 Outcome o;
-                o.picture = Digest(*map);
+                o.picture = PictureDigest(*map);
                 meanwhile(kOpened, { .window = map });
                 map->mnuChartGalaxis->trigger();
                 Settle();
                 o.caption = map->windowTitle();
-                o.picture += ' ' + Digest(*map);
+                o.picture += ' ' + PictureDigest(*map);
                 return o;
-            } },
+            },
+            "mnuChartCosmos" },
         { "SkyMapTable", "«Звездная карта», then its «Таблица координат»", nullptr, kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuChartCosmos")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartCosmos")->trigger();
                 Settle();
                 const QPointer<tables::frmCosmos> map = Newest<tables::frmCosmos>();
                 EXPECT_FALSE(map.isNull());
@@ -827,10 +955,11 @@ const std::vector<Command>& Commands()
                     o.cells = table->CellTexts();
                 }
                 return o;
-            } },
+            },
+            "mnuChartCosmos" },
         { "WorldMap", "«Карта мира», then the Moon's lines taken off", nullptr, kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuMapMap")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuMapMap")->trigger();
                 Settle();
                 const QPointer<maps::MapWindow> map = Newest<maps::MapWindow>();
                 EXPECT_FALSE(map.isNull());
@@ -838,16 +967,17 @@ const std::vector<Command>& Commands()
                     return Outcome {};
                 Outcome o;
                 o.caption = map->windowTitle();
-                o.picture = Digest(*map);
+                o.picture = PictureDigest(*map);
                 meanwhile(kOpened, { .window = map });
                 map->bodyItems.at(1)->trigger();
                 Settle();
-                o.picture += ' ' + Digest(*map);
+                o.picture += ' ' + PictureDigest(*map);
                 return o;
-            } },
+            },
+            "mnuMapMap", true },
         { "WorldMapLines", "«Карта мира», then its «Планетные линии»", nullptr, kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuMapMap")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuMapMap")->trigger();
                 Settle();
                 const QPointer<maps::MapWindow> map = Newest<maps::MapWindow>();
                 EXPECT_FALSE(map.isNull());
@@ -862,10 +992,11 @@ const std::vector<Command>& Commands()
                     o.cells = GridTexts(*table->grdPlan);
                 }
                 return o;
-            } },
+            },
+            "mnuMapMap", true },
         { "MapTable", "«Таблица астрокартограммы»", nullptr, 0, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile&) {
-                own->Item("mnuMapTable")->trigger();
+            [](OwnChartTest&, QWidget* own, const Meanwhile&) {
+                Item(own, "mnuMapTable")->trigger();
                 Settle();
                 Outcome o;
                 if (const maps::MapTable* table = Newest<maps::MapTable>()) {
@@ -873,9 +1004,10 @@ const std::vector<Command>& Commands()
                     o.cells = GridTexts(*table->grdPlan);
                 }
                 return o;
-            } },
+            },
+            "mnuMapTable", true },
         { "ReturnMap", "the solar return's «Карта мира»", nullptr, kOpened, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 const QPointer<charts::CirChar2> wheel = SolarReturn(own);
                 if (!wheel)
                     return Outcome {};
@@ -885,14 +1017,15 @@ const std::vector<Command>& Commands()
                 Outcome o;
                 if (const maps::MapWindow* map = Newest<maps::MapWindow>()) {
                     o.caption = map->windowTitle() + " | " + wheel->windowTitle();
-                    o.picture = Digest(*map);
+                    o.picture = PictureDigest(*map);
                 }
                 return o;
-            } },
+            },
+            nullptr, true },
         { "ReturnAspects",
             "the solar return's «Аспекты разворота», then its glyphs and «Численные значения»",
             nullptr, kOpened | kStepped, 0, 0,
-            [](OwnChartTest&, charts::CirChart* own, const Meanwhile& meanwhile) {
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 const QPointer<charts::CirChar2> wheel = SolarReturn(own);
                 if (!wheel)
                     return Outcome {};
@@ -906,13 +1039,14 @@ const std::vector<Command>& Commands()
                     });
                 o.caption += " | " + wheel->windowTitle();
                 return o;
-            } },
+            },
+            nullptr, true },
         { "Comparison",
             "«Кама-Мультивыбор» (kept off the wheel's menu), a chart added from a file, a click on "
             "its name, OK",
-            "mnuSynKama", kOpened, 0, 0,
-            [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
-                own->Item("mnuSynKama")->trigger();
+            "mnuSynKama", kOpened | kStepped, kStepped, 0,
+            [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuSynKama")->trigger();
                 Settle();
                 const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
                 EXPECT_FALSE(list.isNull());
@@ -934,9 +1068,12 @@ const std::vector<Command>& Commands()
                 QCoreApplication::sendEvent(name, &press);
                 Settle();
                 EXPECT_TRUE(Transit::Loaded() && Transit::Instance().isVisible());
+                // The hand-off's dialog on the screen: another window clicked, a town handed in.
+                meanwhile(kStepped, { Transit::Instance().btnTownEdit, list });
                 Transit& d = Transit::Instance();
                 return BuiltBy(d.btnOK, d.Fields());
-            } },
+            },
+            "mnuSynKama" },
     };
     return commands;
 }
@@ -953,14 +1090,38 @@ const char* StageText(unsigned stage)
     }
 }
 
-class EveryCommandOfAChartWindow : public OwnChartTest,
-                                   public ::testing::WithParamInterface<std::size_t> {
+// The chart windows the commands run in, as the settings' chart picture code opens them.
+struct Style {
+    const char* name;
+    const char* pictureCode;
+};
+constexpr Style kWheel { "Wheel", "1" };
+constexpr Style kEuropeanSquare { "EuropeanSquare", "3" };
+
+// Whether a runner chooses the item for the user.
+bool Covers(const Command& command, const QString& item, bool wheel)
+{
+    if (!command.covers || (command.wheelOnly && !wheel))
+        return false;
+    if (item == QLatin1String(command.covers))
+        return true;
+    return command.covers == kReportItems[0] && item == QLatin1String(kReportItems[1]);
+}
+
+bool CoveredByARunner(const QString& item, bool wheel)
+{
+    return std::any_of(Commands().begin(), Commands().end(),
+        [&](const Command& command) { return Covers(command, item, wheel); });
+}
+
+class ChartWindowCommands : public OwnChartTest {
 public:
     // One run of the command after a way (acting at a stage), with or without the second chart
     // window.
-    Outcome Run(const Command& command, const Way& way, unsigned stage, bool withOther)
+    Outcome Run(const Command& command, const Way& way, unsigned stage, bool withOther,
+        bool keepsTyping = true)
     {
-        charts::CirChart* own = OpenCharts(withOther);
+        QWidget* own = OpenCharts(withOther);
         EXPECT_NE(own, nullptr);
         const QString houses = shell::Options::Instance().HouseCodeText();
         if (way.before) {
@@ -969,16 +1130,17 @@ public:
         }
         bool acted = !way.meanwhile;
         bool tookRecord = !withOther || !way.movesRecord;
+        recordMoved_ = false;
         const Outcome outcome = command.run(*this, own, [&](unsigned at, const OnScreen& on) {
             if (!way.meanwhile || at != stage)
                 return;
             way.meanwhile(*this, on);
             acted = true;
-            tookRecord = tookRecord || NewHoro::Instance().Fields() == kIvanov;
+            tookRecord = tookRecord || recordMoved_ || NewHoro::Instance().Fields() == kIvanov;
         });
         EXPECT_TRUE(acted) << "the command gave the way no moment to act";
         EXPECT_TRUE(tookRecord) << "the second window took the record on the way";
-        if (way.typing)
+        if (way.typing && keepsTyping)
             ExpectTypingKept();
         for (const platform::MsgBoxRequest& box : platform::MsgBoxLog())
             ADD_FAILURE() << box.prompt.toStdString();
@@ -986,11 +1148,166 @@ public:
         EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), houses.toStdString());
         return outcome;
     }
+
+    // The command after each way at each stage where the way may act (every way, or those run for
+    // every item), against what it gives with the record intact or, for a way whose steps give
+    // something of their own, with the same steps and the window's chart alone.
+    void RunWays(const Command& command, bool everyWay)
+    {
+        const std::vector<Way>& ways = Ways();
+        const Outcome intact = Run(command, ways[0], 0, false);
+        for (const Way& way : ways) {
+            if (&way == &ways[0] || (way.needsItem && !command.item)
+                || !(everyWay || way.forEveryItem))
+                continue;
+            for (const unsigned stage : { kBefore, kOpened, kStepped }) {
+                if (way.meanwhile ? !(command.stages & stage) : stage != kBefore)
+                    continue;
+                if (way.needsTown && !(command.townStages & stage))
+                    continue;
+                // Where the way types into the new-chart dialog: a command that reads a chart
+                // into it replaces the typing on purpose.
+                const unsigned typedAt = way.before ? kBefore : stage;
+                const bool keepsTyping = !(command.readsIntoNewChart & typedAt);
+                SCOPED_TRACE(std::string(command.what) + " after " + way.what + StageText(stage));
+                const Outcome expected
+                    = way.sameSteps ? Run(command, way, stage, false, keepsTyping) : intact;
+                const Outcome outcome = Run(command, way, stage, way.withOther, keepsTyping);
+                EXPECT_TRUE(outcome == expected) << Differences(outcome, expected);
+            }
+        }
+    }
 };
 
-std::string CommandName(const ::testing::TestParamInfo<std::size_t>& info)
+struct HandWritten {
+    std::size_t command;
+    Style style;
+};
+
+std::vector<HandWritten> HandWrittenCases()
 {
-    return Commands()[info.param].id;
+    std::vector<HandWritten> cases;
+    for (std::size_t i = 0; i < Commands().size(); ++i)
+        for (const Style& style : { kWheel, kEuropeanSquare })
+            if (!Commands()[i].wheelOnly || &style == &kWheel)
+                cases.push_back({ i, style });
+    return cases;
+}
+
+class EveryCommandOfAChartWindow : public ChartWindowCommands,
+                                   public ::testing::WithParamInterface<HandWritten> { };
+
+void PrintTo(const HandWritten& c, std::ostream* out)
+{
+    *out << Commands()[c.command].id << " in the " << c.style.name;
+}
+
+std::string HandWrittenName(const ::testing::TestParamInfo<HandWritten>& info)
+{
+    return std::string(Commands()[info.param.command].id) + "_" + info.param.style.name;
+}
+
+// The menus whose other items run through the one runner: the two chart windows' and the main
+// window's (its menus and toolbar, with the chart window the active one of the window area).
+enum class Menus { Wheel, EuropeanSquare, Main };
+// The items of a window's menus are run in this many parts, each a test of its own.
+constexpr std::size_t kParts = 4;
+
+struct OtherItems {
+    Menus menus;
+    std::size_t part;
+};
+
+class EveryOtherItemOfTheMenus : public ChartWindowCommands,
+                                 public ::testing::WithParamInterface<OtherItems> {
+public:
+    // The window's items that no runner chooses and that work on the chart, in menu order.
+    std::vector<MenuCommand> Items(Menus menus)
+    {
+        std::vector<MenuCommand> items;
+        if (menus == Menus::Main) {
+            items = mainCommands_;
+        } else if (const auto* hub = dynamic_cast<const charts::NatalHub*>(OpenCharts(false))) {
+            items = MenuCommands(hub->menuBar);
+        }
+        std::erase_if(items, [menus](const MenuCommand& item) {
+            return NotRunBecause(item)
+                || (menus != Menus::Main && CoveredByARunner(item.name, menus == Menus::Wheel));
+        });
+        return items;
+    }
+};
+
+void PrintTo(const OtherItems& items, std::ostream* out)
+{
+    const char* const names[] = { "wheel's", "European square's", "main window's" };
+    *out << "part " << items.part << " of the " << names[static_cast<int>(items.menus)] << " items";
+}
+
+std::vector<OtherItems> OtherItemParts()
+{
+    std::vector<OtherItems> parts;
+    for (const Menus menus : { Menus::Wheel, Menus::EuropeanSquare, Menus::Main })
+        for (std::size_t part = 0; part < kParts; ++part)
+            parts.push_back({ menus, part });
+    return parts;
+}
+
+std::string OtherItemsName(const ::testing::TestParamInfo<OtherItems>& info)
+{
+    const char* const names[] = { "Wheel", "EuropeanSquare", "Main" };
+    return std::string(names[static_cast<int>(info.param.menus)]) + "_"
+        + std::to_string(info.param.part);
+}
+
+// The house system under which an item is enabled: each afetics table is allowed by a mode, which
+// the house system brings.
+int HousesFor(const QString& item)
+{
+    if (item == QLatin1String("mnuTabAfetBrh"))
+        return 10;
+    if (item == QLatin1String("mnuTabAfetMed"))
+        return 11;
+    return 1;
+}
+
+// The runner of an item no runner is written for: the item chosen (a main window's with this
+// window the active one of the window area) and what it left on the screen read.
+std::function<Outcome(OwnChartTest&, QWidget*, const Meanwhile&)> ChosenItem(
+    const QString& name, bool main)
+{
+    return [name, main](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
+        MenuCommand command;
+        if (main) {
+            OwnChartTest::Activate(own);
+            for (const MenuCommand& c : t.mainCommands_)
+                if (c.name == name)
+                    command = c;
+        } else if (const auto* hub = dynamic_cast<const charts::NatalHub*>(own)) {
+            for (const MenuCommand& c : MenuCommands(hub->menuBar))
+                if (c.name == name)
+                    command = c;
+        }
+        EXPECT_NE(command.item, nullptr) << name.toStdString();
+        if (!command.item)
+            return Outcome {};
+        const QPointer<QWidget> window = own;
+        // The user goes on in the window the item opened, or in this one when it opened none in
+        // the window area (a dialog stands beside the windows).
+        const CommandShown shown = ChooseAndRead(own, command, t.Folder(), [&](QWidget* opened) {
+            const bool inArea
+                = opened && qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(opened));
+            meanwhile(kOpened, { .window = inArea ? opened : own });
+        });
+        Outcome o;
+        o.title = shown.panel;
+        for (const QString& block : shown.windows)
+            o.cells += block.split(QLatin1Char('\n'));
+        o.lines = shown.boxes + shown.files;
+        if (const auto* picture = qobject_cast<const charts::PictureWindow*>(window.data()))
+            o.picture = PictureDigest(*picture);
+        return o;
+    };
 }
 
 } // namespace
@@ -999,31 +1316,76 @@ TEST_P(EveryCommandOfAChartWindow, WorksOnThatWindowsChart)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
-    const Command& command = Commands()[GetParam()];
-    const std::vector<Way>& ways = Ways();
-    const Outcome intact = Run(command, ways[0], 0, false);
-    for (const Way& way : ways) {
-        if (&way == &ways[0] || (way.needsItem && !command.item))
-            continue;
-        for (const unsigned stage : { kBefore, kOpened, kStepped }) {
-            if (way.meanwhile ? !(command.stages & stage) : stage != kBefore)
-                continue;
-            if (way.needsTown && !(command.townStages & stage))
-                continue;
-            // Where the way types into the new-chart dialog.
-            const unsigned typedAt = way.before ? kBefore : stage;
-            if (way.typing && (command.readsIntoNewChart & typedAt))
-                continue;
-            SCOPED_TRACE(std::string(command.what) + " after " + way.what + StageText(stage));
-            const Outcome expected = way.sameSteps ? Run(command, way, stage, false) : intact;
-            const Outcome outcome = Run(command, way, stage, way.withOther);
-            EXPECT_TRUE(outcome == expected) << Differences(outcome, expected);
+    pictureCode_ = GetParam().style.pictureCode;
+    RunWays(Commands()[GetParam().command], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnChart, EveryCommandOfAChartWindow, ::testing::ValuesIn(HandWrittenCases()), HandWrittenName);
+
+// Every other item of the chart windows' menus, and of the main window's menus and toolbar, works
+// on the chart of the window it was chosen in (the main window's on the active chart window's),
+// after the most telling ways; an item that neither runs nor is excluded with its reason fails by
+// name.
+TEST_P(EveryOtherItemOfTheMenus, WorksOnThatWindowsChart)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    const Menus menus = GetParam().menus;
+    pictureCode_
+        = menus == Menus::EuropeanSquare ? kEuropeanSquare.pictureCode : kWheel.pictureCode;
+    const std::vector<MenuCommand> items = Items(menus);
+    for (std::size_t i = GetParam().part; i < items.size(); i += kParts) {
+        const QString name = items[i].name;
+        const std::string id = name.toStdString();
+        const std::string what = "«" + items[i].path.toStdString() + "» (" + id + ")";
+        SCOPED_TRACE(what);
+        houses_ = HousesFor(name);
+        bool enabled = false;
+        if (menus == Menus::Main) {
+            enabled = items[i].Enabled();
+        } else if (const auto* hub = dynamic_cast<const charts::NatalHub*>(OpenCharts(false))) {
+            for (const MenuCommand& c : MenuCommands(hub->menuBar))
+                enabled = enabled || (c.name == name && c.Enabled());
         }
+        if (!enabled) {
+            ADD_FAILURE() << what << " is disabled: it is neither run nor excluded";
+            continue;
+        }
+        const bool main = menus == Menus::Main;
+        const Command command { id.c_str(), what.c_str(), main ? nullptr : id.c_str(), kOpened, 0,
+            0, ChosenItem(name, main) };
+        RunWays(command, false);
+        houses_ = 1;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnChart, EveryCommandOfAChartWindow,
-    ::testing::Range<std::size_t>(0, Commands().size()), CommandName);
+INSTANTIATE_TEST_SUITE_P(
+    OwnChart, EveryOtherItemOfTheMenus, ::testing::ValuesIn(OtherItemParts()), OtherItemsName);
+
+// Every key of the table names an item the chart windows have: a runner's item, an item given a
+// house system of its own; so that a renamed item cannot leave its runner behind while the item
+// itself goes unrun.
+TEST_F(OwnChartTest, EveryKeyOfTheCommandTablesNamesAnItem)
+{
+    QStringList names;
+    for (const MenuCommand& c : mainCommands_)
+        names << c.name;
+    for (const char* code : { kWheel.pictureCode, kEuropeanSquare.pictureCode }) {
+        pictureCode_ = code;
+        if (const auto* hub = dynamic_cast<const charts::NatalHub*>(OpenCharts(false)))
+            for (const MenuCommand& c : MenuCommands(hub->menuBar))
+                names << c.name;
+    }
+    for (const Command& command : Commands())
+        if (command.covers) {
+            EXPECT_TRUE(names.contains(QLatin1String(command.covers))) << command.id;
+        }
+    for (const char* item : kReportItems)
+        EXPECT_TRUE(names.contains(QLatin1String(item))) << item;
+    for (const char* item : { "mnuTabAfetBrh", "mnuTabAfetMed" })
+        EXPECT_TRUE(names.contains(QLatin1String(item))) << item;
+}
 
 // A house system the user picks in "Опции" after a polar latitude was entered into the new-chart
 // dialog (typed, or read from a chart file) is the one OK builds the chart with; with none
@@ -1043,13 +1405,13 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
     const Source sources[] = {
         { "70° typed into «Новый»",
             [](OwnChartTest& t) {
-                t.own_->Item("mnuChartNew")->trigger();
+                Item(t.own_, "mnuChartNew")->trigger();
                 Type(NewHoro::Instance().lstLatDeg, "70");
             },
             kPetrov.name },
         { "«Открыть» a chart at 68°58′ N",
             [](OwnChartTest& t) {
-                t.own_->Item("mnuChartOpen")->trigger();
+                Item(t.own_, "mnuChartOpen")->trigger();
                 auto* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
                 ASSERT_NE(open, nullptr);
                 const auto files = Choosing(t.AppFile("murmansk.vlm"));
@@ -1072,7 +1434,7 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
         { "the new-chart dialog's «Настройки»",
             [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
         { "the window's «Настройки» → «Опции»",
-            [](OwnChartTest& t) { t.own_->Item("mnuOptionOpt")->trigger(); } },
+            [](OwnChartTest& t) { Item(t.own_, "mnuOptionOpt")->trigger(); } },
         { "the new-chart dialog's «Настройки» at 55°, the latitude typed back with the page open",
             [](OwnChartTest&) {
                 NewHoro& d = NewHoro::Instance();
@@ -1235,7 +1597,7 @@ TEST_F(OwnChartTest, TheComparisonsAddLeavesTheNewChartDialogAsTyped)
                 alone = tables::Comparison(tables::KamaDescription()).CurrentRow(*file.chart, {});
             }
             OpenCharts(false);
-            own_->Item("mnuSynKama")->trigger();
+            Item(own_, "mnuSynKama")->trigger();
             Settle();
             const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
             ASSERT_FALSE(list.isNull());
@@ -1310,10 +1672,10 @@ TEST_F(OwnChartTest, AHouseSystemPickedForAPolarChartStaysWithItsWindow)
             charts::CirChart* polar = Build(kMurmansk);
             ASSERT_NE(polar, nullptr);
             ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "15");
-            polar->Item("mnuOptionOpt")->trigger();
+            Item(polar, "mnuOptionOpt")->trigger();
             Settle();
             PickHouses(option);
-            polar->Item(table)->trigger();
+            Item(polar, table)->trigger();
             Settle();
             EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), code)
                 << "at the table";
@@ -1331,9 +1693,9 @@ TEST_F(OwnChartTest, AMovedChartSavesTheRecordItWasBuiltFrom)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
-    charts::CirChart* own = OpenCharts(true);
+    QWidget* own = OpenCharts(true);
     ASSERT_NE(own, nullptr);
-    own->Item("mnuCharProgress")->trigger();
+    Item(own, "mnuCharProgress")->trigger();
     platform::SingleInstance<dialogs::Progress>::Instance().btnOK->click();
     Settle();
     charts::CirChar3* moved = Newest<charts::CirChar3>();
@@ -1361,10 +1723,10 @@ TEST_F(OwnChartTest, AMoveOverAWorldMapLeavesTheChartAndTheTypingAlone)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
-    charts::CirChart* own = OpenCharts(true);
+    QWidget* own = OpenCharts(true);
     ASSERT_NE(own, nullptr);
     Activate(other_);
-    other_->Item("mnuMapMap")->trigger();
+    Item(other_, "mnuMapMap")->trigger();
     Settle();
     auto* map = Newest<maps::MapWindow>();
     ASSERT_NE(map, nullptr);
@@ -1388,5 +1750,314 @@ TEST_F(OwnChartTest, AMoveOverAWorldMapLeavesTheChartAndTheTypingAlone)
     EXPECT_EQ(core::Chart().JD, jd);
     ExpectTypingKept();
     EXPECT_EQ(d.txtName->cursorPosition(), 2);
+}
+
+namespace {
+
+// The heliocentric table the window's item opens: its caption and cells.
+Outcome HelioTableOf(QWidget* window)
+{
+    Item(window, "mnuTabHelio")->trigger();
+    Settle();
+    Outcome o;
+    if (const auto* table = Newest<tables::TableWindow>()) {
+        o.caption = table->windowTitle();
+        o.cells = table->CellTexts();
+    }
+    return o;
+}
+
+// The house system «Эклиптические координаты планет» names.
+std::string HousesShown()
+{
+    const QStringList cells
+        = tables::TocTab::Instance().CellTexts().filter(QStringLiteral("Дома: "));
+    if (cells.size() != 1)
+        return "(" + std::to_string(cells.size()) + " cells)";
+    return cells.front().mid(cells.front().indexOf(QStringLiteral("Дома: "))).toStdString();
+}
+
+} // namespace
+
+// The heliocentric table is captioned with the chart whose values it shows, the chart of the
+// window it was asked from, whatever the new-chart dialog holds: typed into in another window and
+// left open, cancelled, or rewritten by another window's search.
+TEST_F(OwnChartTest, TheHeliocentricTableIsCaptionedWithItsWindowsChart)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        // Leaves the program as the row says; returns the window whose table is asked for.
+        std::function<QWidget*(OwnChartTest&)> before;
+        const ChartFields* chart; // of that window
+    };
+    const Row rows[] = {
+        { "«Новый» in Петров's window, «Сидоров» typed and left open, Иванов's window clicked",
+            [](OwnChartTest& t) {
+                Activate(t.own_);
+                Item(t.own_, "mnuChartNew")->trigger();
+                Settle();
+                Type(NewHoro::Instance().txtName, QStringLiteral("Сидоров"));
+                Activate(t.other_);
+                return t.other_;
+            },
+            &kIvanov },
+        { "Петров's own «Новый» → «Отмена»",
+            [](OwnChartTest& t) {
+                Item(t.own_, "mnuChartNew")->trigger();
+                NewHoro::Instance().btnCancel->click();
+                Settle();
+                return t.own_;
+            },
+            &kPetrov },
+        { "Иванов's «Соляр» searched («Момент») while Петров's window is the active one",
+            [](OwnChartTest& t) {
+                Activate(t.other_);
+                Item(t.other_, "mnuChartSolar")->trigger();
+                Settle();
+                Activate(t.own_);
+                dialogs::Solar::Instance().btnTime->click();
+                Settle();
+                return t.own_;
+            },
+            &kPetrov },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        const Outcome alone = HelioTableOf(BuildChart(*row.chart));
+        EXPECT_EQ(alone.caption.toStdString(),
+            charts::NatalHub::HelioTableCaption(row.chart->name).toStdString());
+        OpenCharts(true);
+        const Outcome shown = HelioTableOf(row.before(*this));
+        EXPECT_TRUE(shown == alone) << Differences(shown, alone);
+        platform::ClearMsgBoxLog();
+    }
+}
+
+// The main window's menu items and toolbar buttons work on the chart of the active chart window:
+// a house system picked through them after another window's dialog searched is picked for the
+// active window's polar chart, which its tables then show.
+TEST_F(OwnChartTest, TheMainWindowsOptionsPickForTheActiveChartWindow)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const char* options : { "tlbMain/mnuOptions", "mnuOptions" }) {
+        SCOPED_TRACE(options);
+        OpenCharts(true);
+        QWidget* polar = BuildChart(kMurmansk);
+        ASSERT_NE(polar, nullptr);
+        ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "15");
+        // Петров's «Соляр», Мурманск's window clicked, «Момент» in the dialog.
+        Activate(own_);
+        Item(own_, "mnuChartSolar")->trigger();
+        Settle();
+        Activate(polar);
+        dialogs::Solar::Instance().btnTime->click();
+        Settle();
+        const auto main = std::find_if(mainCommands_.begin(), mainCommands_.end(),
+            [options](const MenuCommand& c) { return c.name == QLatin1String(options); });
+        ASSERT_NE(main, mainCommands_.end());
+        main->Run();
+        Settle();
+        PickHouses("optMorin");
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        Item(polar, "mnuTabTocTab")->trigger();
+        Settle();
+        EXPECT_EQ(HousesShown(), "Дома: Моринус") << "Мурманск's «Эклиптические координаты»";
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+namespace {
+
+QString TextOf(const QLineEdit* field)
+{
+    return field->text();
+}
+
+QString TextOf(const QComboBox* list)
+{
+    return list->currentText();
+}
+
+// The moment a dialog's fields hold: day, month, year, hour and minute.
+template <class Dialog> QString MomentIn(const Dialog& d)
+{
+    return QStringList { TextOf(d.lstDay), TextOf(d.lstMonth), TextOf(d.lstYear), TextOf(d.lstHour),
+        TextOf(d.lstMin) }
+        .join(' ');
+}
+
+} // namespace
+
+// A derived dialog left open with a moment typed into it and asked for from another window keeps
+// the moment typed (date and time; a return's year) and builds the asking window's chart.
+TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentTyped)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using dialogs::Solar;
+    using dialogs::Transit;
+    using Progress = platform::SingleInstance<dialogs::Progress>;
+    struct Row {
+        const char* item;
+        std::function<void()> type; // into the dialog on the screen
+        std::function<QString()> moment; // what the user typed, as the dialog holds it
+        std::function<Outcome()> build; // its OK (a return searched first)
+    };
+    const Row rows[] = {
+        { "mnuChartTransit",
+            [] {
+                Transit& d = Transit::Instance();
+                Type(d.lstDay, "07");
+                Type(d.lstMonth, "08");
+                Type(d.lstYear, "2021");
+            },
+            [] { return MomentIn(Transit::Instance()); },
+            [] { return BuiltBy(Transit::Instance().btnOK); } },
+        { "mnuChartSolar", [] { Type(Solar::Instance().lstYear, "2025"); },
+            [] { return TextOf(Solar::Instance().lstYear); },
+            [] {
+                Solar::Instance().btnTime->click();
+                return BuiltBy(Solar::Instance().btnOK);
+            } },
+        { "mnuCharProgress", [] { TypeMoment(Progress::Instance(), kMovedTarget); },
+            [] { return MomentIn(Progress::Instance()); },
+            [] { return BuiltBy(Progress::Instance().btnOK); } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        // Иванов's, the moment typed into the dialog his window asked for.
+        CloseWindows();
+        Item(BuildChart(kIvanov), row.item)->trigger();
+        Settle();
+        row.type();
+        const Outcome alone = row.build();
+        // Петров's dialog typed into and left open; Иванов's asked for.
+        OpenCharts(true);
+        Activate(own_);
+        Item(own_, row.item)->trigger();
+        Settle();
+        row.type();
+        const QString typed = row.moment();
+        Activate(other_);
+        Item(other_, row.item)->trigger();
+        Settle();
+        EXPECT_EQ(row.moment().toStdString(), typed.toStdString()) << "the moment typed";
+        const Outcome built = row.build();
+        EXPECT_TRUE(built == alone) << Differences(built, alone);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+// The program's own activations judge no polar latitude: with a polar chart's window open and
+// «Моринус» picked for a chart at 55°, minimising every window («Окна» → «Свернуть все», or the
+// town base's «<<<», which minimises them on its way) leaves the house system the user picked, and
+// the next chart built at 55° is built with it.
+TEST_F(OwnChartTest, TheProgramsOwnActivationsLeaveTheHouseSystemPicked)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        std::function<void(OwnChartTest&)> minimise;
+    };
+    const Row rows[] = {
+        { "«Окна» → «Свернуть все»",
+            [](OwnChartTest& t) {
+                Item(t.own_, "mnuWindowMinAll")->trigger();
+                Settle();
+            } },
+        { "a town handed into «Соляр» by «<<<», the dialog cancelled",
+            [](OwnChartTest& t) {
+                Item(t.own_, "mnuChartSolar")->trigger();
+                Settle();
+                t.HandTownBack(dialogs::Solar::Instance().btnTownEdit);
+                if (dialogs::Solar::Loaded())
+                    dialogs::Solar::Instance().btnCancel->click();
+                Settle();
+            } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        ASSERT_NE(BuildChart(kMurmansk), nullptr);
+        own_ = BuildChart(kPetrov);
+        ASSERT_NE(own_, nullptr);
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        row.minimise(*this);
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        // The next chart at 55°.
+        QWidget* next = BuildChart(kPartner);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        Item(next, "mnuTabTocTab")->trigger();
+        Settle();
+        EXPECT_EQ(HousesShown(), "Дома: Моринус") << "the chart built at 55° after";
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+// "Кама-мультивыбор" asked for again from another chart window comes forward with the charts the
+// user added and compares them with the asking window's chart.
+TEST_F(OwnChartTest, TheComparisonAskedFromAnotherWindowKeepsItsList)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    pictureCode_ = kEuropeanSquare.pictureCode;
+    const auto addTwo = [this](tables::MultSel& list) {
+        for (const char* file : { "partner.vlm", "murmansk.vlm" }) {
+            const auto files = Choosing(AppFile(QString::fromLatin1(file)));
+            list.mnuRecAddVlm->trigger();
+            Settle();
+        }
+    };
+    const auto names = [](const tables::MultSel& list) {
+        QStringList shown;
+        for (int i = 0; i < list.List().Count(); ++i)
+            shown << list.List().Row(i).fields.name;
+        return shown.join(',').toStdString();
+    };
+    // Иванов's comparison of the two charts.
+    CloseWindows();
+    shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
+    Item(BuildChart(kIvanov), "mnuSynKama")->trigger();
+    Settle();
+    tables::MultSel* alone = Newest<tables::MultSel>();
+    ASSERT_NE(alone, nullptr);
+    addTwo(*alone);
+    alone->mnuRecCompare->trigger();
+    Settle();
+    const QStringList compared = ShownBy(alone);
+    // The two charts added in Петров's, the comparison asked for again from Иванов's window.
+    OpenCharts(true);
+    Activate(own_);
+    Item(own_, "mnuSynKama")->trigger();
+    Settle();
+    const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
+    ASSERT_FALSE(list.isNull());
+    addTwo(*list);
+    Activate(other_);
+    Item(other_, "mnuSynKama")->trigger();
+    Settle();
+    const QPointer<tables::MultSel> again = Newest<tables::MultSel>();
+    ASSERT_FALSE(again.isNull());
+    EXPECT_EQ(names(*again), "Иванов,Сидоров,Мурманск");
+    again->mnuRecCompare->trigger();
+    Settle();
+    const QStringList shown = ShownBy(again);
+    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
+        compared.join(QStringLiteral(" | ")).toStdString());
     EXPECT_TRUE(platform::MsgBoxLog().empty());
 }
