@@ -1198,7 +1198,9 @@ public:
         QWidget* made = NewForm(before, nullptr);
         ASSERT_NE(made, nullptr);
         ReadBuilt(ref.built, made);
-        references_.suffixes[SuffixKey(dlg, via, param)] = ref.built.title.mid(chart.name.size());
+        // A chart of the comparison's list names the synastry itself.
+        references_.suffixes[SuffixKey(dlg, via, param)]
+            = via == Via::Compared ? ref.built.title : ref.built.title.mid(chart.name.size());
         if (ChartWindowKind(made->objectName()) == Kind::SecondWheel) {
             if (auto* grid
                 = qobject_cast<tables::TableWindow*>(Run(made, "mnuTabTocTab", "TransAsp"))) {
@@ -1396,6 +1398,7 @@ private:
         const QString& key);
     void MainToolbar();
     void AsItComes(Window* w, const Item& c, const QString& where = {});
+    void ItemAsItComes(Window* w);
 
     // Steps.
     void OpenChartFile(Window* w, const Item& c);
@@ -1657,6 +1660,9 @@ void Walk::Choose()
         choices.push_back({ 1, [this] { NewChartRefused(); } });
         choices.push_back({ 2, [this] { NewChartCancel(); } });
         choices.push_back({ 1, [this] { NewChartTown(); } });
+        // What the user typed is the user's, whatever the windows' items do meanwhile.
+        if (!natal.empty())
+            choices.push_back({ 4, [this] { ItemAsItComes(Pick(Windows({ Kind::Natal }))); } });
     }
     // The commands a user gives most, from the windows that have them.
     if (!natal.empty()) {
@@ -2007,6 +2013,17 @@ void Walk::MainToolbar()
     if (buttons.empty())
         return Log(QStringLiteral(", no button to press"));
     RunCommand(Active(), Pick(buttons));
+}
+
+// A window clicked and one of its items the walk has no row for.
+void Walk::ItemAsItComes(Window* w)
+{
+    ClickWindow(w);
+    std::vector<Item> items = ShownMenuItems();
+    std::erase_if(items, [this, w](const Item& c) { return SpecialFor(w, c) != nullptr; });
+    if (items.empty())
+        return Log(QStringLiteral(", no item to choose"));
+    AsItComes(w, Pick(items));
 }
 
 // An item the walk has no row for. A file dialog it asks for is cancelled, a modal window closed.
@@ -2408,7 +2425,7 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
     if (keepTyped) {
         const ChartFields shown = *MomentFields(dialog);
         const bool kept = Command(dlg).birthday ? shown.year == typedBefore->year
-                                               : MomentText(shown) == MomentText(*typedBefore);
+                                                : MomentText(shown) == MomentText(*typedBefore);
         Log(QStringLiteral(", leaves %1 as typed").arg(MomentText(*typedBefore)));
         if (!kept)
             Problem(QStringLiteral("«%1» shows %2, the user typed %3")
@@ -3020,10 +3037,15 @@ void Walk::ExpectDerivedBuild(Dlg dlg, const DialogModel& d, QWidget* made)
     // it does: what the OK built is read where a wheel opened.
     if (d.unreferenced || !made->objectName().startsWith(QLatin1String("CirChar")))
         return;
+    // The title: the chart's name and what the dialog adds; a chart of the comparison's list
+    // names the synastry itself.
+    const auto title = [&d](const QString& suffix) {
+        return d.via == Via::Compared ? suffix : d.chart.name + suffix;
+    };
     const auto ref = refs_.derived.find(DerivedKey(d.chart, dlg, d.via, d.param, d.searched));
     if (ref != refs_.derived.end()) {
         Built expected = ref->second.built;
-        expected.title = d.chart.name + refs_.suffixes.at(SuffixKey(dlg, d.via, d.param));
+        expected.title = title(refs_.suffixes.at(SuffixKey(dlg, d.via, d.param)));
         // The window shows the found moment, which only the search knew.
         built.found = expected.found;
         if (!SameBuild(built, expected))
@@ -3033,7 +3055,7 @@ void Walk::ExpectDerivedBuild(Dlg dlg, const DialogModel& d, QWidget* made)
         return;
     }
     const auto suffix = refs_.suffixes.find(SuffixKey(dlg, d.via, d.param));
-    if (suffix != refs_.suffixes.end() && built.title != d.chart.name + suffix->second)
+    if (suffix != refs_.suffixes.end() && built.title != title(suffix->second))
         Problem(QStringLiteral("built «%1» for %2").arg(built.title, d.chart.name));
 }
 
