@@ -178,11 +178,15 @@ public:
         return field;
     }
 
-    // Only a text that differs is put back, so the cursor stays where the user types.
+    // Only a text that differs is put back, so the cursor stays where the user types. The field
+    // holds the whole text: one cut to the field's usual length would go back into the row as
+    // the user's change, and the base would be marked changed by a click.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         auto* field = static_cast<QLineEdit*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
+        if (text.size() > field->maxLength())
+            field->setMaxLength(static_cast<int>(text.size()));
         if (field->text() != text)
             field->setText(text);
     }

@@ -352,9 +352,15 @@ void TownEdit::Leave()
 
 void TownEdit::mnuDatabaseExit_Click()
 {
-    if (Modified()) {
-        if (ConfirmLeave())
-            Leave();
+    const bool changed = Modified();
+    if (!changed || ConfirmLeave())
+        LeaveAnswered(changed);
+}
+
+void TownEdit::LeaveAnswered(bool changed)
+{
+    if (changed) {
+        Leave();
         return;
     }
     EndWindow();
@@ -450,11 +456,16 @@ void TownEdit::btnIn_Click()
         handed.town = town[kTownName];
         if (!shell::CheckFit(f, handed, this))
             return;
-        // The windows are put away first: a chart window that takes the activation on the way
-        // writes its own record into the new-chart dialog. What the dialog held comes back with
-        // its carries, and the town goes over its place.
+        // A changed base is asked about while the windows are still there to see: asked after
+        // they were put away, the question stood alone on an empty desktop.
+        const bool changed = Modified();
+        const bool leaving = !changed || ConfirmLeave();
+        // The windows are put away before the base goes: a chart window that takes the
+        // activation on the way writes its own record into the new-chart dialog. What the dialog
+        // held comes back with its carries, and the town goes over its place.
         platform::Forms::MinimizeAll();
-        mnuDatabaseExit_Click();
+        if (leaving)
+            LeaveAnswered(changed);
         PutBackMoment(f, typed, carried);
         // In this order, each write running the receiver's own handler for its field.
         f.txtTown->setText(town[kTownName]);

@@ -95,6 +95,9 @@ private:
     bool WriteFile(const QString& path);
     // Hides the shared window (its rows stay for the next showing); a window of New goes.
     void Leave();
+    // Closing once its question is answered: a base that was changed is left (Leave), an
+    // unchanged window goes.
+    void LeaveAnswered(bool changed);
 
     friend void LoadTownBase();
 

@@ -5,7 +5,6 @@
 #include "shell/Failure.h"
 #include "shell/MomentFrames.h"
 #include "shell/NewHoro.h"
-#include "shell/OwnChart.h"
 
 #include <exception>
 #include <string>
@@ -46,9 +45,8 @@ void Composit::btnAst_Click()
 
 void Composit::Compose(Reader reader)
 {
-    // Chart A is the chart the dialog was asked for; the record then takes the composite on
-    // purpose, and nothing typed is put back over it.
-    const shell::OwnChartScope own(this, shell::OwnChartScope::Door::SearchOrOk);
+    // Chart A is the chart the dialog was asked for (current while its handler runs); the record
+    // then takes the composite on purpose, and nothing typed is put back over it.
     shell::NewHoro& record = shell::NewHoro::Instance();
     // The work store: chart A (the current chart) and chart B (the one read), each with the
     // carries its record holds (a composite's hour, the Gemma import's day).

@@ -14,6 +14,13 @@
 #include "shell/FormRegistry.h"
 #include "shell/MomentFrames.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
 namespace dialogs {
 
 namespace {
@@ -47,14 +54,46 @@ void RegisterDialog(const char* form, void (*show)())
         .kind = shell::FormKind::Dialog });
 }
 
+// The moment fields whose typing stays when the dialog is asked for from another chart's window:
+// the date and time of a transit, a lunar return or a lunation, a return's year (its day and
+// month are the birthday of the chart asked for), the target date of a moved chart.
+enum class Typed { Moment, Year, Date };
+
+template <class Dialog>
+std::function<std::function<void(QWidget*)>(const QWidget*)> Keeping(Typed typed)
+{
+    return [typed](const QWidget* window) -> std::function<void(QWidget*)> {
+        const auto& d = *static_cast<const Dialog*>(window);
+        const QString year = d.lstYear->text();
+        const QStringList lists { d.lstDay->currentText(), d.lstMonth->currentText(),
+            d.lstHour->currentText(), d.lstMin->currentText() };
+        return [typed, year, lists](QWidget* made) {
+            auto& n = *static_cast<Dialog*>(made);
+            // Written as the user types them, each field's own handler running.
+            if (typed != Typed::Year) {
+                n.lstDay->setEditText(lists[0]);
+                n.lstMonth->setEditText(lists[1]);
+            }
+            n.lstYear->setText(year);
+            if (typed == Typed::Moment) {
+                n.lstHour->setEditText(lists[2]);
+                n.lstMin->setEditText(lists[3]);
+            }
+        };
+    };
+}
+
 // A dialog that builds from the natal chart of the window it was asked from (see
 // shell::ShowsChart).
-template <class Dialog> void RegisterChartDialog(const char* form, void (*show)())
+template <class Dialog>
+void RegisterChartDialog(const char* form, void (*show)(),
+    std::function<std::function<void(QWidget*)>(const QWidget*)> keepTyped = {})
 {
     shell::RegisterForm({ .form = form,
         .open = [show](const QString&) { show(); },
         .kind = shell::FormKind::Dialog,
-        .shows = shell::ShowsChart::Asked });
+        .shows = shell::ShowsChart::Asked,
+        .keepTyped = std::move(keepTyped) });
 }
 
 // A dialog of a fixed client area.
@@ -78,17 +117,19 @@ void RegisterDialogWindows()
     RegisterMomentReceiver<Solar>(shell::kTownToSolar, cmd::kSolar);
     RegisterMomentReceiver<Lunar>(shell::kTownToLunar, cmd::kLunar);
     RegisterMomentReceiver<Lunatio>(shell::kTownToLunatio, cmd::kLunatio);
-    RegisterChartDialog<Transit>(cmd::kTransit, Transit::ShowDialog);
-    RegisterChartDialog<Solar>(cmd::kSolar, Solar::ShowDialog);
-    RegisterChartDialog<Lunar>(cmd::kLunar, Lunar::ShowDialog);
-    RegisterChartDialog<Lunatio>(cmd::kLunatio, Lunatio::ShowDialog);
+    RegisterChartDialog<Transit>(
+        cmd::kTransit, Transit::ShowDialog, Keeping<Transit>(Typed::Moment));
+    RegisterChartDialog<Solar>(cmd::kSolar, Solar::ShowDialog, Keeping<Solar>(Typed::Year));
+    RegisterChartDialog<Lunar>(cmd::kLunar, Lunar::ShowDialog, Keeping<Lunar>(Typed::Moment));
+    RegisterChartDialog<Lunatio>(
+        cmd::kLunatio, Lunatio::ShowDialog, Keeping<Lunatio>(Typed::Moment));
     RegisterChartDialog<Synastry>(cmd::kSynastry, Synastry::ShowDialog);
     RegisterChartDialog<Composit>(cmd::kComposit, Composit::ShowDialog);
     // The horary chart is built from its own date alone.
     RegisterDialog(cmd::kChorar, Chorar::ShowDialog);
-    RegisterChartDialog<Progress>(cmd::kProgress, ShowProgress);
-    RegisterChartDialog<Prefect>(cmd::kPrefect, ShowPrefect);
-    RegisterChartDialog<SutDir>(cmd::kSutDir, ShowSutDir);
+    RegisterChartDialog<Progress>(cmd::kProgress, ShowProgress, Keeping<Progress>(Typed::Date));
+    RegisterChartDialog<Prefect>(cmd::kPrefect, ShowPrefect, Keeping<Prefect>(Typed::Date));
+    RegisterChartDialog<SutDir>(cmd::kSutDir, ShowSutDir, Keeping<SutDir>(Typed::Date));
     RegisterFixedDialog<Amsas>(cmd::kAmsas);
     RegisterFixedDialog<Tema>(cmd::kTema);
 }

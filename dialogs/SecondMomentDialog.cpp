@@ -15,7 +15,6 @@
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"
 #include "shell/Options.h"
-#include "shell/OwnChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -261,8 +260,6 @@ bool SecondMomentDialog::btnTime_Click()
         return false;
     try {
         platform::WaitCursor wait;
-        // The search reads the natal chart: the one the dialog was asked for.
-        const shell::OwnChartScope own(this, shell::OwnChartScope::Door::SearchOrOk);
         Search();
         return true;
     } catch (...) {

@@ -78,7 +78,7 @@ void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner
     // The comparison window's chart, current while its click runs: the natal chart under the
     // partner.
     shell::ShownChart chart = shell::LiveChart(shell::ChartUse::Natal);
-    chart.made = shell::MadeCurrent::BySearchAndOk;
+    chart.made = shell::MadeCurrent::AsTaken;
     shell::OpenForChart(&Transit::Instance(), chart);
     HandOver(partner, shell::StoredCarries(partner));
     Transit::ShowKeepingName(name);

@@ -4,6 +4,7 @@
 #include "core/ChartState.h"
 #include "maps/MapWindow.h"
 #include "maps/ReportPdf.h"
+#include "platform/Bmp2Jpg.h"
 #include "platform/Colors.h"
 #include "platform/FitFace.h"
 #include "platform/Mdi.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -273,6 +275,10 @@ ReportContent FrmBlank::Gather(QStringList& temporaries, QString& unwritten) con
             return QString();
         return file;
     };
+    // The wheel's picture was saved when the window opened: gone or unreadable since, it fails
+    // the document as a picture that cannot be made does.
+    if (QImageReader wheel(picture_); !picture_.isEmpty() && wheel.read().isNull())
+        unwritten = platform::ReadPictureFailedText(picture_, wheel.errorString());
     ReportContent content;
     content.chartName = KeptChart().name;
     content.chartPicture = picture_;

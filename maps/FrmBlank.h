@@ -40,10 +40,10 @@ public:
     // "Создать ": with the chart the report was asked for current (as every handler of a window
     // that shows a chart has it), the save dialog, the document, the temporary pictures and the
     // hand-off picture deleted, the window closed. Cancel in the dialog leaves everything as it
-    // was. A document that cannot be made whole, because a temporary picture or the document
-    // itself cannot be written, is not written: the file chosen stays as it was, the failure is
-    // reported with the file's name and the system's reason, and the window stays open. True when
-    // the document was written and the window closed.
+    // was. A document that cannot be made whole, because the wheel's picture cannot be read or a
+    // temporary picture or the document itself cannot be written, is not written: the file chosen
+    // stays as it was, the failure is reported with the file's name and the system's reason, and
+    // the window stays open. True when the document was written and the window closed.
     bool btnGenerate_Click();
     // "Закрыть": the hand-off picture deleted (when it is there), the window closed.
     void btnCancel_Click();
@@ -74,9 +74,10 @@ private:
     // windows the document loads and unloads hand the activation on as they go.
     void ReactivateAsking();
     // What the document shows, computed afresh for the chart of the moment. The temporary
-    // pictures it wrote, or tried to, are added to temporaries. The first that cannot be written
-    // leaves its failure in unwritten (the file and the system's reason, whole for a box), and
-    // no picture after it is tried. A failed computation raises.
+    // pictures it wrote, or tried to, are added to temporaries. A wheel's picture that cannot be
+    // read, or the first temporary one that cannot be written, leaves its failure in unwritten (the
+    // file and the system's reason, whole for a box), and no picture after it is tried. A failed
+    // computation raises.
     ReportContent Gather(QStringList& temporaries, QString& unwritten) const;
 
     QString picture_;

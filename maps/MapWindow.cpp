@@ -106,9 +106,12 @@ void MapWindow::Build()
     lblLonLat->setObjectName(QStringLiteral("lblLonLat"));
     lblLonLat->setAttribute(Qt::WA_TranslucentBackground);
     lblLonLat->move(platform::TwipsToPixels(kReadOutLeft), platform::TwipsToPixels(kReadOutTop));
+    // The read-out shows where the pointer is and reads nothing of the chart: a move over the map
+    // leaves the current chart, and what the user types into the new-chart dialog, untouched.
     connect(&pic, &platform::PictureBox::MouseMove, this,
         [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
-            shell::RunGuarded(this, [&] { MouseMove(x, y); });
+            shell::RunGuarded(
+                this, [&] { MouseMove(x, y); }, shell::kNoChart);
         });
 
     using shell::Row;

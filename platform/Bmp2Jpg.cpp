@@ -26,6 +26,11 @@ QString Native(const QString& path)
 
 } // namespace
 
+QString ReadPictureFailedText(const QString& path, const QString& reason)
+{
+    return QString::fromUtf8("Не удалось прочитать рисунок «%1»: %2").arg(Native(path), reason);
+}
+
 bool WriteImageFile(
     const QImage& image, const QString& path, const char* format, QString* error, int quality)
 {
@@ -76,9 +81,7 @@ bool Bmp2Jpg(const QString& bmpPath, const QString& jpgPath, QString* error, int
     QImageReader reader(bmpPath);
     const QImage image = reader.read();
     if (image.isNull()) {
-        SetError(error,
-            QString::fromUtf8("Не удалось прочитать рисунок «%1»: %2")
-                .arg(Native(bmpPath), reader.errorString()));
+        SetError(error, ReadPictureFailedText(bmpPath, reader.errorString()));
         return false;
     }
     return EncodeJpeg(image, jpgPath, error, quality);

@@ -19,6 +19,10 @@ bool Bmp2Jpg(const QString& bmpPath, const QString& jpgPath, QString* error = nu
 bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error = nullptr,
     int quality = kJpegQuality);
 
+// What a picture file that cannot be read reports: "Не удалось прочитать рисунок «path»: reason",
+// the path with the system's separators.
+QString ReadPictureFailedText(const QString& path, const QString& reason);
+
 // Writes an image as it is in the format named ("BMP", "JPEG") through a temporary file beside
 // the target, renamed over it at the end. False with a Russian message that names the file and
 // gives the system's reason in *error when there is no image or the file cannot be written; an

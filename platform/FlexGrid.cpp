@@ -251,9 +251,13 @@ void FlexGrid::changeEvent(QEvent* event)
 
 QModelIndex FlexGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    const QModelIndex to = QTableView::moveCursor(cursorAction, modifiers);
+    QModelIndex to = QTableView::moveCursor(cursorAction, modifiers);
     if (cursorAction == MoveHome && to.isValid() && to.column() < fixedCols_ && fixedCols_ < cols_)
-        return model_->index(to.row(), fixedCols_);
+        to = model_->index(to.row(), fixedCols_);
+    // The view scrolls only to a cursor that moves: Home from the first column, scrolled out of
+    // view sideways, brings it back itself.
+    if (cursorAction == MoveHome && to.isValid() && to == currentIndex())
+        scrollTo(to);
     return to;
 }
 

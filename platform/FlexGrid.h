@@ -48,7 +48,8 @@ public:
 
 protected:
     // Home goes to the first column beyond the fixed ones, which the grid brings into view: the
-    // fixed columns are always in view, so going to one of them scrolled nothing.
+    // fixed columns are always in view, so going to one of them scrolled nothing. From that
+    // column itself, it is brought into view too.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // The wheel over the fixed columns scrolls the grid as over the others, sideways too.
     bool eventFilter(QObject* watched, QEvent* event) override;

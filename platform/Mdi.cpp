@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -60,22 +62,23 @@ int CascadeStep(const QMdiSubWindow* child)
     return top > 4 ? top : 24;
 }
 
-void Tile(QMdiArea* area, bool horizontal)
+// A band of a tiling: a run of the pieces that follow each other along the tiling (one above the
+// other for the horizontal one, side by side for the vertical one). A window that can be resized
+// has a band of its own, which takes its share of the room the others leave; windows of a fixed
+// border that come one after another stand side by side across a band as far as it holds them,
+// and their band is as deep as the deepest of them.
+struct Band {
+    QList<QMdiSubWindow*> children;
+    bool fixed = false;
+    int across = 0; // a fixed band: the room its windows take across it
+    int along = 0; // a fixed band: its depth
+};
+
+// The pieces i·size/n of the room, meeting exactly and filling the whole side.
+void TileEqually(const QList<QMdiSubWindow*>& children, int width, int height, bool horizontal)
 {
-    if (!area)
-        return;
-    const QList<QMdiSubWindow*> children = Children(area, false);
-    if (children.isEmpty())
-        return;
-    for (QMdiSubWindow* child : children) {
-        if (child->isMaximized())
-            child->showNormal();
-    }
-    const int width = area->viewport()->width();
-    const int height = FreeHeight(area);
     const int n = int(children.size());
     for (int i = 0; i < n; ++i) {
-        // Integer bounds i·size/n make the pieces meet exactly and fill the whole side.
         QRect piece;
         if (horizontal) {
             const int top = i * height / n;
@@ -96,6 +99,85 @@ void Tile(QMdiArea* area, bool horizontal)
         else
             child->setGeometry(piece);
     }
+}
+
+void Tile(QMdiArea* area, bool horizontal)
+{
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> children = Children(area, false);
+    if (children.isEmpty())
+        return;
+    for (QMdiSubWindow* child : children) {
+        if (child->isMaximized())
+            child->showNormal();
+    }
+    const int width = area->viewport()->width();
+    const int height = FreeHeight(area);
+    // A window of a fixed border keeps its size, and one deeper than an equal piece reached into
+    // its neighbours' pieces, under their frames or over their captions as they were stacked (the
+    // star list's caption and last rows covered). The fixed windows take the room they need, side
+    // by side where a band holds them, and the others share what they leave, a title bar each at
+    // least; where the room cannot hold them so, the pieces are equal. Either way the fixed
+    // windows are raised over the others: a window that cannot be made as small as its share
+    // reaches into the next piece, and goes under a fixed one there.
+    const auto along
+        = [horizontal](const QSize& size) { return horizontal ? size.height() : size.width(); };
+    const auto across
+        = [horizontal](const QSize& size) { return horizontal ? size.width() : size.height(); };
+    const QSize room(width, height);
+    std::vector<Band> bands;
+    int fixedDepth = 0;
+    int shared = 0;
+    for (QMdiSubWindow* child : children) {
+        const bool fixed = FixedBorder(child);
+        if (!fixed || bands.empty() || !bands.back().fixed
+            || bands.back().across + across(child->size()) > across(room)) {
+            bands.push_back({ {}, fixed });
+            if (!fixed)
+                ++shared;
+        }
+        Band& band = bands.back();
+        band.children.append(child);
+        if (fixed) {
+            band.across += across(child->size());
+            fixedDepth += std::max(0, along(child->size()) - band.along);
+            band.along = std::max(band.along, along(child->size()));
+        }
+    }
+    const int left = along(room) - fixedDepth;
+    if (fixedDepth == 0 || left < shared * CascadeStep(children.front())) {
+        TileEqually(children, width, height, horizontal);
+    } else {
+        int at = 0;
+        int share = 0;
+        for (const Band& band : bands) {
+            int depth = band.along;
+            if (!band.fixed) {
+                depth = (share + 1) * left / shared - share * left / shared;
+                ++share;
+            }
+            int side = 0;
+            for (QMdiSubWindow* child : band.children) {
+                const QPoint corner = horizontal ? QPoint(side, at) : QPoint(at, side);
+                if (band.fixed) {
+                    child->move(corner);
+                } else {
+                    child->setGeometry(
+                        QRect(corner, horizontal ? QSize(width, depth) : QSize(depth, height)));
+                    // One that cannot be made as small as its share is moved back as far as it
+                    // takes to stand whole in the room.
+                    child->move(std::clamp(child->x(), 0, std::max(0, width - child->width())),
+                        std::clamp(child->y(), 0, std::max(0, height - child->height())));
+                }
+                side += across(child->size());
+            }
+            at += depth;
+        }
+    }
+    for (QMdiSubWindow* child : children)
+        if (FixedBorder(child))
+            child->raise();
 }
 
 // A child of a fixed border has no minimise box, yet "Свернуть все" and the town base's
@@ -265,6 +347,25 @@ void PlaceNewChild(QMdiSubWindow* child)
         }
     }
     child->move(0, 0);
+}
+
+namespace {
+int choosingWindow = 0;
+} // namespace
+
+bool UserActivates()
+{
+    return choosingWindow > 0 || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+UserChoosesWindow::UserChoosesWindow()
+{
+    ++choosingWindow;
+}
+
+UserChoosesWindow::~UserChoosesWindow()
+{
+    --choosingWindow;
 }
 
 void ArrangeIcons(QMdiArea* area)

@@ -31,7 +31,10 @@ void SetOuterSize(QWidget* form, int widthTwips, int heightTwips);
 // Arrangement of the MDI children, for the Window menus. Only visible children take part;
 // maximised ones are restored first. The tilings go in creation order and fill the client area
 // without gaps; when minimised children are present, their row at the bottom stays free. A child
-// of a fixed border is placed, never resized: it keeps its size in every arrangement.
+// of a fixed border is placed, never resized: it keeps its size in every arrangement. In a tiling
+// it takes the room it needs (beside the fixed children next to it where they fit; the rest of its
+// band may stay empty) and lies over its neighbours, which share what is left; only where the area
+// cannot hold the fixed children so are the pieces equal.
 
 // One above the other, each as wide as the client area.
 void TileHorz(QMdiArea* area);
@@ -48,6 +51,20 @@ void PlaceNewChild(QMdiSubWindow* child);
 // Lines up the minimised children along the bottom edge, left to right, in creation order,
 // starting a new row above when one is full.
 void ArrangeIcons(QMdiArea* area);
+
+// Whether a child activated now is activated by the user: a mouse button is down (a click on the
+// window or its frame, a double-click on its icon) or the user is choosing it from the window
+// list. The program's own activations (arranging, minimising all, a window closed by its box,
+// unloaded or opened) come with no button down.
+bool UserActivates();
+// While it lives, the user is choosing a window from the window list.
+class [[nodiscard]] UserChoosesWindow {
+public:
+    UserChoosesWindow();
+    ~UserChoosesWindow();
+    UserChoosesWindow(const UserChoosesWindow&) = delete;
+    UserChoosesWindow& operator=(const UserChoosesWindow&) = delete;
+};
 
 // Declares the menus of an MDI child: the bar is hidden in the child and its menus are shown in
 // the main window's menu bar while the child is active (see MdiMenuSwitcher).

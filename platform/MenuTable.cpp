@@ -1,6 +1,7 @@
 #include "platform/MenuTable.h"
 
 #include "platform/Forms.h"
+#include "platform/Mdi.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -122,6 +123,7 @@ void AttachWindowList(QMenu* menu)
             QWidget* form = child->widget();
             // A window chosen from the list comes back from its icon, as in any window list.
             QObject::connect(item, &QAction::triggered, form, [form] {
+                const UserChoosesWindow choosing;
                 if (QWidget* window = Forms::WindowOf(form); window->isMinimized())
                     window->showNormal();
                 Forms::Show(form);

@@ -182,19 +182,23 @@ bool WriteChartFile()
     return true;
 }
 
-bool ReadChartFile()
+namespace {
+
+// The chart file chosen in the chart-file dialog, read and judged; nothing when none was chosen
+// or it was refused (reported).
+std::optional<ChartFields> ChosenChartFile()
 {
     platform::CommonDialog& dialog = MainWindow().dlgTorvik;
     dialog.SetInitDir(ChartFolder());
     if (!dialog.ShowOpen())
-        return false;
+        return std::nullopt;
 
     const QString path = dialog.FileName();
     core::Chart().ChartFile = path.toStdString();
     const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
     if (!file.ok || file.lines.size() < kChartLines) {
         ReportDamagedFile(path);
-        return false;
+        return std::nullopt;
     }
     const QStringList& l = file.lines;
     const ChartFields read { l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10],
@@ -202,13 +206,21 @@ bool ReadChartFile()
     NewHoro& record = NewHoro::Instance();
     // A value longer than its field holds would be cut to its first characters, blanks read as 0.
     if (!CheckFit(record, read, record.isVisible() ? &record : nullptr))
-        return false;
-    record.SetFields(read);
-    ShowNewHoro();
-    return true;
+        return std::nullopt;
+    return read;
 }
 
-bool ImportGemma()
+// A Gemma file read over the new-chart dialog's fields as they stand.
+struct GemmaRead {
+    ReadChart chart;
+    bool whole = true; // every field read; else the fields before the fault are the file's
+    QString path;
+};
+
+// The Gemma file chosen in the Gemma dialog, read and judged; nothing when none was chosen or it
+// was refused (reported). A damaged file is not reported here: the import writes what it read
+// before it says so.
+std::optional<GemmaRead> ChosenGemmaFile()
 {
     NewHoro& record = NewHoro::Instance();
     platform::CommonDialog& dialog = record.dlgAstVlm;
@@ -218,36 +230,74 @@ bool ImportGemma()
     const QString path = dialog.FileName();
     core::Chart().AstFile = path.toStdString();
     if (path.isEmpty())
-        return false;
+        return std::nullopt;
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReportDamagedFile(path);
-        return false;
+        return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         ReportDamagedFile(path);
-        return false;
+        return std::nullopt;
     }
-    ChartFields read = record.Fields();
-    Carries carries = record.Carried();
-    bool whole = true;
+    GemmaRead read { { record.Fields(), record.Carried() }, true, path };
     try {
-        ReadGemma(platform::SplitTextLines(DosToWin(bytes)), read, carries);
+        ReadGemma(platform::SplitTextLines(DosToWin(bytes)), read.chart.fields, read.chart.carries);
     } catch (const GemmaFault&) {
-        whole = false;
+        read.whole = false;
     }
     // A value longer than its field holds would be cut to its first characters, blanks read as 0:
     // refused before any field changes, also in a file damaged further on.
-    if (!CheckFit(record, read, record.isVisible() ? &record : nullptr))
+    if (!CheckFit(record, read.chart.fields, record.isVisible() ? &record : nullptr))
+        return std::nullopt;
+    return read;
+}
+
+} // namespace
+
+bool ReadChartFile()
+{
+    const std::optional<ChartFields> read = ChosenChartFile();
+    if (!read)
         return false;
-    record.SetFields(read, carries);
-    if (!whole) {
-        ReportDamagedFile(path);
+    NewHoro::Instance().SetFields(*read);
+    ShowNewHoro();
+    return true;
+}
+
+bool ImportGemma()
+{
+    const std::optional<GemmaRead> read = ChosenGemmaFile();
+    if (!read)
+        return false;
+    NewHoro::Instance().SetFields(read->chart.fields, read->chart.carries);
+    if (!read->whole) {
+        ReportDamagedFile(read->path);
         return false;
     }
     return true;
+}
+
+std::optional<ReadChart> ReadChartFileApart()
+{
+    const std::optional<ChartFields> read = ChosenChartFile();
+    if (!read)
+        return std::nullopt;
+    return ReadChart { *read, StoredCarries(*read) };
+}
+
+std::optional<ReadChart> ImportGemmaApart()
+{
+    const std::optional<GemmaRead> read = ChosenGemmaFile();
+    if (!read)
+        return std::nullopt;
+    if (!read->whole) {
+        ReportDamagedFile(read->path);
+        return std::nullopt;
+    }
+    return read->chart;
 }
 
 } // namespace shell

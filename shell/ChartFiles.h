@@ -5,8 +5,12 @@
 // chart file (".ast", from the DOS program Gemma, code page 866) keeps its fields at fixed places
 // or around marker characters; the import copies them into the same twelve fields.
 
+#include "shell/MomentFrames.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace shell {
 
@@ -29,6 +33,19 @@ bool ReadChartFile();
 // as damaged; the fields read before the fault keep their new values, the rest stay. Returns true
 // when every field was read.
 bool ImportGemma();
+
+// A chart read from a file for a window that lists it beside the new-chart dialog's record: its
+// fields with the carries the reader writes.
+struct ReadChart {
+    ChartFields fields;
+    Carries carries;
+};
+// ReadChartFile and ImportGemma with the same dialogs, path variables, refusals and reports, the
+// fields read into a chart of their own: the new-chart dialog's fields stay as they are and the
+// dialog is neither shown nor hidden. Nothing when no file was chosen or the file was refused or
+// damaged (a damaged Gemma file gives no chart, as it gives no whole record).
+std::optional<ReadChart> ReadChartFileApart();
+std::optional<ReadChart> ImportGemmaApart();
 
 // Text of a DOS file in code page 866 (all 256 codes, "Ё" and "ё" among them).
 QString DosToWin(const QByteArray& dosText);

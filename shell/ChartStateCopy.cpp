@@ -30,7 +30,7 @@ bool ChangeChart(
     const ChartStateCopy before;
     try {
         // A derived-chart dialog builds from the chart it was asked for.
-        const OwnChartScope own(dialog, OwnChartScope::Door::SearchOrOk);
+        const OwnChartScope own(dialog, OwnChartScope::Door::Build);
         change();
         return true;
     } catch (...) {

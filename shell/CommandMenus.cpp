@@ -41,9 +41,10 @@ bool StartsAnotherChart(const QString& id)
     return id == QLatin1String(cmd::kNewHoro) || id == QLatin1String(cmd::kOpenFile);
 }
 
-} // namespace
-
-bool RunBoundCommand(QWidget* window, const QString& id, bool hourglass, const QString& argument)
+// Runs the command behind the door: its argument too is worked out there, so that a caption made
+// of the chart's name names the window's own chart.
+bool RunBound(
+    QWidget* window, const QString& id, bool hourglass, const std::function<QString()>& argument)
 {
     bool registered = true;
     RunGuarded(
@@ -52,23 +53,26 @@ bool RunBoundCommand(QWidget* window, const QString& id, bool hourglass, const Q
             std::unique_ptr<platform::WaitCursor> wait;
             if (hourglass)
                 wait = std::make_unique<platform::WaitCursor>();
-            registered = RunCommand(id, argument);
+            registered = RunCommand(id, argument ? argument() : QString());
         },
         !StartsAnotherChart(id));
     return registered;
 }
 
-namespace {
-
 std::function<void()> CommandHandler(QWidget* window, const MenuRow& item)
 {
     const QString id = QString::fromLatin1(item.command);
     return [window, id, hourglass = item.hourglass, argument = item.argument] {
-        RunBoundCommand(window, id, hourglass, argument ? argument() : QString());
+        RunBound(window, id, hourglass, argument);
     };
 }
 
 } // namespace
+
+bool RunBoundCommand(QWidget* window, const QString& id, bool hourglass, const QString& argument)
+{
+    return RunBound(window, id, hourglass, [&argument] { return argument; });
+}
 
 CommandMenuBar BuildCommandMenus(
     QWidget* window, std::span<const MenuRow> rows, MenuAdoption adoption)

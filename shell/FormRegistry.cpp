@@ -35,22 +35,36 @@ QWidget* LoadedSingle(const QString& form)
 
 // A form's command when the form shows a chart: the chart current now (the asking window's, made
 // current by the door its command passed) is given to the window the command opens.
-CommandFn OpeningForChart(const QString& form, ShowsChart shows, CommandFn open)
+CommandFn OpeningForChart(const QString& form, const FormRecord& record, CommandFn open)
 {
-    return [form, shows, open = std::move(open)](const QString& argument) {
+    return [form, shows = record.shows, takeChart = record.takeChart, keepTyped = record.keepTyped,
+               open = std::move(open)](const QString& argument) {
         ShownChart asked
             = LiveChart(shows == ShowsChart::AsShown ? ChartUse::AsShown : ChartUse::Natal);
         if (shows == ShowsChart::Asked)
-            asked.made = MadeCurrent::BySearchAndOk;
+            asked.made = MadeCurrent::AsTaken;
+        std::function<void(QWidget*)> typed;
         if (QWidget* single = LoadedSingle(form)) {
             const ShownChart* shown = OwnedChart(single);
-            // Asked from another chart's window: opened afresh for it, as a first opening is.
-            if (shown && !SameChart(*shown, asked) && !platform::Forms::Unload(single))
-                return;
+            // Asked from another chart's window: opened afresh for it, as a first opening is,
+            // with what the user put into it.
+            if (shown && !SameChart(*shown, asked)) {
+                if (takeChart) {
+                    takeChart(single);
+                } else {
+                    if (keepTyped)
+                        typed = keepTyped(single);
+                    if (!platform::Forms::Unload(single))
+                        return;
+                }
+            }
         }
         LastAsked()[form] = asked;
         const QList<QWidget*> before = platform::Forms::Loaded();
         open(argument);
+        if (typed)
+            if (QWidget* made = LoadedSingle(form))
+                typed(made);
         // A window that took its chart at its load (a chart window, once its second set is in
         // the chart state) keeps that.
         for (QWidget* w : platform::Forms::Loaded())
@@ -66,7 +80,7 @@ void RegisterForm(FormRecord record)
 {
     const QString name = QString::fromLatin1(record.form);
     if (record.shows != ShowsChart::None)
-        record.open = OpeningForChart(name, record.shows, std::move(record.open));
+        record.open = OpeningForChart(name, record, std::move(record.open));
     if (record.command)
         SetCommand(name, record.open);
     if (record.pictureCode != 0)

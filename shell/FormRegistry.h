@@ -12,6 +12,9 @@
 
 #include <QString>
 
+class QWidget;
+
+#include <functional>
 #include <vector>
 
 namespace shell {
@@ -46,6 +49,13 @@ struct FormRecord {
     // the chart of the window that asked for it. A form the program keeps one of that shows
     // another chart than the asking window's is opened afresh for it.
     ShowsChart shows = ShowsChart::None;
+    // A form the program keeps one of, asked for from another chart's window, is opened afresh
+    // for that chart; what the user put into it stays. With takeChart the window stays and takes
+    // the asking chart (current when it is called) in place, as the comparison keeps its list;
+    // otherwise keepTyped reads what the user typed (a dialog's moment) from the window before it
+    // goes and returns how to write it into the window made afresh.
+    std::function<void(QWidget*)> takeChart = {};
+    std::function<std::function<void(QWidget*)>(const QWidget*)> keepTyped = {};
     // False for a form no command opens (the chart-window dispatch opens it, or nothing does).
     bool command = true;
     // A chart window: the dispatch opens it for this kind under this picture code (0: none).

@@ -47,6 +47,29 @@ double Value(const QString& text)
     return platform::TextValue(text);
 }
 
+// A field rewritten only when its text changes: every handler of a chart window writes its record
+// and puts back what the user is typing, and a text set again would repaint the field, move the
+// cursor to the end and forget what Undo would take back.
+void Write(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void Write(QComboBox* list, const QString& text)
+{
+    if (list->currentText() != text)
+        list->setEditText(text);
+}
+
+// The settings page shows the polar state of the latitude typed here while both are on the
+// screen.
+void ShowTypedPolarState()
+{
+    if (Options::Loaded())
+        Options::Instance().ShowTypedPolarState();
+}
+
 } // namespace
 
 NewHoro::NewHoro()
@@ -106,6 +129,19 @@ NewHoro::NewHoro()
     connect(
         btnTownEdit, &QPushButton::clicked, this, Guarded(this, [this] { btnTownEdit_Click(); }));
     connect(chkSummer, &QCheckBox::clicked, this, Guarded(this, [this] { chkSummer_Click(); }));
+    connect(lstLatDeg, &QLineEdit::textChanged, this, Guarded(this, [] { ShowTypedPolarState(); }));
+}
+
+void NewHoro::showEvent(QShowEvent* event)
+{
+    platform::Dialog::showEvent(event);
+    ShowTypedPolarState();
+}
+
+void NewHoro::hideEvent(QHideEvent* event)
+{
+    platform::Dialog::hideEvent(event);
+    ShowTypedPolarState();
 }
 
 void NewHoro::Form_Load()
@@ -131,18 +167,20 @@ void NewHoro::SetFields(const ChartFields& f)
 
 void NewHoro::SetFields(const ChartFields& f, Carries carries)
 {
-    txtName->setText(f.name);
-    lstYear->setText(f.year);
-    lstMonth->setEditText(f.month);
-    lstDay->setEditText(f.day);
-    lstHour->setEditText(f.hour);
-    lstMin->setEditText(f.minute);
-    lstLatDeg->setText(f.latDeg);
-    lstLatMin->setText(f.latMin);
-    lstLonDeg->setText(f.lonDeg);
-    lstLonMin->setText(f.lonMin);
-    lstGr->setEditText(f.zone);
-    txtTown->setText(f.town);
+    Write(txtName, f.name);
+    Write(lstYear, f.year);
+    Write(lstMonth, f.month);
+    Write(lstDay, f.day);
+    Write(lstHour, f.hour);
+    Write(lstMin, f.minute);
+    Write(lstLatDeg, f.latDeg);
+    Write(lstLatMin, f.latMin);
+    Write(lstLonDeg, f.lonDeg);
+    Write(lstLonMin, f.lonMin);
+    Write(lstGr, f.zone);
+    Write(txtTown, f.town);
+    // The carries are taken afresh whatever was written: a field left as it stood gets the carry
+    // the writer knows, and one the user typed over loses its old one.
     MarkWritten(carries);
 }
 
@@ -193,20 +231,7 @@ bool NewHoro::btnOK_Click()
     const bool shown = isVisible();
     const Options::HouseChoice houses = Options::Instance().Houses();
     return ChangeChart(
-        this,
-        [this] {
-            // The houses follow the latitude the chart is built with, not one typed on the way to
-            // it, and only when the chart is built.
-            PolarRule();
-            ComputeNatal();
-            // A picture code that is not a number is reported while the dialog is still open.
-            ChartPictureCode();
-            MainWindow().SetChartMode(Options::Instance().ChartCodeText());
-            hide();
-            MainWindow().SetPanel(1, NatalTitle(txtName->text()));
-            MainWindow().SetPanel(2, PlaceAndMoment());
-            ShowNatalChart();
-        },
+        this, [this] { Build(false); },
         [this, shown, &houses] {
             Options::Instance().PutBackHouses(houses);
             // A chart window that fails to open leaves the dialog where the user can mend the
@@ -214,6 +239,44 @@ bool NewHoro::btnOK_Click()
             if (shown)
                 show();
         });
+}
+
+bool NewHoro::BuildBeside(const ChartFields& fields, Carries carries)
+{
+    // Refused before any field is written: the box comes over the fields as they stood.
+    if (!CheckMoment(fields, this, carries))
+        return false;
+    platform::WaitCursor wait;
+    const ChartFields held = Fields();
+    const Carries heldCarries = Carried();
+    const Options::HouseChoice houses = Options::Instance().Houses();
+    // The chart window takes its chart from the record as it opens; the fields come back after.
+    SetFields(fields, carries);
+    const bool built = ChangeChart(
+        this, [this] { Build(true); },
+        [this, &held, heldCarries, &houses] {
+            Options::Instance().PutBackHouses(houses);
+            SetFields(held, heldCarries);
+        });
+    if (built)
+        SetFields(held, heldCarries);
+    return built;
+}
+
+void NewHoro::Build(bool stayOnScreen)
+{
+    // The houses follow the latitude the chart is built with, not one typed on the way to it, and
+    // only when the chart is built.
+    PolarRule();
+    ComputeNatal();
+    // A picture code that is not a number is reported while the dialog is still open.
+    ChartPictureCode();
+    MainWindow().SetChartMode(Options::Instance().ChartCodeText());
+    if (!stayOnScreen)
+        hide();
+    MainWindow().SetPanel(1, NatalTitle(txtName->text()));
+    MainWindow().SetPanel(2, PlaceAndMoment());
+    ShowNatalChart();
 }
 
 void NewHoro::btnCancel_Click()
@@ -261,25 +324,34 @@ void NewHoro::chkSummer_Click()
         lstGr->setEditText(*zone);
 }
 
-void NewHoro::PolarRule()
+std::optional<NewHoro::PolarJudgement> NewHoro::PendingPolarRule() const
 {
-    Options& options = Options::Instance();
+    const Options& options = Options::Instance();
     // The degrees as a number reads them: the program writes some with a leading blank (a
     // composite's), the user types them without.
     const QString degrees = lstLatDeg->text().trimmed();
     if (options.judgedLatitude == degrees)
-        return;
+        return std::nullopt;
     double lat = 0;
     try {
         lat = Value(degrees);
     } catch (const std::overflow_error&) {
-        return; // reported by OK when the chart is built
+        return std::nullopt; // reported by OK when the chart is built
     }
     // A latitude beyond the pole is refused by OK; the house system is left alone meanwhile.
     if (std::fabs(lat) > 90)
+        return std::nullopt;
+    return PolarJudgement { degrees, lat < -66 || lat > 66, options.pickedAtLatitude == degrees };
+}
+
+void NewHoro::PolarRule()
+{
+    const std::optional<PolarJudgement> judgement = PendingPolarRule();
+    if (!judgement)
         return;
-    options.judgedLatitude = degrees;
-    options.ApplyPolarRule(lat < -66 || lat > 66, options.pickedAtLatitude == degrees);
+    Options& options = Options::Instance();
+    options.judgedLatitude = judgement->degrees;
+    options.ApplyPolarRule(judgement->polar, judgement->keepChosen);
 }
 
 } // namespace shell

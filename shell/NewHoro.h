@@ -14,9 +14,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QHideEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 
 namespace shell {
 
@@ -51,6 +53,11 @@ public:
 
     // The natal pipeline. Returns true when the chart was built and a window asked for.
     bool btnOK_Click();
+    // The chart of these fields built as OK builds it (refused as OK refuses, the polar rule, the
+    // chart and its window) while the dialog stays as it stands, on the screen with the fields it
+    // holds: a chart another window reads in for itself (the comparison's add) while the user is
+    // typing here. Returns true when the chart was built.
+    bool BuildBeside(const ChartFields& fields, Carries carries);
     // Steps 2 to 17 of the pipeline on the fields, nothing else. Raises on failure.
     void RecalcNatal();
     void btnCancel_Click();
@@ -68,6 +75,15 @@ public:
     // it since; and a house system the user picked after the latitude was entered, among those
     // the rule leaves enabled, stays.
     void PolarRule();
+    // What PolarRule would do with the latitude degrees as they stand, without doing it: nothing
+    // when it leaves the house system alone, else the degrees it judges, whether they are polar
+    // and whether a house system picked for them stays where the rule leaves it enabled.
+    struct PolarJudgement {
+        QString degrees;
+        bool polar = false;
+        bool keepChosen = false;
+    };
+    std::optional<PolarJudgement> PendingPolarRule() const;
 
     // "town latD:latM lonD:lonM   day-month-year hour:minute" from the fields as they stand.
     QString PlaceAndMoment() const;
@@ -85,10 +101,16 @@ public:
     platform::CommonDialog dlgAstVlm;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     friend class platform::Forms;
     NewHoro();
     void ComputeNatal();
+    // What OK does with the fields once they are judged; the dialog hides on the way unless it
+    // stays beside the chart.
+    void Build(bool stayOnScreen);
 };
 
 } // namespace shell

@@ -17,10 +17,12 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHideEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class QSlider;
 class QTabWidget;
 
@@ -81,8 +83,16 @@ public:
     };
     HouseChoice Houses() const;
     void PutBackHouses(const HouseChoice& houses);
+    // The house options as the page shows them.
     bool HouseOptionEnabled(int code) const;
     bool HouseOptionChecked(int code) const;
+    // While the page and the new-chart dialog are both on the screen and the latitude degrees
+    // typed there are ones its OK will judge polar, the page shows what that OK builds with: the
+    // options the rule disables disabled and the option it leaves chosen. Nothing is judged
+    // meanwhile: the settings (Houses()) stay as they are until the chart is built, so Cancel
+    // leaves them as they were, and an option the user picks there is picked for good. Runs
+    // again whenever the page or the dialog is shown or hidden and the degrees change.
+    void ShowTypedPolarState();
     void SetPage(OptionsPage page);
     int Page() const;
 
@@ -121,8 +131,12 @@ public:
     QPushButton* btnHelp = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     friend class platform::Forms;
+    class PolarStatePause;
     Options();
     void BuildHousesPage();
     void BuildAyanamsaPage();
@@ -131,6 +145,8 @@ private:
     void BuildMapPage();
     void Recolour();
     QRadioButton* HouseOption(int code) const;
+    bool KeepsChosen(bool keepChosen) const;
+    void EndTypedPolarState();
 
     struct HouseOptionRow {
         int code;
@@ -138,6 +154,13 @@ private:
         QRadioButton* button;
     };
     std::array<HouseOptionRow, kHouseOptions> houseOptions_ {};
+    // The options as the settings hold them while the page shows the typed latitude's polar
+    // state over them (ShowTypedPolarState).
+    struct HouseView {
+        std::array<bool, kHouseOptions> chosen {}, enabled {};
+    };
+    std::optional<HouseView> underPolarState_;
+    int polarStatePauses_ = 0;
     std::array<QRadioButton*, 6> chartOptions_ {};
     std::array<ColorSwatch*, kClassCount> swatches_ {};
     std::array<std::array<QLabel*, 3>, kClassCount> components_ {}; // [class][r, g, b]

@@ -83,12 +83,22 @@ void Options::BuildHousesPage()
             }
             columns[def.column]->addWidget(button);
         }
+        const std::size_t index = i;
         houseOptions_[i++] = { def.code, def.afetikaMode, button };
         const int code = def.code;
         const int mode = def.afetikaMode;
         // A house system the user picks stays for the latitude that stands now (the one typed into
         // the open new-chart dialog, else the chart's) when the polar rule judges it.
-        connect(button, &QRadioButton::clicked, this, Guarded(this, [this] {
+        connect(button, &QRadioButton::clicked, this, Guarded(this, [this, index, code, mode] {
+            if (underPolarState_) {
+                // Picked over the typed latitude's polar state, it is the settings' choice: it
+                // stays when that state is taken off the page. The option the state showed chosen
+                // is not yet the settings', so its click writes it.
+                underPolarState_->chosen = {};
+                underPolarState_->chosen[index] = true;
+                txtHome->setText(QString::number(code));
+                core::Chart().AfetikaMode = static_cast<std::int16_t>(mode);
+            }
             if (NewHoro::OnScreen())
                 pickedAtLatitude = NewHoro::Instance().lstLatDeg->text().trimmed();
             else
@@ -117,8 +127,31 @@ QRadioButton* Options::HouseOption(int code) const
     return nullptr;
 }
 
+// Every change of the settings' house options is made with the typed latitude's polar state off
+// the page and shows it again, over the changed settings, once the outermost change is done.
+class Options::PolarStatePause {
+public:
+    explicit PolarStatePause(Options& options)
+        : options_(options)
+    {
+        if (options_.polarStatePauses_++ == 0)
+            options_.EndTypedPolarState();
+    }
+    ~PolarStatePause()
+    {
+        if (--options_.polarStatePauses_ == 0)
+            options_.ShowTypedPolarState();
+    }
+    PolarStatePause(const PolarStatePause&) = delete;
+    PolarStatePause& operator=(const PolarStatePause&) = delete;
+
+private:
+    Options& options_;
+};
+
 void Options::SetHome(int code)
 {
+    const PolarStatePause pause(*this);
     for (const auto& row : houseOptions_) {
         if (row.code != code)
             continue;
@@ -130,21 +163,79 @@ void Options::SetHome(int code)
     }
 }
 
+bool Options::KeepsChosen(bool keepChosen) const
+{
+    const QRadioButton* chosen = HouseOption(txtHome->text().toInt());
+    return keepChosen && chosen && chosen->isChecked() && chosen->isEnabled();
+}
+
 void Options::ApplyPolarRule(bool polar, bool keepChosen)
 {
+    const PolarStatePause pause(*this);
     for (int code : kPolarDisabled)
         HouseOption(code)->setEnabled(!polar);
-    if (!polar)
-        return;
-    const QRadioButton* chosen = HouseOption(txtHome->text().toInt());
-    if (keepChosen && chosen && chosen->isChecked() && chosen->isEnabled())
+    if (!polar || KeepsChosen(keepChosen))
         return;
     SetHome(15);
     HouseOption(1)->setChecked(false);
 }
 
+void Options::ShowTypedPolarState()
+{
+    if (polarStatePauses_ > 0)
+        return;
+    EndTypedPolarState();
+    if (!isVisible() || !NewHoro::OnScreen())
+        return;
+    const std::optional<NewHoro::PolarJudgement> pending = NewHoro::Instance().PendingPolarRule();
+    if (!pending || !pending->polar)
+        return;
+    HouseView under;
+    for (std::size_t i = 0; i < houseOptions_.size(); ++i) {
+        under.chosen[i] = houseOptions_[i].button->isChecked();
+        under.enabled[i] = houseOptions_[i].button->isEnabled();
+    }
+    underPolarState_ = under;
+    // The steps of ApplyPolarRule on the options alone: the settings' code stays.
+    for (int code : kPolarDisabled)
+        HouseOption(code)->setEnabled(false);
+    if (KeepsChosen(pending->keepChosen))
+        return;
+    QRadioButton* equalFromMc = HouseOption(15);
+    const QSignalBlocker quiet(equalFromMc);
+    equalFromMc->setChecked(true);
+}
+
+void Options::EndTypedPolarState()
+{
+    if (!underPolarState_)
+        return;
+    const HouseView under = *underPolarState_;
+    underPolarState_.reset();
+    for (std::size_t i = 0; i < houseOptions_.size(); ++i) {
+        QRadioButton* button = houseOptions_[i].button;
+        const QSignalBlocker quiet(button);
+        if (under.chosen[i])
+            button->setChecked(true);
+        button->setEnabled(under.enabled[i]);
+    }
+}
+
+void Options::showEvent(QShowEvent* event)
+{
+    platform::Dialog::showEvent(event);
+    ShowTypedPolarState();
+}
+
+void Options::hideEvent(QHideEvent* event)
+{
+    platform::Dialog::hideEvent(event);
+    ShowTypedPolarState();
+}
+
 void Options::ApplyTransitPolarRule(bool polar)
 {
+    const PolarStatePause pause(*this);
     constexpr int kTransitPolarDisabled[] = { 13, 14, 1, 2 };
     for (int code : kTransitPolarDisabled)
         HouseOption(code)->setEnabled(!polar);
@@ -158,11 +249,16 @@ Options::HouseChoice Options::Houses() const
         houses.chosen[i] = houseOptions_[i].button->isChecked();
         houses.enabled[i] = houseOptions_[i].button->isEnabled();
     }
+    if (underPolarState_) {
+        houses.chosen = underPolarState_->chosen;
+        houses.enabled = underPolarState_->enabled;
+    }
     return houses;
 }
 
 void Options::PutBackHouses(const HouseChoice& houses)
 {
+    const PolarStatePause pause(*this);
     for (std::size_t i = 0; i < houseOptions_.size(); ++i) {
         QRadioButton* button = houseOptions_[i].button;
         // The stored code comes back as it was, not as the option's click would write it.

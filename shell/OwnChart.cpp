@@ -1,18 +1,34 @@
 #include "shell/OwnChart.h"
 
 #include "platform/Forms.h"
-#include "shell/Failure.h"
+#include "platform/Mdi.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
+#include "shell/Options.h"
 
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
-#include <exception>
+#include <utility>
 
 namespace shell {
 
 namespace {
+
+class ChartHolder;
+
+// The holders by the window they belong to. The door asks for a window's holder at every handler;
+// a look at every child of the window and of each window it lies in costs more than most
+// handlers. Never destroyed: a holder may go with its window after the statics.
+QHash<const QWidget*, ChartHolder*>& Holders()
+{
+    static auto* holders = new QHash<const QWidget*, ChartHolder*>;
+    return *holders;
+}
 
 // The window's chart, kept as a child object of the window so that it goes with it.
 class ChartHolder : public QObject {
@@ -20,18 +36,28 @@ public:
     ChartHolder(QWidget* window, ShownChart shown)
         : QObject(window)
         , chart(std::move(shown))
+        , window_(window)
     {
         setObjectName(QStringLiteral("ownChart"));
+        Holders().insert(window_, this);
     }
+    ~ChartHolder() override { Holders().remove(window_); }
+    ChartHolder(const ChartHolder&) = delete;
+    ChartHolder& operator=(const ChartHolder&) = delete;
     ShownChart chart;
+
+private:
+    const QWidget* window_;
 };
 
 ChartHolder* HolderOf(const QWidget* window)
 {
+    const QHash<const QWidget*, ChartHolder*>& holders = Holders();
+    if (holders.isEmpty())
+        return nullptr;
     for (const QWidget* w = window; w; w = w->parentWidget())
-        for (QObject* child : w->children())
-            if (auto* holder = dynamic_cast<ChartHolder*>(child))
-                return holder;
+        if (ChartHolder* holder = holders.value(w))
+            return holder;
     return nullptr;
 }
 
@@ -65,8 +91,20 @@ core::ChartState ChartOnly(core::ChartState s)
     return s;
 }
 
+// The settings a natal chart is computed with: houses, ayanamsa and chart kind.
+QString ComputingSettings()
+{
+    if (!Options::Loaded())
+        return {};
+    const Options& options = Options::Instance();
+    return options.HouseCodeText() + QLatin1Char('|') + options.AyanamsaCodeText()
+        + QLatin1Char('|') + options.ChartCodeText();
+}
+
 bool StateHolds(const ShownChart& chart)
 {
+    if (chart.use == ChartUse::Natal && chart.computedWith != ComputingSettings())
+        return false;
     const Main& main = MainWindow();
     return ChartOnly(core::Chart()) == ChartOnly(chart.state) && main.Panel(1) == chart.title
         && main.Panel(2) == chart.place
@@ -75,6 +113,21 @@ bool StateHolds(const ShownChart& chart)
 
 // Handlers running now, the outermost first: only the outermost makes its window's chart current.
 int running = 0;
+
+// A natal window activated while a handler ran (minimise-all, "<<<", a window closed or opened):
+// its chart is made current once the handler is done, as the program's own activations are.
+QPointer<QWidget> activatedMeanwhile;
+
+// The window a handler works for: its own, or for the main window (its menus and toolbar) the
+// chart window the user works in, the MDI area's current child.
+const QWidget* WorkingWindow(const QWidget* window)
+{
+    if (!dynamic_cast<const Main*>(window))
+        return window;
+    const QMdiArea* area = platform::Forms::MdiArea();
+    const QMdiSubWindow* child = area ? area->currentSubWindow() : nullptr;
+    return child && child->isVisible() ? child->widget() : nullptr;
+}
 
 // What MakeChartCurrent does, with the natal chart recomputed even when it stands (a natal
 // window's activation recomputes it with the settings of the moment).
@@ -113,9 +166,37 @@ std::optional<TypedFields> MakeCurrent(ShownChart& chart, bool recompute)
         throw;
     }
     chart.state = core::Chart();
+    chart.computedWith = ComputingSettings();
+    chart.chartMode = main.ChartMode();
     chart.title = main.Panel(1);
     chart.place = main.Panel(2);
     return typed;
+}
+
+// The chart made current as the window last took it, judging no latitude and computing nothing,
+// so that no setting changes.
+std::optional<TypedFields> MakeCurrentAsTaken(const ShownChart& chart)
+{
+    ShownChart shown = chart;
+    shown.use = ChartUse::AsShown;
+    return MakeCurrent(shown, false);
+}
+
+void ShowAsTaken(const ShownChart& chart)
+{
+    PutBackTyped(chart.fields, MakeCurrentAsTaken(chart));
+}
+
+// The program's own activation of a natal window (not a click of the user's) judges no latitude.
+// At the latitude judged last the polar rule would change nothing, so the natal chart is computed
+// with the settings of the moment as the user's activation computes it; at another it is shown as
+// the window last took it. Raises when the natal chart cannot be computed.
+void ActivateByProgram(ShownChart& chart)
+{
+    if (Options::Instance().judgedLatitude == chart.fields.latDeg.trimmed())
+        PutBackTyped(chart.fields, MakeCurrent(chart, true));
+    else
+        ShowAsTaken(chart);
 }
 
 } // namespace
@@ -125,7 +206,7 @@ ShownChart LiveChart(ChartUse use)
     const NewHoro& record = NewHoro::Instance();
     const Main& main = MainWindow();
     return { record.Fields(), record.Carried(), core::Chart(), main.ChartMode(), main.Panel(1),
-        main.Panel(2), use };
+        main.Panel(2), use, MadeCurrent::ByEveryHandler, ComputingSettings() };
 }
 
 bool SameChart(const ShownChart& a, const ShownChart& b)
@@ -141,11 +222,10 @@ bool SameChart(const ShownChart& a, const ShownChart& b)
 
 void OwnChart(QWidget* window, const ShownChart& chart)
 {
-    for (QObject* child : window->children())
-        if (auto* holder = dynamic_cast<ChartHolder*>(child)) {
-            holder->chart = chart;
-            return;
-        }
+    if (ChartHolder* holder = Holders().value(window)) {
+        holder->chart = chart;
+        return;
+    }
     new ChartHolder(window, chart);
 }
 
@@ -173,14 +253,22 @@ void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& 
 OwnChartScope::OwnChartScope(const QWidget* window, Door door)
 {
     const bool outermost = running++ == 0;
-    ChartHolder* holder = HolderOf(window);
+    // A handler run from inside another's changes nothing. Asked before the holder is looked for:
+    // every row a base reads in runs one.
+    if (door == Door::EveryHandler && !outermost)
+        return;
+    ChartHolder* holder = HolderOf(WorkingWindow(window));
     if (!holder)
         return;
-    if (door == Door::EveryHandler
-        && (!outermost || holder->chart.made == MadeCurrent::BySearchAndOk))
-        return;
     try {
-        typed_ = MakeChartCurrent(holder->chart);
+        if (holder->chart.made != MadeCurrent::AsTaken)
+            typed_ = MakeChartCurrent(holder->chart);
+        else if (door == Door::EveryHandler)
+            typed_ = MakeCurrentAsTaken(holder->chart);
+        else
+            // A dialog's OK builds from the chart computed afresh, its latitude judged: its other
+            // handlers judged none.
+            typed_ = MakeCurrent(holder->chart, true);
     } catch (...) {
         --running;
         throw;
@@ -194,20 +282,39 @@ OwnChartScope::~OwnChartScope()
     --running;
     if (owned_)
         PutBackTyped(fields_, typed_);
+    if (running > 0 || !activatedMeanwhile)
+        return;
+    // The window the handler left active, if it is the one activated on the way, shows its chart.
+    const QPointer<QWidget> activated = std::exchange(activatedMeanwhile, nullptr);
+    const QMdiArea* area = platform::Forms::MdiArea();
+    const QMdiSubWindow* child = area ? area->currentSubWindow() : nullptr;
+    if (!child || child->widget() != activated)
+        return;
+    ChartHolder* holder = HolderOf(activated);
+    if (!holder)
+        return;
+    try {
+        ActivateByProgram(holder->chart);
+    } catch (...) {
+        // No handler is left to report to: the window's next handler, finding its chart not
+        // current, computes it again and reports what fails.
+    }
 }
 
-bool ActivateOwnChart(QWidget* window)
+void ActivateOwnChart(QWidget* window)
 {
     ChartHolder* holder = HolderOf(window);
     if (!holder)
-        return true;
-    try {
-        PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
-    } catch (...) {
-        ReportPipelineFailure(window, std::current_exception());
-        return false;
+        return;
+    // Inside a running command no activation changes the chart.
+    if (running > 0) {
+        activatedMeanwhile = window;
+        return;
     }
-    return true;
+    if (platform::UserActivates())
+        PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
+    else
+        ActivateByProgram(holder->chart);
 }
 
 QWidget* MadeForChart(ShownChart chart, const std::function<QWidget*()>& make)

@@ -39,10 +39,14 @@ enum class ChartUse {
     AsShown,
 };
 
-// When a window's chart is made current.
+// How a window's handlers make its chart current.
 enum class MadeCurrent {
-    ByEveryHandler, // a window that shows it: whatever the user does there works on it
-    BySearchAndOk, // a derived-chart dialog: its search and its OK build from it, nothing else
+    // A window that shows it: whatever the user does there works on it, as ChartUse says.
+    ByEveryHandler,
+    // A derived-chart dialog: every handler (its search, its town button, typing, Cancel) works on
+    // the chart as the dialog took it, judging no latitude and computing nothing; its OK builds
+    // from it made current as ChartUse says (Door::Build, through ChangeChart).
+    AsTaken,
 };
 
 // A chart as a window shows it.
@@ -53,6 +57,9 @@ struct ShownChart {
     QString chartMode, title, place;
     ChartUse use = ChartUse::AsShown;
     MadeCurrent made = MadeCurrent::ByEveryHandler;
+    // The settings a natal chart state was computed with: changed since, the state no longer
+    // holds the chart (a house system picked for it is what its tables show next).
+    QString computedWith = {};
 };
 
 // The record, chart state, chart mode and panels as they stand now.
@@ -79,14 +86,15 @@ std::optional<TypedFields> MakeChartCurrent(ShownChart& chart);
 // (it no longer holds the fields written).
 void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& typed);
 
-// While it lives, the chart of the window's owner (if any) is the current one. At the door of
-// every handler (EveryHandler), the handler of a window that owns no chart or whose chart is made
-// current by its search and OK alone, and a handler run from inside another's (a control changed
-// by the running command), change nothing; a dialog's search and OK (SearchOrOk, through
-// ChangeChart) make its chart current in any case. Raises as MakeChartCurrent does.
+// While it lives, the chart of the window's owner (if any) is the current one; for the main
+// window's menus and toolbar, the chart of the MDI area's current child. At the door of every
+// handler (EveryHandler) it is made current as the owner's MadeCurrent says; a handler run from
+// inside another's (a control changed by the running command) changes nothing. A dialog's OK
+// (Build, through ChangeChart) makes its chart current as ChartUse says in any case. Raises as
+// MakeChartCurrent does.
 class [[nodiscard]] OwnChartScope {
 public:
-    enum class Door { EveryHandler, SearchOrOk };
+    enum class Door { EveryHandler, Build };
     explicit OwnChartScope(const QWidget* window, Door door = Door::EveryHandler);
     ~OwnChartScope();
     OwnChartScope(const OwnChartScope&) = delete;
@@ -98,9 +106,13 @@ private:
     std::optional<TypedFields> typed_;
 };
 
-// A natal window's activation: its chart made current at once (what the user types into the open
-// new-chart dialog stays). A failure is reported over the window; false then.
-bool ActivateOwnChart(QWidget* window);
+// A natal window's activation. The user's (a click on the window, its entry in the window list)
+// makes its chart current at once as the door does, the polar rule judging its latitude. The
+// program's own (minimise-all, arranging, a window closed, unloaded or opened) shows the chart as
+// the window last took it, judging no latitude and changing no setting; inside a running handler
+// it waits until the handler is done. What the user types into the open new-chart dialog stays.
+// Raises when the natal chart cannot be computed.
+void ActivateOwnChart(QWidget* window);
 
 // Runs `make` with `chart` current and gives the window it returns that chart: a window made
 // again for the chart it was last asked for (a dialog brought back by the town base's "<<<"

@@ -119,7 +119,13 @@ bool NatalHub::ActivateChart()
         chart.carries = shell::StoredCarries(chart.fields);
         shell::OwnChart(window_, chart);
     }
-    return shell::ActivateOwnChart(window_);
+    try {
+        shell::ActivateOwnChart(window_);
+    } catch (...) {
+        shell::ReportPipelineFailure(window_, std::current_exception());
+        return false;
+    }
+    return true;
 }
 
 QString NatalHub::HelioTableCaption(const QString& chartName)

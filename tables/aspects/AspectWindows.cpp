@@ -38,11 +38,15 @@ void RegisterAspectWindows()
     RegisterForm({ .form = cmd::kMultSel,
         .open = [](const QString&) { ShowMultSel(); },
         .size = shell::DesignSize::Client,
-        .shows = shell::ShowsChart::Natal });
+        .shows = shell::ShowsChart::Natal,
+        .takeChart
+        = [](QWidget* window) { static_cast<CompareWindow*>(window)->TakeReference(); } });
     RegisterForm({ .form = cmd::kMultSel2,
         .open = [](const QString&) { ShowMultSel2(); },
         .size = shell::DesignSize::Client,
-        .shows = shell::ShowsChart::Natal });
+        .shows = shell::ShowsChart::Natal,
+        .takeChart
+        = [](QWidget* window) { static_cast<CompareWindow*>(window)->TakeReference(); } });
 }
 
 ReportGridPort NatalReportGrid()

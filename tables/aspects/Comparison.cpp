@@ -103,6 +103,13 @@ void Comparison::SetReference(CompareRow row)
     listHeight_ = kListDesignHeight;
 }
 
+void Comparison::ReplaceReference(CompareRow row)
+{
+    rows_.front() = std::move(row);
+    for (std::size_t i = 1; i < rows_.size(); ++i)
+        rows_[i].marks = {};
+}
+
 int Comparison::Add(CompareRow row)
 {
     const double top = tops_.back() + kRowHeight;

@@ -77,6 +77,9 @@ public:
 
     // Starts the list over with a reference row (the window's load).
     void SetReference(CompareRow row);
+    // Puts another reference in place of the first, the listed rows staying with their marks
+    // taken off (they were found against the former reference).
+    void ReplaceReference(CompareRow row);
     // Appends a row below the last one; the list area grows when the row comes within
     // kGrowMargin of its bottom. Returns the new row's index.
     int Add(CompareRow row);

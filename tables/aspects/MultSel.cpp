@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace tables {
 
 namespace {
@@ -178,13 +180,25 @@ void CompareWindow::BuildMenus(QWidget* client)
 void CompareWindow::Form_Load()
 {
     setWindowIcon(shell::MainWindow().windowIcon());
-    const core::ChartState& s = core::Chart();
-    const std::string& path = s.ChartFile.empty() ? s.AstFile : s.ChartFile;
-    list_.SetReference(
-        list_.CurrentRow(shell::NewHoro::Instance().Fields(), QString::fromStdString(path)));
+    list_.SetReference(CurrentReference());
     // The reference is the chart the window shows: every handler of the window works on it.
     shell::OwnChart(this, shell::LiveChart(shell::ChartUse::Natal));
     PlaceList();
+}
+
+CompareRow CompareWindow::CurrentReference() const
+{
+    const core::ChartState& s = core::Chart();
+    const std::string& path = s.ChartFile.empty() ? s.AstFile : s.ChartFile;
+    return list_.CurrentRow(shell::NewHoro::Instance().Fields(), QString::fromStdString(path));
+}
+
+void CompareWindow::TakeReference()
+{
+    list_.ReplaceReference(CurrentReference());
+    for (int i = 1; i < list_.Count(); ++i)
+        ShowMarks(i);
+    shell::OwnChart(this, shell::LiveChart(shell::ChartUse::Natal));
 }
 
 void CompareWindow::EnableListCommands(bool enabled)
@@ -196,23 +210,28 @@ void CompareWindow::EnableListCommands(bool enabled)
 
 void CompareWindow::Add(bool gemma)
 {
-    shell::NewHoro& record = shell::NewHoro::Instance();
-    const shell::ChartFields before = record.Fields();
     core::ChartState& s = core::Chart();
     std::string& pathVariable = gemma ? s.AstFile : s.ChartFile;
     pathVariable.clear();
-    const bool read = gemma ? shell::ImportGemma() : shell::ReadChartFile();
-    if (!read) {
-        // Cancelled or unreadable: nothing is listed and the record is as it was.
-        record.SetFields(before);
-        platform::Forms::Hide(&record);
+    // The file is read into the row, not into the new-chart dialog: cancelled, refused or
+    // damaged, nothing is listed and the record is as it was.
+    const std::optional<shell::ReadChart> read
+        = gemma ? shell::ImportGemmaApart() : shell::ReadChartFileApart();
+    if (!read)
         return;
+    shell::NewHoro& record = shell::NewHoro::Instance();
+    // Open, the dialog holds what the user is typing, which stays; closed, the record takes the
+    // added chart, which is the current chart afterwards.
+    bool built = false;
+    if (shell::NewHoro::OnScreen()) {
+        built = record.BuildBeside(read->fields, read->carries);
+    } else {
+        record.SetFields(read->fields, read->carries);
+        built = record.btnOK_Click();
     }
-    platform::Forms::Hide(&record);
-    if (!record.btnOK_Click())
+    if (!built)
         return; // reported by the dialog; a chart that was not computed is not listed
-    const int row
-        = list_.Add(list_.CurrentRow(record.Fields(), QString::fromStdString(pathVariable)));
+    const int row = list_.Add(list_.CurrentRow(read->fields, QString::fromStdString(pathVariable)));
     MakeRowCells(row);
     EnableListCommands(true);
     PlaceList();
@@ -270,11 +289,17 @@ void CompareWindow::PlaceList()
 
 void CompareWindow::RestoreReference()
 {
-    // The reference's own fields, whatever file (if any) it came from.
+    // The reference's own fields, whatever file (if any) it came from. An open new-chart dialog
+    // holds what the user is typing, which stays on the screen as typed, as for an added chart.
     shell::NewHoro& record = shell::NewHoro::Instance();
-    record.SetFields(list_.Row(0).fields);
-    platform::Forms::Hide(&record);
-    record.btnOK_Click();
+    const shell::ChartFields& reference = list_.Row(0).fields;
+    if (shell::NewHoro::OnScreen()) {
+        record.BuildBeside(reference, shell::StoredCarries(reference));
+    } else {
+        record.SetFields(reference);
+        platform::Forms::Hide(&record);
+        record.btnOK_Click();
+    }
     platform::Forms::Show(this);
 }
 

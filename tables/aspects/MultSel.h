@@ -43,6 +43,9 @@ class CompareWindow : public QWidget {
 public:
     // Load: the reference row from the current chart.
     void Form_Load();
+    // Asked for from another chart's window: the list stays and is compared with the chart current
+    // now, which becomes the reference; marks found against the former one are taken off.
+    void TakeReference();
 
     void mnuRecAddVlm_Click();
     void mnuRecAddAst_Click();
@@ -84,6 +87,7 @@ private:
     void MakeRowCells(int row);
     void ShowMarks(int row);
     void RestoreReference();
+    CompareRow CurrentReference() const;
     void EnableListCommands(bool enabled);
     void PlaceList();
 

@@ -192,8 +192,9 @@ QString CutForm(const QString& shown)
         if (plain.startsWith(QLatin1Char(' ')))
             plain.remove(0, 1);
         // A magnitude below the plain decimals' last place reads as "0": a negative one keeps
-        // its sign ("-2.2250738585072E-308" as "-0"), as every cut number does.
-        if (*value < 0 && !plain.startsWith(QLatin1Char('-')))
+        // its sign ("-2.2250738585072E-308" as "-0"), as every cut number does; so does one too
+        // small for a double, read as -0 ("-1e-99999").
+        if (std::signbit(*value) && !plain.startsWith(QLatin1Char('-')))
             plain.prepend(QLatin1Char('-'));
         cut += shown.mid(from, number.capturedStart() - from) + plain;
         from = number.capturedEnd();

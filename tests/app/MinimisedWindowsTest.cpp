@@ -12,11 +12,13 @@
 #include "common/TownHandOff.h"
 
 #include "SampleChart.h"
+#include "databases/RecordWindow.h"
 #include "databases/TownEdit.h"
 #include "databases/TownFile.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MenuTable.h"
+#include "platform/MsgBox.h"
 #include "shell/CommandIds.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -120,15 +122,19 @@ struct Window {
     const char* form;
     QMdiSubWindow* frame = nullptr;
     QSize size; // as it opened
+    bool fixed = false; // of a fixed border: the user cannot size it
 };
 
-// A natal wheel, whose frame the user sizes, then windows of a fixed border, as their commands
-// open them; empty when one does not open.
-std::vector<Window> OpenWindows()
+// A natal wheel, whose frame the user sizes, then windows of a fixed border.
+const std::vector<const char*> kSixWindows { shell::cmd::kCirChart, "frmRasi1",
+    shell::cmd::kFrmCosmos, shell::cmd::kTocTab, shell::cmd::kStarList, shell::cmd::kEquator };
+
+// The windows of the forms named, as their commands open them, the first a natal wheel, whose
+// frame the user sizes; empty when one does not open.
+std::vector<Window> OpenWindows(const std::vector<const char*>& names = kSixWindows)
 {
-    using namespace shell::cmd;
     std::vector<Window> windows;
-    for (const char* name : { kCirChart, "frmRasi1", kFrmCosmos, kTocTab, kStarList, kEquator }) {
+    for (const char* name : names) {
         QWidget* form = Opened(name);
         auto* frame
             = form ? qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(form)) : nullptr;
@@ -136,7 +142,8 @@ std::vector<Window> OpenWindows()
             ADD_FAILURE() << name << " did not open in the area";
             return {};
         }
-        windows.push_back({ name, frame, frame->size() });
+        windows.push_back(
+            { name, frame, frame->size(), frame->minimumSize() == frame->maximumSize() });
     }
     return windows;
 }
@@ -150,25 +157,39 @@ QAction* Item(QWidget* window, const char* name)
 }
 
 // "Каскад" and the two "Мозаика" from the wheel's "Окна" menu place every window whole in the
-// area; a window of a fixed border keeps its size, the wheel's frame takes its place's size in a
-// tiling.
-void ExpectArrangedWhole(const std::vector<Window>& windows, const std::string& after)
+// area; a window of a fixed border keeps its size, one the user sizes takes its place's size in a
+// tiling. After a tiling no window lies over any part of a window of a fixed border (the tiled
+// star list lay under its neighbours, its caption and last rows covered until clicked), where the
+// windows of a fixed border can stand side by side in the area (`uncovered`).
+void ExpectArrangedWhole(
+    const std::vector<Window>& windows, const std::string& after, bool uncovered)
 {
     QWidget* chart = windows.front().frame->widget();
-    const QRect room = platform::Forms::MdiArea()->viewport()->rect();
-    for (const char* arrangement :
+    QMdiArea* area = platform::Forms::MdiArea();
+    const QRect room = area->viewport()->rect();
+    for (const std::string arrangement :
         { "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowCascade" }) {
         // Each stands where no arrangement puts a window.
         for (const Window& w : windows)
             w.frame->move(300, 200);
-        Item(chart, arrangement)->trigger();
+        Item(chart, arrangement.c_str())->trigger();
         QApplication::processEvents();
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
         for (const Window& w : windows) {
             const std::string what = std::string(w.form) + ", " + arrangement + after;
             EXPECT_NE(w.frame->pos(), QPoint(300, 200)) << what << ": left out";
             EXPECT_TRUE(room.contains(w.frame->geometry())) << what << ": not whole in the area";
-            if (w.frame != windows.front().frame) {
-                EXPECT_EQ(w.frame->size(), w.size) << what;
+            if (!w.fixed)
+                continue;
+            EXPECT_EQ(w.frame->size(), w.size) << what;
+            if (!uncovered || arrangement == "mnuWindowCascade")
+                continue;
+            for (qsizetype above = stacked.indexOf(w.frame) + 1; above < stacked.size(); ++above) {
+                const QMdiSubWindow* other = stacked[above];
+                EXPECT_FALSE(
+                    other->isVisible() && other->geometry().intersects(w.frame->geometry()))
+                    << what << ": " << other->widget()->objectName().toStdString()
+                    << " lies over it";
             }
         }
     }
@@ -264,15 +285,95 @@ TEST_F(MinimisedWindowsTest, EveryWindowTheProgramMinimisesComesBackAsAnIconDoes
             }
         }
     }
-    ExpectArrangedWhole(windows, " after the icons came back");
+    ExpectArrangedWhole(windows, " after the icons came back", false);
 }
 
-// The tiled star list showed its first rows only, its last ones below the area.
+// "<<<" of a changed town base asks «Данные не сохранены!» while the windows are still there: the
+// main window, the dialog the town goes to, the chart window and the base itself. It asked after
+// putting them away, a lone question on an empty desktop.
+TEST_F(MinimisedWindowsTest, AChangedTownBaseIsAskedAboutBeforeTheWindowsArePutAway)
+{
+    QWidget* chart = Opened(shell::cmd::kCirChart);
+    ASSERT_NE(chart, nullptr);
+    QWidget* chartFrame = platform::Forms::WindowOf(chart);
+    for (const platform::MsgResult answer :
+        { platform::MsgResult::No, platform::MsgResult::Cancel }) {
+        const std::string what = answer == platform::MsgResult::No ? "Нет" : "Отмена";
+        shell::NewHoro& dialog = shell::NewHoro::Instance();
+        platform::Forms::Show(&dialog);
+        dialog.btnTownEdit->click();
+        databases::TownEdit* town = databases::TownEdit::SharedIfLoaded();
+        ASSERT_NE(town, nullptr);
+        {
+            const platform::ScopedDialogResponder file([this](const platform::DialogRequest&) {
+                return platform::DialogAnswer { true, townPath_, 0 };
+            });
+            town->mnuDatabaseOpen->trigger();
+        }
+        town->mnuActionAdd->trigger();
+        ASSERT_TRUE(town->Modified());
+        ClickFirstTown(*town);
+        QWidget* townWindow = platform::Forms::WindowOf(town);
+        std::vector<std::string> hidden;
+        int asked = 0;
+        {
+            const platform::ScopedMsgBoxResponder answers([&](const platform::MsgBoxRequest& r) {
+                if (r.prompt != databases::UnsavedBaseQuestion())
+                    return platform::MsgResult::OK;
+                ++asked;
+                const std::pair<const char*, QWidget*> windows[]
+                    = { { "main window", &shell::MainWindow() }, { "new-chart dialog", &dialog },
+                          { "chart window", chartFrame }, { "town base", townWindow } };
+                for (const auto& [name, window] : windows)
+                    if (!window->isVisible() || window->isMinimized())
+                        hidden.emplace_back(name);
+                return answer;
+            });
+            town->btnIn->click();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(asked, 1) << what;
+        EXPECT_TRUE(hidden.empty()) << what << ": put away before the question, first "
+                                    << (hidden.empty() ? "" : hidden.front());
+        EXPECT_EQ(dialog.txtTown->text(), QStringLiteral("Казань")) << what;
+        dialog.btnCancel->click();
+        // The base goes without a question, changed or not.
+        if (databases::TownEdit* left = databases::TownEdit::SharedIfLoaded()) {
+            QWidget* outer = platform::Forms::WindowOf(left);
+            platform::Forms::Forget(left);
+            delete outer;
+        }
+        chartFrame->showNormal();
+    }
+}
+
+// The tiled star list showed its first rows only, its last ones below the area; with a natal
+// wheel, the map table, the cusps' aspects and the core and status, it kept its size but lay under
+// its neighbours. Two windows of a fixed border stand side by side where an equal piece each put
+// them one over the other. The five of a fixed border beside the wheel cannot stand side by side
+// in the area: they stand whole at their size.
 TEST_F(MinimisedWindowsTest, TheArrangementsPlaceAWindowOfAFixedBorderWholeAtItsSize)
 {
-    const std::vector<Window> windows = OpenWindows();
-    ASSERT_EQ(windows.size(), 6u);
-    ExpectArrangedWhole(windows, "");
+    using namespace shell::cmd;
+    const struct {
+        std::vector<const char*> names;
+        bool uncovered;
+    } sets[] {
+        { kSixWindows, false },
+        { { kCirChart, kFrmMapTable, kCusAsp, kStarList, kStatus }, true },
+        { { kCirChart, kTocTab, kEquator, kCusAsp }, true },
+    };
+    for (const auto& set : sets) {
+        const std::vector<Window> windows = OpenWindows(set.names);
+        ASSERT_EQ(windows.size(), set.names.size());
+        std::string with;
+        for (const Window& w : windows)
+            with += std::string(with.empty() ? ", with " : " ") + w.form;
+        ExpectArrangedWhole(windows, with, set.uncovered);
+        for (const Window& w : windows)
+            platform::Forms::Unload(w.frame->widget());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -910,7 +910,7 @@ const std::vector<Command>& Commands()
         { "Comparison",
             "«Кама-Мультивыбор» (kept off the wheel's menu), a chart added from a file, a click on "
             "its name, OK",
-            "mnuSynKama", kOpened, 0, kBefore,
+            "mnuSynKama", kOpened, 0, 0,
             [](OwnChartTest& t, charts::CirChart* own, const Meanwhile& meanwhile) {
                 own->Item("mnuSynKama")->trigger();
                 Settle();
@@ -1027,8 +1027,10 @@ INSTANTIATE_TEST_SUITE_P(OwnChart, EveryCommandOfAChartWindow,
 
 // A house system the user picks in "Опции" after a polar latitude was entered into the new-chart
 // dialog (typed, or read from a chart file) is the one OK builds the chart with; with none
-// picked the polar rule chooses the equal houses from the MC. Cancel and a refused OK leave the
-// settings as the user left them.
+// picked the polar rule chooses the equal houses from the MC. While the dialog holds the polar
+// latitude the page shows what OK builds: the options the rule disables disabled (Плацидус picked
+// there is no pick) and the option it leaves chosen, also when the latitude is typed with the
+// page open. Cancel and a refused OK leave the settings, and the page, as the user left them.
 TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuiltWith)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -1058,17 +1060,44 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
     struct Pick {
         const char* option; // null: none
         const char* code;
+        bool polarEnabled; // left enabled by the polar rule
     };
-    const Pick picks[] = { { nullptr, nullptr }, { "optMorin", "7" }, { "optKoch", "30" } };
+    const Pick picks[] = { { nullptr, nullptr, false }, { "optMorin", "7", true },
+        { "optKoch", "30", true }, { "optPlacid", "1", false } };
     struct Opening {
         const char* what;
         std::function<void(OwnChartTest&)> open;
     };
     const Opening openings[] = {
-        { "the new-chart dialog's «Дома»",
+        { "the new-chart dialog's «Настройки»",
             [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
         { "the window's «Настройки» → «Опции»",
             [](OwnChartTest& t) { t.own_->Item("mnuOptionOpt")->trigger(); } },
+        { "the new-chart dialog's «Настройки» at 55°, the latitude typed back with the page open",
+            [](OwnChartTest&) {
+                NewHoro& d = NewHoro::Instance();
+                const QString polar = d.lstLatDeg->text();
+                Type(d.lstLatDeg, "55");
+                d.btnHouses->click();
+                Settle();
+                Type(d.lstLatDeg, polar);
+            } },
+    };
+    static constexpr int kCodes[] = { 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 20, 30 };
+    static constexpr int kPolarDisabled[] = { 13, 14, 1, 2, 3, 11, 10, 8 };
+    // The options as the page shows them: enabled and chosen, code by code.
+    const auto page = [] {
+        std::vector<std::pair<bool, bool>> shown;
+        for (int code : kCodes)
+            shown.emplace_back(shell::Options::Instance().HouseOptionEnabled(code),
+                shell::Options::Instance().HouseOptionChecked(code));
+        return shown;
+    };
+    const auto shownChoice = [] {
+        for (int code : kCodes)
+            if (shell::Options::Instance().HouseOptionChecked(code))
+                return QString::number(code);
+        return QString();
     };
     enum class End { OK, Cancel, Refused };
     for (const Source& source : sources)
@@ -1084,15 +1113,35 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
                                 : end == End::Cancel ? "«Отмена»"
                                                      : "an OK refused"));
                     OpenCharts(false);
-                    const QString before = shell::Options::Instance().HouseCodeText();
+                    shell::Options& options = shell::Options::Instance();
+                    const shell::Options::HouseChoice before = options.Houses();
+                    const auto pageBefore = page();
                     source.enter(*this);
                     Settle();
                     ASSERT_TRUE(NewHoro::OnScreen());
+                    QString shown; // the option the page showed chosen when it was left
                     if (pick.option) {
                         opening.open(*this);
                         Settle();
-                        PickHouses(pick.option);
+                        ASSERT_TRUE(options.isVisible());
+                        // Nothing is judged by showing the page.
+                        EXPECT_EQ(options.HouseCodeText().toStdString(), before.code.toStdString());
+                        EXPECT_EQ(options.judgedLatitude, before.judgedLatitude);
+                        for (int code : kPolarDisabled)
+                            EXPECT_FALSE(options.HouseOptionEnabled(code))
+                                << "the page shows option " << code << " enabled";
+                        EXPECT_EQ(shownChoice().toStdString(), "15");
+                        auto* button
+                            = options.findChild<QRadioButton*>(QString::fromLatin1(pick.option));
+                        ASSERT_NE(button, nullptr);
+                        // On the option's round mark: its caption is shorter than the button.
+                        QTest::mouseClick(
+                            button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+                        shown = shownChoice();
+                        options.btnOK->click();
+                        Settle();
                     }
+                    const bool picked = pick.option && pick.polarEnabled;
                     NewHoro& d = NewHoro::Instance();
                     switch (end) {
                     case End::OK:
@@ -1114,14 +1163,134 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
                         break;
                     }
                     Settle();
-                    const QString expected = pick.option ? QString::fromLatin1(pick.code)
-                        : end == End::OK                 ? QStringLiteral("15")
-                                                         : before;
-                    EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(),
-                        expected.toStdString());
+                    const QString expected = picked ? QString::fromLatin1(pick.code)
+                        : end == End::OK            ? QStringLiteral("15")
+                                                    : before.code;
+                    EXPECT_EQ(options.HouseCodeText().toStdString(), expected.toStdString());
+                    if (end == End::OK && pick.option) {
+                        EXPECT_EQ(options.HouseCodeText().toStdString(), shown.toStdString())
+                            << "the page showed another house system than OK built";
+                    }
+                    if (end != End::OK && !picked) {
+                        EXPECT_EQ(options.Houses().enabled, before.enabled);
+                        EXPECT_EQ(options.Houses().chosen, before.chosen);
+                        EXPECT_EQ(options.judgedLatitude, before.judgedLatitude);
+                        EXPECT_TRUE(page() == pageBefore) << "the page shows other options";
+                    }
                     EXPECT_TRUE(platform::MsgBoxLog().empty());
                     platform::ClearMsgBoxLog();
                 }
+}
+
+// The comparison's add reads its file into its own row. With the new-chart dialog open and typed
+// into, the dialog stays on the screen with what was typed whatever the file gives (a chart, the
+// file dialog's «Отмена», a damaged file); with it closed, the added chart is built through its
+// record as before. Either way a good file lists its own chart, name and longitudes.
+TEST_F(OwnChartTest, TheComparisonsAddLeavesTheNewChartDialogAsTyped)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // A Gemma file (code page 866) and the fields its import reads: the degrees keep the blank
+    // before them, the zone takes its sign.
+    const QStringList gemmaLines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
+        "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
+    const ChartFields gemmaChart { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30",
+        " 55", "45", " 37", "30", "+3", QStringLiteral("Тула") };
+    const auto writeBytes = [this](const char* name, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
+        QFile file(AppFile(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return AppFile(name);
+    };
+    const QString gemma = writeBytes("kuznetsov.ast", gemmaLines);
+    const QString gemmaDamaged = writeBytes("damaged.ast", gemmaLines.mid(0, 4));
+    const QString vlmDamaged = AppFile("damaged.vlm");
+    ASSERT_TRUE(platform::WriteTextFile(vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+
+    struct File {
+        const char* what;
+        bool gemma;
+        QString path; // empty: the file dialog's «Отмена»
+        const ChartFields* chart; // what a good file holds; null: nothing is listed
+    };
+    const File files[] = {
+        { "«Из Vlm-файла», a good file", false, AppFile("partner.vlm"), &kPartner },
+        { "«Из Vlm-файла», «Отмена»", false, {}, nullptr },
+        { "«Из Vlm-файла», a damaged file", false, vlmDamaged, nullptr },
+        { "«Из Ast-файла», a good file", true, gemma, &gemmaChart },
+        { "«Из Ast-файла», «Отмена»", true, {}, nullptr },
+        { "«Из Ast-файла», a damaged file", true, gemmaDamaged, nullptr },
+    };
+    for (const File& file : files)
+        for (const bool typing : { true, false }) {
+            SCOPED_TRACE(std::string(file.what) + (typing ? ", «Новый» open and typed into" : ""));
+            // The row the file's chart gives when it is built alone.
+            tables::CompareRow alone;
+            if (file.chart) {
+                OpenCharts(false);
+                ASSERT_NE(Build(*file.chart), nullptr);
+                alone = tables::Comparison(tables::KamaDescription()).CurrentRow(*file.chart, {});
+            }
+            OpenCharts(false);
+            own_->Item("mnuSynKama")->trigger();
+            Settle();
+            const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
+            ASSERT_FALSE(list.isNull());
+            if (typing)
+                TypeNewChart();
+            platform::ClearMsgBoxLog();
+            {
+                const auto chosen = file.path.isEmpty() ? Cancelling() : Choosing(file.path);
+                (file.gemma ? list->mnuRecAddAst : list->mnuRecAddVlm)->trigger();
+            }
+            Settle();
+            if (typing) {
+                ExpectTypingKept();
+            } else {
+                EXPECT_FALSE(NewHoro::OnScreen());
+            }
+            ASSERT_FALSE(list.isNull());
+            EXPECT_EQ(platform::MsgBoxLog().size(), !file.path.isEmpty() && !file.chart ? 1U : 0U)
+                << "one report of the damaged file";
+            platform::ClearMsgBoxLog();
+            if (!file.chart) {
+                EXPECT_EQ(list->List().Count(), 1);
+                if (!typing) {
+                    EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                        FieldsText(kPetrov).toStdString());
+                }
+                continue;
+            }
+            ASSERT_EQ(list->List().Count(), 2);
+            const tables::CompareRow& row = list->List().Row(1);
+            EXPECT_EQ(FieldsText(row.fields).toStdString(), FieldsText(*file.chart).toStdString());
+            EXPECT_EQ(row.longitudes, alone.longitudes);
+            EXPECT_EQ(row.path, file.path);
+            ASSERT_EQ(list->lblName.size(), 2U);
+            EXPECT_EQ(list->lblName[1]->text(), file.chart->name);
+            if (!typing) {
+                EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                    FieldsText(*file.chart).toStdString());
+            }
+            // «Сравнить» and «Автосравнение» make the reference the current chart again; an open
+            // new-chart dialog stays on the screen as typed.
+            for (QAction* compare : { list->mnuRecCompare, list->mnuRecAutoCompare }) {
+                SCOPED_TRACE(compare->text().toStdString());
+                compare->trigger();
+                Settle();
+                if (typing) {
+                    ExpectTypingKept();
+                } else {
+                    EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                        FieldsText(kPetrov).toStdString());
+                }
+                EXPECT_EQ(shell::MainWindow().Panel(1).toStdString(),
+                    shell::NatalTitle(kPetrov.name).toStdString());
+            }
+        }
 }
 
 // A house system the user picks for a polar chart stays while the chart's latitude stays: a table
@@ -1182,5 +1351,42 @@ TEST_F(OwnChartTest, AMovedChartSavesTheRecordItWasBuiltFrom)
         QStringList({ kPetrov.name, kPetrov.year, kPetrov.month, kPetrov.day, kPetrov.hour,
             kPetrov.minute, kPetrov.latDeg, kPetrov.latMin, kPetrov.lonDeg, kPetrov.lonMin,
             kPetrov.zone, kPetrov.town }));
+    EXPECT_TRUE(platform::MsgBoxLog().empty());
+}
+
+// The world map's read-out shows where the pointer is and reads no chart: moving over another
+// chart's map leaves the current chart, the status bar and the open new-chart dialog as they
+// stand, the cursor in the field the user is typing into included.
+TEST_F(OwnChartTest, AMoveOverAWorldMapLeavesTheChartAndTheTypingAlone)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    charts::CirChart* own = OpenCharts(true);
+    ASSERT_NE(own, nullptr);
+    Activate(other_);
+    other_->Item("mnuMapMap")->trigger();
+    Settle();
+    auto* map = Newest<maps::MapWindow>();
+    ASSERT_NE(map, nullptr);
+    Activate(own);
+    TypeNewChart();
+    NewHoro& d = NewHoro::Instance();
+    d.txtName->setCursorPosition(2);
+    const QString title = shell::MainWindow().Panel(1);
+    ASSERT_EQ(title.toStdString(), shell::NatalTitle(kPetrov.name).toStdString());
+    const double jd = core::Chart().JD;
+
+    QWidget* surface = map->Surface();
+    for (const QPoint at : { QPoint(100, 100), QPoint(300, 200) }) {
+        QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+    }
+    Settle();
+    EXPECT_FALSE(map->lblLonLat->text().isEmpty());
+    EXPECT_EQ(shell::MainWindow().Panel(1).toStdString(), title.toStdString());
+    EXPECT_EQ(core::Chart().JD, jd);
+    ExpectTypingKept();
+    EXPECT_EQ(d.txtName->cursorPosition(), 2);
     EXPECT_TRUE(platform::MsgBoxLog().empty());
 }

@@ -692,12 +692,12 @@ public:
         }
         states_ = std::move(next);
     }
-    // The option clicked: chosen where it is enabled, for the latitude typed into the open
-    // new-chart dialog (none: the one judged last).
+    // The option clicked: chosen where the page shows it enabled, for the latitude typed into the
+    // open new-chart dialog (none: the one judged last).
     void Pick(int code, std::optional<int> typedLatitude)
     {
         Apply([code, typedLatitude](HouseState& s) {
-            if (s.disabled.contains(code))
+            if (ShownDisabled(s, typedLatitude).contains(code))
                 return;
             s.code = QString::number(code);
             s.pickedAt = typedLatitude.value_or(s.judged);
@@ -715,11 +715,13 @@ public:
         states_ = std::move(kept);
         return true;
     }
-    bool OptionEnabled(int code, bool enabled)
+    // Keeps the states in which the page shows the option so, with this latitude typed into the
+    // open new-chart dialog.
+    bool OptionEnabled(int code, bool enabled, std::optional<int> typedLatitude)
     {
         std::set<HouseState> kept;
         for (const HouseState& s : states_)
-            if (s.disabled.contains(code) != enabled)
+            if (ShownDisabled(s, typedLatitude).contains(code) != enabled)
                 kept.insert(s);
         if (kept.empty())
             return false;
@@ -740,6 +742,16 @@ public:
     }
 
 private:
+    // The options the settings page shows disabled: with a latitude typed into the open new-chart
+    // dialog that its OK will judge polar, those the rule disables too.
+    static std::set<int> ShownDisabled(const HouseState& s, std::optional<int> typedLatitude)
+    {
+        std::set<int> disabled = s.disabled;
+        if (typedLatitude && *typedLatitude != s.judged && Polar(*typedLatitude)
+            && std::abs(*typedLatitude) <= 90)
+            disabled.insert(kPolarDisabled.begin(), kPolarDisabled.end());
+        return disabled;
+    }
     static void JudgeState(HouseState& s, int latitude)
     {
         if (latitude == s.judged)
@@ -2770,15 +2782,9 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
     std::optional<int> typed;
     if (const shell::NewHoro* shown = ShownNewHoro())
         typed = static_cast<int>(Number(shown->lstLatDeg->text()));
-    if (typed && Polar(*typed)) {
-        // While the new-chart dialog holds a latitude beyond the polar circle, the page shows the
-        // state its OK will build with.
-        for (const SettingOption& o : kPolarDisabledOptions)
-            if (OptionButton(o.name)->isEnabled())
-                Problem(QStringLiteral("«%1» is enabled while the new-chart dialog holds %2°")
-                            .arg(OptionButton(o.name)->text())
-                            .arg(*typed));
-    } else if (!model_.houses.OptionEnabled(option.code, button->isEnabled())) {
+    // With a latitude beyond the polar circle typed into the open new-chart dialog, the page
+    // shows the state its OK will build with.
+    if (!model_.houses.OptionEnabled(option.code, button->isEnabled(), typed)) {
         Problem(
             QStringLiteral("«%1» is %2, expected %3")
                 .arg(button->text(),
@@ -2786,10 +2792,8 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
                     model_.houses.Expected()));
     }
     // On the option's round mark: its caption is shorter than the button.
-    const bool enabled = button->isEnabled();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    if (enabled)
-        model_.houses.Pick(option.code, typed);
+    model_.houses.Pick(option.code, typed);
     options.btnOK->click();
 }
 

@@ -27,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 inline const shell::ChartFields kIvanov { QStringLiteral("Иванов"), "1988", "05", "01", "05", "30",
@@ -166,14 +167,19 @@ public:
         HandTownBack();
     }
 
-    // A window of the MDI area made the active one, as a click on it does (none: nothing).
+    // A window of the MDI area made the active one by the user's click on it (none: nothing): the
+    // button is down on its frame while it takes the activation.
     static void Activate(QWidget* window)
     {
         auto* frame
             = window ? qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window)) : nullptr;
         if (!frame)
             return;
+        const QPoint caption(frame->width() / 2,
+            frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) / 2 + 1);
+        QTest::mousePress(frame, Qt::LeftButton, {}, caption);
         platform::Forms::MdiArea()->setActiveSubWindow(frame);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, caption);
         Settle();
     }
 

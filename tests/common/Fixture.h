@@ -5,6 +5,8 @@
 // no default instance), no command registered and no chart window in the dispatch, empty message
 // and dialog logs, and an application folder of its own.
 
+#include "platform/Mdi.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -74,3 +76,11 @@ private:
     unsigned long long previousLimit_ = 0;
     void (*previousHandler_)(int) = nullptr;
 };
+
+// A window's activation as the user makes it (a click on the window, its entry in the window
+// list), not one of the program's own.
+template <class Window> void ActivateByUser(Window& window)
+{
+    const platform::UserChoosesWindow user;
+    window.Form_Activate();
+}

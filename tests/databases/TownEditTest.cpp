@@ -1,4 +1,5 @@
 #include "common/ShellFixture.h"
+#include "common/TownHandOff.h"
 
 #include "databases/RecordGrid.h"
 #include "databases/TownEdit.h"
@@ -258,9 +259,13 @@ TEST_F(TownEditTest, HandOffWritesTheCurrentRowIntoEachReceiver)
 
 // A town value longer than the receiver's field holds would reach it cut (a run of blanks read as
 // 0, a town name cut without a word): "<<<" refuses it naming the field, the receiver keeps what
-// it held and the town window stays for the row to be mended.
+// it held and the town window stays for the row to be mended. The click into the town's name that
+// chooses the row opens its field over the whole name: the field cut it, marked the base changed
+// and "<<<" handed the cut name on.
 TEST_F(TownEditTest, HandOffRefusesAValueLongerThanTheReceiversField)
 {
+    // The grid on the screen, where a click opens the field under it.
+    shell::MainWindow().show();
     const QByteArray blanks(40000, ' ');
     struct Case {
         const char* what;
@@ -283,7 +288,11 @@ TEST_F(TownEditTest, HandOffRefusesAValueLongerThanTheReceiversField)
             "0\r\n" + c.town + "\r\n" + c.latDeg + "\r\n10\r\n131\r\n54\r\n" + c.zone + "\r\n");
         ASSERT_EQ(w.Field(0, databases::kTownZone).size(), c.zone.size());
         w.lblOperMode->setText(c.code);
-        w.txtTown_Click(0);
+        ClickFirstTown(w);
+        ASSERT_EQ(w.CurrentRow(), 0);
+        ASSERT_NE(w.frTown->Editor(), nullptr) << "the click opens the town's field";
+        EXPECT_EQ(w.Field(0, databases::kTownName).size(), c.town.size());
+        EXPECT_FALSE(w.Modified()) << "changed by a click";
         shell::MomentFrames& f = c.receiver();
         f.txtTown->window()->show();
         const shell::ChartFields before = f.Fields();

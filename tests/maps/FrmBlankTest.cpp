@@ -10,6 +10,7 @@
 #include "maps/FrmBlank.h"
 #include "maps/MapWindow.h"
 #include "maps/ReportPdf.h"
+#include "platform/Bmp2Jpg.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -508,8 +510,10 @@ TEST_F(FrmBlankTest, CancelInTheSaveDialogWritesAndDeletesNothing)
     ExpectNothingLeftBehind("cancel");
 }
 
-// A file that cannot be written is named in a message, once; no document is written, the window
-// stays open with the hand-off picture for another attempt, and no temporary picture is left.
+// A file that cannot be written, or the wheel's picture gone or unreadable when "Создать " is
+// clicked, is named in a message, once, with the reason; no document is written (the old one stays
+// as it was: the report was written without its wheel over it), the window stays open with the
+// hand-off picture for another attempt, and no temporary picture is left.
 TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
 {
     struct Case {
@@ -517,27 +521,58 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         QString pdf;
         const char* blocked; // a folder standing where this temporary picture goes
         QString named;
+        // What becomes of the wheel's picture after the window opened (none: nothing).
+        std::function<void(const QString& picture)> spoil = {};
+        bool gone = false; // the wheel's picture is not there for another attempt
     };
     const QString missing = Out(QStringLiteral("no such folder/r.pdf"));
+    const QString wheel = QDir::toNativeSeparators(Picture());
+    const QByteArray old = "an old report";
     for (const Case& c : std::vector<Case> {
              { "pdf", missing, nullptr, QDir::toNativeSeparators(missing) },
              { "grid", Out(QStringLiteral("g.pdf")), "asptemp.bmp",
                  QDir::toNativeSeparators(handOff_.filePath(QStringLiteral("asptemp.bmp"))) },
              { "map", Out(QStringLiteral("m.pdf")), "asmap.bmp",
                  QDir::toNativeSeparators(handOff_.filePath(QStringLiteral("asmap.bmp"))) },
+             { "wheel picture gone", Out(QStringLiteral("w.pdf")), nullptr, wheel,
+                 [](const QString& picture) { ASSERT_TRUE(QFile::remove(picture)); }, true },
+             { "wheel picture unreadable", Out(QStringLiteral("u.pdf")), nullptr, wheel,
+                 [](const QString& picture) {
+                     QFile file(picture);
+                     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                     file.write("not a picture");
+                 } },
          }) {
         if (c.blocked) {
             ASSERT_TRUE(QDir(handOff_.path()).mkdir(QString::fromLatin1(c.blocked)));
         }
+        if (c.pdf != missing) {
+            QFile before(c.pdf);
+            ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+            before.write(old);
+        }
         FrmBlank& blank = OpenForPicture();
+        if (c.spoil)
+            c.spoil(Picture());
         platform::ClearMsgBoxLog();
         EXPECT_FALSE(Generate(blank, c.pdf)) << c.name;
         ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.name;
-        EXPECT_EQ(platform::MsgBoxLog()[0].prompt.count(c.named), 1)
-            << c.name << ", the file named once: " << platform::MsgBoxLog()[0].prompt.toStdString();
-        EXPECT_FALSE(QFile::exists(c.pdf)) << c.name << ": a document without its picture";
+        const QString said = platform::MsgBoxLog()[0].prompt;
+        EXPECT_EQ(said.count(c.named), 1)
+            << c.name << ", the file named once: " << said.toStdString();
+        if (c.spoil) {
+            const QString unread = platform::ReadPictureFailedText(Picture(), QString());
+            EXPECT_TRUE(said.startsWith(unread) && said.size() > unread.size())
+                << c.name << ", the reason said: " << said.toStdString();
+        }
+        if (c.pdf == missing) {
+            EXPECT_FALSE(QFile::exists(c.pdf)) << c.name;
+        } else {
+            EXPECT_EQ(ReadBytes(c.pdf), old) << c.name << ": a document without its picture";
+            ASSERT_TRUE(QFile::remove(c.pdf));
+        }
         EXPECT_TRUE(blank.isVisible()) << c.name;
-        EXPECT_TRUE(QFile::exists(Picture())) << c.name;
+        EXPECT_EQ(QFile::exists(Picture()), !c.gone) << c.name;
         if (c.blocked) {
             ASSERT_TRUE(QDir(handOff_.path()).rmdir(QString::fromLatin1(c.blocked)));
         }

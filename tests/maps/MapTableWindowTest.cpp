@@ -602,8 +602,9 @@ TEST_F(MapTableWindowTest, TheWheelOverTheLatitudeColumnKeepsEachLatitudeOnItsRo
 } // namespace
 
 // The keys and the wheel over the latitude column scroll the grid as over its values. Home went to
-// the latitude cell and left the grid at its last columns; the sideways wheel over the latitude
-// column did nothing, over the grid it scrolls three columns a notch.
+// the latitude cell and left the grid at its last columns; from the first body column, scrolled
+// out of view sideways, it scrolled nothing. The sideways wheel over the latitude column did
+// nothing, over the grid it scrolls three columns a notch.
 TEST_F(MapTableWindowTest, HomeAndTheSidewaysWheelScrollTheGridFromTheLatitudeColumnToo)
 {
     shell::Main& frame = shell::MainWindow();
@@ -613,16 +614,31 @@ TEST_F(MapTableWindowTest, HomeAndTheSidewaysWheelScrollTheGridFromTheLatitudeCo
     QCoreApplication::processEvents();
     QScrollBar& across = *grid.horizontalScrollBar();
     ASSERT_GT(across.maximum(), 3);
-    const QModelIndex cell = grid.model()->index(grid.rowAt(0) + 2, 2);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
-    ASSERT_EQ(grid.currentIndex(), cell);
-    QTest::keyClick(&grid, Qt::Key_End);
-    EXPECT_EQ(across.value(), across.maximum()) << "End shows the last bodies";
-    QTest::keyClick(&grid, Qt::Key_Home);
-    EXPECT_EQ(across.value(), 0) << "Home shows the first bodies";
-    EXPECT_EQ(grid.currentIndex().row(), cell.row());
-    const QRect current = grid.visualRect(grid.currentIndex());
-    EXPECT_TRUE(grid.viewport()->rect().contains(current)) << "the current cell is out of view";
+    const struct {
+        const char* what;
+        int column; // the cell clicked first
+        bool byEnd; // scrolled to the last bodies by End, else by the scroll bar
+    } starts[] = {
+        { "from the second body column, End", 2, true },
+        { "from the first body column, the scroll bar", 1, false },
+    };
+    for (const auto& start : starts) {
+        across.setValue(0);
+        const QModelIndex cell = grid.model()->index(grid.rowAt(0) + 2, start.column);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        ASSERT_EQ(grid.currentIndex(), cell) << start.what;
+        if (start.byEnd)
+            QTest::keyClick(&grid, Qt::Key_End);
+        else
+            across.setValue(across.maximum());
+        EXPECT_EQ(across.value(), across.maximum()) << start.what << ": the last bodies shown";
+        QTest::keyClick(&grid, Qt::Key_Home);
+        EXPECT_EQ(across.value(), 0) << start.what << ": Home shows the first bodies";
+        EXPECT_EQ(grid.currentIndex().row(), cell.row()) << start.what;
+        const QRect current = grid.visualRect(grid.currentIndex());
+        EXPECT_TRUE(grid.viewport()->rect().contains(current))
+            << start.what << ": the current cell is out of view";
+    }
 
     QTableView* kept = KeptView(grid);
     ASSERT_NE(kept, nullptr);

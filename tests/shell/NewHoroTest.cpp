@@ -493,6 +493,83 @@ TEST_F(NewHoroTest, EnterInAListChangesNoFieldAndOpensHelp)
     }
 }
 
+// Writing the record rewrites only the fields whose text changes: a field the user is typing into
+// keeps its cursor and what Undo takes back when its own text is written over it. The carries are
+// the ones the writer gives, whether a field was written or left as it stood.
+TEST_F(NewHoroTest, WritingTheRecordLeavesTheUnchangedFieldsAndTakesTheCarriesGiven)
+{
+    NewHoro& d = NewHoro::Instance();
+    d.SetFields(Moscow());
+    d.lstYear->selectAll();
+    for (const QChar digit : QStringLiteral("1999"))
+        Press(d.lstYear, static_cast<Qt::Key>(digit.unicode()), QString(digit));
+    Press(d.lstYear, Qt::Key_Left);
+    ASSERT_EQ(d.lstYear->text(), "1999");
+    ASSERT_EQ(d.lstYear->cursorPosition(), 3);
+    ChartFields typed = d.Fields();
+    d.SetFields(typed, d.Carried());
+    EXPECT_EQ(d.lstYear->cursorPosition(), 3);
+    EXPECT_TRUE(d.lstYear->isUndoAvailable());
+    // Another name written beside it.
+    typed.name = "Петров";
+    d.SetFields(typed, d.Carried());
+    EXPECT_EQ(d.txtName->text(), "Петров");
+    EXPECT_EQ(d.lstYear->cursorPosition(), 3);
+
+    // A day one past January's end and an hour past the day, as a chart file carries them.
+    ChartFields carried = Moscow();
+    carried.year = "2000";
+    carried.month = "01";
+    carried.day = "32";
+    carried.hour = "25";
+    using Carries = shell::Carries;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Carries expected;
+        const char* day;
+    };
+    const Step steps[] = {
+        { "written with both carries",
+            [&] {
+                d.SetFields(carried, { true, true });
+            },
+            { true, true }, "32" },
+        { "the same texts written as plain values", [&] { d.SetFields(carried, {}); }, {}, "32" },
+        { "the same texts written with the day carried",
+            [&] {
+                d.SetFields(carried, { true, false });
+            },
+            { true, false }, "32" },
+        { "the same texts written as read back", [&] { d.SetFields(carried); }, { true, true },
+            "32" },
+        { "15 typed over the day",
+            [&] {
+                d.lstDay->lineEdit()->selectAll();
+                Press(d.lstDay, Qt::Key_1, "1");
+                Press(d.lstDay, Qt::Key_5, "5");
+            },
+            { false, true }, "15" },
+        { "the fields as they stand written with the hour carried",
+            [&] {
+                d.SetFields(d.Fields(), { false, true });
+            },
+            { false, true }, "15" },
+        { "the carried record written again",
+            [&] {
+                d.SetFields(carried, { true, true });
+            },
+            { true, true }, "32" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(d.lstDay->currentText(), step.day);
+        EXPECT_EQ(d.Carried().day, step.expected.day);
+        EXPECT_EQ(d.Carried().hour, step.expected.hour);
+    }
+}
+
 TEST_F(NewHoroTest, TypedZoneIsKeptAndSavedAsTyped)
 {
     platform::ScopedMsgBoxResponder quiet(

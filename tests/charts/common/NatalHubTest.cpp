@@ -104,13 +104,13 @@ TEST_F(NatalHubTest, EachWindowKeepsItsBirthDataAndPutsItBackWhenActivated)
     EXPECT_FALSE(first->NewHorContr->isVisibleTo(first));
     EXPECT_EQ(first->windowIcon().cacheKey(), shell::MainWindow().windowIcon().cacheKey());
 
-    first->Form_Activate();
+    ActivateByUser(*first);
     EXPECT_EQ(shell::NewHoro::Instance().Fields(), Person("Первый", "1980"));
     const double sun1980 = core::Chart().Sun;
-    second->Form_Activate();
+    ActivateByUser(*second);
     EXPECT_EQ(shell::NewHoro::Instance().Fields(), Person("Второй", "1990"));
     EXPECT_NE(core::Chart().Sun, sun1980) << "the natal chart was recomputed";
-    first->Form_Activate();
+    ActivateByUser(*first);
     EXPECT_DOUBLE_EQ(core::Chart().Sun, sun1980);
 }
 

@@ -170,13 +170,23 @@ TEST_F(SquareTest, ActivationAtAPolarLatitudeRunsThePolarRuleFirst)
     shell::Options::Instance().SetHome(1); // Placidus fails beyond the polar circle
     SquareChart* south = Open(Person("Москва", "2024", "14", "55"), 3);
     SquareChart* north = Open(Person("Мурманск", "2024", "14", "67"), 3);
-    south->Form_Activate();
+    ActivateByUser(*south);
     EXPECT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
-    north->Form_Activate();
+    ActivateByUser(*north);
     EXPECT_FALSE(shell::Options::Instance().HouseOptionEnabled(1));
     EXPECT_FALSE(shell::Options::Instance().HouseOptionChecked(1));
     EXPECT_EQ(shell::NewHoro::Instance().Fields().latDeg, "67");
     EXPECT_NEAR(core::Chart().GeoLat, 67.75, 1e-9);
+
+    // The program's own activation (minimise-all, a window closed) judges no latitude: Placidus,
+    // picked again for the southern chart, stays.
+    ActivateByUser(*south);
+    shell::Options::Instance().SetHome(1);
+    north->Form_Activate();
+    EXPECT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
+    EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(1));
+    EXPECT_EQ(shell::NewHoro::Instance().Fields().latDeg, "67");
+    EXPECT_EQ(shell::MainWindow().Panel(1), shell::NatalTitle(QStringLiteral("Мурманск")));
 }
 
 TEST_F(SquareTest, FailuresOfActivationAndOfTheFirstDrawingAreReported)

@@ -350,11 +350,10 @@ TEST_F(GlyphGridsTest, OnlyCellsACommandReadsTakeTyping)
 
 // A number typed into a cell too narrow for it was painted as a number of another magnitude
 // (" 123456789012345" as " 12345", "1E+308" as "1000", "+123456789012345" as "+12345",
-// "1234567,89" as "123456") or of the other sign ("-2.2250738585072E-308" as "0"). It shows whole
-// where a face holds it, and a cut keeps its sign and drops decimals only:
-// the number the program reads from the text shows all its whole digits in the user's own
-// characters, or, where no face holds them, marks of "#" that read as no number. The cell keeps
-// what was typed.
+// "1234567,89" as "123456") or of the other sign ("-2.2250738585072E-308" or "-1e-99999" as "0").
+// It shows whole where a face holds it, and a cut keeps its sign and drops decimals only: the
+// number the program reads from the text shows all its whole digits in the user's own characters,
+// or, where no face holds them, marks of "#" that read as no number. The cell keeps what was typed.
 TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
 {
     TransAsp* second = Loaded<TransAsp>();
@@ -388,6 +387,8 @@ TEST_F(GlyphGridsTest, ATypedNumberTooLongForItsCellKeepsItsMagnitude)
         // A number too small for the plain decimals keeps its sign, as a cut one does.
         { second, u"txtAsp"_s, 8, u"-2.2250738585072E-308"_s, u"-0"_s, u"-0"_s },
         { cusps, CusAsp::BodyField(4), 0, u"-2.2250738585072E-308"_s, u"-0"_s, u"-0"_s },
+        // Too small for a double: read as -0, it showed as "0".
+        { second, u"txtAsp"_s, 180, u"-1e-99999"_s, u"-0"_s, u"-0"_s },
         { second, u"txtAsp"_s, 9, u"-0,000000001"_s, u"-0,0"_s },
         // Blanks between the digits are read over: the cut keeps all seven whole digits (read
         // as "1", the number was cut to "1 234 5").
