@@ -318,6 +318,7 @@ struct Item {
     QAbstractButton* button = nullptr;
     QString what; // its captions from the menu bar down, or the button's tooltip
     QString owner; // a button's: the toolbar or dialog it is on
+    bool ofMain = false; // the main window's (its menus, its toolbar)
 };
 
 QString Caption(const QAction* item)
@@ -342,6 +343,16 @@ bool Walked(const QAction* item)
         [&caption](const char* c) { return caption == QString::fromUtf8(c); });
 }
 
+// Whether the item is the main window's (in its menus, and so on its toolbar).
+bool OfMainWindow(const QAction* item)
+{
+    const QMenuBar* bar = shell::MainWindow().menuBar();
+    for (const QObject* at = item->parent(); at; at = at->parent())
+        if (at == bar)
+            return true;
+    return false;
+}
+
 // Every item of the menus a user can choose now: shown and enabled, with its menus; the window
 // list below a window menu (nameless items) is chosen by its own step.
 void MenuItems(const QList<QAction*>& actions, const QString& path, std::vector<Item>& out)
@@ -356,7 +367,7 @@ void MenuItems(const QList<QAction*>& actions, const QString& path, std::vector<
             continue;
         }
         if (!a->objectName().isEmpty() && Walked(a))
-            out.push_back({ a, nullptr, where, {} });
+            out.push_back({ a, nullptr, where, {}, OfMainWindow(a) });
     }
 }
 
@@ -1404,7 +1415,9 @@ private:
     std::optional<Item> ItemFor(Window* w, const QString& key);
     void Give(const Item& c);
     void RunCommand(Window* w, const Item& c);
-    void DoorOf(const Window* w);
+    void DoorOf(const Window* w, const Item* c = nullptr);
+    void NatalDoor(const ChartFields& chart);
+    void Judged(const ChartFields& chart);
     void MenuCommand(bool clickFirst);
     void Offer(std::vector<Choice>& choices, int weight, const std::vector<Window*>& windows,
         const QString& key);
@@ -1423,6 +1436,7 @@ private:
     void NewChartCancel();
     void NewChartTown();
     void ClickWindow(Window* w);
+    void UserActivated(const Window& w);
     void CloseWindow(Window* w, const Item* c);
     void MinimiseAll(Window* w, const Item& c);
     void Restore();
@@ -1477,6 +1491,14 @@ private:
     ScrollBarWatch scrollBars_;
     bool busy_ = false;
     bool clicked_ = false;
+    // A natal chart that may stand current as a window or dialog took it, its latitude not judged
+    // (the program's own activation of its window, a dialog's search): its window's next command
+    // finds it current and judges nothing. The chart whose latitude this step judged last, and
+    // the window in front when it began.
+    std::optional<ChartFields> asTaken_;
+    std::optional<ChartFields> stepJudged_;
+    const Window* activeAtStart_ = nullptr;
+    bool programActivates_ = false; // the step may have the program activate windows
     StepWatchdog* watchdog_ = nullptr;
 };
 
@@ -1567,6 +1589,9 @@ void Walk::Run(int steps)
         watchdog_ = &watchdog;
         line_ = QString::number(n) + QStringLiteral(": ");
         clicked_ = false;
+        stepJudged_.reset();
+        activeAtStart_ = Active();
+        programActivates_ = false;
         problems_.clear();
         expectedBoxes_ = 0;
         platform::ClearMsgBoxLog();
@@ -1793,6 +1818,11 @@ void Walk::Check()
     }
     CheckOwnCharts();
     CheckComparisons();
+    // The window the program activated on its own shows its chart as it took it, judging no
+    // latitude.
+    if (const Window* a = Active();
+        a && a->natalUse && (a != activeAtStart_ || programActivates_) && stepJudged_ != a->chart)
+        asTaken_ = a->chart;
     const QString code = HouseCode();
     const bool placidus = PlacidusEnabled();
     if (!model_.houses.Observe(code, placidus))
@@ -1939,11 +1969,37 @@ void Walk::RunCommand(Window* w, const Item& c)
 
 // A command of a window passes its door: a natal window's chart is made current as its
 // activation does it, the polar rule judging its latitude; any other window's is put back as it
-// took it. The main window's commands work on the chart of the window in front.
-void Walk::DoorOf(const Window* w)
+// took it. The main window's items work on the chart of the window the user works in, none while
+// it is an icon.
+void Walk::DoorOf(const Window* w, const Item* c)
 {
-    if (w && w->natalUse)
-        model_.houses.Judge(Latitude(w->chart));
+    if (c && c->ofMain)
+        if (const QMdiSubWindow* frame = w ? FrameOf(w->form) : nullptr;
+            frame && frame->isMinimized())
+            return;
+    if (!w)
+        return;
+    if (w->natalUse)
+        return NatalDoor(w->chart);
+    // Put back as the window took it, judging nothing: a table's is its natal chart.
+    asTaken_ = w->chart;
+}
+
+// A natal chart made current at a door: computed again, its latitude judged, unless it stands
+// current already as it was taken.
+void Walk::NatalDoor(const ChartFields& chart)
+{
+    const bool recordHolds = !model_.newHoroShown || model_.typed == chart;
+    if (asTaken_ == chart && recordHolds)
+        return model_.houses.MayJudge(Latitude(chart));
+    Judged(chart);
+}
+
+void Walk::Judged(const ChartFields& chart)
+{
+    model_.houses.Judge(Latitude(chart));
+    asTaken_.reset();
+    stepJudged_ = chart;
 }
 
 // An item of the menus the frame shows, the window in front's or (after a click on it) another
@@ -2011,7 +2067,7 @@ void Walk::MainToolbar()
         clicked_ = true;
         Give(*show);
         Settle();
-        DoorOf(Active());
+        DoorOf(Active(), &*show);
     }
     std::vector<Item> buttons;
     for (QAction* a : toolbar->actions()) {
@@ -2020,7 +2076,7 @@ void Walk::MainToolbar()
             continue;
         if (model_.townOpen && shell::BoundCommand(a) == QLatin1String(cmd::kTownEdit))
             continue;
-        buttons.push_back({ a, button, a->toolTip(), QStringLiteral("the main toolbar") });
+        buttons.push_back({ a, button, a->toolTip(), QStringLiteral("the main toolbar"), true });
     }
     if (buttons.empty())
         return Log(QStringLiteral(", no button to press"));
@@ -2060,7 +2116,9 @@ void Walk::AsItComes(Window* w, const Item& c, const QString& where)
     }
     if (!modal.isEmpty())
         Log(QStringLiteral(", closes «%1»").arg(modal.join(QStringLiteral("», «"))));
-    DoorOf(w);
+    DoorOf(w, &c);
+    // It may open, close or arrange windows, the program activating them.
+    programActivates_ = true;
     const auto isNew = [](const std::vector<QPointer<QWidget>>& list, const QWidget* x) {
         return std::none_of(
             list.begin(), list.end(), [x](const QPointer<QWidget>& p) { return p.data() == x; });
@@ -2215,7 +2273,7 @@ void Walk::NewChartOk()
     ShownNewHoro()->btnOK->click();
     Settle();
     model_.newHoroShown = false;
-    model_.houses.Judge(Latitude(chart));
+    Judged(chart);
     QWidget* made = WalkFixture::NewForm(before, nullptr);
     if (!made)
         return Problem(QStringLiteral("no chart window opened"));
@@ -2259,6 +2317,7 @@ void Walk::NewChartTown()
     test_.OpenTownBase(ShownNewHoro()->btnTownEdit);
     WalkFixture::HandTownBack();
     model_.townOpen = false;
+    programActivates_ = true;
     for (const auto& [field, value] : { std::pair { &ChartFields::latDeg, kKazan.latDeg },
              { &ChartFields::latMin, kKazan.latMin }, { &ChartFields::lonDeg, kKazan.lonDeg },
              { &ChartFields::lonMin, kKazan.lonMin }, { &ChartFields::zone, kKazan.zone },
@@ -2278,10 +2337,17 @@ void Walk::ClickWindow(Window* w)
     if (Active() == w)
         return; // in front already: nothing happens
     test_.Activate(w->form);
-    if (w->natalUse && !model_.newHoroShown)
-        model_.houses.Judge(Latitude(w->chart));
+    UserActivated(*w);
+}
+
+// The user's activation of a window: a natal window's chart computed again, its latitude judged
+// (what the user types into the open new-chart dialog stays); any other's put back as it took it.
+void Walk::UserActivated(const Window& w)
+{
+    if (w.natalUse)
+        Judged(w.chart);
     else
-        model_.houses.MayJudge(Latitude(w->chart));
+        asTaken_ = w.chart;
 }
 
 // The window's close box, or its "Закрыть". The window activated after it is the program's
@@ -2294,13 +2360,12 @@ void Walk::CloseWindow(Window* w, const Item* c)
         Log(QStringLiteral("%1 «%2»").arg(Name(*w), c->what));
         Give(*c);
         Settle();
-        DoorOf(w);
+        DoorOf(w, c);
     } else {
         Log(QStringLiteral("closes %1").arg(Name(*w)));
         WalkFixture::Close(w->form);
-        if (w->natalUse)
-            model_.houses.MayJudge(Latitude(w->chart));
     }
+    programActivates_ = true;
     if (const QWidget* form = w->form.data(); form && form->isVisible())
         Problem(QStringLiteral("the window is still there"));
     w->form = nullptr;
@@ -2313,7 +2378,8 @@ void Walk::MinimiseAll(Window* w, const Item& c)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
+    programActivates_ = true;
     for (QMdiSubWindow* frame : platform::Forms::MdiArea()->subWindowList())
         if (frame->isVisible() && !frame->isMinimized())
             Problem(QStringLiteral("«%1» is not an icon").arg(frame->widget()->windowTitle()));
@@ -2364,12 +2430,8 @@ void Walk::Restore()
         DoubleClick(frame, TitleBarPart(frame, QStyle::SC_TitleBarLabel));
     }
     Settle();
-    if (!wasActive) {
-        if (w->natalUse && !model_.newHoroShown)
-            model_.houses.Judge(Latitude(w->chart));
-        else
-            model_.houses.MayJudge(Latitude(w->chart));
-    }
+    if (!wasActive)
+        UserActivated(*w);
     if (frame->isMinimized())
         Problem(QStringLiteral("the window is still an icon"));
     if (Active() != w)
@@ -2402,7 +2464,7 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
             : QString()));
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     QWidget* dialog = via == Via::Menu ? ShownWindow(Command(dlg).form) : test_.FromSynastry(via);
     d.onScreen = true;
     d.asked = true;
@@ -2448,6 +2510,7 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
     if (via != Via::PartnerFile) {
         TypeParameters(dlg, dialog, d.param, 0);
         Log(QStringLiteral(", types variant %1").arg(d.param));
+        asTaken_ = d.chart;
     }
 }
 
@@ -2462,7 +2525,8 @@ void Walk::Search(Dlg dlg)
         return Problem(QStringLiteral("the dialog is not on the screen"));
     dialog->btnTime->click();
     Settle();
-    model_.houses.Judge(Latitude(d.chart));
+    // The dialog's handlers but its OK work on its chart as it took it, judging nothing.
+    asTaken_ = d.chart;
     d.unreferenced = d.unreferenced || d.searched;
     d.searched = true;
     if (d.unreferenced)
@@ -2493,7 +2557,7 @@ void Walk::DerivedOk(Dlg dlg)
     OkOf(dialog)->click();
     Settle();
     d.onScreen = false;
-    model_.houses.Judge(Latitude(d.chart));
+    Judged(d.chart);
     if (d.via == Via::PartnerFile || d.via == Via::Compared)
         model_.houses.TransitRule(Latitude(*kFiles[d.param].fields));
     QWidget* made = WalkFixture::NewForm(before, nullptr);
@@ -2514,6 +2578,7 @@ void Walk::DerivedCancel(Dlg dlg)
         return Problem(QStringLiteral("the dialog is not on the screen"));
     CancelOf(dialog)->click();
     Dialog(dlg).onScreen = false;
+    asTaken_ = Dialog(dlg).chart;
 }
 
 void Walk::DialogTown(Dlg dlg)
@@ -2541,6 +2606,7 @@ void Walk::TownBack()
     Log(QStringLiteral(" town base «<<<» Казань"));
     WalkFixture::HandTownBack();
     model_.townOpen = false;
+    programActivates_ = true;
     if (!model_.townFor)
         return;
     const Dlg dlg = *model_.townFor;
@@ -2559,6 +2625,7 @@ void Walk::TownBack()
                 .arg(d.param));
     }
     d.placeFromTown = true;
+    asTaken_ = d.chart;
     const ChartFields shown = qobject_cast<dialogs::SecondMomentDialog*>(dialog)->Fields();
     if (shown.town != kKazan.town || shown.latDeg != kKazan.latDeg)
         Problem(QStringLiteral("the dialog's place is %1").arg(Joined(shown)));
@@ -2582,7 +2649,7 @@ void Walk::OpenTable(Kind kind, Window* w, const Item& c)
     Give(c);
     platform::PictureBox::RecordNewSurfaces(false);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     QWidget* made = WalkFixture::NewForm(before, form);
     for (QWidget* loaded : platform::Forms::Loaded())
         if (!made && loaded->objectName() == QLatin1String(form))
@@ -2609,7 +2676,7 @@ void Walk::AspectMode(Window* w, const Item& c)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     ExpectAspects(*w);
 }
 
@@ -2622,7 +2689,7 @@ void Walk::ToggleMapBody(Window* w, const Item& c)
         Give(c);
         Settle();
     }
-    DoorOf(w);
+    DoorOf(w, &c);
     ExpectMap(*w);
 }
 
@@ -2634,7 +2701,7 @@ void Walk::OpenMapTable(Window* w, const Item& c)
     const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     QWidget* made = WalkFixture::NewForm(before, "frmMapTable");
     for (QWidget* loaded : platform::Forms::Loaded())
         if (!made && loaded->objectName() == QLatin1String("frmMapTable"))
@@ -2658,7 +2725,7 @@ void Walk::TurnTable(Kind kind, Window* w, const Item& c)
     Give(c);
     platform::PictureBox::RecordNewSurfaces(false);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     QWidget* made = WalkFixture::NewForm(before, form);
     for (QWidget* loaded : platform::Forms::Loaded())
         if (!made && loaded->objectName() == QLatin1String(form))
@@ -2697,7 +2764,7 @@ void Walk::Save(Window* w, const Item& c)
         Give(c);
         Settle();
     }
-    DoorOf(w);
+    DoorOf(w, &c);
     const QStringList lines = platform::ReadTextFile(path, platform::CodePage::Cp1251).lines;
     if (lines.join(QLatin1Char('|')) != Joined(w->chart))
         Problem(QStringLiteral("saved %1, the window shows %2")
@@ -2709,7 +2776,7 @@ void Walk::Report(Window* w, const Item& c)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     model_.reportOpen = true;
     model_.reportChart = w->chart;
     if (!ShownWindow("frmBlank"))
@@ -2736,7 +2803,7 @@ void Walk::ReportCreate()
         blank->btnGenerate->click();
         Settle();
     }
-    model_.houses.Judge(Latitude(model_.reportChart));
+    NatalDoor(model_.reportChart);
     if (!proposed.startsWith(model_.reportChart.name + QStringLiteral(" Бланк")))
         Problem(QStringLiteral("the report proposes «%1» for %2")
                     .arg(proposed, model_.reportChart.name));
@@ -2759,7 +2826,7 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     shell::Options& options = shell::Options::Instance();
     if (!options.isVisible())
         return Problem(QStringLiteral("the settings are not on the screen"));
@@ -2770,6 +2837,8 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
         QRadioButton* button = OptionButton(option.name);
         Log(QStringLiteral(", «Вид карты» «%1», OK").arg(button->text()));
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        if (model_.picture != option.code)
+            asTaken_.reset(); // no chart stands computed with settings changed since
         model_.picture = option.code;
         options.btnOK->click();
         return;
@@ -2792,8 +2861,11 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
                     model_.houses.Expected()));
     }
     // On the option's round mark: its caption is shorter than the button.
+    const QString before = HouseCode();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     model_.houses.Pick(option.code, typed);
+    if (HouseCode() != before)
+        asTaken_.reset(); // no chart stands computed with settings changed since
     options.btnOK->click();
 }
 
@@ -2822,7 +2894,7 @@ void Walk::Composite(Window* w, const Item& c)
         + QString::fromLatin1(kCompositeB.file));
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     auto* composit = qobject_cast<dialogs::Composit*>(ShownWindow("Composit"));
     if (!composit)
         return Problem(QStringLiteral("the composite dialog is not on the screen"));
@@ -2862,7 +2934,7 @@ void Walk::AskComparison(Window* w, const Item& c)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w);
+    DoorOf(w, &c);
     if (m.open && !m.files.empty())
         Log(QStringLiteral(", %1 charts listed").arg(m.files.size()));
     if (!m.open)
@@ -2893,13 +2965,13 @@ void Walk::ComparisonMenu(const QString& form)
         Log(QStringLiteral("the comparison %1 «%2»").arg(form, c.what));
         Give(c);
         Settle();
-        model_.houses.Judge(Latitude(m.reference));
+        NatalDoor(m.reference);
         m.files.clear();
         m.open = name == QLatin1String("mnuRecClear");
         return;
     }
     AsItComes(nullptr, c, QStringLiteral("the comparison ") + form);
-    model_.houses.Judge(Latitude(m.reference));
+    NatalDoor(m.reference);
 }
 
 // "Добавить" → "Из Vlm-файла" with a chart file chosen, or "Из Ast-файла" with its file dialog
@@ -2915,7 +2987,7 @@ void Walk::ComparisonAdd(const QString& form, const Item& c, bool chartFile)
             [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
         Give(c);
         Settle();
-        model_.houses.Judge(Latitude(m.reference));
+        NatalDoor(m.reference);
         return;
     }
     const int file = Random(kFileCount);
@@ -2926,8 +2998,9 @@ void Walk::ComparisonAdd(const QString& form, const Item& c, bool chartFile)
         Give(c);
         Settle();
     }
-    model_.houses.Judge(Latitude(m.reference));
-    model_.houses.MayJudge(Latitude(*kFiles[file].fields));
+    // The chart read is built, its latitude judged, and its window opened.
+    NatalDoor(m.reference);
+    Judged(*kFiles[file].fields);
     m.files.push_back(file);
     TakeChartWindows(before, *kFiles[file].fields);
 }
@@ -2950,7 +3023,9 @@ void Walk::Compare(const QString& form, const Item& c, bool all)
     const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
     Give(c);
     Settle();
-    model_.houses.Judge(Latitude(m.reference));
+    // The reference is built again, its window opened.
+    NatalDoor(m.reference);
+    Judged(m.reference);
     TakeChartWindows(before, m.reference);
     for (std::size_t i = 0; i < m.files.size(); ++i) {
         const ChartFile& file = kFiles[m.files[i]];
@@ -2979,7 +3054,7 @@ void Walk::ComparisonHandOff(const QString& form)
             .arg(form, kFiles[file].fields->name, m.reference.name)
             .arg(m.askedFrom));
     ClickName(*list, static_cast<std::size_t>(row));
-    model_.houses.Judge(Latitude(m.reference));
+    NatalDoor(m.reference);
     DialogModel& d = Dialog(Dlg::Transit);
     d.onScreen = true;
     d.asked = true;
