@@ -1,16 +1,26 @@
 // A seeded random walk of user steps through the composed program, over three chart files (one
-// beyond the polar circle) and a chart typed by hand: charts opened through the new-chart dialog,
-// windows clicked and closed, commands from the windows' menus and tool strips (the derived-chart
-// dialogs with "Момент", OK or "Отмена", tables, maps and their toggles, "Сохранить", the printable
-// report), a town handed back by "<<<", the new-chart dialog opened, typed into, cancelled or left
-// open, house systems picked in "Опции". The test keeps its own model of what the user did: which
-// chart each window shows, which chart each dialog was last asked for, what is typed into the
-// new-chart dialog and which house system is due; every step is judged against it and against
-// what the program shows for each chart opened alone. A failure prints the seed and every step so
-// far, one a line, so that the walk can be run again to that step.
+// beyond the polar circle) and a chart typed by hand. The walk takes its commands from what the
+// user sees: the items of the menus the frame shows for the window in front (a chart window's own,
+// the main window's while a window without menus is in front), the main toolbar's buttons with a
+// chart window in front, the comparison window's menus. Most items it runs as they come: a file
+// dialog they ask for is cancelled, a modal window closed, a window they open that shows a chart
+// is kept as showing the asking window's chart, any other closed again. A few it drives as a user
+// would (see Walk::Specials): the derived-chart dialogs, typed into and searched ("Момент"), built
+// or cancelled; the tables and maps it checks cell by cell; "Сохранить"; the printable report;
+// the comparison with charts added from files; "Опции" with a house system or a chart picture
+// picked; "Свернуть все", and windows brought back from their icons. Besides, the new-chart dialog
+// is opened, typed into, cancelled or left open, and a town handed back by "<<<".
+//
+// The test keeps its own model of what the user did: which chart each window shows, which chart
+// each dialog was last asked for and what is typed into it, what the comparison lists, what is
+// typed into the new-chart dialog and which house system is due. Every step is judged against it
+// (each window's and dialog's own chart, the boxes shown, the fields, the house system) and
+// against what the program shows for each chart opened alone. A failure prints the seed and every
+// step so far, one a line, so that the walk can be run again to that step.
 //
 // VELMAR_WALK_SEEDS (seeds separated by commas) and VELMAR_WALK_STEPS (steps a seed) lengthen the
 // walk; the build target random_walk_long runs several seeds of thousands of steps.
+// VELMAR_WALK_GO_ON reports every failed step and goes on from what the program shows.
 
 #include "common/ComposedProgram.h"
 
@@ -26,12 +36,18 @@
 #include "maps/MapWindow.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
+#include "platform/Mdi.h"
+#include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
+#include "shell/CommandIds.h"
+#include "shell/Commands.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/Options.h"
+#include "shell/OwnChart.h"
+#include "tables/aspects/MultSel.h"
 #include "tables/common/TableWindow.h"
 
 #include <QAction>
@@ -39,14 +55,25 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -70,6 +97,7 @@
 namespace {
 
 using shell::ChartFields;
+namespace cmd = shell::cmd;
 
 // The chart the user types by hand.
 const ChartFields kSidorov { QStringLiteral("Сидоров"), "1999", "03", "14", "09", "20", "55", "02",
@@ -81,25 +109,40 @@ struct ChartFile {
 };
 const ChartFile kFiles[]
     = { { &kPetrov, "petrov.vlm" }, { &kIvanov, "ivanov.vlm" }, { &kMurmansk, "murmansk.vlm" } };
+constexpr int kFileCount = static_cast<int>(std::size(kFiles));
 const ChartFields* const kKnownCharts[] = { &kPetrov, &kIvanov, &kMurmansk, &kSidorov };
 // The synastry partner read from a file.
-const ChartFile& kPartner = kFiles[1];
+constexpr int kPartnerFile = 1;
+const ChartFile& kPartner = kFiles[kPartnerFile];
 // The composite's second chart.
 const ChartFile& kCompositeB = kFiles[2];
 
 // The house system as the new-chart dialog's polar rule leaves it.
 constexpr int kPolarCircle = 66;
 constexpr int kPolarHouses = 15;
-const std::set<int> kPolarDisabled { 13, 14, 1, 2, 3, 11, 10, 8 };
 const std::set<int> kTransitPolarDisabled { 13, 14, 1, 2 };
 
-// House options the user picks in "Опции", by their object names.
-struct HouseOption {
+// The options of "Опции", by their object names: house systems, and chart pictures (the settings'
+// picture code).
+struct SettingOption {
     const char* name;
     int code;
 };
-const HouseOption kHouseOptions[] = { { "optPlacid", 1 }, { "optKoch", 30 }, { "optMorin", 7 },
+// The house systems the polar rule disables.
+const SettingOption kPolarDisabledOptions[]
+    = { { "optLagna", 13 }, { "optGarga", 14 }, { "optPlacid", 1 }, { "optPorphiry", 2 },
+          { "optBrahmag", 3 }, { "optMed", 11 }, { "optMoon", 10 }, { "optTopo", 8 } };
+const std::set<int> kPolarDisabled = [] {
+    std::set<int> codes;
+    for (const SettingOption& o : kPolarDisabledOptions)
+        codes.insert(o.code);
+    return codes;
+}();
+// The house systems the user picks.
+const SettingOption kHouseOptions[] = { { "optPlacid", 1 }, { "optKoch", 30 }, { "optMorin", 7 },
     { "optPorphiry", 2 }, { "optRegio", 6 }, { "optMC", 15 } };
+constexpr int kWheel = 1;
+const SettingOption kPictureOptions[] = { { "optCirc", kWheel }, { "optEuro", 3 } };
 
 double Number(const QString& text)
 {
@@ -123,10 +166,13 @@ QString Joined(const ChartFields& f)
         .join(QLatin1Char('|'));
 }
 
-// What the positions, aspects and maps of a chart rest on: its moment.
-QString MomentKey(const ChartFields& f)
+// What the positions, aspects, houses and maps of a chart rest on: its moment and its place (a
+// chart file's name with a town handed over by "<<<" is another chart).
+QString ChartKey(const ChartFields& f)
 {
-    return QStringList { f.year, f.month, f.day, f.hour, f.minute, f.zone }.join(QLatin1Char('|'));
+    return QStringList { f.year, f.month, f.day, f.hour, f.minute, f.zone, f.latDeg, f.latMin,
+        f.lonDeg, f.lonMin }
+        .join(QLatin1Char('|'));
 }
 
 double DayNumber(const ChartFields& f)
@@ -152,6 +198,13 @@ QString Short(const ChartFields& f)
 {
     return f.name + QLatin1Char(' ') + f.day + QLatin1Char('.') + f.month + QLatin1Char('.')
         + f.year + QLatin1Char(' ') + f.latDeg + QStringLiteral("°");
+}
+
+// The date and time fields of a dialog, as the user reads them.
+QString MomentText(const ChartFields& f)
+{
+    return f.day + QLatin1Char('.') + f.month + QLatin1Char('.') + f.year + QLatin1Char(' ')
+        + f.hour + QLatin1Char(':') + f.minute;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,43 +269,176 @@ QString HouseCode()
     return shell::Options::Instance().txtHome->text();
 }
 
-QRadioButton* HouseButton(const char* name)
+QRadioButton* OptionButton(const char* name)
 {
     return shell::Options::Instance().findChild<QRadioButton*>(QString::fromLatin1(name));
 }
 
 bool PlacidusEnabled()
 {
-    return HouseButton("optPlacid")->isEnabled();
+    return OptionButton("optPlacid")->isEnabled();
+}
+
+QMdiSubWindow* FrameOf(QWidget* form)
+{
+    return form ? qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(form)) : nullptr;
+}
+
+// Where a part of an MDI frame's title bar stands, as the style lays the bar out.
+QPoint TitleBarPart(const QMdiSubWindow* frame, QStyle::SubControl part)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState();
+    bar.rect = QRect(0, 0, frame->width(), frame->contentsRect().top());
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, part, frame).center();
+}
+
+// A double click as a window gets it: the mouse over the place, a click, then the second press,
+// the double click and its release.
+void DoubleClick(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(
+        QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands the user can give.
+
+// An item of a menu the user sees, or the button of a toolbar or tool strip that runs one.
+struct Item {
+    QAction* item = nullptr;
+    QAbstractButton* button = nullptr;
+    QString what; // its captions from the menu bar down, or the button's tooltip
+    QString owner; // a button's: the toolbar or dialog it is on
+    bool ofMain = false; // the main window's (its menus, its toolbar)
+};
+
+QString Caption(const QAction* item)
+{
+    QString text = item->text();
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QStringLiteral("…")))
+        text.chop(1);
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// Items the walk leaves alone because it cannot judge them here: quitting ends the walk, and the
+// walk's screen has no printer, which the program says in a box.
+const char* const kNotWalked[] = { "Выход", "Печать", "Печатать" };
+
+bool Walked(const QAction* item)
+{
+    const QString caption = Caption(item);
+    return std::none_of(std::begin(kNotWalked), std::end(kNotWalked),
+        [&caption](const char* c) { return caption == QString::fromUtf8(c); });
+}
+
+// Whether the item is the main window's (in its menus, and so on its toolbar).
+bool OfMainWindow(const QAction* item)
+{
+    const QMenuBar* bar = shell::MainWindow().menuBar();
+    for (const QObject* at = item->parent(); at; at = at->parent())
+        if (at == bar)
+            return true;
+    return false;
+}
+
+// Every item of the menus a user can choose now: shown and enabled, with its menus; the window
+// list below a window menu (nameless items) is chosen by its own step.
+void MenuItems(const QList<QAction*>& actions, const QString& path, std::vector<Item>& out)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        const QString where
+            = path.isEmpty() ? Caption(a) : path + QStringLiteral(" → ") + Caption(a);
+        if (QMenu* menu = a->menu()) {
+            MenuItems(menu->actions(), where, out);
+            continue;
+        }
+        if (!a->objectName().isEmpty() && Walked(a))
+            out.push_back({ a, nullptr, where, {}, OfMainWindow(a) });
+    }
+}
+
+// What a window of the walk is.
+enum class Kind {
+    Natal,
+    SecondWheel,
+    MovedWheel,
+    DirectedWheel,
+    Positions,
+    Aspects,
+    Status,
+    Map,
+    TurnAspects,
+    TurnMap,
+    MapTable,
+    Other, // a window the walk opened as it came: it shows the asking window's chart
+};
+
+// A chart window by its form name: a natal window, or the window of a second moment, of a moved
+// chart or of a directed chart, in every picture.
+std::optional<Kind> ChartWindowKind(const QString& form)
+{
+    if (form == QLatin1String(cmd::kCirChart))
+        return Kind::Natal;
+    static const QRegularExpression name(
+        QStringLiteral("^(CirChar|frmEuro|frmRasiS|frmRasi|frmLin)([1-4])$"));
+    const QRegularExpressionMatch m = name.match(form);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int n = m.captured(2).toInt();
+    if (m.captured(1) == QLatin1String("CirChar") && n == 1)
+        return std::nullopt;
+    constexpr Kind kinds[]
+        = { Kind::Natal, Kind::SecondWheel, Kind::MovedWheel, Kind::DirectedWheel };
+    return kinds[n - 1];
+}
+
+// The natal window each chart picture opens.
+QString NatalForm(int picture)
+{
+    return picture == kWheel ? QString::fromLatin1(cmd::kCirChart) : QStringLiteral("frmEuro1");
 }
 
 // ---------------------------------------------------------------------------------------------
 // The derived-chart dialogs.
 
 enum class Dlg { Solar, Lunar, Lunatio, Transit, Progress, Prefect, SutDir, Amsas, Tema };
-// How the transit dialog was brought: its own command, the synastry's "Вручную", or the synastry
-// partner read from a chart file.
-enum class Via { Menu, ByHand, PartnerFile };
+// How the transit dialog was brought: its own command, the synastry's "Вручную", the synastry
+// partner read from a chart file, or a chart of the comparison's list clicked.
+enum class Via { Menu, ByHand, PartnerFile, Compared };
 
 struct DerivedCommand {
     Dlg dlg;
     const char* what;
-    const char* item; // in the natal windows' "Гороскоп"
-    const char* form;
+    const char* form; // the dialog, and the command of its item in the natal windows' menus
     int params; // variants of what the user types
     bool search; // "Момент"
     bool town; // "Редактировать базу данных"
+    bool birthday; // the day and month are the chart's birthday: the user types the year
 };
 const DerivedCommand kDerived[] = {
-    { Dlg::Solar, "Соляр", "mnuChartSolar", "Solar", 2, true, true },
-    { Dlg::Lunar, "Лунар", "mnuChartLunar", "Lunar", 1, true, true },
-    { Dlg::Lunatio, "Лунация", "mnuChartLunatio", "Lunatio", 1, true, true },
-    { Dlg::Transit, "Транзит", "mnuChartTransit", "Transit", 1, false, false },
-    { Dlg::Progress, "Прогрессия", "mnuCharProgress", "Progress", 1, false, false },
-    { Dlg::Prefect, "Префекция", "mnuChartPrefect", "Prefect", 1, false, false },
-    { Dlg::SutDir, "Дирекция", "mnuChartSutDir", "SutDir", 1, false, false },
-    { Dlg::Amsas, "Амсы", "mnuChartAmsas", "Amsas", 2, false, false },
-    { Dlg::Tema, "Тематическая", "mnuChartTema", "Tema", 2, false, false },
+    { Dlg::Solar, "Соляр", cmd::kSolar, 2, true, true, true },
+    { Dlg::Lunar, "Лунар", cmd::kLunar, 1, true, true, false },
+    { Dlg::Lunatio, "Лунация", cmd::kLunatio, 1, true, true, false },
+    { Dlg::Transit, "Транзит", cmd::kTransit, 1, false, false, false },
+    { Dlg::Progress, "Прогрессия", cmd::kProgress, 1, false, false, false },
+    { Dlg::Prefect, "Префекция", cmd::kPrefect, 1, false, false, false },
+    { Dlg::SutDir, "Дирекция", cmd::kSutDir, 1, false, false, false },
+    { Dlg::Amsas, "Амсы", cmd::kAmsas, 2, false, false, false },
+    { Dlg::Tema, "Тематическая", cmd::kTema, 2, false, false, false },
 };
 constexpr int kDialogs = static_cast<int>(std::size(kDerived));
 
@@ -281,6 +467,23 @@ QPushButton* CancelOf(QWidget* dialog)
     if (auto* d = qobject_cast<dialogs::Tema*>(dialog))
         return d->btnCancel;
     return nullptr;
+}
+
+// The fields of a dialog with a moment of its own; none for the others.
+std::optional<ChartFields> MomentFields(QWidget* dialog)
+{
+    if (auto* d = qobject_cast<dialogs::SecondMomentDialog*>(dialog))
+        return d->Fields();
+    if (auto* d = qobject_cast<dialogs::MovedChartDialog*>(dialog)) {
+        ChartFields f;
+        f.year = d->lstYear->text();
+        f.month = d->lstMonth->currentText();
+        f.day = d->lstDay->currentText();
+        f.hour = d->lstHour->currentText();
+        f.minute = d->lstMin->currentText();
+        return f;
+    }
+    return std::nullopt;
 }
 
 void TypeList(QComboBox* list, const QString& text)
@@ -333,7 +536,7 @@ void TypeParameters(Dlg dlg, QWidget* dialog, int param, int zone)
 
 // What a derived chart's OK built, as the user sees it and as the chart state holds it.
 struct Built {
-    QString form; // the window it opened
+    QString kind; // the window it opened, whatever its picture
     QString title; // status panel 1
     double sun = 0, jd = 0, progArc = 0, sutDirJd = 0;
     qint64 found = -1; // the moment "Момент" found, minutes of universal time
@@ -342,7 +545,7 @@ struct Built {
 std::string Describe(const Built& b)
 {
     return QStringLiteral("%1 «%2» Sun %3 JD %4 arc %5 direction %6 found %7")
-        .arg(b.form, b.title, QString::number(b.sun, 'f', 6), QString::number(b.jd, 'f', 6),
+        .arg(b.kind, b.title, QString::number(b.sun, 'f', 6), QString::number(b.jd, 'f', 6),
             QString::number(b.progArc, 'f', 6), QString::number(b.sutDirJd, 'f', 6),
             QString::number(b.found))
         .toStdString();
@@ -351,12 +554,13 @@ std::string Describe(const Built& b)
 bool SameBuild(const Built& a, const Built& b)
 {
     const auto near = [](double x, double y) { return std::fabs(x - y) < 1e-6; };
-    return a.form == b.form && a.title == b.title && near(a.sun, b.sun) && near(a.jd, b.jd)
+    return a.kind == b.kind && a.title == b.title && near(a.sun, b.sun) && near(a.jd, b.jd)
         && near(a.progArc, b.progArc) && near(a.sutDirJd, b.sutDirJd) && a.found == b.found;
 }
 
 // What a chart shows when it is opened alone: its natal Sun, its positions table, its aspect
-// grid in both modes, its world map; and what each derived chart of it builds.
+// grid in both modes, its world map; what each derived chart of it builds; what the comparisons
+// mark for each chart file listed.
 struct ChartReference {
     double sun = 0;
     QString positions;
@@ -366,21 +570,24 @@ struct ChartReference {
 };
 struct DerivedReference {
     Built built;
-    bool keepsNatalSun = false;
     QString transAsp; // the bi-wheel's "Аспекты разворота"
     QString tranMap; // the bi-wheel's "Карта мира", for the place and house system below
     QString tranMapPlace;
     QString tranMapHouses;
 };
+// The five marks of a listed chart: each aspect's glyph, "-" where none is shown.
+using Marks = QStringList;
 struct References {
-    std::map<QString, ChartReference> charts; // by moment
+    std::map<QString, ChartReference> charts; // by ChartKey
     std::map<QString, DerivedReference> derived; // by DerivedKey
     std::map<QString, QString> suffixes; // the title after the name, by dialog and way
+    std::map<QString, Marks> marks; // by MarksKey
 };
 
+// A partner's variant is the chart file it came from.
 QString DerivedKey(const ChartFields& chart, Dlg dlg, Via via, int param, bool searched)
 {
-    return MomentKey(chart) + QLatin1Char('#') + QString::fromLatin1(Command(dlg).form)
+    return ChartKey(chart) + QLatin1Char('#') + QString::fromLatin1(Command(dlg).form)
         + QString::number(static_cast<int>(via == Via::ByHand ? Via::Menu : via))
         + QString::number(param) + (searched ? QLatin1Char('s') : QLatin1Char('-'));
 }
@@ -390,6 +597,30 @@ QString SuffixKey(Dlg dlg, Via via, int param)
     return QString::fromLatin1(Command(dlg).form)
         + QString::number(static_cast<int>(via == Via::ByHand ? Via::Menu : via))
         + QString::number(param);
+}
+
+QString MarksKey(const ChartFields& reference, const QString& form, const char* file)
+{
+    return ChartKey(reference) + QLatin1Char('#') + form + QLatin1Char('#')
+        + QString::fromLatin1(file);
+}
+
+// The comparisons, by their forms, with the hidden item of the natal wheel that opens each.
+struct ComparisonForm {
+    const char* form;
+    const char* wheelItem;
+};
+const ComparisonForm kComparisons[]
+    = { { cmd::kMultSel, "mnuSynKama" }, { cmd::kMultSel2, "mnuSynArtha" } };
+
+Marks MarksOf(const tables::CompareWindow& list, std::size_t row)
+{
+    Marks marks;
+    if (row >= list.chk.size())
+        return marks;
+    for (const QLabel* mark : list.chk[row])
+        marks << (mark->isHidden() ? QStringLiteral("-") : mark->property("glyph").toString());
+    return marks;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -421,14 +652,21 @@ public:
         states_ = { first };
     }
 
-    // What the program shows, no latitude known as judged.
-    void Take(const QString& code, bool placidusEnabled)
+    // What the program shows, the latitudes it judged last and picked at being any of these.
+    void Take(const QString& code, bool placidusEnabled, std::set<int> latitudes)
     {
-        HouseState s;
-        s.code = code;
-        if (!placidusEnabled)
-            s.disabled = kPolarDisabled;
-        states_ = { s };
+        latitudes.insert(HouseState {}.judged);
+        states_.clear();
+        for (const int judged : latitudes)
+            for (const int picked : latitudes) {
+                HouseState s;
+                s.code = code;
+                s.judged = judged;
+                s.pickedAt = picked;
+                if (!placidusEnabled)
+                    s.disabled = kPolarDisabled;
+                states_.insert(s);
+            }
     }
     // A chart built with these latitude degrees. From the new-chart dialog's OK, a house system
     // the user picked after the latitude was entered stays when the rule leaves it enabled.
@@ -555,58 +793,50 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// The model of the windows and dialogs.
+// The model of the windows, the dialogs and the comparisons.
 
-enum class Kind {
-    Natal,
-    SecondWheel,
-    MovedWheel,
-    DirectedWheel,
-    Positions,
-    Aspects,
-    Status,
-    Map,
-    TurnAspects,
-    TurnMap,
-    MapTable
-};
-
-const char* KindName(Kind k)
+QString KindName(Kind k)
 {
     switch (k) {
     case Kind::Natal:
-        return "natal";
+        return QStringLiteral("natal");
     case Kind::SecondWheel:
-        return "bi-wheel";
+        return QStringLiteral("second chart");
     case Kind::MovedWheel:
-        return "moved bi-wheel";
+        return QStringLiteral("moved chart");
     case Kind::DirectedWheel:
-        return "directed bi-wheel";
+        return QStringLiteral("directed chart");
     case Kind::Positions:
-        return "TocTab";
+        return QStringLiteral("TocTab");
     case Kind::Aspects:
-        return "CosAsp";
+        return QStringLiteral("CosAsp");
     case Kind::Status:
-        return "Status";
+        return QStringLiteral("Status");
     case Kind::Map:
-        return "map";
+        return QStringLiteral("map");
     case Kind::TurnAspects:
-        return "TransAsp";
+        return QStringLiteral("TransAsp");
     case Kind::TurnMap:
-        return "transit map";
+        return QStringLiteral("transit map");
     case Kind::MapTable:
-        return "map table";
+        return QStringLiteral("map table");
+    case Kind::Other:
+        return {};
     }
-    return "";
+    return {};
 }
 
 struct Window {
     int id = 0;
     QPointer<QWidget> form;
     Kind kind = Kind::Natal;
+    QString formName;
     ChartFields chart; // the natal chart it shows
-    QString built; // a bi-wheel: the key of what its dialog built
-    QString buildHouses; // a bi-wheel: the house code it was built under
+    // Its handlers make its chart current as a natal window's activation does, the polar rule
+    // judging its latitude (the natal windows); any other window's are put back as it took them.
+    bool natalUse = false;
+    QString built; // a second chart: the key of what its dialog built
+    QString buildHouses; // a second chart or a map: the house code its chart was computed under
     bool orb = true; // an aspect grid: orb or exact mode
 };
 
@@ -615,14 +845,22 @@ struct DialogModel {
     bool asked = false; // asked from a window at least once
     ChartFields chart; // the chart it was last asked for
     int askedFrom = 0;
-    int param = 0;
+    int param = 0; // what the user typed; a partner's chart file
     Via via = Via::Menu;
     bool searched = false;
     // The fields hold what no reference walked: a moment searched again from the one the last
-    // search wrote (the lunation and the returns step on from there, a month or a year back), or
-    // a moment typed again over the zone a town brought.
+    // search wrote (the lunation and the returns step on from there, a month or a year back), a
+    // moment typed again over the zone a town brought, or one kept from another chart.
     bool unreferenced = false;
     bool placeFromTown = false; // the town base's "<<<" wrote the place and zone
+};
+
+// A comparison window: the chart it compares with and the chart files added, in order.
+struct ComparisonModel {
+    bool open = false;
+    ChartFields reference;
+    int askedFrom = 0;
+    std::vector<int> files; // indexes into kFiles
 };
 
 struct Model {
@@ -640,8 +878,10 @@ struct Model {
     // The printable report open, and the chart of the window that asked for it.
     bool reportOpen = false;
     ChartFields reportChart;
-    std::map<QString, double> natalSuns; // by moment, from the walk's own natal builds
+    std::map<QString, ComparisonModel> comparisons; // by form
+    std::map<QString, double> natalSuns; // by ChartKey, from the walk's own natal builds
     HouseModel houses;
+    int picture = kWheel; // the chart picture of the settings
     int nextId = 1;
 };
 
@@ -669,6 +909,28 @@ private:
     int count_ = 0;
 };
 constexpr int kBusyScrollBars = 200;
+
+// While it lives, a modal window that an item opens is closed as the user would close it, and
+// its caption noted: an item walked as it comes may open one, whose loop would wait for the user.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                closed_ << modal->windowTitle();
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& Closed() const { return closed_; }
+
+private:
+    QTimer timer_;
+    QStringList closed_;
+};
 
 // Ends the process with the walk so far when a step does not end: a program caught in a loop of
 // its own events never comes back to the test.
@@ -755,6 +1017,13 @@ int StepsFromEnvironment()
     return 300;
 }
 
+// A click on a chart's name in a comparison's list.
+void ClickName(tables::CompareWindow& list, std::size_t row)
+{
+    QTest::mouseClick(list.lblName.at(row), Qt::LeftButton);
+    Settle();
+}
+
 class WalkFixture : public ComposedProgramTest {
 public:
     using VelmarTest::AppFile;
@@ -764,6 +1033,16 @@ public:
         ComposedProgramTest::SetUp();
         for (const ChartFile& f : kFiles)
             ASSERT_TRUE(WriteChart(AppFile(QString::fromLatin1(f.file)), *f.fields));
+        // The star list and the help, as they stand beside the installed program.
+        const QDir resources(QStringLiteral(VELMAR_SOURCE_DIR "/resources"));
+        for (const char* file : { "stars.str", "velmar30.hlp" })
+            ASSERT_TRUE(QFile::copy(
+                resources.filePath(QString::fromLatin1(file)), AppFile(QString::fromLatin1(file))));
+        ASSERT_TRUE(QDir(appDir_.path()).mkdir(QStringLiteral("help")));
+        for (const QString& page :
+            QDir(resources.filePath(QStringLiteral("help"))).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(resources.filePath(QStringLiteral("help/") + page),
+                AppFile(QStringLiteral("help/") + page)));
     }
 
     // The program started afresh.
@@ -789,12 +1068,12 @@ public:
         Restart();
     }
 
-    // The form of that name loaded since; without a name, the chart window.
+    // The form of that name loaded since; without a name, a chart window.
     static QWidget* NewForm(const std::vector<QPointer<QWidget>>& before, const char* objectName)
     {
         for (QWidget* w : platform::Forms::Loaded()) {
             if (objectName ? w->objectName() != QLatin1String(objectName)
-                           : !w->objectName().startsWith(QLatin1String("CirChar")))
+                           : !ChartWindowKind(w->objectName()))
                 continue;
             if (std::none_of(before.begin(), before.end(),
                     [w](const QPointer<QWidget>& p) { return p.data() == w; }))
@@ -824,8 +1103,7 @@ public:
         EXPECT_NE(action, nullptr) << item;
         if (!action)
             return nullptr;
-        if (QWidget* frame = platform::Forms::WindowOf(window);
-            frame && qobject_cast<QMdiSubWindow*>(frame))
+        if (FrameOf(window))
             Activate(window);
         {
             const bool record = opens
@@ -851,7 +1129,7 @@ public:
     {
         charts::CirChart* natal = Build(chart);
         ASSERT_NE(natal, nullptr);
-        ChartReference& ref = references_.charts[MomentKey(chart)];
+        ChartReference& ref = references_.charts[ChartKey(chart)];
         ref.sun = core::Chart().Sun;
         if (auto* toc = qobject_cast<tables::TableWindow*>(Run(natal, "mnuTabTocTab", "TocTab"))) {
             ref.positions = Cells(*toc, QStringLiteral("lblPos"));
@@ -875,22 +1153,57 @@ public:
                 for (const bool search : { false, true }) {
                     if (search && !c.search)
                         continue;
-                    ReferenceOfDerived(natal, chart, c.dlg, Via::Menu, param, search);
+                    ReferenceOfDerived(natal, chart, c.dlg, Via::Menu, param, search,
+                        [&] { return Ask(natal, c.dlg, Via::Menu); });
                 }
             }
         }
-        ReferenceOfDerived(natal, chart, Dlg::Transit, Via::PartnerFile, 0, false);
+        ReferenceOfDerived(natal, chart, Dlg::Transit, Via::PartnerFile, kPartnerFile, false,
+            [&] { return Ask(natal, Dlg::Transit, Via::PartnerFile); });
+        ReferencesOfComparisons(natal, chart);
         Close(natal);
         ASSERT_TRUE(platform::MsgBoxLog().empty()) << platform::MsgBoxLog()[0].prompt.toStdString();
     }
 
-    void ReferenceOfDerived(
-        charts::CirChart* natal, const ChartFields& chart, Dlg dlg, Via via, int param, bool search)
+    // Each comparison with every chart file added: the marks of each, and the synastry each
+    // listed chart hands to the transit dialog. The natal wheel keeps the comparisons off its
+    // menus; its hidden items open them for this chart alone.
+    void ReferencesOfComparisons(charts::CirChart* natal, const ChartFields& chart)
+    {
+        for (const ComparisonForm& c : kComparisons) {
+            SCOPED_TRACE(c.form);
+            Run(natal, c.wheelItem);
+            auto* list = qobject_cast<tables::CompareWindow*>(ShownWindow(c.form));
+            ASSERT_NE(list, nullptr);
+            for (const ChartFile& f : kFiles) {
+                const auto files = Choosing(AppFile(QString::fromLatin1(f.file)));
+                list->mnuRecAddVlm->trigger();
+                Settle();
+            }
+            ASSERT_EQ(list->List().Count(), kFileCount + 1);
+            list->mnuRecAutoCompare->trigger();
+            Settle();
+            for (int i = 0; i < kFileCount; ++i)
+                references_.marks[MarksKey(chart, QString::fromLatin1(c.form), kFiles[i].file)]
+                    = MarksOf(*list, static_cast<std::size_t>(i) + 1);
+            if (c.form == cmd::kMultSel)
+                for (int i = 0; i < kFileCount; ++i)
+                    ReferenceOfDerived(natal, chart, Dlg::Transit, Via::Compared, i, false, [&] {
+                        ClickName(*list, static_cast<std::size_t>(i) + 1);
+                        return ShownWindow("Transit");
+                    });
+            list->mnuRecClose->trigger();
+            Settle();
+        }
+    }
+
+    void ReferenceOfDerived(charts::CirChart* natal, const ChartFields& chart, Dlg dlg, Via via,
+        int param, bool search, const std::function<QWidget*()>& bring)
     {
         SCOPED_TRACE(std::string(Command(dlg).what) + " of " + chart.name.toStdString());
-        QWidget* dialog = Ask(natal, dlg, via);
+        QWidget* dialog = bring();
         ASSERT_NE(dialog, nullptr);
-        if (via != Via::PartnerFile)
+        if (via == Via::Menu || via == Via::ByHand)
             TypeParameters(dlg, dialog, param, 0);
         DerivedReference ref;
         if (search) {
@@ -908,10 +1221,10 @@ public:
         QWidget* made = NewForm(before, nullptr);
         ASSERT_NE(made, nullptr);
         ReadBuilt(ref.built, made);
-        ref.keepsNatalSun = std::fabs(ref.built.sun - core::Chart().Sun) < 1e-12
-            && std::fabs(ref.built.sun - references_.charts[MomentKey(chart)].sun) < 1e-9;
-        references_.suffixes[SuffixKey(dlg, via, param)] = ref.built.title.mid(chart.name.size());
-        if (made->objectName() == QLatin1String("CirChar2")) {
+        // A chart of the comparison's list names the synastry itself.
+        references_.suffixes[SuffixKey(dlg, via, param)]
+            = via == Via::Compared ? ref.built.title : ref.built.title.mid(chart.name.size());
+        if (ChartWindowKind(made->objectName()) == Kind::SecondWheel) {
             if (auto* grid
                 = qobject_cast<tables::TableWindow*>(Run(made, "mnuTabTocTab", "TransAsp"))) {
                 ref.transAsp = Cells(*grid, QStringLiteral("txtAsp"));
@@ -938,10 +1251,21 @@ public:
     {
         Activate(window);
         if (via == Via::Menu) {
-            Run(window, Command(dlg).item);
+            for (QAction* item : window->findChildren<QAction*>())
+                if (shell::BoundCommand(item) == QLatin1String(Command(dlg).form)) {
+                    item->trigger();
+                    break;
+                }
+            Settle();
             return ShownWindow(Command(dlg).form);
         }
         Run(window, "mnuSynSynastry");
+        return FromSynastry(via);
+    }
+
+    // The synastry on the screen: its "Вручную", or its partner read from a chart file.
+    QWidget* FromSynastry(Via via)
+    {
         auto* synastry = qobject_cast<dialogs::Synastry*>(ShownWindow("Synastry"));
         if (!synastry)
             return nullptr;
@@ -958,14 +1282,15 @@ public:
     static void ReadBuilt(Built& b, QWidget* made)
     {
         const core::ChartState& s = core::Chart();
-        b.form = made->objectName();
+        const std::optional<Kind> kind = ChartWindowKind(made->objectName());
+        b.kind = kind ? KindName(*kind) : made->objectName();
         b.title = shell::MainWindow().Panel(1);
         b.sun = s.Sun;
         b.jd = s.JD;
         // The arc and the direction's moment are the moved and directed charts' own; others leave
         // them as an earlier chart set them.
-        b.progArc = b.form == QLatin1String("CirChar3") ? s.ProgArc : 0;
-        b.sutDirJd = b.form == QLatin1String("CirChar4") ? s.SutDirJD : 0;
+        b.progArc = kind == Kind::MovedWheel ? s.ProgArc : 0;
+        b.sutDirJd = kind == Kind::DirectedWheel ? s.SutDirJD : 0;
     }
 
     References references_;
@@ -993,6 +1318,17 @@ private:
         int weight;
         Step step;
     };
+    // An item the walk drives as a user would rather than as it comes: by the command it runs
+    // (else by its name), the kinds of window where that holds (none: every window), how often
+    // the walk chooses it against an item walked as it comes (1), and the step.
+    struct Special {
+        QString key;
+        std::vector<Kind> in;
+        int weight;
+        std::function<void(Walk&, Window*, const Item&)> step;
+    };
+    static const std::vector<Special>& Specials();
+    const Special* SpecialFor(const Window* w, const Item& c) const;
 
     int Random(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
     template <class T> const T& Pick(const std::vector<T>& items)
@@ -1003,17 +1339,23 @@ private:
     void Problem(const QString& what) { problems_ << what; }
     void Log(const QString& line)
     {
+        // What follows a click on a window is told after a comma.
+        if (std::exchange(clicked_, false) && !line.startsWith(QLatin1Char(','))
+            && !line.startsWith(QLatin1Char(' ')))
+            line_ += QStringLiteral(", ");
         line_ += line;
         if (watchdog_)
             watchdog_->Describe(line_.toStdString());
     }
 
-    // The windows the model knows that are still open, of these kinds.
-    std::vector<Window*> Windows(std::initializer_list<Kind> kinds)
+    // The windows the model knows that are still open, of these kinds (none: every kind).
+    std::vector<Window*> Windows(std::initializer_list<Kind> kinds = {})
     {
         std::vector<Window*> found;
         for (Window& w : model_.windows)
-            if (w.form && std::find(kinds.begin(), kinds.end(), w.kind) != kinds.end())
+            if (w.form
+                && (kinds.size() == 0
+                    || std::find(kinds.begin(), kinds.end(), w.kind) != kinds.end()))
                 found.push_back(&w);
         return found;
     }
@@ -1029,57 +1371,98 @@ private:
     {
         return QStringLiteral("W%1 (%2 %3)")
             .arg(w.id)
-            .arg(QString::fromLatin1(KindName(w.kind)), w.chart.name);
+            .arg(w.kind == Kind::Other ? w.formName : KindName(w.kind), w.chart.name);
+    }
+    QString Where(const Window* w) const
+    {
+        return w ? Name(*w) : QStringLiteral("the main window");
+    }
+    // The item given, as the walk's log tells it.
+    QString Said(const Window* w, const Item& c) const
+    {
+        return QStringLiteral("%1 «%2»").arg(c.owner.isEmpty() ? Where(w) : c.owner, c.what);
     }
     Window& Add(QWidget* form, Kind kind, const ChartFields& chart)
     {
+        Window* found = nullptr;
         for (Window& w : model_.windows)
-            if (w.form == form) {
-                w.kind = kind;
-                w.chart = chart;
-                return w;
-            }
-        Window& w = model_.windows.emplace_back();
-        w.id = model_.nextId++;
-        w.form = form;
+            if (w.form == form)
+                found = &w;
+        Window& w = found ? *found : model_.windows.emplace_back();
+        if (!found) {
+            w.id = model_.nextId++;
+            w.form = form;
+        }
         w.kind = kind;
+        w.formName = form->objectName();
         w.chart = chart;
+        // As the window declares it: the square windows of every kind make their natal chart
+        // current as a natal window does.
+        const shell::ShownChart* own = shell::OwnedChart(form);
+        w.natalUse = own ? own->use == shell::ChartUse::Natal : kind == Kind::Natal;
         return w;
     }
     DialogModel& Dialog(Dlg d) { return model_.dialogs[static_cast<int>(d)]; }
 
     void Choose();
     void Check();
+    void CheckOwnCharts();
+    void CheckComparisons();
     void TakeWhatIsShown();
 
+    // How the user gives commands.
+    std::vector<Item> ShownMenuItems();
+    std::optional<Item> ItemFor(Window* w, const QString& key);
+    void Give(const Item& c);
+    void RunCommand(Window* w, const Item& c);
+    void DoorOf(const Window* w, const Item* c = nullptr);
+    void NatalDoor(const ChartFields& chart);
+    void Judged(const ChartFields& chart);
+    void MenuCommand(bool clickFirst);
+    void Offer(std::vector<Choice>& choices, int weight, const std::vector<Window*>& windows,
+        const QString& key);
+    void MainToolbar();
+    void AsItComes(Window* w, const Item& c, const QString& where = {});
+    void ItemAsItComes(Window* w);
+
     // Steps.
-    void OpenChartFile();
-    void NewChart();
+    void OpenChartFile(Window* w, const Item& c);
+    void OpenFromNewHoro();
+    void NewChart(Window* w, const Item& c);
     void TypeChart();
     void TypeLatitudeOnTheWay();
     void NewChartOk();
     void NewChartRefused();
     void NewChartCancel();
     void NewChartTown();
-    void ClickWindow();
-    void CloseWindow();
-    void AskDerived(Dlg dlg, Via via);
+    void ClickWindow(Window* w);
+    void UserActivated(const Window& w);
+    void CloseWindow(Window* w, const Item* c);
+    void MinimiseAll(Window* w, const Item& c);
+    void Restore();
+    void AskDerived(Dlg dlg, Via via, Window* w, const Item& c);
     void Search(Dlg dlg);
     void DerivedOk(Dlg dlg);
     void DerivedCancel(Dlg dlg);
     void DialogTown(Dlg dlg);
     void TownBack();
-    void OpenTable(Kind kind);
-    void AspectMode();
-    void ToggleMapBody();
-    void OpenMapTable();
-    void TurnTable(Kind kind);
-    void Save();
-    void Report();
+    void OpenTable(Kind kind, Window* w, const Item& c);
+    void AspectMode(Window* w, const Item& c);
+    void ToggleMapBody(Window* w, const Item& c);
+    void OpenMapTable(Window* w, const Item& c);
+    void TurnTable(Kind kind, Window* w, const Item& c);
+    void Save(Window* w, const Item& c);
+    void Report(Window* w, const Item& c);
     void ReportCreate();
     void ReportClose();
-    void PickHouses();
-    void Composite();
+    void Settings(Window* w, const Item& c, std::optional<bool> picture = std::nullopt);
+    void SettingsFromMenus(bool picture);
+    void Composite(Window* w, const Item& c);
+    void AskComparison(Window* w, const Item& c);
+    void ComparisonMenu(const QString& form);
+    void ComparisonAdd(const QString& form, const Item& c, bool chartFile);
+    void Compare(const QString& form, const Item& c, bool all);
+    void ComparisonHandOff(const QString& form);
 
     // Checks.
     void ExpectNatalBuild(const ChartFields& chart, QWidget* made);
@@ -1089,6 +1472,8 @@ private:
     void ExpectAspects(const Window& grid);
     void ExpectMap(Window& map);
     void ExpectCaption(const Window& w);
+    // The chart windows a step opened (a comparison's): each shows that chart.
+    void TakeChartWindows(const std::vector<QPointer<QWidget>>& before, const ChartFields& chart);
 
     WalkFixture& test_;
     const References& refs_;
@@ -1105,8 +1490,90 @@ private:
     const bool goOn_ = std::getenv("VELMAR_WALK_GO_ON") != nullptr;
     ScrollBarWatch scrollBars_;
     bool busy_ = false;
+    bool clicked_ = false;
+    // A natal chart that may stand current as a window or dialog took it, its latitude not judged
+    // (the program's own activation of its window, a dialog's search): its window's next command
+    // finds it current and judges nothing. The chart whose latitude this step judged last, and
+    // the window in front when it began.
+    std::optional<ChartFields> asTaken_;
+    std::optional<ChartFields> stepJudged_;
+    const Window* activeAtStart_ = nullptr;
+    bool programActivates_ = false; // the step may have the program activate windows
     StepWatchdog* watchdog_ = nullptr;
 };
+
+const std::vector<Walk::Special>& Walk::Specials()
+{
+    static const std::vector<Special> specials = [] {
+        const auto any = std::vector<Kind> {};
+        const auto second
+            = std::vector<Kind> { Kind::SecondWheel, Kind::MovedWheel, Kind::DirectedWheel };
+        std::vector<Special> s = {
+            { cmd::kNewHoro, any, 2,
+                [](Walk& w, Window* at, const Item& c) { w.NewChart(at, c); } },
+            { cmd::kOpenFile, any, 2,
+                [](Walk& w, Window* at, const Item& c) { w.OpenChartFile(at, c); } },
+            { cmd::kSynastry, any, 2,
+                [](Walk& w, Window* at, const Item& c) {
+                    // A partner read from a file goes through the new-chart dialog's record.
+                    const bool file = !w.model_.newHoroShown && w.Random(2) == 0;
+                    w.AskDerived(Dlg::Transit, file ? Via::PartnerFile : Via::ByHand, at, c);
+                } },
+            { cmd::kComposit, any, 1,
+                [](Walk& w, Window* at, const Item& c) { w.Composite(at, c); } },
+            { cmd::kTocTab, any, 3,
+                [](Walk& w, Window* at, const Item& c) { w.OpenTable(Kind::Positions, at, c); } },
+            { cmd::kCosAsp, any, 2,
+                [](Walk& w, Window* at, const Item& c) { w.OpenTable(Kind::Aspects, at, c); } },
+            { cmd::kStatus, any, 1,
+                [](Walk& w, Window* at, const Item& c) { w.OpenTable(Kind::Status, at, c); } },
+            { cmd::kFrmMap, any, 2,
+                [](Walk& w, Window* at, const Item& c) { w.OpenTable(Kind::Map, at, c); } },
+            { cmd::kFrmMapTable, any, 1,
+                [](Walk& w, Window* at, const Item& c) { w.OpenMapTable(at, c); } },
+            { cmd::kTransAsp, second, 2,
+                [](Walk& w, Window* at, const Item& c) { w.TurnTable(Kind::TurnAspects, at, c); } },
+            { cmd::kFrmTranMap, second, 2,
+                [](Walk& w, Window* at, const Item& c) { w.TurnTable(Kind::TurnMap, at, c); } },
+            { cmd::kWriteChartFile, any, 2,
+                [](Walk& w, Window* at, const Item& c) { w.Save(at, c); } },
+            { cmd::kFrmBlank, any, 2, [](Walk& w, Window* at, const Item& c) { w.Report(at, c); } },
+            { cmd::kMultSel, any, 4,
+                [](Walk& w, Window* at, const Item& c) { w.AskComparison(at, c); } },
+            { cmd::kMultSel2, any, 2,
+                [](Walk& w, Window* at, const Item& c) { w.AskComparison(at, c); } },
+            { cmd::kOptions, any, 3,
+                [](Walk& w, Window* at, const Item& c) { w.Settings(at, c); } },
+            { QStringLiteral("mnuOptionOpt"), any, 3,
+                [](Walk& w, Window* at, const Item& c) { w.Settings(at, c); } },
+            { QStringLiteral("mnuChartClose"), any, 1,
+                [](Walk& w, Window* at, const Item& c) { w.CloseWindow(at, &c); } },
+            { QStringLiteral("mnuWindowMinAll"), any, 1,
+                [](Walk& w, Window* at, const Item& c) { w.MinimiseAll(at, c); } },
+            { QStringLiteral("mnuTabOrb"), { Kind::Aspects }, 2,
+                [](Walk& w, Window* at, const Item& c) { w.AspectMode(at, c); } },
+            { QStringLiteral("mnuTabTocAsp"), { Kind::Aspects }, 2,
+                [](Walk& w, Window* at, const Item& c) { w.AspectMode(at, c); } },
+        };
+        for (const DerivedCommand& d : kDerived)
+            s.push_back({ QString::fromLatin1(d.form), any, 2,
+                [dlg = d.dlg](
+                    Walk& w, Window* at, const Item& c) { w.AskDerived(dlg, Via::Menu, at, c); } });
+        return s;
+    }();
+    return specials;
+}
+
+const Walk::Special* Walk::SpecialFor(const Window* w, const Item& c) const
+{
+    const QString command = shell::BoundCommand(c.item);
+    const QString key = command.isEmpty() ? c.item->objectName() : command;
+    for (const Special& s : Specials())
+        if (s.key == key
+            && (s.in.empty() || (w && std::find(s.in.begin(), s.in.end(), w->kind) != s.in.end())))
+            return &s;
+    return nullptr;
+}
 
 void Walk::Run(int steps)
 {
@@ -1121,6 +1588,10 @@ void Walk::Run(int steps)
             + steps_.join(QLatin1Char('\n')).toStdString());
         watchdog_ = &watchdog;
         line_ = QString::number(n) + QStringLiteral(": ");
+        clicked_ = false;
+        stepJudged_.reset();
+        activeAtStart_ = Active();
+        programActivates_ = false;
         problems_.clear();
         expectedBoxes_ = 0;
         platform::ClearMsgBoxLog();
@@ -1141,7 +1612,10 @@ void Walk::Run(int steps)
             break;
         }
         ADD_FAILURE() << "random walk, seed " << seed_ << ", step " << line_.toStdString() << "\n  "
-                      << problems_.join(QStringLiteral("\n  ")).toStdString();
+                      << problems_.join(QStringLiteral("\n  ")).toStdString() << "\n  after:\n"
+                      << steps_.mid(std::max<qsizetype>(0, steps_.size() - 16), 15)
+                             .join(QLatin1Char('\n'))
+                             .toStdString();
         TakeWhatIsShown();
     }
     watchdog_ = nullptr;
@@ -1155,9 +1629,37 @@ void Walk::TakeWhatIsShown()
     model_.newHoroShown = newHoro != nullptr;
     if (newHoro)
         model_.typed = newHoro->Fields();
-    for (const DerivedCommand& c : kDerived)
-        Dialog(c.dlg).onScreen = ShownWindow(c.form) != nullptr;
-    model_.houses.Take(HouseCode(), PlacidusEnabled());
+    for (const DerivedCommand& c : kDerived) {
+        DialogModel& d = Dialog(c.dlg);
+        QWidget* dialog = ShownWindow(c.form);
+        d.onScreen = dialog != nullptr;
+        if (const shell::ShownChart* own = dialog ? shell::OwnedChart(dialog) : nullptr)
+            d.chart = own->fields;
+        d.unreferenced = true;
+    }
+    for (Window& w : model_.windows)
+        if (const shell::ShownChart* own = w.form ? shell::OwnedChart(w.form) : nullptr)
+            w.chart = own->fields;
+    for (auto& [form, m] : model_.comparisons) {
+        auto* list = qobject_cast<tables::CompareWindow*>(ShownWindow(form.toLatin1().constData()));
+        m.open = list != nullptr;
+        if (!list)
+            continue;
+        m.reference = list->List().Row(0).fields;
+        m.files.clear();
+        for (int i = 1; i < list->List().Count(); ++i)
+            for (int f = 0; f < kFileCount; ++f)
+                if (list->List().Row(i).fields == *kFiles[f].fields) {
+                    m.files.push_back(f);
+                    break;
+                }
+    }
+    std::set<int> latitudes { Latitude(model_.typed), 70 };
+    for (const ChartFields* chart : kKnownCharts)
+        latitudes.insert(Latitude(*chart));
+    for (const Window& w : model_.windows)
+        latitudes.insert(Latitude(w.chart));
+    model_.houses.Take(HouseCode(), PlacidusEnabled(), latitudes);
 }
 
 void Walk::Choose()
@@ -1165,12 +1667,29 @@ void Walk::Choose()
     std::vector<Choice> choices;
     const bool typing = model_.newHoroShown;
     const auto natal = Windows({ Kind::Natal });
-    const auto mdi = Windows({ Kind::Natal, Kind::SecondWheel, Kind::MovedWheel,
-        Kind::DirectedWheel, Kind::Positions, Kind::Aspects, Kind::Status, Kind::Map,
-        Kind::TurnAspects, Kind::TurnMap, Kind::MapTable });
-    choices.push_back({ natal.empty() ? 30 : 4, [this] { OpenChartFile(); } });
-    choices.push_back({ 3, [this] { NewChart(); } });
+    const auto mdi = Windows();
+    // The program starts with the main window alone: its "Открыть" first.
+    choices.push_back({ natal.empty() ? 30 : 2, [this] {
+                           const QString open = QString::fromLatin1(cmd::kOpenFile);
+                           Window* w = ItemFor(Active(), open) ? Active() : nullptr;
+                           OpenChartFile(w, *ItemFor(w, open));
+                       } });
+    choices.push_back({ 20, [this] { MenuCommand(false); } });
+    if (!mdi.empty()) {
+        choices.push_back({ 12, [this] { MenuCommand(true); } });
+        choices.push_back({ 6, [this] { ClickWindow(Pick(Windows())); } });
+        choices.push_back({ mdi.size() > 12 ? 30 : 2, [this] { CloseWindow(nullptr, nullptr); } });
+        choices.push_back({ 3, [this] { MainToolbar(); } });
+        Offer(choices, 1, mdi, QStringLiteral("mnuWindowMinAll"));
+        const bool icons = std::any_of(mdi.begin(), mdi.end(), [](const Window* w) {
+            const QMdiSubWindow* frame = FrameOf(w->form);
+            return frame && frame->isMinimized();
+        });
+        if (icons)
+            choices.push_back({ 4, [this] { Restore(); } });
+    }
     if (typing) {
+        choices.push_back({ 2, [this] { OpenFromNewHoro(); } });
         choices.push_back({ 5, [this] { TypeChart(); } });
         choices.push_back({ 2, [this] { TypeLatitudeOnTheWay(); } });
         if (model_.typedKnown)
@@ -1178,62 +1697,76 @@ void Walk::Choose()
         choices.push_back({ 1, [this] { NewChartRefused(); } });
         choices.push_back({ 2, [this] { NewChartCancel(); } });
         choices.push_back({ 1, [this] { NewChartTown(); } });
+        // What the user typed is the user's, whatever the windows' items do meanwhile.
+        if (!natal.empty())
+            choices.push_back({ 4, [this] { ItemAsItComes(Pick(Windows({ Kind::Natal }))); } });
     }
-    if (!mdi.empty()) {
-        choices.push_back({ 8, [this] { ClickWindow(); } });
-        choices.push_back({ mdi.size() > 12 ? 30 : 2, [this] { CloseWindow(); } });
-    }
+    // The commands a user gives most, from the windows that have them.
     if (!natal.empty()) {
         for (const DerivedCommand& c : kDerived) {
             const Dlg dlg = c.dlg;
             const DialogModel& d = Dialog(dlg);
-            // A partner read from a file stays the transit dialog's until it is built or
-            // cancelled.
-            const bool partner = dlg == Dlg::Transit && d.onScreen && d.via == Via::PartnerFile;
+            // A partner handed over stays the transit dialog's until it is built or cancelled.
+            const bool partner = dlg == Dlg::Transit && d.onScreen
+                && (d.via == Via::PartnerFile || d.via == Via::Compared);
             if (!partner)
-                choices.push_back({ 2, [this, dlg] { AskDerived(dlg, Via::Menu); } });
-            if (d.onScreen) {
-                if (c.search)
-                    choices.push_back({ 3, [this, dlg] { Search(dlg); } });
-                choices.push_back({ 3, [this, dlg] { DerivedOk(dlg); } });
-                choices.push_back({ 1, [this, dlg] { DerivedCancel(dlg); } });
-                if (c.town && !model_.townOpen)
-                    choices.push_back({ 1, [this, dlg] { DialogTown(dlg); } });
-            }
+                Offer(choices, 2, natal, QString::fromLatin1(Command(dlg).form));
         }
-        if (!(Dialog(Dlg::Transit).onScreen && Dialog(Dlg::Transit).via == Via::PartnerFile)) {
-            choices.push_back({ 1, [this] { AskDerived(Dlg::Transit, Via::ByHand); } });
-            if (!typing)
-                choices.push_back({ 1, [this] { AskDerived(Dlg::Transit, Via::PartnerFile); } });
-        }
-        if (!typing)
-            choices.push_back({ 1, [this] { Composite(); } });
-        choices.push_back({ 3, [this] { OpenTable(Kind::Positions); } });
-        choices.push_back({ 2, [this] { OpenTable(Kind::Aspects); } });
-        choices.push_back({ 1, [this] { OpenTable(Kind::Status); } });
-        choices.push_back({ 2, [this] { OpenTable(Kind::Map); } });
-        choices.push_back({ 2, [this] { Report(); } });
+        Offer(choices, 2, natal, QString::fromLatin1(cmd::kTocTab));
+        Offer(choices, 1, natal, QString::fromLatin1(cmd::kFrmMap));
+        Offer(choices, 3, natal, QString::fromLatin1(cmd::kMultSel));
+        // The natal window's tool strip.
+        choices.push_back({ 1, [this] {
+                               Window* w = Pick(Windows({ Kind::Natal }));
+                               ClickWindow(w);
+                               for (QToolButton* b : w->form->findChildren<QToolButton*>())
+                                   if (b->toolTip() == QStringLiteral("Сохранить данные"))
+                                       return Save(w,
+                                           { nullptr, b, b->toolTip(),
+                                               Name(*w) + QStringLiteral("'s tool strip") });
+                           } });
+    }
+    for (const DerivedCommand& c : kDerived) {
+        const Dlg dlg = c.dlg;
+        if (!Dialog(dlg).onScreen)
+            continue;
+        if (c.search)
+            choices.push_back({ 3, [this, dlg] { Search(dlg); } });
+        choices.push_back({ 3, [this, dlg] { DerivedOk(dlg); } });
+        choices.push_back({ 1, [this, dlg] { DerivedCancel(dlg); } });
+        if (c.town && !model_.townOpen)
+            choices.push_back({ 1, [this, dlg] { DialogTown(dlg); } });
     }
     if (model_.townOpen)
         choices.push_back({ 4, [this] { TownBack(); } });
-    if (!Windows({ Kind::Aspects }).empty())
-        choices.push_back({ 2, [this] { AspectMode(); } });
+    Offer(choices, 1, Windows({ Kind::Aspects }), QStringLiteral("mnuTabOrb"));
+    Offer(choices, 1, Windows({ Kind::Aspects }), QStringLiteral("mnuTabTocAsp"));
     if (!Windows({ Kind::Map }).empty()) {
-        choices.push_back({ 3, [this] { ToggleMapBody(); } });
-        choices.push_back({ 1, [this] { OpenMapTable(); } });
+        choices.push_back({ 3, [this] {
+                               Window* w = Pick(Windows({ Kind::Map }));
+                               auto* map = qobject_cast<maps::MapWindow*>(w->form.data());
+                               QAction* body = Pick(map->bodyItems);
+                               ClickWindow(w);
+                               ToggleMapBody(w, { body, nullptr, Caption(body), {} });
+                           } });
+        Offer(choices, 1, Windows({ Kind::Map }), QString::fromLatin1(cmd::kFrmMapTable));
     }
-    if (!Windows({ Kind::SecondWheel }).empty()) {
-        choices.push_back({ 2, [this] { TurnTable(Kind::TurnAspects); } });
-        choices.push_back({ 2, [this] { TurnTable(Kind::TurnMap); } });
-    }
-    // The second-moment wheel's "Сохранить" saves its picture.
-    if (!Windows({ Kind::Natal, Kind::MovedWheel, Kind::DirectedWheel }).empty())
-        choices.push_back({ 3, [this] { Save(); } });
+    Offer(choices, 2, Windows({ Kind::SecondWheel }), QString::fromLatin1(cmd::kTransAsp));
+    Offer(choices, 2, Windows({ Kind::SecondWheel }), QString::fromLatin1(cmd::kFrmTranMap));
     if (model_.reportOpen) {
         choices.push_back({ 2, [this] { ReportCreate(); } });
         choices.push_back({ 1, [this] { ReportClose(); } });
     }
-    choices.push_back({ 3, [this] { PickHouses(); } });
+    for (const auto& [form, m] : model_.comparisons) {
+        if (!m.open)
+            continue;
+        const QString name = form;
+        choices.push_back({ 6, [this, name] { ComparisonMenu(name); } });
+        if (!m.files.empty() && !Dialog(Dlg::Transit).onScreen)
+            choices.push_back({ 2, [this, name] { ComparisonHandOff(name); } });
+    }
+    choices.push_back({ 2, [this] { SettingsFromMenus(false); } });
+    choices.push_back({ 2, [this] { SettingsFromMenus(true); } });
 
     int total = 0;
     for (const Choice& c : choices)
@@ -1249,7 +1782,7 @@ void Walk::Choose()
 }
 
 // After every step: the boxes shown, the new-chart dialog's fields, the dialogs on the screen,
-// the house system.
+// the chart of every window and dialog, the comparisons, the house system.
 void Walk::Check()
 {
     if (const int shown = scrollBars_.Take(); shown > kBusyScrollBars) {
@@ -1278,16 +1811,18 @@ void Walk::Check()
                     .arg(Joined(newHoro->Fields()), Joined(model_.typed)));
     for (const DerivedCommand& c : kDerived) {
         const bool shown = ShownWindow(c.form) != nullptr;
-        // The synastry brings the transit dialog under its own caption.
         if (shown != Dialog(c.dlg).onScreen)
             Problem(QStringLiteral("the dialog «%1» is %2 on the screen")
                         .arg(QString::fromUtf8(c.what),
                             shown ? QStringLiteral("") : QStringLiteral("not")));
     }
-    // A window the program activated on the way (a dialog closing hands the activation back)
-    // may have made its chart current.
-    if (Window* active = Active())
-        model_.houses.MayJudge(Latitude(active->chart));
+    CheckOwnCharts();
+    CheckComparisons();
+    // The window the program activated on its own shows its chart as it took it, judging no
+    // latitude.
+    if (const Window* a = Active();
+        a && a->natalUse && (a != activeAtStart_ || programActivates_) && stepJudged_ != a->chart)
+        asTaken_ = a->chart;
     const QString code = HouseCode();
     const bool placidus = PlacidusEnabled();
     if (!model_.houses.Observe(code, placidus))
@@ -1296,25 +1831,354 @@ void Walk::Check()
                         model_.houses.Expected()));
 }
 
+// Each window shows the chart it was opened for, and each dialog builds the one it was last
+// asked for, whatever the steps in between did.
+void Walk::CheckOwnCharts()
+{
+    for (const Window& w : model_.windows) {
+        if (!w.form)
+            continue;
+        const shell::ShownChart* own = shell::OwnedChart(w.form);
+        if (!own)
+            Problem(QStringLiteral("%1 owns no chart").arg(Name(w)));
+        else if (own->fields != w.chart)
+            Problem(QStringLiteral("%1 shows the chart %2").arg(Name(w), Joined(own->fields)));
+    }
+    for (const DerivedCommand& c : kDerived) {
+        const DialogModel& d = Dialog(c.dlg);
+        QWidget* dialog = ShownWindow(c.form);
+        if (!d.onScreen || !dialog)
+            continue;
+        const shell::ShownChart* own = shell::OwnedChart(dialog);
+        if (own && own->fields != d.chart)
+            Problem(QStringLiteral("«%1», asked for %2 from W%3, builds from %4")
+                        .arg(QString::fromUtf8(c.what), d.chart.name)
+                        .arg(d.askedFrom)
+                        .arg(Joined(own->fields)));
+    }
+    if (model_.reportOpen)
+        if (QWidget* blank = ShownWindow("frmBlank"))
+            if (const shell::ShownChart* own = shell::OwnedChart(blank);
+                own && own->fields != model_.reportChart)
+                Problem(QStringLiteral("the report, asked for %1, shows %2")
+                            .arg(model_.reportChart.name, Joined(own->fields)));
+}
+
+// Each comparison compares with the chart of the window that asked for it last, and lists the
+// chart files the user added, in order.
+void Walk::CheckComparisons()
+{
+    for (const auto& [form, m] : model_.comparisons) {
+        auto* list = qobject_cast<tables::CompareWindow*>(ShownWindow(form.toLatin1().constData()));
+        if (!list) {
+            if (m.open)
+                Problem(QStringLiteral("the comparison %1 is not on the screen").arg(form));
+            continue;
+        }
+        if (!m.open) {
+            Problem(QStringLiteral("the comparison %1 is on the screen").arg(form));
+            continue;
+        }
+        QStringList listed, added;
+        for (int i = 1; i < list->List().Count(); ++i)
+            listed << Joined(list->List().Row(i).fields);
+        for (const int f : m.files)
+            added << Joined(*kFiles[f].fields);
+        if (listed != added)
+            Problem(QStringLiteral("the comparison %1 lists [%2], the user added [%3]")
+                        .arg(form, listed.join(QStringLiteral(", ")),
+                            added.join(QStringLiteral(", "))));
+        const ChartFields reference = list->List().Row(0).fields;
+        const shell::ShownChart* own = shell::OwnedChart(list);
+        if (reference != m.reference || !own || own->fields != m.reference)
+            Problem(QStringLiteral("the comparison %1 compares with %2 (its chart %3), asked from "
+                                   "W%4 for %5")
+                        .arg(form, Joined(reference), own ? Joined(own->fields) : QString())
+                        .arg(m.askedFrom)
+                        .arg(m.reference.name));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// How the user gives commands.
+
+// The main window's own menus, whatever the frame shows now.
+QList<QAction*> MainMenus()
+{
+    QList<QAction*> menus;
+    for (QMenu* menu :
+        shell::MainWindow().menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!menu->title().isEmpty())
+            menus << menu->menuAction();
+    return menus;
+}
+
+// The items of the menus the frame shows now (the window in front's, or the main window's).
+std::vector<Item> Walk::ShownMenuItems()
+{
+    std::vector<Item> items;
+    MenuItems(shell::MainWindow().menuBar()->actions(), {}, items);
+    // The town base open for a dialog's "<<<" stays the dialog's, and a partner handed to the
+    // transit dialog stays its own until it is built or cancelled.
+    const DialogModel& transit = Dialog(Dlg::Transit);
+    const bool partner
+        = transit.onScreen && (transit.via == Via::PartnerFile || transit.via == Via::Compared);
+    std::erase_if(items, [this, partner](const Item& c) {
+        const QString command = shell::BoundCommand(c.item);
+        return (model_.townOpen && command == QLatin1String(cmd::kTownEdit))
+            || (partner
+                && (command == QLatin1String(cmd::kTransit)
+                    || command == QLatin1String(cmd::kSynastry)));
+    });
+    return items;
+}
+
+// The item of that command (else that name) among the menus the frame shows while the window is
+// in front: its own, or the main window's when it has none or there is no window.
+std::optional<Item> Walk::ItemFor(Window* w, const QString& key)
+{
+    const QMenuBar* own = w ? platform::ChildMenuBar(w->form) : nullptr;
+    std::vector<Item> items;
+    MenuItems(own ? own->actions() : MainMenus(), {}, items);
+    for (const Item& c : items)
+        if (shell::BoundCommand(c.item) == key || c.item->objectName() == key)
+            return c;
+    return std::nullopt;
+}
+
+void Walk::Give(const Item& c)
+{
+    if (c.button)
+        c.button->click();
+    else
+        c.item->trigger();
+}
+
+// An item chosen in the window's menus: driven as a user would, or run as it comes.
+void Walk::RunCommand(Window* w, const Item& c)
+{
+    if (w && w->kind == Kind::Map)
+        if (auto* map = qobject_cast<maps::MapWindow*>(w->form.data()); map && c.item
+            && std::find(map->bodyItems.begin(), map->bodyItems.end(), c.item)
+                != map->bodyItems.end())
+            return ToggleMapBody(w, c);
+    if (const Special* s = c.item ? SpecialFor(w, c) : nullptr)
+        return s->step(*this, w, c);
+    AsItComes(w, c);
+}
+
+// A command of a window passes its door: a natal window's chart is made current as its
+// activation does it, the polar rule judging its latitude; any other window's is put back as it
+// took it. The main window's items work on the chart of the window the user works in, none while
+// it is an icon.
+void Walk::DoorOf(const Window* w, const Item* c)
+{
+    if (c && c->ofMain)
+        if (const QMdiSubWindow* frame = w ? FrameOf(w->form) : nullptr;
+            frame && frame->isMinimized())
+            return;
+    if (!w)
+        return;
+    if (w->natalUse)
+        return NatalDoor(w->chart);
+    // Put back as the window took it, judging nothing: a table's is its natal chart.
+    asTaken_ = w->chart;
+}
+
+// A natal chart made current at a door: computed again, its latitude judged, unless it stands
+// current already as it was taken.
+void Walk::NatalDoor(const ChartFields& chart)
+{
+    const bool recordHolds = !model_.newHoroShown || model_.typed == chart;
+    if (asTaken_ == chart && recordHolds)
+        return model_.houses.MayJudge(Latitude(chart));
+    Judged(chart);
+}
+
+void Walk::Judged(const ChartFields& chart)
+{
+    model_.houses.Judge(Latitude(chart));
+    asTaken_.reset();
+    stepJudged_ = chart;
+}
+
+// An item of the menus the frame shows, the window in front's or (after a click on it) another
+// window's.
+void Walk::MenuCommand(bool clickFirst)
+{
+    // A window the walk does not follow in front (the town base open for a dialog's "<<<"): the
+    // user clicks one of the walk's windows first.
+    const bool stranger = platform::Forms::MdiArea()->activeSubWindow() && !Active();
+    if (stranger && Windows().empty())
+        return Log(QStringLiteral("the town base is in front"));
+    if (clickFirst || stranger)
+        ClickWindow(Pick(Windows()));
+    Window* w = Active();
+    std::vector<Item> items = ShownMenuItems();
+    if (items.empty())
+        return Log(QStringLiteral("%1: no menu item to choose").arg(Where(w)));
+    int total = 0;
+    std::vector<int> weights;
+    for (const Item& c : items) {
+        const Special* s = SpecialFor(w, c);
+        weights.push_back(s ? s->weight : 1);
+        total += weights.back();
+    }
+    int at = Random(total);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (at < weights[i])
+            return RunCommand(w, items[i]);
+        at -= weights[i];
+    }
+}
+
+// A step offered when one of these windows has the item of that command (else that name): the
+// window clicked and the item chosen.
+void Walk::Offer(std::vector<Choice>& choices, int weight, const std::vector<Window*>& windows,
+    const QString& key)
+{
+    std::vector<Window*> having;
+    for (Window* w : windows)
+        if (ItemFor(w, key))
+            having.push_back(w);
+    if (having.empty())
+        return;
+    choices.push_back({ weight, [this, having, key] {
+                           Window* w = Pick(having);
+                           ClickWindow(w);
+                           RunCommand(w, *ItemFor(w, key));
+                       } });
+}
+
+// A button of the main toolbar, with a chart window in front: the main window's commands work on
+// its chart.
+void Walk::MainToolbar()
+{
+    QToolBar* toolbar = shell::MainWindow().findChild<QToolBar*>(QStringLiteral("tlbMain"));
+    ClickWindow(Pick(Windows()));
+    if (!toolbar->isVisible()) {
+        // Shown again by the item of the window's menus, or of the main window's.
+        const std::optional<Item> show = ItemFor(Active(), QStringLiteral("mnuOptionToolbar"))
+            ? ItemFor(Active(), QStringLiteral("mnuOptionToolbar"))
+            : ItemFor(Active(), QStringLiteral("mnuSettingToolbar"));
+        if (!show)
+            return Log(QStringLiteral("the main toolbar is hidden"));
+        Log(Said(Active(), *show));
+        clicked_ = true;
+        Give(*show);
+        Settle();
+        DoorOf(Active(), &*show);
+    }
+    std::vector<Item> buttons;
+    for (QAction* a : toolbar->actions()) {
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(a));
+        if (a->isSeparator() || !button || !a->isEnabled() || !Walked(a))
+            continue;
+        if (model_.townOpen && shell::BoundCommand(a) == QLatin1String(cmd::kTownEdit))
+            continue;
+        buttons.push_back({ a, button, a->toolTip(), QStringLiteral("the main toolbar"), true });
+    }
+    if (buttons.empty())
+        return Log(QStringLiteral(", no button to press"));
+    RunCommand(Active(), Pick(buttons));
+}
+
+// A window clicked and one of its items the walk has no row for.
+void Walk::ItemAsItComes(Window* w)
+{
+    ClickWindow(w);
+    std::vector<Item> items = ShownMenuItems();
+    std::erase_if(items, [this, w](const Item& c) { return SpecialFor(w, c) != nullptr; });
+    if (items.empty())
+        return Log(QStringLiteral(", no item to choose"));
+    AsItComes(w, Pick(items));
+}
+
+// An item the walk has no row for. A file dialog it asks for is cancelled, a modal window closed.
+// A window it opens that shows a chart shows the asking window's; any other is closed again. The
+// checks after the step judge the rest: no box, every chart as it was.
+void Walk::AsItComes(Window* w, const Item& c, const QString& where)
+{
+    Log(where.isEmpty() ? Said(w, c) : QStringLiteral("%1 «%2»").arg(where, c.what));
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
+    std::vector<QPointer<QWidget>> shownBefore;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            shownBefore.emplace_back(top);
+    QStringList modal;
+    {
+        const platform::ScopedDialogResponder cancel(
+            [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+        const ModalCloser closer;
+        Give(c);
+        Settle();
+        modal = closer.Closed();
+    }
+    if (!modal.isEmpty())
+        Log(QStringLiteral(", closes «%1»").arg(modal.join(QStringLiteral("», «"))));
+    DoorOf(w, &c);
+    // It may open, close or arrange windows, the program activating them.
+    programActivates_ = true;
+    const auto isNew = [](const std::vector<QPointer<QWidget>>& list, const QWidget* x) {
+        return std::none_of(
+            list.begin(), list.end(), [x](const QPointer<QWidget>& p) { return p.data() == x; });
+    };
+    std::vector<QPointer<QWidget>> closing;
+    for (QWidget* form : platform::Forms::Loaded()) {
+        if (!isNew(before, form) || !form->isVisible())
+            continue;
+        const shell::ShownChart* own = shell::OwnedChart(form);
+        if (w && own && own->made == shell::MadeCurrent::ByEveryHandler && FrameOf(form)) {
+            Window& made = Add(form, Kind::Other, w->chart);
+            Log(QStringLiteral(" → %1").arg(Name(made)));
+            ExpectCaption(made);
+        } else {
+            closing.emplace_back(form);
+        }
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && isNew(shownBefore, top) && isNew(closing, top)
+            && top != &shell::MainWindow())
+            closing.emplace_back(top);
+    for (const QPointer<QWidget>& form : closing) {
+        if (!form)
+            continue;
+        Log(QStringLiteral(" → closes «%1»").arg(form->windowTitle()));
+        const bool settings = form == &shell::Options::Instance();
+        WalkFixture::Close(form);
+        // The settings window is the settings' store: closed through its frame, it forgets what
+        // was not saved, and the next setting read loads it again from the settings file, which
+        // the walk never writes.
+        if (settings) {
+            model_.houses.Reset(QStringLiteral("1"));
+            model_.picture = kWheel;
+        }
+    }
+}
+
+void Walk::TakeChartWindows(const std::vector<QPointer<QWidget>>& before, const ChartFields& chart)
+{
+    for (QWidget* made : platform::Forms::Loaded()) {
+        const std::optional<Kind> kind = ChartWindowKind(made->objectName());
+        if (!kind
+            || std::any_of(before.begin(), before.end(),
+                [made](const QPointer<QWidget>& p) { return p.data() == made; })
+            || std::any_of(model_.windows.begin(), model_.windows.end(),
+                [made](const Window& w) { return w.form == made; }))
+            continue;
+        Log(QStringLiteral(" → %1").arg(Name(Add(made, *kind, chart))));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The new-chart dialog.
 
-void Walk::OpenChartFile()
+// "Открыть" (of any window, or the main toolbar's) starts another chart: it passes no door.
+void Walk::OpenChartFile(Window* w, const Item& c)
 {
-    const ChartFile& file = kFiles[Random(static_cast<int>(std::size(kFiles)))];
-    if (shell::NewHoro* d = ShownNewHoro()) {
-        Log(QStringLiteral("the new-chart dialog's «Открыть» %1").arg(file.file));
-        d->btnOpen->click();
-    } else if (const auto natal = Windows({ Kind::Natal }); !natal.empty()) {
-        Window* w = Pick(natal);
-        Log(QStringLiteral("%1 «Открыть» %2").arg(Name(*w), file.file));
-        test_.Activate(w->form);
-        model_.houses.MayJudge(Latitude(w->chart));
-        ItemOf(w->form, "mnuChartOpen")->trigger();
-    } else {
-        Log(QStringLiteral("the main window's «Открыть» %1").arg(file.file));
-        ItemOf(&shell::MainWindow(), "mnuChartOpen")->trigger();
-    }
+    const ChartFile& file = kFiles[Random(kFileCount)];
+    Log(Said(w, c) + QLatin1Char(' ') + QString::fromLatin1(file.file));
+    Give(c);
     Settle();
     // "Открыть" asks which kind of file first.
     QWidget* kinds = ShownWindow("OpenFile");
@@ -1332,19 +2196,32 @@ void Walk::OpenChartFile()
     model_.typedKnown = true;
 }
 
-void Walk::NewChart()
+void Walk::OpenFromNewHoro()
+{
+    const ChartFile& file = kFiles[Random(kFileCount)];
+    Log(QStringLiteral("the new-chart dialog's «Открыть» %1").arg(file.file));
+    ShownNewHoro()->btnOpen->click();
+    Settle();
+    QWidget* kinds = ShownWindow("OpenFile");
+    if (!kinds)
+        return Problem(QStringLiteral("«Открыть» shows no choice of files"));
+    {
+        const auto files = Choosing(test_.AppFile(QString::fromLatin1(file.file)));
+        for (QPushButton* b : kinds->findChildren<QPushButton*>())
+            if (b->text().startsWith(QStringLiteral("Велмар")))
+                b->click();
+        Settle();
+    }
+    model_.typed = *file.fields;
+    model_.typedKnown = true;
+}
+
+// "Новый" starts another chart: it passes no door.
+void Walk::NewChart(Window* w, const Item& c)
 {
     const bool shown = model_.newHoroShown;
-    if (const auto natal = Windows({ Kind::Natal }); !natal.empty()) {
-        Window* w = Pick(natal);
-        Log(QStringLiteral("%1 «Новый»").arg(Name(*w)));
-        test_.Activate(w->form);
-        model_.houses.MayJudge(Latitude(w->chart));
-        ItemOf(w->form, "mnuChartNew")->trigger();
-    } else {
-        Log(QStringLiteral("the main window's «Новая»"));
-        ItemOf(&shell::MainWindow(), "mnuChartNew")->trigger();
-    }
+    Log(Said(w, c));
+    Give(c);
     Settle();
     model_.newHoroShown = true;
     if (shown)
@@ -1396,10 +2273,14 @@ void Walk::NewChartOk()
     ShownNewHoro()->btnOK->click();
     Settle();
     model_.newHoroShown = false;
-    model_.houses.Judge(Latitude(chart));
-    QWidget* made = WalkFixture::NewForm(before, "CirChart");
+    Judged(chart);
+    QWidget* made = WalkFixture::NewForm(before, nullptr);
     if (!made)
         return Problem(QStringLiteral("no chart window opened"));
+    if (made->objectName() != NatalForm(model_.picture))
+        Problem(QStringLiteral("«%1» opened, the settings' picture is %2")
+                    .arg(made->objectName())
+                    .arg(model_.picture));
     ExpectNatalBuild(chart, made);
     Log(QStringLiteral(" → %1").arg(Name(Add(made, Kind::Natal, chart))));
 }
@@ -1428,90 +2309,184 @@ void Walk::NewChartCancel()
     model_.typedKnown = false;
 }
 
+// The town base's "<<<" minimises every window and brings them back: the program's own
+// activations, which judge no latitude.
 void Walk::NewChartTown()
 {
     Log(QStringLiteral("the new-chart dialog's town base, «<<<» Казань"));
     test_.OpenTownBase(ShownNewHoro()->btnTownEdit);
     WalkFixture::HandTownBack();
     model_.townOpen = false;
+    programActivates_ = true;
     for (const auto& [field, value] : { std::pair { &ChartFields::latDeg, kKazan.latDeg },
              { &ChartFields::latMin, kKazan.latMin }, { &ChartFields::lonDeg, kKazan.lonDeg },
              { &ChartFields::lonMin, kKazan.lonMin }, { &ChartFields::zone, kKazan.zone },
              { &ChartFields::town, kKazan.town } })
         model_.typed.*field = value;
-    for (const Window* w : Windows({ Kind::Natal }))
-        model_.houses.MayJudge(Latitude(w->chart));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Windows.
 
-void Walk::ClickWindow()
+// A click on a window: made the active one, its chart made current when it is a natal window
+// (what the user types into the open new-chart dialog stays). Another window may do the same.
+void Walk::ClickWindow(Window* w)
 {
-    const auto mdi = Windows({ Kind::Natal, Kind::SecondWheel, Kind::MovedWheel,
-        Kind::DirectedWheel, Kind::Positions, Kind::Aspects, Kind::Status, Kind::Map,
-        Kind::TurnAspects, Kind::TurnMap, Kind::MapTable });
-    Window* w = Pick(mdi);
     Log(QStringLiteral("clicks %1").arg(Name(*w)));
+    clicked_ = true;
+    if (Active() == w)
+        return; // in front already: nothing happens
     test_.Activate(w->form);
-    // A natal window's activation makes its chart current; what the user types into the open
-    // new-chart dialog stays. Another window may do the same.
-    if (w->kind == Kind::Natal && !model_.newHoroShown)
-        model_.houses.Judge(Latitude(w->chart));
-    else
-        model_.houses.MayJudge(Latitude(w->chart));
+    UserActivated(*w);
 }
 
-void Walk::CloseWindow()
+// The user's activation of a window: a natal window's chart computed again, its latitude judged
+// (what the user types into the open new-chart dialog stays); any other's put back as it took it.
+void Walk::UserActivated(const Window& w)
 {
-    const auto mdi = Windows({ Kind::Natal, Kind::SecondWheel, Kind::MovedWheel,
-        Kind::DirectedWheel, Kind::Positions, Kind::Aspects, Kind::Status, Kind::Map,
-        Kind::TurnAspects, Kind::TurnMap, Kind::MapTable });
-    Window* w = Pick(mdi);
-    Log(QStringLiteral("closes %1").arg(Name(*w)));
-    WalkFixture::Close(w->form);
+    if (w.natalUse)
+        Judged(w.chart);
+    else
+        asTaken_ = w.chart;
+}
+
+// The window's close box, or its "Закрыть". The window activated after it is the program's
+// choice, which judges no latitude.
+void Walk::CloseWindow(Window* w, const Item* c)
+{
+    if (!w)
+        w = Pick(Windows());
+    if (c) {
+        Log(QStringLiteral("%1 «%2»").arg(Name(*w), c->what));
+        Give(*c);
+        Settle();
+        DoorOf(w, c);
+    } else {
+        Log(QStringLiteral("closes %1").arg(Name(*w)));
+        WalkFixture::Close(w->form);
+    }
+    programActivates_ = true;
     if (const QWidget* form = w->form.data(); form && form->isVisible())
         Problem(QStringLiteral("the window is still there"));
     w->form = nullptr;
-    for (const Window* other : Windows({ Kind::Natal }))
-        model_.houses.MayJudge(Latitude(other->chart));
+}
+
+// "Окна" → "Свернуть все": every window an icon, none of the activations on the way judging a
+// latitude.
+void Walk::MinimiseAll(Window* w, const Item& c)
+{
+    Log(Said(w, c));
+    Give(c);
+    Settle();
+    DoorOf(w, &c);
+    programActivates_ = true;
+    for (QMdiSubWindow* frame : platform::Forms::MdiArea()->subWindowList())
+        if (frame->isVisible() && !frame->isMinimized())
+            Problem(QStringLiteral("«%1» is not an icon").arg(frame->widget()->windowTitle()));
+}
+
+// A window brought back from its icon by the user: a double click on its title, or its line in
+// the "Окна" list of the menus the frame shows. Its activation is the user's.
+void Walk::Restore()
+{
+    std::vector<Window*> icons;
+    for (Window* w : Windows())
+        if (const QMdiSubWindow* frame = FrameOf(w->form); frame && frame->isMinimized())
+            icons.push_back(w);
+    Window* w = Pick(icons);
+    QMdiSubWindow* frame = FrameOf(w->form);
+    QMenu* windowMenu = nullptr;
+    for (QAction* a : shell::MainWindow().menuBar()->actions())
+        if (a->menu() && Caption(a) == QStringLiteral("Окна"))
+            windowMenu = a->menu();
+    const bool wasActive = Active() == w;
+    if (windowMenu && Random(2) == 0) {
+        Log(QStringLiteral("«Окна» → the line of %1").arg(Name(*w)));
+        // The list numbers the windows on the screen in the order they were made.
+        int number = 0;
+        for (QMdiSubWindow* child :
+            platform::Forms::MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+            if (!child->isHidden())
+                ++number;
+            if (child == frame)
+                break;
+        }
+        windowMenu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        QAction* line = nullptr;
+        for (QAction* a : windowMenu->actions())
+            if (a->objectName().isEmpty()
+                && a->text().startsWith(QStringLiteral("&%1 ").arg(number)))
+                line = a;
+        if (!line) {
+            windowMenu->close();
+            return Problem(QStringLiteral("the «Окна» list has no line %1").arg(number));
+        }
+        QTest::mouseClick(
+            windowMenu, Qt::LeftButton, {}, windowMenu->actionGeometry(line).center());
+        windowMenu->close();
+    } else {
+        Log(QStringLiteral("double-clicks the icon of %1").arg(Name(*w)));
+        DoubleClick(frame, TitleBarPart(frame, QStyle::SC_TitleBarLabel));
+    }
+    Settle();
+    if (!wasActive)
+        UserActivated(*w);
+    if (frame->isMinimized())
+        Problem(QStringLiteral("the window is still an icon"));
+    if (Active() != w)
+        Problem(QStringLiteral("the window is not in front"));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Derived charts.
 
-void Walk::AskDerived(Dlg dlg, Via via)
+void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::Natal }));
+    if (!w)
+        return Log(QStringLiteral("«%1»: no chart window in front").arg(c.what));
     DialogModel& d = Dialog(dlg);
     const bool wasShown = d.onScreen;
     const bool sameChart = d.asked && d.chart == w->chart;
-    d.param = Random(Command(dlg).params);
-    Log(QStringLiteral("%1 «%2»%3")
-            .arg(Name(*w),
-                via == Via::Menu ? QString::fromUtf8(Command(dlg).what)
-                                 : QStringLiteral("Синастрии"),
-                via == Via::ByHand ? QStringLiteral(" → «Вручную»")
-                    : via == Via::PartnerFile
-                    ? QStringLiteral(" → «Из *.vlm-файла» ") + QString::fromLatin1(kPartner.file)
-                    : QString()));
-    QWidget* dialog = test_.Ask(w->form, dlg, via);
-    model_.houses.Judge(Latitude(w->chart));
+    const std::optional<ChartFields> typedBefore
+        = wasShown ? MomentFields(ShownWindow(Command(dlg).form)) : std::nullopt;
+    // Asked from another chart's window, the dialog keeps the moment typed into it, and the user
+    // may leave it so.
+    const bool keepTyped = via == Via::Menu && typedBefore && !sameChart && Random(2) == 0;
+    if (via == Via::PartnerFile)
+        d.param = kPartnerFile;
+    else if (!keepTyped)
+        d.param = Random(Command(dlg).params);
+    Log(QStringLiteral("%1%2").arg(Said(w, c),
+        via == Via::ByHand ? QStringLiteral(" → «Вручную»")
+            : via == Via::PartnerFile
+            ? QStringLiteral(" → «Из *.vlm-файла» ") + QString::fromLatin1(kPartner.file)
+            : QString()));
+    Give(c);
+    Settle();
+    DoorOf(w, &c);
+    QWidget* dialog = via == Via::Menu ? ShownWindow(Command(dlg).form) : test_.FromSynastry(via);
     d.onScreen = true;
     d.asked = true;
     d.chart = w->chart;
     d.askedFrom = w->id;
     d.via = via;
-    // Asked again from a window of its chart, the dialog stays as it is: the moment a search
-    // wrote, or the zone a town brought, stays under what is typed now.
-    d.unreferenced = wasShown && sameChart && (d.searched || d.unreferenced || d.placeFromTown);
+    if (keepTyped) {
+        // What no reference walked stays so: a moment a search wrote, or one typed in a town's
+        // zone.
+        d.unreferenced = d.unreferenced || d.searched || d.placeFromTown;
+    } else {
+        // Asked again from a window of its chart, the dialog stays as it is: the moment a search
+        // wrote, or the zone a town brought, stays under what is typed now.
+        d.unreferenced = wasShown && sameChart && (d.searched || d.unreferenced || d.placeFromTown);
+    }
     d.placeFromTown = wasShown && sameChart && d.placeFromTown;
     d.searched = false;
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
-    // What a fresh opening shows for the chart asked for.
+    // What a fresh opening shows for the chart asked for: a return on its birthday.
     if (dlg == Dlg::Solar && (!wasShown || !sameChart)) {
-        const ChartFields shown = qobject_cast<dialogs::SecondMomentDialog*>(dialog)->Fields();
+        const ChartFields shown = *MomentFields(dialog);
         if (shown.day != w->chart.day || shown.month != w->chart.month)
             Problem(QStringLiteral("«Соляр» shows %1.%2, the birthday of %3 is %4.%5")
                         .arg(shown.day, shown.month, w->chart.name, w->chart.day, w->chart.month));
@@ -1521,9 +2496,21 @@ void Walk::AskDerived(Dlg dlg, Via via)
         if (name != w->chart.name + QStringLiteral(" Транзит"))
             Problem(QStringLiteral("the transit is named «%1» for %2").arg(name, w->chart.name));
     }
+    if (keepTyped) {
+        const ChartFields shown = *MomentFields(dialog);
+        const bool kept = Command(dlg).birthday ? shown.year == typedBefore->year
+                                                : MomentText(shown) == MomentText(*typedBefore);
+        Log(QStringLiteral(", leaves %1 as typed").arg(MomentText(*typedBefore)));
+        if (!kept)
+            Problem(QStringLiteral("«%1» shows %2, the user typed %3")
+                        .arg(QString::fromUtf8(Command(dlg).what), MomentText(shown),
+                            MomentText(*typedBefore)));
+        return;
+    }
     if (via != Via::PartnerFile) {
         TypeParameters(dlg, dialog, d.param, 0);
         Log(QStringLiteral(", types variant %1").arg(d.param));
+        asTaken_ = d.chart;
     }
 }
 
@@ -1538,7 +2525,8 @@ void Walk::Search(Dlg dlg)
         return Problem(QStringLiteral("the dialog is not on the screen"));
     dialog->btnTime->click();
     Settle();
-    model_.houses.Judge(Latitude(d.chart));
+    // The dialog's handlers but its OK work on its chart as it took it, judging nothing.
+    asTaken_ = d.chart;
     d.unreferenced = d.unreferenced || d.searched;
     d.searched = true;
     if (d.unreferenced)
@@ -1569,18 +2557,14 @@ void Walk::DerivedOk(Dlg dlg)
     OkOf(dialog)->click();
     Settle();
     d.onScreen = false;
-    model_.houses.Judge(Latitude(d.chart));
-    if (d.via == Via::PartnerFile)
-        model_.houses.TransitRule(Latitude(*kPartner.fields));
+    Judged(d.chart);
+    if (d.via == Via::PartnerFile || d.via == Via::Compared)
+        model_.houses.TransitRule(Latitude(*kFiles[d.param].fields));
     QWidget* made = WalkFixture::NewForm(before, nullptr);
     if (!made)
         return Problem(QStringLiteral("no window opened"));
     ExpectDerivedBuild(dlg, d, made);
-    const Kind kind = made->objectName() == QLatin1String("CirChar2") ? Kind::SecondWheel
-        : made->objectName() == QLatin1String("CirChar3")             ? Kind::MovedWheel
-        : made->objectName() == QLatin1String("CirChar4")             ? Kind::DirectedWheel
-                                                                      : Kind::Natal;
-    Window& w = Add(made, kind, d.chart);
+    Window& w = Add(made, *ChartWindowKind(made->objectName()), d.chart);
     w.built = d.unreferenced ? QString() : DerivedKey(d.chart, dlg, d.via, d.param, d.searched);
     w.buildHouses = HouseCode() + QLatin1Char('/') + housesBefore;
     Log(QStringLiteral(" → %1").arg(Name(w)));
@@ -1594,6 +2578,7 @@ void Walk::DerivedCancel(Dlg dlg)
         return Problem(QStringLiteral("the dialog is not on the screen"));
     CancelOf(dialog)->click();
     Dialog(dlg).onScreen = false;
+    asTaken_ = Dialog(dlg).chart;
 }
 
 void Walk::DialogTown(Dlg dlg)
@@ -1614,16 +2599,14 @@ void Walk::DialogTown(Dlg dlg)
 
 // "<<<" of the open town base: the town goes to the dialog that opened it, which comes back for
 // the chart it was last asked for. One that was cancelled meanwhile comes back as a fresh opening
-// does, so the user types the moment again, in the town's zone.
+// does, so the user types the moment again, in the town's zone. The windows minimised and brought
+// back on the way are the program's own activations, which judge no latitude.
 void Walk::TownBack()
 {
     Log(QStringLiteral(" town base «<<<» Казань"));
     WalkFixture::HandTownBack();
     model_.townOpen = false;
-    for (const Window* w : Windows({ Kind::Natal, Kind::SecondWheel, Kind::MovedWheel,
-             Kind::DirectedWheel, Kind::Positions, Kind::Aspects, Kind::Status, Kind::Map,
-             Kind::TurnAspects, Kind::TurnMap, Kind::MapTable }))
-        model_.houses.MayJudge(Latitude(w->chart));
+    programActivates_ = true;
     if (!model_.townFor)
         return;
     const Dlg dlg = *model_.townFor;
@@ -1642,6 +2625,7 @@ void Walk::TownBack()
                 .arg(d.param));
     }
     d.placeFromTown = true;
+    asTaken_ = d.chart;
     const ChartFields shown = qobject_cast<dialogs::SecondMomentDialog*>(dialog)->Fields();
     if (shown.town != kKazan.town || shown.latDeg != kKazan.latDeg)
         Problem(QStringLiteral("the dialog's place is %1").arg(Joined(shown)));
@@ -1650,26 +2634,32 @@ void Walk::TownBack()
 // ---------------------------------------------------------------------------------------------
 // Tables and maps.
 
-void Walk::OpenTable(Kind kind)
+void Walk::OpenTable(Kind kind, Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::Natal }));
-    const char* item = kind == Kind::Positions ? "mnuTabTocTab"
-        : kind == Kind::Aspects                ? "mnuTabAsp"
-        : kind == Kind::Status                 ? "mnuTabYadro"
-                                               : "mnuMapMap";
+    if (!w)
+        return Log(QStringLiteral("«%1»: no chart window in front").arg(c.what));
     const char* form = kind == Kind::Positions ? "TocTab"
         : kind == Kind::Aspects                ? "CosAsp"
         : kind == Kind::Status                 ? "Status"
                                                : "frmMap";
-    Log(QStringLiteral("%1 «%2»").arg(Name(*w), item));
-    QWidget* made = WalkFixture::Run(w->form, item, form);
-    model_.houses.Judge(Latitude(w->chart));
+    Log(Said(w, c));
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
+    if (kind == Kind::Map)
+        platform::PictureBox::RecordNewSurfaces(true);
+    Give(c);
+    platform::PictureBox::RecordNewSurfaces(false);
+    Settle();
+    DoorOf(w, &c);
+    QWidget* made = WalkFixture::NewForm(before, form);
+    for (QWidget* loaded : platform::Forms::Loaded())
+        if (!made && loaded->objectName() == QLatin1String(form))
+            made = loaded;
     if (!made)
         return Problem(QStringLiteral("no %1 opened").arg(form));
     Window& table = Add(made, kind, w->chart);
     table.orb = true;
     // A map draws the MC of the house system its chart was computed under.
-    table.buildHouses = HouseCode();
+    table.buildHouses = w->natalUse ? HouseCode() : w->buildHouses;
     Log(QStringLiteral(" → %1").arg(Name(table)));
     ExpectCaption(table);
     if (kind == Kind::Positions)
@@ -1680,74 +2670,73 @@ void Walk::OpenTable(Kind kind)
         ExpectMap(table);
 }
 
-void Walk::AspectMode()
+void Walk::AspectMode(Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::Aspects }));
-    w->orb = Random(2) == 0;
-    Log(QStringLiteral("%1 «%2»").arg(
-        Name(*w), w->orb ? QStringLiteral("Аспекты в орбисе") : QStringLiteral("Точные аспекты")));
-    WalkFixture::Run(w->form, w->orb ? "mnuTabOrb" : "mnuTabTocAsp");
-    // Only a natal window builds its chart again for a command; any other puts back the chart
-    // it shows, and the polar rule judges nothing.
-    if (w->kind == Kind::Natal)
-        model_.houses.Judge(Latitude(w->chart));
+    w->orb = c.item->objectName() == QLatin1String("mnuTabOrb");
+    Log(Said(w, c));
+    Give(c);
+    Settle();
+    DoorOf(w, &c);
     ExpectAspects(*w);
 }
 
-void Walk::ToggleMapBody()
+void Walk::ToggleMapBody(Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::Map }));
     auto* map = qobject_cast<maps::MapWindow*>(w->form.data());
-    const int row = Random(map->BodyRows());
-    Log(QStringLiteral("%1 toggles body %2 off and on").arg(Name(*w)).arg(row + 1));
-    test_.Activate(map);
+    Log(Said(w, c) + QStringLiteral(" off and on"));
     map->Surface()->StartRecording();
     for (int k = 0; k < 2; ++k) {
-        map->bodyItems.at(static_cast<std::size_t>(row))->trigger();
+        Give(c);
         Settle();
     }
-    // Only a natal window builds its chart again for a command; any other puts back the chart
-    // it shows, and the polar rule judges nothing.
-    if (w->kind == Kind::Natal)
-        model_.houses.Judge(Latitude(w->chart));
+    DoorOf(w, &c);
     ExpectMap(*w);
 }
 
-void Walk::OpenMapTable()
+void Walk::OpenMapTable(Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::Map }));
-    Log(QStringLiteral("%1 «Планетные линии»").arg(Name(*w)));
-    QWidget* made = WalkFixture::Run(w->form, "mnuTablePlan", "frmMapTable");
-    // Only a natal window builds its chart again for a command; any other puts back the chart
-    // it shows, and the polar rule judges nothing.
-    if (w->kind == Kind::Natal)
-        model_.houses.Judge(Latitude(w->chart));
+    if (!w)
+        return Log(QStringLiteral("«%1»: no chart window in front").arg(c.what));
+    Log(Said(w, c));
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
+    Give(c);
+    Settle();
+    DoorOf(w, &c);
+    QWidget* made = WalkFixture::NewForm(before, "frmMapTable");
+    for (QWidget* loaded : platform::Forms::Loaded())
+        if (!made && loaded->objectName() == QLatin1String("frmMapTable"))
+            made = loaded;
     if (!made)
         return Problem(QStringLiteral("no map table opened"));
     Window& table = Add(made, Kind::MapTable, w->chart);
+    table.buildHouses = w->natalUse ? HouseCode() : w->buildHouses;
     Log(QStringLiteral(" → %1").arg(Name(table)));
     ExpectCaption(table);
 }
 
-void Walk::TurnTable(Kind kind)
+void Walk::TurnTable(Kind kind, Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::SecondWheel }));
     const bool map = kind == Kind::TurnMap;
-    Log(QStringLiteral("%1 «%2»").arg(
-        Name(*w), map ? QStringLiteral("Карта мира") : QStringLiteral("Аспекты разворота")));
-    QWidget* made = WalkFixture::Run(
-        w->form, map ? "mnuAstroMapMap" : "mnuTabTocTab", map ? "frmTranMap" : "TransAsp");
-    // Only a natal window builds its chart again for a command; any other puts back the chart
-    // it shows, and the polar rule judges nothing.
-    if (w->kind == Kind::Natal)
-        model_.houses.Judge(Latitude(w->chart));
+    const char* form = map ? "frmTranMap" : "TransAsp";
+    Log(Said(w, c));
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
+    if (map)
+        platform::PictureBox::RecordNewSurfaces(true);
+    Give(c);
+    platform::PictureBox::RecordNewSurfaces(false);
+    Settle();
+    DoorOf(w, &c);
+    QWidget* made = WalkFixture::NewForm(before, form);
+    for (QWidget* loaded : platform::Forms::Loaded())
+        if (!made && loaded->objectName() == QLatin1String(form))
+            made = loaded;
     if (!made)
         return Problem(QStringLiteral("nothing opened"));
     Window& t = Add(made, kind, w->chart);
     Log(QStringLiteral(" → %1").arg(Name(t)));
     ExpectCaption(t);
     const auto ref = refs_.derived.find(w->built);
-    if (ref == refs_.derived.end())
+    if (w->kind != Kind::SecondWheel || ref == refs_.derived.end())
         return;
     if (!map) {
         const QString cells
@@ -1766,45 +2755,28 @@ void Walk::TurnTable(Kind kind)
 // ---------------------------------------------------------------------------------------------
 // Saving, the report, the settings, the composite.
 
-void Walk::Save()
+void Walk::Save(Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::Natal, Kind::MovedWheel, Kind::DirectedWheel }));
     const QString path = test_.AppFile(QStringLiteral("saved-%1.vlm").arg(++saves_));
-    const bool strip = w->kind == Kind::Natal && Random(2) == 0;
-    Log(QStringLiteral("%1 %2").arg(Name(*w),
-        strip ? QStringLiteral("tool strip «Сохранить данные»") : QStringLiteral("«Сохранить»")));
-    test_.Activate(w->form);
+    Log(Said(w, c));
     {
         const auto files = Choosing(path);
-        if (strip) {
-            QToolButton* button = nullptr;
-            for (QToolButton* b : w->form->findChildren<QToolButton*>())
-                if (b->toolTip() == QStringLiteral("Сохранить данные"))
-                    button = b;
-            if (!button)
-                return Problem(QStringLiteral("no tool button «Сохранить данные»"));
-            button->click();
-        } else {
-            ItemOf(w->form, "mnuChartSaveAs")->trigger();
-        }
+        Give(c);
         Settle();
     }
-    // Only a natal window builds its chart again for a command; any other puts back the chart
-    // it shows, and the polar rule judges nothing.
-    if (w->kind == Kind::Natal)
-        model_.houses.Judge(Latitude(w->chart));
+    DoorOf(w, &c);
     const QStringList lines = platform::ReadTextFile(path, platform::CodePage::Cp1251).lines;
     if (lines.join(QLatin1Char('|')) != Joined(w->chart))
         Problem(QStringLiteral("saved %1, the window shows %2")
                     .arg(lines.join(QLatin1Char('|')).left(200), Joined(w->chart)));
 }
 
-void Walk::Report()
+void Walk::Report(Window* w, const Item& c)
 {
-    Window* w = Pick(Windows({ Kind::Natal }));
-    Log(QStringLiteral("%1 «Бланк для печати» → «Создать»").arg(Name(*w)));
-    WalkFixture::Run(w->form, "mnuBlankCreate");
-    model_.houses.Judge(Latitude(w->chart));
+    Log(Said(w, c));
+    Give(c);
+    Settle();
+    DoorOf(w, &c);
     model_.reportOpen = true;
     model_.reportChart = w->chart;
     if (!ShownWindow("frmBlank"))
@@ -1831,7 +2803,7 @@ void Walk::ReportCreate()
         blank->btnGenerate->click();
         Settle();
     }
-    model_.houses.Judge(Latitude(model_.reportChart));
+    NatalDoor(model_.reportChart);
     if (!proposed.startsWith(model_.reportChart.name + QStringLiteral(" Бланк")))
         Problem(QStringLiteral("the report proposes «%1» for %2")
                     .arg(proposed, model_.reportChart.name));
@@ -1847,49 +2819,82 @@ void Walk::ReportClose()
     model_.reportOpen = false;
 }
 
-void Walk::PickHouses()
+// "Опции" (a chart window's, the main window's or the new-chart dialog's "Дома"): a house system
+// picked, or now and then a chart picture, then OK.
+void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
 {
-    const HouseOption& option = kHouseOptions[Random(static_cast<int>(std::size(kHouseOptions)))];
-    const auto windows
-        = Windows({ Kind::Natal, Kind::SecondWheel, Kind::MovedWheel, Kind::DirectedWheel });
-    shell::NewHoro* newHoro = ShownNewHoro();
-    if (newHoro && (windows.empty() || Random(2) == 0)) {
-        Log(QStringLiteral("the new-chart dialog's «Дома»"));
-        newHoro->btnHouses->click();
-    } else if (!windows.empty()) {
-        Window* w = Pick(windows);
-        Log(QStringLiteral("%1 «Опции»").arg(Name(*w)));
-        WalkFixture::Run(w->form, "mnuOptionOpt");
-        model_.houses.MayJudge(Latitude(w->chart));
-    } else {
-        Log(QStringLiteral("«Опции»"));
-        shell::ShowOptions(shell::OptionsPage::Houses);
-    }
+    Log(Said(w, c));
+    Give(c);
     Settle();
-    QRadioButton* button = HouseButton(option.name);
+    DoorOf(w, &c);
+    shell::Options& options = shell::Options::Instance();
+    if (!options.isVisible())
+        return Problem(QStringLiteral("the settings are not on the screen"));
+    if (picture.value_or(Random(4) == 0)) {
+        const SettingOption& option
+            = kPictureOptions[Random(static_cast<int>(std::size(kPictureOptions)))];
+        options.SetPage(shell::OptionsPage::Chart);
+        QRadioButton* button = OptionButton(option.name);
+        Log(QStringLiteral(", «Вид карты» «%1», OK").arg(button->text()));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        if (model_.picture != option.code)
+            asTaken_.reset(); // no chart stands computed with settings changed since
+        model_.picture = option.code;
+        options.btnOK->click();
+        return;
+    }
+    const SettingOption& option = kHouseOptions[Random(static_cast<int>(std::size(kHouseOptions)))];
+    options.SetPage(shell::OptionsPage::Houses);
+    QRadioButton* button = OptionButton(option.name);
     Log(QStringLiteral(", «%1»%2, OK")
             .arg(button->text(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
     std::optional<int> typed;
     if (const shell::NewHoro* shown = ShownNewHoro())
         typed = static_cast<int>(Number(shown->lstLatDeg->text()));
-    if (!model_.houses.OptionEnabled(option.code, button->isEnabled(), typed))
+    // With a latitude beyond the polar circle typed into the open new-chart dialog, the page
+    // shows the state its OK will build with.
+    if (!model_.houses.OptionEnabled(option.code, button->isEnabled(), typed)) {
         Problem(
             QStringLiteral("«%1» is %2, expected %3")
                 .arg(button->text(),
                     button->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
                     model_.houses.Expected()));
+    }
     // On the option's round mark: its caption is shorter than the button.
+    const QString before = HouseCode();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     model_.houses.Pick(option.code, typed);
-    shell::Options::Instance().btnOK->click();
+    if (HouseCode() != before)
+        asTaken_.reset(); // no chart stands computed with settings changed since
+    options.btnOK->click();
 }
 
-void Walk::Composite()
+// The settings from the new-chart dialog's "Настройки", or from the menus of a window clicked.
+void Walk::SettingsFromMenus(bool picture)
 {
-    Window* w = Pick(Windows({ Kind::Natal }));
-    Log(QStringLiteral("%1 «Композит» → «Из *.vlm-файла» %2").arg(Name(*w), kCompositeB.file));
-    WalkFixture::Run(w->form, "mnuSynComposit");
-    model_.houses.Judge(Latitude(w->chart));
+    if (shell::NewHoro* newHoro = ShownNewHoro(); newHoro && Random(2) == 0)
+        return Settings(nullptr,
+            { nullptr, newHoro->btnHouses, newHoro->btnHouses->text(),
+                QStringLiteral("the new-chart dialog") },
+            picture);
+    if (!Windows().empty())
+        ClickWindow(Pick(Windows()));
+    for (const QString& key :
+        { QStringLiteral("mnuOptionOpt"), QString::fromLatin1(cmd::kOptions) })
+        if (const std::optional<Item> c = ItemFor(Active(), key))
+            return Settings(Active(), *c, picture);
+    Log(QStringLiteral("no «Опции» in the menus"));
+}
+
+void Walk::Composite(Window* w, const Item& c)
+{
+    if (!w)
+        return Log(QStringLiteral("«%1»: no chart window in front").arg(c.what));
+    Log(Said(w, c) + QStringLiteral(" → «Из *.vlm-файла» ")
+        + QString::fromLatin1(kCompositeB.file));
+    Give(c);
+    Settle();
+    DoorOf(w, &c);
     auto* composit = qobject_cast<dialogs::Composit*>(ShownWindow("Composit"));
     if (!composit)
         return Problem(QStringLiteral("the composite dialog is not on the screen"));
@@ -1901,6 +2906,7 @@ void Walk::Composite()
     shell::NewHoro* d = ShownNewHoro();
     if (!d)
         return Problem(QStringLiteral("the composite is not in the new-chart dialog"));
+    // The composite is written into the new-chart dialog on purpose, over what was typed.
     model_.newHoroShown = true;
     model_.typed = d->Fields();
     model_.typedKnown = true;
@@ -1915,14 +2921,163 @@ void Walk::Composite()
 }
 
 // ---------------------------------------------------------------------------------------------
+// The comparisons.
+
+// "Кама-мультивыбор" (or "Артха-мультивыбор") of a European square. Asked again from another
+// chart's window, the comparison comes forward with its list and compares it with that chart.
+void Walk::AskComparison(Window* w, const Item& c)
+{
+    if (!w)
+        return Log(QStringLiteral("«%1»: no chart window in front").arg(c.what));
+    const QString form = shell::BoundCommand(c.item);
+    ComparisonModel& m = model_.comparisons[form];
+    Log(Said(w, c));
+    Give(c);
+    Settle();
+    DoorOf(w, &c);
+    if (m.open && !m.files.empty())
+        Log(QStringLiteral(", %1 charts listed").arg(m.files.size()));
+    if (!m.open)
+        m.files.clear();
+    m.open = true;
+    m.reference = w->chart;
+    m.askedFrom = w->id;
+}
+
+// An item of a comparison's own menus.
+void Walk::ComparisonMenu(const QString& form)
+{
+    auto* list = qobject_cast<tables::CompareWindow*>(ShownWindow(form.toLatin1().constData()));
+    if (!list)
+        return Problem(QStringLiteral("the comparison %1 is not on the screen").arg(form));
+    std::vector<Item> items;
+    MenuItems(list->findChild<QMenuBar*>()->actions(), {}, items);
+    if (items.empty())
+        return Log(QStringLiteral("the comparison %1: no item to choose").arg(form));
+    const Item c = Pick(items);
+    ComparisonModel& m = model_.comparisons[form];
+    const QString name = c.item->objectName();
+    if (name == QLatin1String("mnuRecAddVlm") || name == QLatin1String("mnuRecAddAst"))
+        return ComparisonAdd(form, c, name == QLatin1String("mnuRecAddVlm"));
+    if (name == QLatin1String("mnuRecCompare") || name == QLatin1String("mnuRecAutoCompare"))
+        return Compare(form, c, name == QLatin1String("mnuRecAutoCompare"));
+    if (name == QLatin1String("mnuRecClear") || name == QLatin1String("mnuRecClose")) {
+        Log(QStringLiteral("the comparison %1 «%2»").arg(form, c.what));
+        Give(c);
+        Settle();
+        NatalDoor(m.reference);
+        m.files.clear();
+        m.open = name == QLatin1String("mnuRecClear");
+        return;
+    }
+    AsItComes(nullptr, c, QStringLiteral("the comparison ") + form);
+    NatalDoor(m.reference);
+}
+
+// "Добавить" → "Из Vlm-файла" with a chart file chosen, or "Из Ast-файла" with its file dialog
+// cancelled. The file is read into the comparison's own row: what the user types into the open
+// new-chart dialog stays.
+void Walk::ComparisonAdd(const QString& form, const Item& c, bool chartFile)
+{
+    ComparisonModel& m = model_.comparisons[form];
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
+    if (!chartFile) {
+        Log(QStringLiteral("the comparison %1 «%2», the file dialog cancelled").arg(form, c.what));
+        const platform::ScopedDialogResponder cancel(
+            [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+        Give(c);
+        Settle();
+        NatalDoor(m.reference);
+        return;
+    }
+    const int file = Random(kFileCount);
+    Log(QStringLiteral("the comparison %1 «%2» %3")
+            .arg(form, c.what, QString::fromLatin1(kFiles[file].file)));
+    {
+        const auto files = Choosing(test_.AppFile(QString::fromLatin1(kFiles[file].file)));
+        Give(c);
+        Settle();
+    }
+    // The chart read is built, its latitude judged, and its window opened.
+    NatalDoor(m.reference);
+    Judged(*kFiles[file].fields);
+    m.files.push_back(file);
+    TakeChartWindows(before, *kFiles[file].fields);
+}
+
+// "Сравнить" (the pair of an option clicked first) or "Автосравнение": the marks of each listed
+// chart, against the chart the comparison was last asked for.
+void Walk::Compare(const QString& form, const Item& c, bool all)
+{
+    ComparisonModel& m = model_.comparisons[form];
+    auto* list = qobject_cast<tables::CompareWindow*>(ShownWindow(form.toLatin1().constData()));
+    const int pair = Random(tables::kComparePairs);
+    if (!all) {
+        QRadioButton* option = list->opt.at(static_cast<std::size_t>(pair));
+        Log(QStringLiteral("the comparison %1 «%2», ").arg(form, option->text()));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    Log(QStringLiteral("the comparison %1 «%2» (with %3 from W%4)")
+            .arg(form, c.what, m.reference.name)
+            .arg(m.askedFrom));
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
+    Give(c);
+    Settle();
+    // The reference is built again, its window opened.
+    NatalDoor(m.reference);
+    Judged(m.reference);
+    TakeChartWindows(before, m.reference);
+    for (std::size_t i = 0; i < m.files.size(); ++i) {
+        const ChartFile& file = kFiles[m.files[i]];
+        const auto ref = refs_.marks.find(MarksKey(m.reference, form, file.file));
+        if (ref == refs_.marks.end())
+            continue;
+        const Marks shown = MarksOf(*list, i + 1);
+        for (int p = 0; p < tables::kComparePairs; ++p)
+            if ((all || p == pair) && shown.value(p) != ref->second.value(p))
+                Problem(QStringLiteral("%1 marks «%2» in pair %3, %4 with %1 marks «%5»")
+                            .arg(file.fields->name, shown.value(p))
+                            .arg(p + 1)
+                            .arg(m.reference.name, ref->second.value(p)));
+    }
+}
+
+// A listed chart's name clicked: it goes to the transit dialog as the synastry partner of the
+// chart the comparison compares with.
+void Walk::ComparisonHandOff(const QString& form)
+{
+    ComparisonModel& m = model_.comparisons[form];
+    auto* list = qobject_cast<tables::CompareWindow*>(ShownWindow(form.toLatin1().constData()));
+    const int row = 1 + Random(static_cast<int>(m.files.size()));
+    const int file = m.files[static_cast<std::size_t>(row) - 1];
+    Log(QStringLiteral("the comparison %1: clicks %2 (with %3 from W%4)")
+            .arg(form, kFiles[file].fields->name, m.reference.name)
+            .arg(m.askedFrom));
+    ClickName(*list, static_cast<std::size_t>(row));
+    NatalDoor(m.reference);
+    DialogModel& d = Dialog(Dlg::Transit);
+    d.onScreen = true;
+    d.asked = true;
+    d.chart = m.reference;
+    d.askedFrom = m.askedFrom;
+    d.via = Via::Compared;
+    d.param = file;
+    d.searched = false;
+    d.unreferenced = false;
+    d.placeFromTown = false;
+    if (!ShownWindow(cmd::kTransit))
+        Problem(QStringLiteral("the transit dialog is not on the screen"));
+}
+
+// ---------------------------------------------------------------------------------------------
 // What a built chart, a table and a map must show.
 
 std::optional<double> Walk::NatalSun(const ChartFields& chart) const
 {
-    const auto ref = refs_.charts.find(MomentKey(chart));
+    const auto ref = refs_.charts.find(ChartKey(chart));
     if (ref != refs_.charts.end())
         return ref->second.sun;
-    const auto seen = model_.natalSuns.find(MomentKey(chart));
+    const auto seen = model_.natalSuns.find(ChartKey(chart));
     if (seen != model_.natalSuns.end())
         return seen->second;
     return std::nullopt;
@@ -1949,7 +3104,7 @@ void Walk::ExpectNatalBuild(const ChartFields& chart, QWidget* made)
                         .arg(chart.name)
                         .arg(*expected, 0, 'f', 6));
     } else {
-        model_.natalSuns[MomentKey(chart)] = sun;
+        model_.natalSuns[ChartKey(chart)] = sun;
     }
 }
 
@@ -1957,12 +3112,19 @@ void Walk::ExpectDerivedBuild(Dlg dlg, const DialogModel& d, QWidget* made)
 {
     Built built;
     WalkFixture::ReadBuilt(built, made);
-    if (d.unreferenced)
+    // A square window makes its natal chart current when it first shows, as each activation of
+    // it does: what the OK built is read where a wheel opened.
+    if (d.unreferenced || !made->objectName().startsWith(QLatin1String("CirChar")))
         return;
+    // The title: the chart's name and what the dialog adds; a chart of the comparison's list
+    // names the synastry itself.
+    const auto title = [&d](const QString& suffix) {
+        return d.via == Via::Compared ? suffix : d.chart.name + suffix;
+    };
     const auto ref = refs_.derived.find(DerivedKey(d.chart, dlg, d.via, d.param, d.searched));
     if (ref != refs_.derived.end()) {
         Built expected = ref->second.built;
-        expected.title = d.chart.name + refs_.suffixes.at(SuffixKey(dlg, d.via, d.param));
+        expected.title = title(refs_.suffixes.at(SuffixKey(dlg, d.via, d.param)));
         // The window shows the found moment, which only the search knew.
         built.found = expected.found;
         if (!SameBuild(built, expected))
@@ -1972,15 +3134,31 @@ void Walk::ExpectDerivedBuild(Dlg dlg, const DialogModel& d, QWidget* made)
         return;
     }
     const auto suffix = refs_.suffixes.find(SuffixKey(dlg, d.via, d.param));
-    if (suffix != refs_.suffixes.end() && built.title != d.chart.name + suffix->second)
+    if (suffix != refs_.suffixes.end() && built.title != title(suffix->second))
         Problem(QStringLiteral("built «%1» for %2").arg(built.title, d.chart.name));
 }
 
+// A window's caption names its chart. One the walk opened as it came may name none; if it names a
+// chart, it names its own.
 void Walk::ExpectCaption(const Window& w)
 {
     const QString caption = w.form->windowTitle();
-    if (!caption.endsWith(QLatin1Char(' ') + w.chart.name))
-        Problem(QStringLiteral("captioned «%1» for %2").arg(caption, w.chart.name));
+    const QString& name = w.chart.name;
+    if (w.kind != Kind::Other) {
+        if (!caption.endsWith(QLatin1Char(' ') + name))
+            Problem(QStringLiteral("captioned «%1» for %2").arg(caption, name));
+        return;
+    }
+    if (caption.endsWith(QLatin1Char(']'))) {
+        if (!caption.endsWith(QLatin1Char('[') + name + QLatin1Char(']')))
+            Problem(QStringLiteral("captioned «%1» for %2").arg(caption, name));
+        return;
+    }
+    if (caption.endsWith(QLatin1Char(' ') + name))
+        return;
+    for (const ChartFields* known : kKnownCharts)
+        if (caption.contains(known->name))
+            Problem(QStringLiteral("captioned «%1» for %2").arg(caption, name));
 }
 
 void Walk::ExpectPositions(const Window& table)
@@ -1989,7 +3167,7 @@ void Walk::ExpectPositions(const Window& table)
     const QString name = t->Text(QStringLiteral("lblName"), 0);
     if (name != table.chart.name)
         Problem(QStringLiteral("the positions are headed «%1» for %2").arg(name, table.chart.name));
-    const auto ref = refs_.charts.find(MomentKey(table.chart));
+    const auto ref = refs_.charts.find(ChartKey(table.chart));
     if (ref == refs_.charts.end())
         return;
     const QString positions = Cells(*t, QStringLiteral("lblPos"));
@@ -2000,7 +3178,7 @@ void Walk::ExpectPositions(const Window& table)
 
 void Walk::ExpectAspects(const Window& grid)
 {
-    const auto ref = refs_.charts.find(MomentKey(grid.chart));
+    const auto ref = refs_.charts.find(ChartKey(grid.chart));
     if (ref == refs_.charts.end())
         return;
     auto* t = qobject_cast<tables::TableWindow*>(grid.form.data());
@@ -2012,7 +3190,7 @@ void Walk::ExpectAspects(const Window& grid)
 void Walk::ExpectMap(Window& map)
 {
     const QString drawn = Drawing(*qobject_cast<maps::MapWindow*>(map.form.data())->Surface());
-    const auto ref = refs_.charts.find(MomentKey(map.chart));
+    const auto ref = refs_.charts.find(ChartKey(map.chart));
     if (ref != refs_.charts.end() && map.buildHouses == ref->second.mapHouses
         && drawn != ref->second.map)
         Problem(QStringLiteral("the map draws %1, %2's draws %3")
