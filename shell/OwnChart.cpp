@@ -320,7 +320,10 @@ void ActivateOwnChart(QWidget* window)
 
 QWidget* MadeForChart(ShownChart chart, const std::function<QWidget*()>& make)
 {
-    const std::optional<TypedFields> typed = MakeChartCurrent(chart);
+    // A derived dialog made again works on its chart as it took it, as its handlers do: the
+    // latitude is judged by its OK alone.
+    const std::optional<TypedFields> typed
+        = chart.made == MadeCurrent::AsTaken ? MakeCurrentAsTaken(chart) : MakeChartCurrent(chart);
     QWidget* made = nullptr;
     try {
         made = make();
