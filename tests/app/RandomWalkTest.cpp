@@ -341,6 +341,18 @@ void DoubleClick(QWidget* widget, QPoint at)
         QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
+// A popup menu takes no activation from a window manager: the window it opened from keeps it. The
+// screen the tests run on gives the popup the activation and leaves the program none when it
+// goes, which the window area takes for the user leaving the program: the main window takes the
+// activation back while the popup is up.
+void KeepActivationUnderPopup()
+{
+    if (!QApplication::activePopupWidget())
+        return;
+    shell::MainWindow().activateWindow();
+    QApplication::processEvents();
+}
+
 // The keyboard's window switch as the window in front gets its keys: Ctrl held down, Tab pressed
 // (with Shift, back through the windows) as many times as asked, then Ctrl let go.
 void SwitchWindows(QWidget* to, bool back, int presses)
@@ -2492,8 +2504,9 @@ void Walk::UserActivated(const Window& w)
 // choice, which judges no latitude.
 void Walk::CloseWindow(Window* w, const Item* c)
 {
+    // The window in front as often as any other: what comes forward after it is the program's.
     if (!w)
-        w = Pick(Windows());
+        w = Active() && Random(2) == 0 ? Active() : Pick(Windows());
     if (c) {
         Log(QStringLiteral("%1 «%2»").arg(Name(*w), c->what));
         Give(*c);
@@ -2503,6 +2516,13 @@ void Walk::CloseWindow(Window* w, const Item* c)
         Log(QStringLiteral("%1 %2").arg(icon ? QStringLiteral("double-clicks the window icon of")
                                              : QStringLiteral("clicks the close box of"),
             Name(*w)));
+        // A press on the frame of a window that is not in front brings it forward before the
+        // frame takes the press, as any click on it does.
+        if (frame && Active() != w) {
+            platform::Forms::MdiArea()->setActiveSubWindow(frame);
+            Settle();
+            UserActivated(*w);
+        }
         const std::optional<QPoint> at = frame
             ? TitleBarPart(
                 frame, icon ? QStyle::SC_TitleBarSysMenu : QStyle::SC_TitleBarCloseButton)
@@ -2511,15 +2531,22 @@ void Walk::CloseWindow(Window* w, const Item* c)
             return Problem(
                 QStringLiteral("the title bar shows no %1")
                     .arg(icon ? QStringLiteral("window icon") : QStringLiteral("close box")));
+        const QPointer<QMdiSubWindow> target = frame;
+        MoveMouse(frame, *at);
+        QTest::mousePress(frame, Qt::LeftButton, {}, *at);
+        KeepActivationUnderPopup();
         if (icon) {
-            // The first press opens the window's system menu; the double click closes the window.
-            DoubleClick(frame, *at);
-            while (QWidget* menu = QApplication::activePopupWidget())
-                menu->close();
-        } else {
-            MoveMouse(frame, *at);
-            QTest::mouseClick(frame, Qt::LeftButton, {}, *at);
+            // The first press opened the window's system menu, and so does the second; the
+            // double click closes the window.
+            QTest::mouseRelease(frame, Qt::LeftButton, {}, *at);
+            QTest::mousePress(frame, Qt::LeftButton, {}, *at);
+            KeepActivationUnderPopup();
+            QTest::mouseDClick(frame, Qt::LeftButton, {}, *at);
         }
+        if (target)
+            QTest::mouseRelease(frame, Qt::LeftButton, {}, *at);
+        while (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
     }
     Settle();
     programActivates_ = true;
@@ -3135,17 +3162,21 @@ void Walk::ComparisonMenu(const QString& form)
         return ComparisonAdd(form, c, name == QLatin1String("mnuRecAddVlm"));
     if (name == QLatin1String("mnuRecCompare") || name == QLatin1String("mnuRecAutoCompare"))
         return Compare(form, c, name == QLatin1String("mnuRecAutoCompare"));
+    // Closing and the help work on no chart.
+    const bool onNoChart = OnNoChart(c);
     if (name == QLatin1String("mnuRecClear") || name == QLatin1String("mnuRecClose")) {
         Log(QStringLiteral("the comparison %1 «%2»").arg(form, c.what));
         Give(c);
         Settle();
-        NatalDoor(m.reference);
+        if (!onNoChart)
+            NatalDoor(m.reference);
         m.files.clear();
         m.open = name == QLatin1String("mnuRecClear");
         return;
     }
     AsItComes(nullptr, c, QStringLiteral("the comparison ") + form);
-    NatalDoor(m.reference);
+    if (!onNoChart)
+        NatalDoor(m.reference);
 }
 
 // "Добавить" → "Из Vlm-файла" with a chart file chosen, or "Из Ast-файла" with its file dialog
