@@ -3,7 +3,7 @@
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
 #include "shell/Commands.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/Transit.h"
 #include "platform/Forms.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/FormRegistry.h"
 #include "shell/NewHoro.h"
 #include "shell/OwnChart.h"

@@ -12,6 +12,7 @@
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/DignityPort.h"
+#include "shell/Door.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
@@ -353,6 +354,7 @@ void FrmBlank::ReactivateAsking()
         QMdiArea* area = platform::Forms::MdiArea();
         // The guarded pointer is read once: the window it names may go between two reads.
         QMdiSubWindow* window = asking.data();
+        const platform::ProgramActivates program;
         if (area && window && window->mdiArea() == area && !window->isHidden())
             area->setActiveSubWindow(window);
     };

@@ -31,8 +31,9 @@ enum class ChartNeeds { Natal, SecondMoment, Arc, Direction };
 // Whether the form shows a chart of its own (see shell/OwnChart.h), and how that chart is made
 // current again for its handlers: as a natal window's activation does (the natal windows, the
 // report form, the comparison), as the form took it (tables, maps, bi-wheels), or, for a
-// derived-chart dialog, which builds from the natal chart of the window it was asked from, by its
-// search and OK alone.
+// derived-chart dialog, which builds from the natal chart of the window it was asked from: every
+// handler of it works on that chart as the dialog took it, judging no latitude, and its OK builds
+// from it computed afresh, its latitude judged (MadeCurrent::AsTaken).
 enum class ShowsChart { None, Natal, AsShown, Asked };
 
 struct FormRecord {

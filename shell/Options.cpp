@@ -5,11 +5,12 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/WindowGeometry.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
 #include "shell/OptionsFields.h"
+#include "shell/OwnChart.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -185,6 +186,7 @@ void Options::btnHelp_Click()
 
 void ShowOptions(std::optional<OptionsPage> page)
 {
+    JudgeOwnChart();
     Options& options = Options::Instance();
     if (page)
         options.SetPage(*page);

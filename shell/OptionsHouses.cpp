@@ -1,7 +1,7 @@
 #include "shell/Options.h"
 
 #include "core/ChartState.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/NewHoro.h"
 
 #include <QFont>

@@ -52,6 +52,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
 #include "shell/ChartFiles.h"
+#include "shell/CommandMenus.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/OpenFile.h"
@@ -81,6 +82,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -2060,4 +2062,180 @@ TEST_F(OwnChartTest, TheComparisonAskedFromAnotherWindowKeepsItsList)
     EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
         compared.join(QStringLiteral(" | ")).toStdString());
     EXPECT_TRUE(platform::MsgBoxLog().empty());
+}
+
+namespace {
+
+// How the polar chart's window comes to the front after Петров's, and whose activation that is.
+struct Forward {
+    const char* what;
+    std::function<void(QWidget* petrov, QWidget* polar)> bring;
+};
+
+const Forward kForwards[] = {
+    { "Ctrl+Tab", [](QWidget*, QWidget*) { ComposedProgramTest::SwitchWindowByKeyboard(); } },
+    { "Ctrl+Shift+Tab",
+        [](QWidget*, QWidget*) { ComposedProgramTest::SwitchWindowByKeyboard(true); } },
+    { "a click on it", [](QWidget*, QWidget* polar) { ComposedProgramTest::Activate(polar); } },
+    { "Петров's window closed by its close box",
+        [](QWidget* petrov, QWidget*) { ComposedProgramTest::CloseByBox(petrov); } },
+    { "Петров's window closed by a double-click on its window icon",
+        [](QWidget* petrov, QWidget*) { ComposedProgramTest::CloseByIcon(petrov); } },
+    { "Петров's window closed by «Закрыть»",
+        [](QWidget* petrov, QWidget*) {
+            Item(petrov, "mnuChartClose")->trigger();
+            Settle();
+        } },
+};
+
+} // namespace
+
+// However a window came to the front (the user's keyboard switch or click, or the program's after
+// another window closed), the settings page opened for it (its own «Опции» or the main toolbar's)
+// shows the polar state of its chart, and a house system picked there is the one its next table
+// shows: Мурманск's after Петров's window, Петров's after Мурманск's.
+TEST_F(OwnChartTest, TheSettingsPageOfAWindowBroughtForwardShowsItsPolarState)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Pair {
+        const ChartFields* first; // the window brought forward
+        const ChartFields* second; // the window in front before
+        bool polar; // the first one's
+        const char* pick;
+        const char* code;
+        const char* shown;
+    };
+    const Pair pairs[] = {
+        { &kMurmansk, &kPetrov, true, "optMorin", "7", "Дома: Моринус" },
+        { &kPetrov, &kMurmansk, false, "optPlacid", "1", "Дома: Плацид" },
+    };
+    for (const Pair& pair : pairs)
+        for (const Forward& forward : kForwards)
+            for (const char* options : { "mnuOptionOpt", "tlbMain/mnuOptions" }) {
+                SCOPED_TRACE(pair.first->name.toStdString() + " after "
+                    + pair.second->name.toStdString() + ": " + forward.what + ", then " + options);
+                CloseWindows();
+                shell::Options::Instance().SetHome(1);
+                QWidget* first = BuildChart(*pair.first);
+                ASSERT_NE(first, nullptr);
+                QWidget* second = BuildChart(*pair.second);
+                ASSERT_NE(second, nullptr);
+                Activate(second);
+                forward.bring(second, first);
+                const QMdiSubWindow* active = platform::Forms::MdiArea()->activeSubWindow();
+                ASSERT_EQ(active, platform::Forms::WindowOf(first))
+                    << (active ? active->windowTitle().toStdString() : "none")
+                    << " is the active one";
+                if (QLatin1String(options) == QLatin1String("mnuOptionOpt")) {
+                    Item(first, options)->trigger();
+                } else {
+                    const auto main = std::find_if(mainCommands_.begin(), mainCommands_.end(),
+                        [options](
+                            const MenuCommand& c) { return c.name == QLatin1String(options); });
+                    ASSERT_NE(main, mainCommands_.end());
+                    main->Run();
+                }
+                Settle();
+                const shell::Options& page = shell::Options::Instance();
+                EXPECT_EQ(page.HouseOptionEnabled(1), !pair.polar) << "Плацид on the page";
+                if (pair.polar) {
+                    EXPECT_TRUE(page.HouseOptionChecked(15)) << "the equal houses from the MC";
+                }
+                PickHouses(pair.pick);
+                Item(first, "mnuTabTocTab")->trigger();
+                Settle();
+                EXPECT_EQ(HousesShown(), pair.shown) << "«Эклиптические координаты»";
+                EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), pair.code);
+                EXPECT_TRUE(platform::MsgBoxLog().empty());
+                platform::ClearMsgBoxLog();
+            }
+}
+
+// The user's activation of a polar chart's window judges its latitude, whichever way it came: the
+// keyboard's window switch as a click. The program's after a window closed judges none.
+TEST_F(OwnChartTest, OnlyTheProgramsOwnActivationsLeaveALatitudeUnjudged)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const Forward& forward : kForwards) {
+        SCOPED_TRACE(forward.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        QWidget* polar = BuildChart(kMurmansk);
+        ASSERT_NE(polar, nullptr);
+        own_ = BuildChart(kPetrov);
+        ASSERT_NE(own_, nullptr);
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        forward.bring(own_, polar);
+        const bool closed = QString::fromUtf8(forward.what).contains(QStringLiteral("closed"));
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), closed ? "7" : "15");
+        EXPECT_EQ(shell::Options::Instance().HouseOptionEnabled(1), closed);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+// The items that work on no chart judge nothing: after the program brought a polar chart's window
+// forward, with «Моринус» picked at 55°, every such item of that window's menus and of the main
+// window's menus and toolbar (closing and quitting aside) leaves the house system picked.
+TEST_F(OwnChartTest, TheItemsOnNoChartJudgeNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::No; });
+    CloseWindows();
+    shell::Options::Instance().SetHome(1);
+    QWidget* polar = BuildChart(kMurmansk);
+    ASSERT_NE(polar, nullptr);
+    // The window's items by name and path (its menus go with it), then the main window's own.
+    std::vector<std::pair<QString, QString>> names;
+    for (const MenuCommand& item : MenuCommands(platform::ChildMenuBar(polar)))
+        if (shell::WorksOnNoChart(item.item))
+            names.emplace_back(item.name, item.path);
+    const std::size_t windowItems = names.size();
+    for (const MenuCommand& item : mainCommands_)
+        if (shell::WorksOnNoChart(item.item))
+            names.emplace_back(item.name, item.path);
+    int run = 0;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const auto& [name, path] = names[k];
+        if (name.contains(QLatin1String("Close")) || name.contains(QLatin1String("Exit")))
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        CloseWindows();
+        polar = BuildChart(kMurmansk);
+        own_ = BuildChart(kPetrov);
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        CloseByBox(own_);
+        ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        const std::vector<MenuCommand> now
+            = k < windowItems ? MenuCommands(platform::ChildMenuBar(polar)) : mainCommands_;
+        const auto chosen = std::find_if(now.begin(), now.end(),
+            [&](const MenuCommand& c) { return c.name == name && c.path == path; });
+        ASSERT_NE(chosen, now.end());
+        if (!chosen->Enabled())
+            continue;
+        // A modal box an item raises (the About box) is closed as the user closes it.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        closer.start(50);
+        chosen->Run();
+        Settle();
+        ++run;
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &shell::MainWindow())
+                w->close();
+        platform::ClearMsgBoxLog();
+    }
+    EXPECT_GT(run, 0) << "no item of the menus works on no chart";
 }

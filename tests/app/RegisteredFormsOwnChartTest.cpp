@@ -20,7 +20,7 @@
 #include "platform/MsgBox.h"
 #include "platform/TextFile.h"
 #include "shell/CommandIds.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"

@@ -19,7 +19,7 @@
 #include "platform/TextFile.h"
 #include "shell/ChartFiles.h"
 #include "shell/DignityPort.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "tables/aspects/CosAsp.h"
