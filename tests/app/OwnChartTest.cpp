@@ -33,6 +33,7 @@
 #include "databases/TownFile.h"
 #include "dialogs/Amsas.h"
 #include "dialogs/ChartDialog.h"
+#include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
@@ -643,6 +644,20 @@ template <class D> Outcome MovedOK(QWidget* own, const char* item, const Meanwhi
     return BuiltBy(d.btnOK);
 }
 
+// The horary chart of 1 January 2000 built by the dialog on the screen, its Ascendant drawn as one
+// number.
+Outcome HoraryOK()
+{
+    dialogs::Chorar& d = dialogs::Chorar::Instance();
+    d.Random = [] { return 0.35; };
+    Type(d.lstYear, "2000");
+    Outcome o = BuiltBy(d.btnOK);
+    // The natal cusps a second-moment chart keeps are none of the horary's: whatever the last
+    // search left there.
+    o.natalAsc = 0;
+    return o;
+}
+
 // A table a command opened, then what it shows after a command of its own.
 template <class T> Outcome TableThen(const Meanwhile& meanwhile, const std::function<void(T&)>& act)
 {
@@ -760,6 +775,14 @@ const std::vector<Command>& Commands()
                 return MovedOK<dialogs::SutDir>(own, "mnuChartSutDir", meanwhile);
             },
             "mnuChartSutDir" },
+        { "Horary", "«Хорар неизвестного момента» of 1.1.2000, OK", "mnuChartChorar", kOpened, 0, 0,
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartChorar")->trigger();
+                Settle();
+                meanwhile(kOpened, {});
+                return HoraryOK();
+            },
+            "mnuChartChorar" },
         { "Harmonic", "«Амсы (гармоники)» 9, OK", "mnuChartAmsas", kOpened, 0, 0,
             [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuChartAmsas")->trigger();
@@ -1928,6 +1951,21 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentTyped)
         { "mnuCharProgress", [] { TypeMoment(Progress::Instance(), kMovedTarget); },
             [] { return MomentIn(Progress::Instance()); },
             [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "mnuChartChorar",
+            [] {
+                dialogs::Chorar& d = dialogs::Chorar::Instance();
+                Type(d.lstDay, "07");
+                Type(d.lstYear, "2001");
+            },
+            [] {
+                const dialogs::Chorar& d = dialogs::Chorar::Instance();
+                return QStringList { TextOf(d.lstDay), TextOf(d.lstMonth), TextOf(d.lstYear) }.join(
+                    ' ');
+            },
+            [] {
+                dialogs::Chorar::Instance().Random = [] { return 0.35; };
+                return BuiltBy(dialogs::Chorar::Instance().btnOK);
+            } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
@@ -2060,4 +2098,131 @@ TEST_F(OwnChartTest, TheComparisonAskedFromAnotherWindowKeepsItsList)
     EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
         compared.join(QStringLiteral(" | ")).toStdString());
     EXPECT_TRUE(platform::MsgBoxLog().empty());
+}
+
+namespace {
+
+// The main window's item or toolbar button, chosen as the user chooses it.
+void ChooseMainItem(const OwnChartTest& t, const char* name)
+{
+    const auto main = std::find_if(t.mainCommands_.begin(), t.mainCommands_.end(),
+        [name](const MenuCommand& c) { return c.name == QLatin1String(name); });
+    ASSERT_NE(main, t.mainCommands_.end()) << name;
+    main->Run();
+    Settle();
+}
+
+// "Новый" from the main toolbar, «Сидоров» and 1999 typed and left open.
+void TypeSidorov(const OwnChartTest& t)
+{
+    ChooseMainItem(t, "tlbMain/mnuChartNew");
+    ASSERT_TRUE(NewHoro::OnScreen());
+    Type(NewHoro::Instance().txtName, QStringLiteral("Сидоров"));
+    Type(NewHoro::Instance().lstYear, QStringLiteral("1999"));
+}
+
+// The horary chart built by the dialog on the screen; then, after `after`, what its window gives
+// once clicked: its «Эклиптические координаты планет» and the caption of its «Соляр» 2025.
+Outcome HoraryAndItsWindow(const std::function<void()>& after)
+{
+    Outcome o = HoraryOK();
+    QWidget* horary = OwnChartTest::NewestChartWindow();
+    EXPECT_NE(horary, nullptr);
+    if (!horary)
+        return o;
+    if (after)
+        after();
+    OwnChartTest::Activate(horary);
+    Item(horary, "mnuTabTocTab")->trigger();
+    Settle();
+    o.cells = tables::TocTab::Instance().CellTexts();
+    if (const charts::CirChar2* solar = SolarReturn(horary))
+        o.cells << solar->windowTitle();
+    return o;
+}
+
+} // namespace
+
+// The horary window takes the chart of the window the dialog was asked from (from the main window:
+// the active chart window's), never what the open new-chart dialog shows: typed into and left
+// open, cancelled after the OK, or opened while another window was active; nor the chart another
+// window's dialog searched last.
+TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        // Leaves the program as the row says and asks for the horary dialog.
+        std::function<void(OwnChartTest&)> ask;
+        // Once the horary window is built.
+        std::function<void()> after;
+        const ChartFields* chart; // the chart the horary is asked for
+    };
+    const auto cancelNew = [] {
+        ASSERT_TRUE(NewHoro::OnScreen());
+        NewHoro::Instance().btnCancel->click();
+        Settle();
+    };
+    const Row rows[] = {
+        { "«Новый», «Сидоров» 1999 typed and left open, Петров's window clicked, its «Хорар»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            {}, &kPetrov },
+        { "the same, then «Отмена» in «Новый»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            cancelNew, &kPetrov },
+        { "«Новый» opened while Иванов's window was active and left open, Петров's «Хорар»",
+            [](OwnChartTest& t) {
+                Activate(t.other_);
+                ChooseMainItem(t, "tlbMain/mnuChartNew");
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            cancelNew, &kPetrov },
+        { "«Новый», «Сидоров» 1999 typed and left open, Петров's window clicked, the main "
+          "window's «Хорар»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                ChooseMainItem(t, "mnuChartChorar");
+            },
+            cancelNew, &kPetrov },
+        { "Петров's «Соляр», Мурманск's window clicked, «Момент», the main window's «Хорар»",
+            [](OwnChartTest& t) {
+                QWidget* polar = BuildChart(kMurmansk);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartSolar")->trigger();
+                Settle();
+                Activate(polar);
+                dialogs::Solar::Instance().btnTime->click();
+                Settle();
+                ChooseMainItem(t, "mnuChartChorar");
+            },
+            {}, &kMurmansk },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(houses_);
+        Item(BuildChart(*row.chart), "mnuChartChorar")->trigger();
+        Settle();
+        const Outcome alone = HoraryAndItsWindow({});
+        EXPECT_EQ(alone.caption.toStdString(), row.chart->name.toStdString());
+        OpenCharts(true);
+        row.ask(*this);
+        Settle();
+        ASSERT_TRUE(dialogs::Chorar::Loaded() && dialogs::Chorar::Instance().isVisible());
+        const Outcome shown = HoraryAndItsWindow(row.after);
+        EXPECT_TRUE(shown == alone) << Differences(shown, alone);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
 }
