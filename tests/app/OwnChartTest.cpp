@@ -2047,57 +2047,61 @@ TEST_F(OwnChartTest, TheProgramsOwnActivationsLeaveTheHouseSystemPicked)
     }
 }
 
-// "Кама-мультивыбор" asked for again from another chart window comes forward with the charts the
-// user added and compares them with the asking window's chart.
+// "Кама-мультивыбор" and "Артха-мультивыбор" asked for again from another chart window come
+// forward with the charts the user added and compare them with the asking window's chart.
 TEST_F(OwnChartTest, TheComparisonAskedFromAnotherWindowKeepsItsList)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     pictureCode_ = kEuropeanSquare.pictureCode;
-    const auto addTwo = [this](tables::MultSel& list) {
+    const auto addTwo = [this](tables::CompareWindow& list) {
         for (const char* file : { "partner.vlm", "murmansk.vlm" }) {
             const auto files = Choosing(AppFile(QString::fromLatin1(file)));
             list.mnuRecAddVlm->trigger();
             Settle();
         }
     };
-    const auto names = [](const tables::MultSel& list) {
+    const auto names = [](const tables::CompareWindow& list) {
         QStringList shown;
         for (int i = 0; i < list.List().Count(); ++i)
             shown << list.List().Row(i).fields.name;
         return shown.join(',').toStdString();
     };
-    // Иванов's comparison of the two charts.
-    CloseWindows();
-    shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
-    Item(BuildChart(kIvanov), "mnuSynKama")->trigger();
-    Settle();
-    tables::MultSel* alone = Newest<tables::MultSel>();
-    ASSERT_NE(alone, nullptr);
-    addTwo(*alone);
-    alone->mnuRecCompare->trigger();
-    Settle();
-    const QStringList compared = ShownBy(alone);
-    // The two charts added in Петров's, the comparison asked for again from Иванов's window.
-    OpenCharts(true);
-    Activate(own_);
-    Item(own_, "mnuSynKama")->trigger();
-    Settle();
-    const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
-    ASSERT_FALSE(list.isNull());
-    addTwo(*list);
-    Activate(other_);
-    Item(other_, "mnuSynKama")->trigger();
-    Settle();
-    const QPointer<tables::MultSel> again = Newest<tables::MultSel>();
-    ASSERT_FALSE(again.isNull());
-    EXPECT_EQ(names(*again), "Иванов,Сидоров,Мурманск");
-    again->mnuRecCompare->trigger();
-    Settle();
-    const QStringList shown = ShownBy(again);
-    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
-        compared.join(QStringLiteral(" | ")).toStdString());
-    EXPECT_TRUE(platform::MsgBoxLog().empty());
+    for (const char* item : { "mnuSynKama", "mnuSynArtha" }) {
+        SCOPED_TRACE(item);
+        // Иванов's comparison of the two charts.
+        CloseWindows();
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
+        Item(BuildChart(kIvanov), item)->trigger();
+        Settle();
+        tables::CompareWindow* alone = Newest<tables::CompareWindow>();
+        ASSERT_NE(alone, nullptr);
+        addTwo(*alone);
+        alone->mnuRecCompare->trigger();
+        Settle();
+        const QStringList compared = ShownBy(alone);
+        // The two charts added in Петров's, the comparison asked for again from Иванов's window.
+        OpenCharts(true);
+        Activate(own_);
+        Item(own_, item)->trigger();
+        Settle();
+        const QPointer<tables::CompareWindow> list = Newest<tables::CompareWindow>();
+        ASSERT_FALSE(list.isNull());
+        addTwo(*list);
+        Activate(other_);
+        Item(other_, item)->trigger();
+        Settle();
+        const QPointer<tables::CompareWindow> again = Newest<tables::CompareWindow>();
+        ASSERT_FALSE(again.isNull());
+        EXPECT_EQ(names(*again), "Иванов,Сидоров,Мурманск");
+        again->mnuRecCompare->trigger();
+        Settle();
+        const QStringList shown = ShownBy(again);
+        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
+            compared.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
 }
 
 namespace {
