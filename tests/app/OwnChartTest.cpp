@@ -2230,3 +2230,59 @@ TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
         platform::ClearMsgBoxLog();
     }
 }
+
+// A derived dialog brought back by the town base's "<<<" after its "Отмена" takes its chart as it
+// took it and judges no latitude: with a polar chart's window clicked meanwhile, the house system
+// stays the one its polar rule chose, Плацид disabled.
+TEST_F(OwnChartTest, ADialogBroughtBackByTheTownBaseJudgesNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* item;
+        std::function<dialogs::ChartDialog*()> dialog;
+        std::function<QPushButton*()> townButton;
+    };
+    const Row rows[] = {
+        { "mnuChartTransit", [] { return &dialogs::Transit::Instance(); },
+            [] { return dialogs::Transit::Instance().btnTownEdit; } },
+        { "mnuChartSolar", [] { return &dialogs::Solar::Instance(); },
+            [] { return dialogs::Solar::Instance().btnTownEdit; } },
+        { "mnuChartLunar", [] { return &dialogs::Lunar::Instance(); },
+            [] { return dialogs::Lunar::Instance().btnTownEdit; } },
+        { "mnuChartLunatio", [] { return &dialogs::Lunatio::Instance(); },
+            [] { return dialogs::Lunatio::Instance().btnTownEdit; } },
+    };
+    const auto houses = [] {
+        const shell::Options& options = shell::Options::Instance();
+        return options.HouseCodeText().toStdString()
+            + (options.HouseOptionEnabled(1) ? ", Плацид enabled" : ", Плацид disabled");
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        QWidget* polar = BuildChart(kMurmansk);
+        ASSERT_NE(polar, nullptr);
+        own_ = BuildChart(kPetrov);
+        ASSERT_NE(own_, nullptr);
+        Activate(own_);
+        ASSERT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
+        // Петров's dialog, the town base from it, the dialog's «Отмена».
+        Item(own_, row.item)->trigger();
+        Settle();
+        OpenTownBase(row.townButton());
+        row.dialog()->btnCancel->click();
+        Settle();
+        Activate(polar);
+        ASSERT_EQ(houses(), "15, Плацид disabled");
+        // A town and «<<<»: the dialog comes back for Петров.
+        ComposedProgramTest::HandTownBack();
+        EXPECT_EQ(houses(), "15, Плацид disabled");
+        ASSERT_TRUE(row.dialog()->isVisible());
+        row.dialog()->btnCancel->click();
+        Settle();
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
