@@ -46,14 +46,6 @@ template <class Dialog> void RegisterMomentReceiver(const char* code, const char
             } });
 }
 
-// A dialog that sizes itself.
-void RegisterDialog(const char* form, void (*show)())
-{
-    shell::RegisterForm({ .form = form,
-        .open = [show](const QString&) { show(); },
-        .kind = shell::FormKind::Dialog });
-}
-
 // The moment fields whose typing stays when the dialog is asked for from another chart's window:
 // the date and time of a transit, a lunar return, a lunation or a moved chart's target, a solar
 // return's year (its day and month are the birthday of the chart asked for).
@@ -123,8 +115,14 @@ void RegisterDialogWindows()
         cmd::kLunatio, Lunatio::ShowDialog, Keeping<Lunatio>(Typed::Moment));
     RegisterChartDialog<Synastry>(cmd::kSynastry, Synastry::ShowDialog);
     RegisterChartDialog<Composit>(cmd::kComposit, Composit::ShowDialog);
-    // The horary chart is built from its own date alone.
-    RegisterDialog(cmd::kChorar, Chorar::ShowDialog);
+    // The horary chart is built from its own date; its window takes the name and place of the
+    // chart it was asked from. Nothing the user typed depends on that chart, so asked from
+    // another chart's window the dialog stays as typed and takes that chart.
+    shell::RegisterForm({ .form = cmd::kChorar,
+        .open = [](const QString&) { Chorar::ShowDialog(); },
+        .kind = shell::FormKind::Dialog,
+        .shows = shell::ShowsChart::Asked,
+        .takeChart = [](QWidget*) {} });
     RegisterChartDialog<Progress>(cmd::kProgress, ShowProgress, Keeping<Progress>(Typed::Moment));
     RegisterChartDialog<Prefect>(cmd::kPrefect, ShowPrefect, Keeping<Prefect>(Typed::Moment));
     RegisterChartDialog<SutDir>(cmd::kSutDir, ShowSutDir, Keeping<SutDir>(Typed::Moment));

@@ -33,6 +33,7 @@
 #include "databases/TownFile.h"
 #include "dialogs/Amsas.h"
 #include "dialogs/ChartDialog.h"
+#include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
@@ -645,6 +646,20 @@ template <class D> Outcome MovedOK(QWidget* own, const char* item, const Meanwhi
     return BuiltBy(d.btnOK);
 }
 
+// The horary chart of 1 January 2000 built by the dialog on the screen, its Ascendant drawn as one
+// number.
+Outcome HoraryOK()
+{
+    dialogs::Chorar& d = dialogs::Chorar::Instance();
+    d.Random = [] { return 0.35; };
+    Type(d.lstYear, "2000");
+    Outcome o = BuiltBy(d.btnOK);
+    // The natal cusps a second-moment chart keeps are none of the horary's: whatever the last
+    // search left there.
+    o.natalAsc = 0;
+    return o;
+}
+
 // A table a command opened, then what it shows after a command of its own.
 template <class T> Outcome TableThen(const Meanwhile& meanwhile, const std::function<void(T&)>& act)
 {
@@ -762,6 +777,14 @@ const std::vector<Command>& Commands()
                 return MovedOK<dialogs::SutDir>(own, "mnuChartSutDir", meanwhile);
             },
             "mnuChartSutDir" },
+        { "Horary", "«Хорар неизвестного момента» of 1.1.2000, OK", "mnuChartChorar", kOpened, 0, 0,
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartChorar")->trigger();
+                Settle();
+                meanwhile(kOpened, {});
+                return HoraryOK();
+            },
+            "mnuChartChorar" },
         { "Harmonic", "«Амсы (гармоники)» 9, OK", "mnuChartAmsas", kOpened, 0, 0,
             [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuChartAmsas")->trigger();
@@ -1930,6 +1953,21 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentTyped)
         { "mnuCharProgress", [] { TypeMoment(Progress::Instance(), kMovedTarget); },
             [] { return MomentIn(Progress::Instance()); },
             [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "mnuChartChorar",
+            [] {
+                dialogs::Chorar& d = dialogs::Chorar::Instance();
+                Type(d.lstDay, "07");
+                Type(d.lstYear, "2001");
+            },
+            [] {
+                const dialogs::Chorar& d = dialogs::Chorar::Instance();
+                return QStringList { TextOf(d.lstDay), TextOf(d.lstMonth), TextOf(d.lstYear) }.join(
+                    ' ');
+            },
+            [] {
+                dialogs::Chorar::Instance().Random = [] { return 0.35; };
+                return BuiltBy(dialogs::Chorar::Instance().btnOK);
+            } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
@@ -2011,57 +2049,244 @@ TEST_F(OwnChartTest, TheProgramsOwnActivationsLeaveTheHouseSystemPicked)
     }
 }
 
-// "Кама-мультивыбор" asked for again from another chart window comes forward with the charts the
-// user added and compares them with the asking window's chart.
+// "Кама-мультивыбор" and "Артха-мультивыбор" asked for again from another chart window come
+// forward with the charts the user added and compare them with the asking window's chart.
 TEST_F(OwnChartTest, TheComparisonAskedFromAnotherWindowKeepsItsList)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     pictureCode_ = kEuropeanSquare.pictureCode;
-    const auto addTwo = [this](tables::MultSel& list) {
+    const auto addTwo = [this](tables::CompareWindow& list) {
         for (const char* file : { "partner.vlm", "murmansk.vlm" }) {
             const auto files = Choosing(AppFile(QString::fromLatin1(file)));
             list.mnuRecAddVlm->trigger();
             Settle();
         }
     };
-    const auto names = [](const tables::MultSel& list) {
+    const auto names = [](const tables::CompareWindow& list) {
         QStringList shown;
         for (int i = 0; i < list.List().Count(); ++i)
             shown << list.List().Row(i).fields.name;
         return shown.join(',').toStdString();
     };
-    // Иванов's comparison of the two charts.
-    CloseWindows();
-    shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
-    Item(BuildChart(kIvanov), "mnuSynKama")->trigger();
+    for (const char* item : { "mnuSynKama", "mnuSynArtha" }) {
+        SCOPED_TRACE(item);
+        // Иванов's comparison of the two charts.
+        CloseWindows();
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
+        Item(BuildChart(kIvanov), item)->trigger();
+        Settle();
+        tables::CompareWindow* alone = Newest<tables::CompareWindow>();
+        ASSERT_NE(alone, nullptr);
+        addTwo(*alone);
+        alone->mnuRecCompare->trigger();
+        Settle();
+        const QStringList compared = ShownBy(alone);
+        // The two charts added in Петров's, the comparison asked for again from Иванов's window.
+        OpenCharts(true);
+        Activate(own_);
+        Item(own_, item)->trigger();
+        Settle();
+        const QPointer<tables::CompareWindow> list = Newest<tables::CompareWindow>();
+        ASSERT_FALSE(list.isNull());
+        addTwo(*list);
+        Activate(other_);
+        Item(other_, item)->trigger();
+        Settle();
+        const QPointer<tables::CompareWindow> again = Newest<tables::CompareWindow>();
+        ASSERT_FALSE(again.isNull());
+        EXPECT_EQ(names(*again), "Иванов,Сидоров,Мурманск");
+        again->mnuRecCompare->trigger();
+        Settle();
+        const QStringList shown = ShownBy(again);
+        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
+            compared.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+namespace {
+
+// The main window's item or toolbar button, chosen as the user chooses it.
+void ChooseMainItem(const OwnChartTest& t, const char* name)
+{
+    const auto main = std::find_if(t.mainCommands_.begin(), t.mainCommands_.end(),
+        [name](const MenuCommand& c) { return c.name == QLatin1String(name); });
+    ASSERT_NE(main, t.mainCommands_.end()) << name;
+    main->Run();
     Settle();
-    tables::MultSel* alone = Newest<tables::MultSel>();
-    ASSERT_NE(alone, nullptr);
-    addTwo(*alone);
-    alone->mnuRecCompare->trigger();
+}
+
+// "Новый" from the main toolbar, «Сидоров» and 1999 typed and left open.
+void TypeSidorov(const OwnChartTest& t)
+{
+    ChooseMainItem(t, "tlbMain/mnuChartNew");
+    ASSERT_TRUE(NewHoro::OnScreen());
+    Type(NewHoro::Instance().txtName, QStringLiteral("Сидоров"));
+    Type(NewHoro::Instance().lstYear, QStringLiteral("1999"));
+}
+
+// The horary chart built by the dialog on the screen; then, after `after`, what its window gives
+// once clicked: its «Эклиптические координаты планет» and the caption of its «Соляр» 2025.
+Outcome HoraryAndItsWindow(const std::function<void()>& after)
+{
+    Outcome o = HoraryOK();
+    QWidget* horary = OwnChartTest::NewestChartWindow();
+    EXPECT_NE(horary, nullptr);
+    if (!horary)
+        return o;
+    if (after)
+        after();
+    OwnChartTest::Activate(horary);
+    Item(horary, "mnuTabTocTab")->trigger();
     Settle();
-    const QStringList compared = ShownBy(alone);
-    // The two charts added in Петров's, the comparison asked for again from Иванов's window.
-    OpenCharts(true);
-    Activate(own_);
-    Item(own_, "mnuSynKama")->trigger();
-    Settle();
-    const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
-    ASSERT_FALSE(list.isNull());
-    addTwo(*list);
-    Activate(other_);
-    Item(other_, "mnuSynKama")->trigger();
-    Settle();
-    const QPointer<tables::MultSel> again = Newest<tables::MultSel>();
-    ASSERT_FALSE(again.isNull());
-    EXPECT_EQ(names(*again), "Иванов,Сидоров,Мурманск");
-    again->mnuRecCompare->trigger();
-    Settle();
-    const QStringList shown = ShownBy(again);
-    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
-        compared.join(QStringLiteral(" | ")).toStdString());
-    EXPECT_TRUE(platform::MsgBoxLog().empty());
+    o.cells = tables::TocTab::Instance().CellTexts();
+    if (const charts::CirChar2* solar = SolarReturn(horary))
+        o.cells << solar->windowTitle();
+    return o;
+}
+
+} // namespace
+
+// The horary window takes the chart of the window the dialog was asked from (from the main window:
+// the active chart window's), never what the open new-chart dialog shows: typed into and left
+// open, cancelled after the OK, or opened while another window was active; nor the chart another
+// window's dialog searched last.
+TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        // Leaves the program as the row says and asks for the horary dialog.
+        std::function<void(OwnChartTest&)> ask;
+        // Once the horary window is built.
+        std::function<void()> after;
+        const ChartFields* chart; // the chart the horary is asked for
+    };
+    const auto cancelNew = [] {
+        ASSERT_TRUE(NewHoro::OnScreen());
+        NewHoro::Instance().btnCancel->click();
+        Settle();
+    };
+    const Row rows[] = {
+        { "«Новый», «Сидоров» 1999 typed and left open, Петров's window clicked, its «Хорар»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            {}, &kPetrov },
+        { "the same, then «Отмена» in «Новый»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            cancelNew, &kPetrov },
+        { "«Новый» opened while Иванов's window was active and left open, Петров's «Хорар»",
+            [](OwnChartTest& t) {
+                Activate(t.other_);
+                ChooseMainItem(t, "tlbMain/mnuChartNew");
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            cancelNew, &kPetrov },
+        { "«Новый», «Сидоров» 1999 typed and left open, Петров's window clicked, the main "
+          "window's «Хорар»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                ChooseMainItem(t, "mnuChartChorar");
+            },
+            cancelNew, &kPetrov },
+        { "Петров's «Соляр», Мурманск's window clicked, «Момент», the main window's «Хорар»",
+            [](OwnChartTest& t) {
+                QWidget* polar = BuildChart(kMurmansk);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartSolar")->trigger();
+                Settle();
+                Activate(polar);
+                dialogs::Solar::Instance().btnTime->click();
+                Settle();
+                ChooseMainItem(t, "mnuChartChorar");
+            },
+            {}, &kMurmansk },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(houses_);
+        Item(BuildChart(*row.chart), "mnuChartChorar")->trigger();
+        Settle();
+        const Outcome alone = HoraryAndItsWindow({});
+        EXPECT_EQ(alone.caption.toStdString(), row.chart->name.toStdString());
+        OpenCharts(true);
+        row.ask(*this);
+        Settle();
+        ASSERT_TRUE(dialogs::Chorar::Loaded() && dialogs::Chorar::Instance().isVisible());
+        const Outcome shown = HoraryAndItsWindow(row.after);
+        EXPECT_TRUE(shown == alone) << Differences(shown, alone);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+// A derived dialog brought back by the town base's "<<<" after its "Отмена" takes its chart as it
+// took it and judges no latitude: with a polar chart's window clicked meanwhile, the house system
+// stays the one its polar rule chose, Плацид disabled.
+TEST_F(OwnChartTest, ADialogBroughtBackByTheTownBaseJudgesNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* item;
+        std::function<dialogs::ChartDialog*()> dialog;
+        std::function<QPushButton*()> townButton;
+    };
+    const Row rows[] = {
+        { "mnuChartTransit", [] { return &dialogs::Transit::Instance(); },
+            [] { return dialogs::Transit::Instance().btnTownEdit; } },
+        { "mnuChartSolar", [] { return &dialogs::Solar::Instance(); },
+            [] { return dialogs::Solar::Instance().btnTownEdit; } },
+        { "mnuChartLunar", [] { return &dialogs::Lunar::Instance(); },
+            [] { return dialogs::Lunar::Instance().btnTownEdit; } },
+        { "mnuChartLunatio", [] { return &dialogs::Lunatio::Instance(); },
+            [] { return dialogs::Lunatio::Instance().btnTownEdit; } },
+    };
+    const auto houses = [] {
+        const shell::Options& options = shell::Options::Instance();
+        return options.HouseCodeText().toStdString()
+            + (options.HouseOptionEnabled(1) ? ", Плацид enabled" : ", Плацид disabled");
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        QWidget* polar = BuildChart(kMurmansk);
+        ASSERT_NE(polar, nullptr);
+        own_ = BuildChart(kPetrov);
+        ASSERT_NE(own_, nullptr);
+        Activate(own_);
+        ASSERT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
+        // Петров's dialog, the town base from it, the dialog's «Отмена».
+        Item(own_, row.item)->trigger();
+        Settle();
+        OpenTownBase(row.townButton());
+        row.dialog()->btnCancel->click();
+        Settle();
+        Activate(polar);
+        ASSERT_EQ(houses(), "15, Плацид disabled");
+        // A town and «<<<»: the dialog comes back for Петров.
+        ComposedProgramTest::HandTownBack();
+        EXPECT_EQ(houses(), "15, Плацид disabled");
+        ASSERT_TRUE(row.dialog()->isVisible());
+        row.dialog()->btnCancel->click();
+        Settle();
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
 }
 
 namespace {

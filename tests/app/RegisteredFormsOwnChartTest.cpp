@@ -13,6 +13,7 @@
 #include "common/MenuCommands.h"
 
 #include "charts/common/NatalHub.h"
+#include "dialogs/Chorar.h"
 #include "dialogs/MovedChartDialog.h"
 #include "dialogs/Transit.h"
 #include "platform/Forms.h"
@@ -69,7 +70,6 @@ const NoChart kShowNoChart[] = {
     { "OpenFile", "reads a chart file into the new-chart dialog: it starts another chart" },
     { "NewHoro", "the record the user is making: another chart" },
     { "Options", "the settings" },
-    { "Chorar", "builds a new chart from its own date" },
     { "TownEdit", "the town base" },
     { "StarEdit", "the star base" },
     { "ZbsFr", "the Zet base" },
@@ -312,6 +312,9 @@ public:
                     if (QWidget* opened = Newest(form)) {
                         if (record.kind == shell::FormKind::Dialog)
                             TypeFixedMoment(opened);
+                        // The horary's Ascendant is drawn at random: one number for both runs.
+                        if (auto* horary = qobject_cast<dialogs::Chorar*>(opened))
+                            horary->Random = [] { return 0.35; };
                         return opened;
                     }
                 }
