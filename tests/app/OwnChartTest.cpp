@@ -37,6 +37,7 @@
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
 #include "dialogs/MovedChartDialog.h"
+#include "dialogs/SecondMomentDialog.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Synastry.h"
 #include "dialogs/Tema.h"
@@ -67,6 +68,7 @@
 #include "tables/points/frmCosmos.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -1892,62 +1894,170 @@ template <class Dialog> QString MomentIn(const Dialog& d)
         .join(' ');
 }
 
+// The summer box as the user clicks it, on its mark.
+void ClickSummer(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// A place typed into a second-moment dialog as the user fills its frame, and the summer box
+// clicked (in the transit it puts the zone on by an hour).
+void TypePlace(dialogs::SecondMomentDialog& d)
+{
+    Type(d.txtTown, QStringLiteral("Ереван"));
+    Type(d.lstLatDeg, "40");
+    Type(d.lstLatMin, "11");
+    Type(d.lstLonDeg, "44");
+    Type(d.lstLonMin, "31");
+    Type(d.lstGr, "4");
+    ClickSummer(d.chkSummer);
+}
+
+// The place a dialog's fields hold, with the summer box.
+QString PlaceIn(const dialogs::SecondMomentDialog& d)
+{
+    return QStringList { TextOf(d.txtTown), TextOf(d.lstLatDeg), TextOf(d.lstLatMin),
+        TextOf(d.lstLonDeg), TextOf(d.lstLonMin), TextOf(d.lstGr),
+        d.chkSummer->isChecked() ? QStringLiteral("летнее") : QStringLiteral("зимнее") }
+        .join(' ');
+}
+
 } // namespace
 
 // A derived dialog left open with a moment typed into it and asked for from another window keeps
-// the moment typed (date and time; a return's year) and builds the asking window's chart.
-TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentTyped)
+// the moment typed (date and time; a return's year) and builds the asking window's chart; so does
+// each of them but the moved charts with a place typed (town, latitude, longitude, zone, the
+// summer box), and a moved chart with its summer box. A place the program wrote (the town base's
+// «<<<») is not the user's typing: the dialog asked afresh shows its own.
+TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceTyped)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using dialogs::Lunar;
+    using dialogs::Lunatio;
     using dialogs::Solar;
     using dialogs::Transit;
     using Progress = platform::SingleInstance<dialogs::Progress>;
+    using Prefect = platform::SingleInstance<dialogs::Prefect>;
+    using SutDir = platform::SingleInstance<dialogs::SutDir>;
     struct Row {
+        const char* what;
         const char* item;
         std::function<void()> type; // into the dialog on the screen
-        std::function<QString()> moment; // what the user typed, as the dialog holds it
+        // What the user typed, as the dialog holds it: what the same typing gives in the dialog
+        // the asking window's chart asked for alone.
+        std::function<QString()> typed;
         std::function<Outcome()> build; // its OK (a return searched first)
+        // Done in the first window's dialog before the typing, and not in the other's.
+        std::function<void(OwnChartTest&)> first = {};
     };
+    const auto searched = [](auto& d) {
+        d.btnTime->click();
+        return BuiltBy(d.btnOK);
+    };
+    // 31.03.2024 22:00 with zone 4 typed after it: 32.03.2024 02:00, a day the zone carried.
+    const Moment lateMarch { "2024", "03", "31", "22", "00" };
     const Row rows[] = {
-        { "mnuChartTransit",
+        { "«Транзит», the date", "mnuChartTransit",
             [] {
                 Transit& d = Transit::Instance();
                 Type(d.lstDay, "07");
                 Type(d.lstMonth, "08");
                 Type(d.lstYear, "2021");
             },
-            [] { return MomentIn(Transit::Instance()); },
-            [] { return BuiltBy(Transit::Instance().btnOK); } },
-        { "mnuChartSolar", [] { Type(Solar::Instance().lstYear, "2025"); },
-            [] { return TextOf(Solar::Instance().lstYear); },
             [] {
-                Solar::Instance().btnTime->click();
-                return BuiltBy(Solar::Instance().btnOK);
-            } },
-        { "mnuCharProgress", [] { TypeMoment(Progress::Instance(), kMovedTarget); },
+                const Transit& d = Transit::Instance();
+                return QStringList { TextOf(d.lstDay), TextOf(d.lstMonth), TextOf(d.lstYear) }.join(
+                    ' ');
+            },
+            [] { return BuiltBy(Transit::Instance().btnOK); } },
+        { "«Соляр», the year", "mnuChartSolar", [] { Type(Solar::Instance().lstYear, "2025"); },
+            [] { return TextOf(Solar::Instance().lstYear); },
+            [searched] { return searched(Solar::Instance()); } },
+        { "«Лунар», the moment", "mnuChartLunar", [] { TypeMoment(Lunar::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunar::Instance()); },
+            [searched] { return searched(Lunar::Instance()); } },
+        { "«Лунация», the moment", "mnuChartLunatio",
+            [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); } },
+        { "«Прогрессия», the target", "mnuCharProgress",
+            [] { TypeMoment(Progress::Instance(), kMovedTarget); },
             [] { return MomentIn(Progress::Instance()); },
             [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "«Префекция», the target", "mnuChartPrefect",
+            [] { TypeMoment(Prefect::Instance(), kMovedTarget); },
+            [] { return MomentIn(Prefect::Instance()); },
+            [] { return BuiltBy(Prefect::Instance().btnOK); } },
+        { "«Дирекция», the target", "mnuChartSutDir",
+            [] { TypeMoment(SutDir::Instance(), kMovedTarget); },
+            [] { return MomentIn(SutDir::Instance()); },
+            [] { return BuiltBy(SutDir::Instance().btnOK); } },
+        { "«Транзит», the moment and the place", "mnuChartTransit",
+            [] {
+                TypeMoment(Transit::Instance(), kMarch2024);
+                TypePlace(Transit::Instance());
+            },
+            [] { return MomentIn(Transit::Instance()) + ' ' + PlaceIn(Transit::Instance()); },
+            [] { return BuiltBy(Transit::Instance().btnOK); } },
+        { "«Соляр», the year and the place", "mnuChartSolar",
+            [] {
+                Type(Solar::Instance().lstYear, "2025");
+                TypePlace(Solar::Instance());
+            },
+            [] { return MomentIn(Solar::Instance()) + ' ' + PlaceIn(Solar::Instance()); },
+            [searched] { return searched(Solar::Instance()); } },
+        { "«Лунар», the moment and then the place", "mnuChartLunar",
+            [lateMarch] {
+                TypeMoment(Lunar::Instance(), lateMarch);
+                TypePlace(Lunar::Instance());
+            },
+            [] { return MomentIn(Lunar::Instance()) + ' ' + PlaceIn(Lunar::Instance()); },
+            [searched] { return searched(Lunar::Instance()); } },
+        { "«Лунация», the place and then the moment", "mnuChartLunatio",
+            [] {
+                TypePlace(Lunatio::Instance());
+                TypeMoment(Lunatio::Instance(), kMarch2024);
+            },
+            [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); } },
+        { "«Прогрессия», the target in summer time", "mnuCharProgress",
+            [] {
+                TypeMoment(Progress::Instance(), kMovedTarget);
+                ClickSummer(Progress::Instance().chkSummer);
+            },
+            [] {
+                return MomentIn(Progress::Instance())
+                    + (Progress::Instance().chkSummer->isChecked() ? " летнее" : " зимнее");
+            },
+            [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "«Лунация», the moment typed after «<<<» Казань", "mnuChartLunatio",
+            [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); },
+            [](OwnChartTest& t) { t.HandTownBack(Lunatio::Instance().btnTownEdit); } },
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.item);
-        // Иванов's, the moment typed into the dialog his window asked for.
+        SCOPED_TRACE(row.what);
+        // Иванов's, the same typed into the dialog his window asked for.
         CloseWindows();
         Item(BuildChart(kIvanov), row.item)->trigger();
         Settle();
         row.type();
+        const QString typedAlone = row.typed();
         const Outcome alone = row.build();
         // Петров's dialog typed into and left open; Иванов's asked for.
         OpenCharts(true);
         Activate(own_);
         Item(own_, row.item)->trigger();
         Settle();
+        if (row.first)
+            row.first(*this);
         row.type();
-        const QString typed = row.moment();
         Activate(other_);
         Item(other_, row.item)->trigger();
         Settle();
-        EXPECT_EQ(row.moment().toStdString(), typed.toStdString()) << "the moment typed";
+        EXPECT_EQ(row.typed().toStdString(), typedAlone.toStdString()) << "what the user typed";
         const Outcome built = row.build();
         EXPECT_TRUE(built == alone) << Differences(built, alone);
         EXPECT_TRUE(platform::MsgBoxLog().empty());
