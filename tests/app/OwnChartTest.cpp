@@ -33,6 +33,7 @@
 #include "databases/TownFile.h"
 #include "dialogs/Amsas.h"
 #include "dialogs/ChartDialog.h"
+#include "dialogs/ChartSourceDialog.h"
 #include "dialogs/Composit.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
@@ -57,6 +58,7 @@
 #include "shell/NewHoro.h"
 #include "shell/OpenFile.h"
 #include "shell/Options.h"
+#include "shell/OwnChart.h"
 #include "shell/StarFile.h"
 #include "tables/aspects/CosAsp.h"
 #include "tables/aspects/MultSel.h"
@@ -209,13 +211,11 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// What an OK built: the status title, the chart state's moment and rings.
-Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
+// What was just built: the status title, the chart state's moment and rings.
+Outcome Built(const ChartFields& found)
 {
     Outcome o;
     o.found = found;
-    ok->click();
-    Settle();
     o.title = shell::MainWindow().Panel(1);
     o.jd = core::Chart().JD;
     o.natalAsc = core::Chart().AscNat;
@@ -226,6 +226,13 @@ Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
         o.picture = PictureDigest(*window);
     }
     return o;
+}
+
+Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
+{
+    ok->click();
+    Settle();
+    return Built(found);
 }
 
 std::string Differences(const Outcome& got, const Outcome& want)
@@ -777,7 +784,7 @@ const std::vector<Command>& Commands()
             },
             "mnuChartTema" },
         { "SynastryFromFile", "«Синастрии» → «Из *.vlm-файла», OK", "mnuSynSynastry",
-            kOpened | kStepped, kStepped, kBefore | kOpened,
+            kOpened | kStepped, kStepped, 0,
             [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuSynSynastry")->trigger();
                 meanwhile(kOpened, {});
@@ -801,22 +808,34 @@ const std::vector<Command>& Commands()
                 return MomentOK<Transit>(meanwhile, kStepped, &kPartnerMoment, false);
             },
             "mnuSynSynastry" },
-        { "Composite", "«Композит» → «Из *.vlm-файла», OK", "mnuSynComposit", kOpened, 0,
-            kBefore | kOpened,
+        { "Composite", "«Композит» → «Из *.vlm-файла», OK", "mnuSynComposit", kOpened, 0, 0,
             [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuSynComposit")->trigger();
                 meanwhile(kOpened, {});
+                const bool typing = NewHoro::OnScreen();
                 {
                     const auto files = Choosing(t.AppFile("partner.vlm"));
                     dialogs::Composit::Instance().btnFile->click();
                 }
                 Settle();
                 EXPECT_TRUE(NewHoro::OnScreen());
+                const std::string name
+                    = dialogs::CompositeName(kPetrov.name, kPartner.name, true).toStdString();
+                // Beside what the user is typing into the new-chart dialog, the composite is
+                // built at once, as that dialog's OK builds it.
+                if (typing) {
+                    const QWidget* built = OwnChartTest::NewestChartWindow();
+                    const shell::ShownChart* chart = built ? shell::OwnedChart(built) : nullptr;
+                    EXPECT_NE(chart, nullptr);
+                    if (!chart)
+                        return Outcome {};
+                    EXPECT_EQ(chart->fields.name.toStdString(), name);
+                    return Built(chart->fields);
+                }
                 NewHoro& record = NewHoro::Instance();
                 // The composite of the window's chart and the partner, as the dialog handed it to
                 // the new-chart dialog for its OK.
-                EXPECT_EQ(record.txtName->text().toStdString(),
-                    dialogs::CompositeName(kPetrov.name, kPartner.name, true).toStdString());
+                EXPECT_EQ(record.txtName->text().toStdString(), name);
                 return BuiltBy(record.btnOK, record.Fields());
             },
             "mnuSynComposit" },
@@ -2063,6 +2082,127 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
         EXPECT_TRUE(platform::MsgBoxLog().empty());
         platform::ClearMsgBoxLog();
     }
+}
+
+// «Синастрии» and «Композит» read the second chart's file into a record of their own: the
+// new-chart dialog open with what the user typed stays so whatever the file gives (a chart, the
+// file dialog's «Отмена», a damaged file). The synastry's partner goes to the transit dialog; the
+// composite, which goes into the new-chart dialog when it is closed, is built at once beside the
+// typing. Closed, the new-chart dialog goes as before after a synastry.
+TEST_F(OwnChartTest, TheSynastryAndCompositeFileButtonsLeaveTheNewChartDialogAsTyped)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // A Gemma file (code page 866) and the fields its import reads: the degrees keep the blank
+    // before them, the zone takes its sign.
+    const QStringList gemmaLines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
+        "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
+    const ChartFields gemmaChart { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30",
+        " 55", "45", " 37", "30", "+3", QStringLiteral("Тула") };
+    const auto writeGemma = [this](const char* name, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
+        QFile file(AppFile(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return AppFile(name);
+    };
+    const QString gemma = writeGemma("kuznetsov.ast", gemmaLines);
+    const QString gemmaDamaged = writeGemma("damaged.ast", gemmaLines.mid(0, 4));
+    const QString vlmDamaged = AppFile("damaged.vlm");
+    ASSERT_TRUE(platform::WriteTextFile(vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+
+    struct File {
+        const char* what;
+        bool gemma;
+        QString path; // empty: the file dialog's «Отмена»
+        const ChartFields* chart; // the second chart: the file's, Петров's own after «Отмена»
+    };
+    const File files[] = {
+        { "«Из *.vlm-файла», a good file", false, AppFile("partner.vlm"), &kPartner },
+        { "«Из *.vlm-файла», «Отмена»", false, {}, &kPetrov },
+        { "«Из *.vlm-файла», a damaged file", false, vlmDamaged, nullptr },
+        { "«Из *.ast-файла», a good file", true, gemma, &gemmaChart },
+        { "«Из *.ast-файла», «Отмена»", true, {}, &kPetrov },
+        { "«Из *.ast-файла», a damaged file", true, gemmaDamaged, nullptr },
+    };
+    const auto withoutName = [](ChartFields f) {
+        f.name.clear();
+        return FieldsText(f).toStdString();
+    };
+    for (const bool synastry : { true, false })
+        for (const File& file : files) {
+            // The composite the new-chart dialog shows when it is closed.
+            ChartFields composite;
+            for (const bool typing : { false, true }) {
+                SCOPED_TRACE(std::string(synastry ? "«Синастрии» " : "«Композит» ") + file.what
+                    + (typing ? ", «Новый» open and typed into" : ""));
+                OpenCharts(false);
+                if (typing)
+                    TypeNewChart();
+                Item(own_, synastry ? "mnuSynSynastry" : "mnuSynComposit")->trigger();
+                Settle();
+                auto* source = synastry
+                    ? static_cast<dialogs::ChartSourceDialog*>(&dialogs::Synastry::Instance())
+                    : &dialogs::Composit::Instance();
+                const QPointer<QWidget> asked = source;
+                const QWidget* before = NewestChartWindow();
+                platform::ClearMsgBoxLog();
+                {
+                    const auto chosen = file.path.isEmpty() ? Cancelling() : Choosing(file.path);
+                    (file.gemma ? source->btnAst : source->btnFile)->click();
+                }
+                Settle();
+                if (typing)
+                    ExpectTypingKept();
+                EXPECT_EQ(platform::MsgBoxLog().size(), file.chart ? 0U : 1U)
+                    << "one report of the damaged file";
+                platform::ClearMsgBoxLog();
+                if (!file.chart) {
+                    // The dialog stays for another choice; nothing else moved.
+                    EXPECT_FALSE(asked.isNull());
+                    EXPECT_EQ(NewestChartWindow(), before);
+                    EXPECT_FALSE(
+                        dialogs::Transit::Loaded() && dialogs::Transit::Instance().isVisible());
+                    if (!typing) {
+                        EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                            FieldsText(kPetrov).toStdString());
+                    }
+                    continue;
+                }
+                EXPECT_TRUE(asked.isNull()) << "the dialog is done";
+                if (synastry) {
+                    ASSERT_TRUE(dialogs::Transit::Loaded());
+                    const dialogs::Transit& partner = dialogs::Transit::Instance();
+                    EXPECT_TRUE(partner.isVisible());
+                    EXPECT_EQ(partner.windowTitle().toStdString(), "Синастрия");
+                    EXPECT_EQ(withoutName(partner.Fields()), withoutName(*file.chart));
+                    if (!typing) {
+                        EXPECT_FALSE(NewHoro::Loaded()) << "the new-chart dialog goes";
+                    }
+                    continue;
+                }
+                const std::string name
+                    = dialogs::CompositeName(kPetrov.name, file.chart->name, !file.gemma)
+                          .toStdString();
+                if (!typing) {
+                    ASSERT_TRUE(NewHoro::OnScreen());
+                    composite = NewHoro::Instance().Fields();
+                    EXPECT_EQ(composite.name.toStdString(), name);
+                    EXPECT_EQ(NewestChartWindow(), before) << "built before its OK";
+                    continue;
+                }
+                const QWidget* built = NewestChartWindow();
+                ASSERT_NE(built, before) << "the composite beside the typing is not built";
+                const shell::ShownChart* chart = shell::OwnedChart(built);
+                ASSERT_NE(chart, nullptr);
+                EXPECT_EQ(
+                    FieldsText(chart->fields).toStdString(), FieldsText(composite).toStdString());
+                EXPECT_EQ(shell::MainWindow().Panel(1).toStdString(),
+                    shell::NatalTitle(composite.name).toStdString());
+            }
+        }
 }
 
 // The program's own activations judge no polar latitude: with a polar chart's window open and
