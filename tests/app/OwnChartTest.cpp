@@ -2205,6 +2205,96 @@ TEST_F(OwnChartTest, TheSynastryAndCompositeFileButtonsLeaveTheNewChartDialogAsT
         }
 }
 
+// «Сохранить» on the settings page writes the house system the page shows, which the next start
+// opens with: over a polar latitude typed into «Новый» (or read into it from a file) the one its
+// OK builds with, the equal houses from the MC, or the one the user picked there. The settings in
+// force stay until a chart is built, as the page's «ОК» leaves them.
+TEST_F(OwnChartTest, TheSettingsPagesSaveWritesTheHouseSystemItShows)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        std::function<void(OwnChartTest&)> enter; // into the new-chart dialog, left open
+        const char* pick; // on the page before «Сохранить»; null: none
+        const char* saved; // the house code the file holds
+        const char* inForce; // the settings' house code afterwards
+    };
+    const auto typed = [](const char* latitude) {
+        return [latitude](OwnChartTest& t) {
+            Item(t.own_, "mnuChartNew")->trigger();
+            Settle();
+            Type(NewHoro::Instance().lstLatDeg, QString::fromLatin1(latitude));
+        };
+    };
+    const Row rows[] = {
+        { "70° typed", typed("70"), nullptr, "15", "1" },
+        { "70° typed, «Моринус» picked", typed("70"), "optMorin", "7", "7" },
+        { "55° typed", typed("55"), nullptr, "1", "1" },
+        { "«Открыть» a chart at 68°58′ N",
+            [](OwnChartTest& t) {
+                Item(t.own_, "mnuChartOpen")->trigger();
+                auto* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
+                ASSERT_NE(open, nullptr);
+                const auto files = Choosing(t.AppFile("murmansk.vlm"));
+                open->btnTvr->click();
+            },
+            nullptr, "15", "1" },
+    };
+    struct Opening {
+        const char* what;
+        std::function<void(OwnChartTest&)> open;
+    };
+    const Opening openings[] = {
+        { "the new-chart dialog's «Настройки»",
+            [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
+        { "the window's «Настройки» → «Опции»",
+            [](OwnChartTest& t) { Item(t.own_, "mnuOptionOpt")->trigger(); } },
+    };
+    for (const Row& row : rows)
+        for (const Opening& opening : openings) {
+            SCOPED_TRACE(std::string(row.what) + ", the page from " + opening.what);
+            OpenCharts(false);
+            ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "1");
+            row.enter(*this);
+            Settle();
+            ASSERT_TRUE(NewHoro::OnScreen());
+            opening.open(*this);
+            Settle();
+            shell::Options& options = shell::Options::Instance();
+            ASSERT_TRUE(options.isVisible());
+            if (row.pick) {
+                auto* button = options.findChild<QRadioButton*>(QString::fromLatin1(row.pick));
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            }
+            EXPECT_TRUE(options.HouseOptionChecked(QString::fromLatin1(row.saved).toInt()))
+                << "the page shows another house system";
+            options.btnSave->click();
+            Settle();
+            EXPECT_FALSE(options.isVisible());
+            const platform::TextReadResult file
+                = platform::ReadTextFile(AppFile(shell::Options::kSettingsFile));
+            ASSERT_TRUE(file.ok);
+            ASSERT_FALSE(file.lines.empty());
+            EXPECT_EQ(file.lines.front().toStdString(), row.saved);
+            EXPECT_EQ(options.HouseCodeText().toStdString(), row.inForce);
+            NewHoro::Instance().btnCancel->click();
+            Settle();
+            EXPECT_EQ(options.HouseCodeText().toStdString(), row.inForce);
+            // The next start reads the file.
+            shell::Options::Unload();
+            EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), row.saved);
+            EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(
+                QString::fromLatin1(row.saved).toInt()));
+            EXPECT_TRUE(platform::MsgBoxLog().empty());
+            platform::ClearMsgBoxLog();
+            // The next row starts from the settings of a first start.
+            QFile::remove(AppFile(shell::Options::kSettingsFile));
+            shell::Options::Unload();
+        }
+}
+
 // The program's own activations judge no polar latitude: with a polar chart's window open and
 // «Моринус» picked for a chart at 55°, minimising every window («Окна» → «Свернуть все», or the
 // town base's «<<<», which minimises them on its way) leaves the house system the user picked, and
