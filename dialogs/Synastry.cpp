@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace dialogs {
 
 namespace {
@@ -86,13 +88,17 @@ void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner
 
 void Synastry::TakePartner(Reader reader)
 {
-    // A damaged file has been reported; the dialog stays for another choice.
-    if (!ReadSecondChart(reader))
+    // The partner is read into the partner record itself. A damaged file has been reported; the
+    // dialog stays for another choice.
+    const std::optional<shell::ReadChart> partner = ReadSecondChart(reader);
+    if (!partner)
         return;
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
-    const shell::NewHoro& record = shell::NewHoro::Instance();
-    HandOver(record.Fields(), record.Carried());
-    platform::Forms::Unload(&shell::NewHoro::Instance());
+    HandOver(partner->fields, partner->carries);
+    // Open, the new-chart dialog holds what the user is typing, which stays; closed, it goes, and
+    // the record with it.
+    if (!shell::NewHoro::OnScreen())
+        platform::Forms::Unload(&shell::NewHoro::Instance());
     HandChartToTransit();
     Transit::ShowDialog();
     Finish();

@@ -53,8 +53,8 @@ struct FormRecord {
     // A form the program keeps one of, asked for from another chart's window, is opened afresh
     // for that chart; what the user put into it stays. With takeChart the window stays and takes
     // the asking chart (current when it is called) in place, as the comparison keeps its list;
-    // otherwise keepTyped reads what the user typed (a dialog's moment) from the window before it
-    // goes and returns how to write it into the window made afresh.
+    // otherwise keepTyped reads what the user typed (a dialog's moment and place) from the window
+    // before it goes and returns how to write it into the window made afresh.
     std::function<void(QWidget*)> takeChart = {};
     std::function<std::function<void(QWidget*)>(const QWidget*)> keepTyped = {};
     // False for a form no command opens (the chart-window dispatch opens it, or nothing does).

@@ -161,7 +161,7 @@ void Options::btnOK_Click()
 bool Options::btnSave_Click()
 {
     QStringList lines;
-    lines << txtHome->text() << txtAyanam->text() << txtChar->text();
+    lines << ShownHouseCodeText() << txtAyanam->text() << txtChar->text();
     for (int k = 0; k < kClassCount; ++k)
         for (int c = 0; c < 3; ++c)
             lines << ComponentText(k, c);

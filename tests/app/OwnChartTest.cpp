@@ -33,11 +33,13 @@
 #include "databases/TownFile.h"
 #include "dialogs/Amsas.h"
 #include "dialogs/ChartDialog.h"
+#include "dialogs/ChartSourceDialog.h"
 #include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
 #include "dialogs/MovedChartDialog.h"
+#include "dialogs/SecondMomentDialog.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Synastry.h"
 #include "dialogs/Tema.h"
@@ -58,6 +60,7 @@
 #include "shell/NewHoro.h"
 #include "shell/OpenFile.h"
 #include "shell/Options.h"
+#include "shell/OwnChart.h"
 #include "shell/StarFile.h"
 #include "tables/aspects/CosAsp.h"
 #include "tables/aspects/MultSel.h"
@@ -69,6 +72,7 @@
 #include "tables/points/frmCosmos.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -210,13 +214,11 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// What an OK built: the status title, the chart state's moment and rings.
-Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
+// What was just built: the status title, the chart state's moment and rings.
+Outcome Built(const ChartFields& found)
 {
     Outcome o;
     o.found = found;
-    ok->click();
-    Settle();
     o.title = shell::MainWindow().Panel(1);
     o.jd = core::Chart().JD;
     o.natalAsc = core::Chart().AscNat;
@@ -227,6 +229,13 @@ Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
         o.picture = PictureDigest(*window);
     }
     return o;
+}
+
+Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
+{
+    ok->click();
+    Settle();
+    return Built(found);
 }
 
 std::string Differences(const Outcome& got, const Outcome& want)
@@ -800,7 +809,7 @@ const std::vector<Command>& Commands()
             },
             "mnuChartTema" },
         { "SynastryFromFile", "«Синастрии» → «Из *.vlm-файла», OK", "mnuSynSynastry",
-            kOpened | kStepped, kStepped, kBefore | kOpened,
+            kOpened | kStepped, kStepped, 0,
             [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuSynSynastry")->trigger();
                 meanwhile(kOpened, {});
@@ -824,22 +833,34 @@ const std::vector<Command>& Commands()
                 return MomentOK<Transit>(meanwhile, kStepped, &kPartnerMoment, false);
             },
             "mnuSynSynastry" },
-        { "Composite", "«Композит» → «Из *.vlm-файла», OK", "mnuSynComposit", kOpened, 0,
-            kBefore | kOpened,
+        { "Composite", "«Композит» → «Из *.vlm-файла», OK", "mnuSynComposit", kOpened, 0, 0,
             [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuSynComposit")->trigger();
                 meanwhile(kOpened, {});
+                const bool typing = NewHoro::OnScreen();
                 {
                     const auto files = Choosing(t.AppFile("partner.vlm"));
                     dialogs::Composit::Instance().btnFile->click();
                 }
                 Settle();
                 EXPECT_TRUE(NewHoro::OnScreen());
+                const std::string name
+                    = dialogs::CompositeName(kPetrov.name, kPartner.name, true).toStdString();
+                // Beside what the user is typing into the new-chart dialog, the composite is
+                // built at once, as that dialog's OK builds it.
+                if (typing) {
+                    const QWidget* built = OwnChartTest::NewestChartWindow();
+                    const shell::ShownChart* chart = built ? shell::OwnedChart(built) : nullptr;
+                    EXPECT_NE(chart, nullptr);
+                    if (!chart)
+                        return Outcome {};
+                    EXPECT_EQ(chart->fields.name.toStdString(), name);
+                    return Built(chart->fields);
+                }
                 NewHoro& record = NewHoro::Instance();
                 // The composite of the window's chart and the partner, as the dialog handed it to
                 // the new-chart dialog for its OK.
-                EXPECT_EQ(record.txtName->text().toStdString(),
-                    dialogs::CompositeName(kPetrov.name, kPartner.name, true).toStdString());
+                EXPECT_EQ(record.txtName->text().toStdString(), name);
                 return BuiltBy(record.btnOK, record.Fields());
             },
             "mnuSynComposit" },
@@ -1917,43 +1938,149 @@ template <class Dialog> QString MomentIn(const Dialog& d)
         .join(' ');
 }
 
+// The summer box as the user clicks it, on its mark.
+void ClickSummer(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// A place typed into a second-moment dialog as the user fills its frame, and the summer box
+// clicked (in the transit it puts the zone on by an hour).
+void TypePlace(dialogs::SecondMomentDialog& d)
+{
+    Type(d.txtTown, QStringLiteral("Ереван"));
+    Type(d.lstLatDeg, "40");
+    Type(d.lstLatMin, "11");
+    Type(d.lstLonDeg, "44");
+    Type(d.lstLonMin, "31");
+    Type(d.lstGr, "4");
+    ClickSummer(d.chkSummer);
+}
+
+// The place a dialog's fields hold, with the summer box.
+QString PlaceIn(const dialogs::SecondMomentDialog& d)
+{
+    return QStringList { TextOf(d.txtTown), TextOf(d.lstLatDeg), TextOf(d.lstLatMin),
+        TextOf(d.lstLonDeg), TextOf(d.lstLonMin), TextOf(d.lstGr),
+        d.chkSummer->isChecked() ? QStringLiteral("летнее") : QStringLiteral("зимнее") }
+        .join(' ');
+}
+
 } // namespace
 
 // A derived dialog left open with a moment typed into it and asked for from another window keeps
-// the moment typed (date and time; a return's year) and builds the asking window's chart.
-TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentTyped)
+// the moment typed (date and time; a return's year) and builds the asking window's chart; so does
+// each of them but the moved charts with a place typed (town, latitude, longitude, zone, the
+// summer box), and a moved chart with its summer box. A place the program wrote (the town base's
+// «<<<») is not the user's typing: the dialog asked afresh shows its own.
+TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceTyped)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using dialogs::Lunar;
+    using dialogs::Lunatio;
     using dialogs::Solar;
     using dialogs::Transit;
     using Progress = platform::SingleInstance<dialogs::Progress>;
+    using Prefect = platform::SingleInstance<dialogs::Prefect>;
+    using SutDir = platform::SingleInstance<dialogs::SutDir>;
     struct Row {
+        const char* what;
         const char* item;
         std::function<void()> type; // into the dialog on the screen
-        std::function<QString()> moment; // what the user typed, as the dialog holds it
+        // What the user typed, as the dialog holds it: what the same typing gives in the dialog
+        // the asking window's chart asked for alone.
+        std::function<QString()> typed;
         std::function<Outcome()> build; // its OK (a return searched first)
+        // Done in the first window's dialog before the typing, and not in the other's.
+        std::function<void(OwnChartTest&)> first = {};
     };
+    const auto searched = [](auto& d) {
+        d.btnTime->click();
+        return BuiltBy(d.btnOK);
+    };
+    // 31.03.2024 22:00 with zone 4 typed after it: 32.03.2024 02:00, a day the zone carried.
+    const Moment lateMarch { "2024", "03", "31", "22", "00" };
     const Row rows[] = {
-        { "mnuChartTransit",
+        { "«Транзит», the date", "mnuChartTransit",
             [] {
                 Transit& d = Transit::Instance();
                 Type(d.lstDay, "07");
                 Type(d.lstMonth, "08");
                 Type(d.lstYear, "2021");
             },
-            [] { return MomentIn(Transit::Instance()); },
-            [] { return BuiltBy(Transit::Instance().btnOK); } },
-        { "mnuChartSolar", [] { Type(Solar::Instance().lstYear, "2025"); },
-            [] { return TextOf(Solar::Instance().lstYear); },
             [] {
-                Solar::Instance().btnTime->click();
-                return BuiltBy(Solar::Instance().btnOK);
-            } },
-        { "mnuCharProgress", [] { TypeMoment(Progress::Instance(), kMovedTarget); },
+                const Transit& d = Transit::Instance();
+                return QStringList { TextOf(d.lstDay), TextOf(d.lstMonth), TextOf(d.lstYear) }.join(
+                    ' ');
+            },
+            [] { return BuiltBy(Transit::Instance().btnOK); } },
+        { "«Соляр», the year", "mnuChartSolar", [] { Type(Solar::Instance().lstYear, "2025"); },
+            [] { return TextOf(Solar::Instance().lstYear); },
+            [searched] { return searched(Solar::Instance()); } },
+        { "«Лунар», the moment", "mnuChartLunar", [] { TypeMoment(Lunar::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunar::Instance()); },
+            [searched] { return searched(Lunar::Instance()); } },
+        { "«Лунация», the moment", "mnuChartLunatio",
+            [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); } },
+        { "«Прогрессия», the target", "mnuCharProgress",
+            [] { TypeMoment(Progress::Instance(), kMovedTarget); },
             [] { return MomentIn(Progress::Instance()); },
             [] { return BuiltBy(Progress::Instance().btnOK); } },
-        { "mnuChartChorar",
+        { "«Префекция», the target", "mnuChartPrefect",
+            [] { TypeMoment(Prefect::Instance(), kMovedTarget); },
+            [] { return MomentIn(Prefect::Instance()); },
+            [] { return BuiltBy(Prefect::Instance().btnOK); } },
+        { "«Дирекция», the target", "mnuChartSutDir",
+            [] { TypeMoment(SutDir::Instance(), kMovedTarget); },
+            [] { return MomentIn(SutDir::Instance()); },
+            [] { return BuiltBy(SutDir::Instance().btnOK); } },
+        { "«Транзит», the moment and the place", "mnuChartTransit",
+            [] {
+                TypeMoment(Transit::Instance(), kMarch2024);
+                TypePlace(Transit::Instance());
+            },
+            [] { return MomentIn(Transit::Instance()) + ' ' + PlaceIn(Transit::Instance()); },
+            [] { return BuiltBy(Transit::Instance().btnOK); } },
+        { "«Соляр», the year and the place", "mnuChartSolar",
+            [] {
+                Type(Solar::Instance().lstYear, "2025");
+                TypePlace(Solar::Instance());
+            },
+            [] { return MomentIn(Solar::Instance()) + ' ' + PlaceIn(Solar::Instance()); },
+            [searched] { return searched(Solar::Instance()); } },
+        { "«Лунар», the moment and then the place", "mnuChartLunar",
+            [lateMarch] {
+                TypeMoment(Lunar::Instance(), lateMarch);
+                TypePlace(Lunar::Instance());
+            },
+            [] { return MomentIn(Lunar::Instance()) + ' ' + PlaceIn(Lunar::Instance()); },
+            [searched] { return searched(Lunar::Instance()); } },
+        { "«Лунация», the place and then the moment", "mnuChartLunatio",
+            [] {
+                TypePlace(Lunatio::Instance());
+                TypeMoment(Lunatio::Instance(), kMarch2024);
+            },
+            [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); } },
+        { "«Прогрессия», the target in summer time", "mnuCharProgress",
+            [] {
+                TypeMoment(Progress::Instance(), kMovedTarget);
+                ClickSummer(Progress::Instance().chkSummer);
+            },
+            [] {
+                return MomentIn(Progress::Instance())
+                    + (Progress::Instance().chkSummer->isChecked() ? " летнее" : " зимнее");
+            },
+            [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "«Лунация», the moment typed after «<<<» Казань", "mnuChartLunatio",
+            [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); },
+            [](OwnChartTest& t) { t.HandTownBack(Lunatio::Instance().btnTownEdit); } },
+        { "«Хорар», the date", "mnuChartChorar",
             [] {
                 dialogs::Chorar& d = dialogs::Chorar::Instance();
                 Type(d.lstDay, "07");
@@ -1970,29 +2097,242 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentTyped)
             } },
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.item);
-        // Иванов's, the moment typed into the dialog his window asked for.
+        SCOPED_TRACE(row.what);
+        // Иванов's, the same typed into the dialog his window asked for.
         CloseWindows();
         Item(BuildChart(kIvanov), row.item)->trigger();
         Settle();
         row.type();
+        const QString typedAlone = row.typed();
         const Outcome alone = row.build();
         // Петров's dialog typed into and left open; Иванов's asked for.
         OpenCharts(true);
         Activate(own_);
         Item(own_, row.item)->trigger();
         Settle();
+        if (row.first)
+            row.first(*this);
         row.type();
-        const QString typed = row.moment();
         Activate(other_);
         Item(other_, row.item)->trigger();
         Settle();
-        EXPECT_EQ(row.moment().toStdString(), typed.toStdString()) << "the moment typed";
+        EXPECT_EQ(row.typed().toStdString(), typedAlone.toStdString()) << "what the user typed";
         const Outcome built = row.build();
         EXPECT_TRUE(built == alone) << Differences(built, alone);
         EXPECT_TRUE(platform::MsgBoxLog().empty());
         platform::ClearMsgBoxLog();
     }
+}
+
+// «Синастрии» and «Композит» read the second chart's file into a record of their own: the
+// new-chart dialog open with what the user typed stays so whatever the file gives (a chart, the
+// file dialog's «Отмена», a damaged file). The synastry's partner goes to the transit dialog; the
+// composite, which goes into the new-chart dialog when it is closed, is built at once beside the
+// typing. Closed, the new-chart dialog goes as before after a synastry.
+TEST_F(OwnChartTest, TheSynastryAndCompositeFileButtonsLeaveTheNewChartDialogAsTyped)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // A Gemma file (code page 866) and the fields its import reads: the degrees keep the blank
+    // before them, the zone takes its sign.
+    const QStringList gemmaLines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
+        "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
+    const ChartFields gemmaChart { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30",
+        " 55", "45", " 37", "30", "+3", QStringLiteral("Тула") };
+    const auto writeGemma = [this](const char* name, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
+        QFile file(AppFile(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return AppFile(name);
+    };
+    const QString gemma = writeGemma("kuznetsov.ast", gemmaLines);
+    const QString gemmaDamaged = writeGemma("damaged.ast", gemmaLines.mid(0, 4));
+    const QString vlmDamaged = AppFile("damaged.vlm");
+    ASSERT_TRUE(platform::WriteTextFile(vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+
+    struct File {
+        const char* what;
+        bool gemma;
+        QString path; // empty: the file dialog's «Отмена»
+        const ChartFields* chart; // the second chart: the file's, Петров's own after «Отмена»
+    };
+    const File files[] = {
+        { "«Из *.vlm-файла», a good file", false, AppFile("partner.vlm"), &kPartner },
+        { "«Из *.vlm-файла», «Отмена»", false, {}, &kPetrov },
+        { "«Из *.vlm-файла», a damaged file", false, vlmDamaged, nullptr },
+        { "«Из *.ast-файла», a good file", true, gemma, &gemmaChart },
+        { "«Из *.ast-файла», «Отмена»", true, {}, &kPetrov },
+        { "«Из *.ast-файла», a damaged file", true, gemmaDamaged, nullptr },
+    };
+    const auto withoutName = [](ChartFields f) {
+        f.name.clear();
+        return FieldsText(f).toStdString();
+    };
+    for (const bool synastry : { true, false })
+        for (const File& file : files) {
+            // The composite the new-chart dialog shows when it is closed.
+            ChartFields composite;
+            for (const bool typing : { false, true }) {
+                SCOPED_TRACE(std::string(synastry ? "«Синастрии» " : "«Композит» ") + file.what
+                    + (typing ? ", «Новый» open and typed into" : ""));
+                OpenCharts(false);
+                if (typing)
+                    TypeNewChart();
+                Item(own_, synastry ? "mnuSynSynastry" : "mnuSynComposit")->trigger();
+                Settle();
+                auto* source = synastry
+                    ? static_cast<dialogs::ChartSourceDialog*>(&dialogs::Synastry::Instance())
+                    : &dialogs::Composit::Instance();
+                const QPointer<QWidget> asked = source;
+                const QWidget* before = NewestChartWindow();
+                platform::ClearMsgBoxLog();
+                {
+                    const auto chosen = file.path.isEmpty() ? Cancelling() : Choosing(file.path);
+                    (file.gemma ? source->btnAst : source->btnFile)->click();
+                }
+                Settle();
+                if (typing)
+                    ExpectTypingKept();
+                EXPECT_EQ(platform::MsgBoxLog().size(), file.chart ? 0U : 1U)
+                    << "one report of the damaged file";
+                platform::ClearMsgBoxLog();
+                if (!file.chart) {
+                    // The dialog stays for another choice; nothing else moved.
+                    EXPECT_FALSE(asked.isNull());
+                    EXPECT_EQ(NewestChartWindow(), before);
+                    EXPECT_FALSE(
+                        dialogs::Transit::Loaded() && dialogs::Transit::Instance().isVisible());
+                    if (!typing) {
+                        EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                            FieldsText(kPetrov).toStdString());
+                    }
+                    continue;
+                }
+                EXPECT_TRUE(asked.isNull()) << "the dialog is done";
+                if (synastry) {
+                    ASSERT_TRUE(dialogs::Transit::Loaded());
+                    const dialogs::Transit& partner = dialogs::Transit::Instance();
+                    EXPECT_TRUE(partner.isVisible());
+                    EXPECT_EQ(partner.windowTitle().toStdString(), "Синастрия");
+                    EXPECT_EQ(withoutName(partner.Fields()), withoutName(*file.chart));
+                    if (!typing) {
+                        EXPECT_FALSE(NewHoro::Loaded()) << "the new-chart dialog goes";
+                    }
+                    continue;
+                }
+                const std::string name
+                    = dialogs::CompositeName(kPetrov.name, file.chart->name, !file.gemma)
+                          .toStdString();
+                if (!typing) {
+                    ASSERT_TRUE(NewHoro::OnScreen());
+                    composite = NewHoro::Instance().Fields();
+                    EXPECT_EQ(composite.name.toStdString(), name);
+                    EXPECT_EQ(NewestChartWindow(), before) << "built before its OK";
+                    continue;
+                }
+                const QWidget* built = NewestChartWindow();
+                ASSERT_NE(built, before) << "the composite beside the typing is not built";
+                const shell::ShownChart* chart = shell::OwnedChart(built);
+                ASSERT_NE(chart, nullptr);
+                EXPECT_EQ(
+                    FieldsText(chart->fields).toStdString(), FieldsText(composite).toStdString());
+                EXPECT_EQ(shell::MainWindow().Panel(1).toStdString(),
+                    shell::NatalTitle(composite.name).toStdString());
+            }
+        }
+}
+
+// «Сохранить» on the settings page writes the house system the page shows, which the next start
+// opens with: over a polar latitude typed into «Новый» (or read into it from a file) the one its
+// OK builds with, the equal houses from the MC, or the one the user picked there. The settings in
+// force stay until a chart is built, as the page's «ОК» leaves them.
+TEST_F(OwnChartTest, TheSettingsPagesSaveWritesTheHouseSystemItShows)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        std::function<void(OwnChartTest&)> enter; // into the new-chart dialog, left open
+        const char* pick; // on the page before «Сохранить»; null: none
+        const char* saved; // the house code the file holds
+        const char* inForce; // the settings' house code afterwards
+    };
+    const auto typed = [](const char* latitude) {
+        return [latitude](OwnChartTest& t) {
+            Item(t.own_, "mnuChartNew")->trigger();
+            Settle();
+            Type(NewHoro::Instance().lstLatDeg, QString::fromLatin1(latitude));
+        };
+    };
+    const Row rows[] = {
+        { "70° typed", typed("70"), nullptr, "15", "1" },
+        { "70° typed, «Моринус» picked", typed("70"), "optMorin", "7", "7" },
+        { "55° typed", typed("55"), nullptr, "1", "1" },
+        { "«Открыть» a chart at 68°58′ N",
+            [](OwnChartTest& t) {
+                Item(t.own_, "mnuChartOpen")->trigger();
+                auto* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
+                ASSERT_NE(open, nullptr);
+                const auto files = Choosing(t.AppFile("murmansk.vlm"));
+                open->btnTvr->click();
+            },
+            nullptr, "15", "1" },
+    };
+    struct Opening {
+        const char* what;
+        std::function<void(OwnChartTest&)> open;
+    };
+    const Opening openings[] = {
+        { "the new-chart dialog's «Настройки»",
+            [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
+        { "the window's «Настройки» → «Опции»",
+            [](OwnChartTest& t) { Item(t.own_, "mnuOptionOpt")->trigger(); } },
+    };
+    for (const Row& row : rows)
+        for (const Opening& opening : openings) {
+            SCOPED_TRACE(std::string(row.what) + ", the page from " + opening.what);
+            OpenCharts(false);
+            ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "1");
+            row.enter(*this);
+            Settle();
+            ASSERT_TRUE(NewHoro::OnScreen());
+            opening.open(*this);
+            Settle();
+            shell::Options& options = shell::Options::Instance();
+            ASSERT_TRUE(options.isVisible());
+            if (row.pick) {
+                auto* button = options.findChild<QRadioButton*>(QString::fromLatin1(row.pick));
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            }
+            EXPECT_TRUE(options.HouseOptionChecked(QString::fromLatin1(row.saved).toInt()))
+                << "the page shows another house system";
+            options.btnSave->click();
+            Settle();
+            EXPECT_FALSE(options.isVisible());
+            const platform::TextReadResult file
+                = platform::ReadTextFile(AppFile(shell::Options::kSettingsFile));
+            ASSERT_TRUE(file.ok);
+            ASSERT_FALSE(file.lines.empty());
+            EXPECT_EQ(file.lines.front().toStdString(), row.saved);
+            EXPECT_EQ(options.HouseCodeText().toStdString(), row.inForce);
+            NewHoro::Instance().btnCancel->click();
+            Settle();
+            EXPECT_EQ(options.HouseCodeText().toStdString(), row.inForce);
+            // The next start reads the file.
+            shell::Options::Unload();
+            EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), row.saved);
+            EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(
+                QString::fromLatin1(row.saved).toInt()));
+            EXPECT_TRUE(platform::MsgBoxLog().empty());
+            platform::ClearMsgBoxLog();
+            // The next row starts from the settings of a first start.
+            QFile::remove(AppFile(shell::Options::kSettingsFile));
+            shell::Options::Unload();
+        }
 }
 
 // The program's own activations judge no polar latitude: with a polar chart's window open and
