@@ -437,8 +437,12 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
             },
             [] {
                 const databases::ZbsFr* base = Loaded<databases::ZbsFr>();
-                return base ? QString::number(base->Count()) + u' ' + base->Record(1)[0]
-                            : QStringLiteral("no Zet base");
+                if (!base)
+                    return QStringLiteral("no Zet base");
+                QStringList names;
+                for (int row = 1; row <= base->Count(); ++row)
+                    names << base->Record(row)[databases::kZetName];
+                return names.join(u'|');
             } },
         { "the orb store's «Открыть»", "named.asp", orbs, 1,
             [] {
@@ -505,7 +509,7 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
             EXPECT_EQ(reader.holds().toStdString(), reader.after.value_or(held).toStdString())
                 << what;
             const bool skipped = reader.name == QLatin1String("velmar.cfg");
-            ASSERT_EQ(platform::MsgBoxLog().size(), skipped ? 0u : 1u) << what;
+            EXPECT_EQ(platform::MsgBoxLog().size(), skipped ? 0u : 1u) << what;
             for (const platform::MsgBoxRequest& said : platform::MsgBoxLog()) {
                 EXPECT_EQ(said.prompt, shell::DamagedFileText(path)) << what;
                 EXPECT_EQ(said.title, shell::ReadErrorTitle()) << what;

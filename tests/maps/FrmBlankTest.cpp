@@ -606,8 +606,9 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         if (c.blocked) {
             ASSERT_TRUE(QDir(handOff_.path()).rmdir(QString::fromLatin1(c.blocked)));
         }
-        if (c.fifo)
+        if (c.fifo) {
             ASSERT_TRUE(QFile::remove(Picture()));
+        }
         ExpectNothingLeftBehind(c.name);
     }
 }
