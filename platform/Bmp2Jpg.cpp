@@ -64,15 +64,16 @@ BmpCheck CheckBmp(QFile& file)
         return {};
     const qint64 dataStart = Little(head, 10, 4);
     const quint32 infoSize = Little(head, 14, 4);
-    const bool newer = std::find(kBmpNewHeaders.begin(), kBmpNewHeaders.end(), infoSize)
-        != kBmpNewHeaders.end();
+    const bool newer
+        = std::find(kBmpNewHeaders.begin(), kBmpNewHeaders.end(), infoSize) != kBmpNewHeaders.end();
     if (newer && head.size() < kBmpFileHeader + kBmpInfoHeader)
         return {};
     // A negative height is a picture stored from the top row down.
     const qint64 width = newer ? static_cast<qint32>(Little(head, 18, 4))
                                : static_cast<qint16>(Little(head, 18, 2));
-    const qint64 height = std::abs(newer ? static_cast<qint64>(static_cast<qint32>(Little(head, 22, 4)))
-                                         : static_cast<qint64>(static_cast<qint16>(Little(head, 20, 2))));
+    const qint64 height
+        = std::abs(newer ? static_cast<qint64>(static_cast<qint32>(Little(head, 22, 4)))
+                         : static_cast<qint64>(static_cast<qint16>(Little(head, 20, 2))));
     const qint64 bits = Little(head, newer ? 28 : 24, 2);
     const quint32 compression = newer ? Little(head, 30, 4) : kBmpUncompressed;
     qint64 colours = newer ? Little(head, 46, 4) : 0;

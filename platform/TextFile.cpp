@@ -213,7 +213,7 @@ bool OpenRegularFile(QFile& file, const QString& path, QString* reason)
 {
     const QByteArray name = QFile::encodeName(path);
     // Looked at before it is opened: opening a device may do something of its own.
-    struct stat seen {};
+    struct stat seen { };
     if (::stat(name.constData(), &seen) != 0) {
         SetReason(reason, SystemReason(errno));
         return false;
@@ -229,7 +229,7 @@ bool OpenRegularFile(QFile& file, const QString& path, QString* reason)
         SetReason(reason, SystemReason(errno));
         return false;
     }
-    struct stat opened {};
+    struct stat opened { };
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         SetReason(reason, NotRegularReason());
         ::close(fd);

@@ -344,8 +344,7 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
                 open->btnTvr->click();
             },
             recordHolds },
-        { "the new-chart dialog's «Открыть» → «Gemma для Dos»", "named.ast", gemma, 1,
-            setUpRecord,
+        { "the new-chart dialog's «Открыть» → «Gemma для Dos»", "named.ast", gemma, 1, setUpRecord,
             [](const QString& path) {
                 shell::ShowNewHoro();
                 NewHoro::Instance().btnOpen->click();
@@ -379,9 +378,9 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
             },
             [] {
                 const databases::TownEdit* base = databases::TownEdit::SharedIfLoaded();
-                return base ? QString::number(base->Last()) + u' '
-                        + base->Field(0, databases::kTownName)
-                            : QStringLiteral("no town base");
+                return base
+                    ? QString::number(base->Last()) + u' ' + base->Field(0, databases::kTownName)
+                    : QStringLiteral("no town base");
             } },
         { "the star base's «Открыть»", "named.str", stars, 3,
             [] {
@@ -502,7 +501,8 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
             QFile::remove(path);
             ASSERT_TRUE(c.make()) << what;
             platform::ClearMsgBoxLog();
-            const GuardedRun run = RunWithHangGuard(what, [&] { reader.read(path); }, c.fifo ? path : QString());
+            const GuardedRun run = RunWithHangGuard(
+                what, [&] { reader.read(path); }, c.fifo ? path : QString());
             Settle();
             EXPECT_FALSE(run.rescued) << what << ": waited in the FIFO for a writer";
             EXPECT_LT(run.seconds, 2.0) << what;

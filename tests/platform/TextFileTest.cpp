@@ -218,7 +218,8 @@ TEST(TextFileTest, WhatIsNoRegularFileOrOverTheBoundIsRefusedAtOnce)
             const std::string what = std::string(reader.what) + ", " + c.what;
             std::pair<bool, QString> result;
             const GuardedRun run = RunWithHangGuard(
-                what, [&] { result = reader.read(c.path); }, c.path == fifo || c.path == toFifo ? fifo : QString());
+                what, [&] { result = reader.read(c.path); },
+                c.path == fifo || c.path == toFifo ? fifo : QString());
             EXPECT_FALSE(run.rescued) << what << ": waited in the FIFO for a writer";
             EXPECT_LT(run.seconds, 1.0) << what;
             // The picture reader leaves the size to the decoder's own limit, which refuses these
