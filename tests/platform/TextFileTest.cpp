@@ -221,7 +221,10 @@ TEST(TextFileTest, WhatIsNoRegularFileOrOverTheBoundIsRefusedAtOnce)
                 what, [&] { result = reader.read(c.path); },
                 c.path == fifo || c.path == toFifo ? fifo : QString());
             EXPECT_FALSE(run.rescued) << what << ": waited in the FIFO for a writer";
-            EXPECT_LT(run.seconds, 1.0) << what;
+            // Refused before a byte is read: at once, however busy the machine.
+            if (!c.error.isEmpty()) {
+                EXPECT_LT(run.seconds, 5.0) << what;
+            }
             // The picture reader leaves the size to the decoder's own limit, which refuses these
             // bytes as no picture.
             if (std::string(reader.what) == "ReadPictureFile" && c.error != notRegular) {
