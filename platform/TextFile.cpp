@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
