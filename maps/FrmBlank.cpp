@@ -28,7 +28,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -278,8 +277,8 @@ ReportContent FrmBlank::Gather(QStringList& temporaries, QString& unwritten) con
     };
     // The wheel's picture was saved when the window opened: gone or unreadable since, it fails
     // the document as a picture that cannot be made does.
-    if (QImageReader wheel(picture_); !picture_.isEmpty() && wheel.read().isNull())
-        unwritten = platform::ReadPictureFailedText(picture_, wheel.errorString());
+    if (QString why; !picture_.isEmpty() && platform::ReadPictureFile(picture_, &why).isNull())
+        unwritten = platform::ReadPictureFailedText(picture_, why);
     ReportContent content;
     content.chartName = KeptChart().name;
     content.chartPicture = picture_;
