@@ -14,11 +14,15 @@
 #include "charts/common/PictureWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/Forms.h"
+#include "platform/HelpViewer.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
+#include "shell/NewHoro.h"
 #include "tables/common/CellSheet.h"
 
 #include <QAbstractButton>
@@ -55,10 +59,16 @@ struct MenuCommand {
     QAction* item = nullptr;
     // The toolbar's button that triggers the item; null for a menu item.
     QAbstractButton* button = nullptr;
+    // A command of another control (an entry chosen in a list, a move over a picture): the control
+    // and what the user does with it; null for an item or a button.
+    QWidget* control = nullptr;
+    std::function<void()> act = {};
 
     // Whether the user can choose it now: enabled, and for a menu item in an enabled menu.
     bool Enabled() const
     {
+        if (control)
+            return control->isEnabled();
         if (button)
             return button->isEnabled();
         for (const QObject* at = item; at; at = at->parent())
@@ -70,6 +80,8 @@ struct MenuCommand {
     // The window the user chooses it in: the button's, or the one whose bar holds the menu.
     QWidget* Window() const
     {
+        if (control)
+            return control->window();
         if (button)
             return button->window();
         for (QObject* at = item->parent(); at; at = at->parent())
@@ -77,10 +89,13 @@ struct MenuCommand {
                 return bar->window();
         return nullptr;
     }
-    // Chooses it as the user does: the button clicked, the item chosen in its menu.
+    // Chooses it as the user does: the button clicked, the item chosen in its menu, the control
+    // acted on.
     void Run() const
     {
-        if (button)
+        if (act)
+            act();
+        else if (button)
             button->click();
         else
             item->trigger();
@@ -192,6 +207,84 @@ inline const char* NotRunBecause(const MenuCommand& command)
         if (command.name == QLatin1String(not_.item) && (!not_.whileDisabled || !command.Enabled()))
             return not_.reason;
     return nullptr;
+}
+
+// Whether the item stands among the window's own work: any menu but those that arrange the windows
+// ("Окна"), call help ("?") and hold the settings ("Настройки", the toolbars' items among them),
+// and any toolbar. An item there works on the window's chart unless it starts another chart,
+// closes the window, quits or calls help.
+inline bool AmongTheWork(const MenuCommand& command)
+{
+    const QString menu = command.path.section(QStringLiteral(" → "), 0, 0);
+    return menu != QStringLiteral("Окна") && menu != QStringLiteral("?")
+        && menu != QStringLiteral("Настройки");
+}
+
+// The question every way of quitting asks, as the program asks it.
+inline platform::MsgBoxRequest QuitQuestion()
+{
+    platform::MsgBoxRequest asked;
+    const platform::ScopedMsgBoxResponder no([&asked](const platform::MsgBoxRequest& box) {
+        asked = box;
+        return platform::MsgResult::No;
+    });
+    shell::AskQuit();
+    return asked;
+}
+
+// Whether a window that starts another chart is on the screen: the new-chart dialog, or the one
+// that asks where a chart comes from.
+inline QWidget* StartingAChart()
+{
+    if (shell::NewHoro::OnScreen())
+        return &shell::NewHoro::Instance();
+    for (QWidget* w : platform::Forms::Loaded())
+        if (w->objectName() == QLatin1String(shell::cmd::kOpenFile) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Whether the help viewer is on the screen.
+inline bool HelpShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return qobject_cast<const platform::HelpViewer*>(w) && w->isVisible();
+    });
+}
+
+// Whether the item, chosen in the window, did what an item of the window's work that works on no
+// chart does: closed the window, started another chart (the new-chart dialog or the one that asks
+// where a chart comes from shown), asked whether to quit (answered no) or called help (its page
+// shown, or its missing file reported). The window it opened to start a chart is closed again.
+inline bool ShowsItWorksOnNoChart(QWidget* window, const MenuCommand& command)
+{
+    const platform::MsgBoxRequest quit = QuitQuestion();
+    const QPointer<QWidget> kept = window;
+    const bool starting = StartingAChart() != nullptr;
+    const bool helpShown = HelpShown();
+    platform::ClearHelpContextLog();
+    bool quitAsked = false;
+    bool helpAsked = false;
+    {
+        const platform::ScopedDialogResponder cancel(
+            [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+        const platform::ScopedMsgBoxResponder no([&](const platform::MsgBoxRequest& box) {
+            quitAsked = quitAsked || (box.prompt == quit.prompt && box.title == quit.title);
+            helpAsked = helpAsked || box.title == QString::fromUtf8(platform::kHelpTitle);
+            return platform::MsgResult::No;
+        });
+        command.Run();
+        Settle();
+    }
+    helpAsked = helpAsked || !platform::HelpContextLog().empty() || (!helpShown && HelpShown());
+    const bool closed = !kept || !platform::Forms::WindowOf(kept)->isVisible();
+    QWidget* started = starting ? nullptr : StartingAChart();
+    if (started) {
+        started->close();
+        Settle();
+    }
+    return closed || started || quitAsked || helpAsked;
 }
 
 // A digest of the picture a window shows.
