@@ -1409,10 +1409,11 @@ TEST_F(OwnChartTest, TheTableReadsEveryButtonTheMainToolbarShows)
     EXPECT_GT(shown, 0) << "the main toolbar shows no button";
 }
 
-// An item of the chart windows' own work (their menus but "Окна", "?" and "Настройки") and of the
-// main window's menus and toolbar that the table excuses as working on no chart starts another
-// chart, closes the window, quits or calls help when chosen there: an entry of the list that
-// swallows an item working on the chart fails by the item's name.
+// An item of the chart windows' menus and of the main window's menus and toolbar that the table
+// excuses as working on no chart shows it when chosen there (it starts another chart, closes the
+// window, quits, calls help, shows the About box, or shows or hides the main toolbar; but for those
+// that arrange the windows): an entry of the list that swallows an item working on the chart fails
+// by the item's name.
 TEST_F(OwnChartTest, AnItemExcusedFromTheTableWorksOnNoChart)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -1420,14 +1421,14 @@ TEST_F(OwnChartTest, AnItemExcusedFromTheTableWorksOnNoChart)
     for (const Menus menus : { Menus::Wheel, Menus::EuropeanSquare, Menus::Main }) {
         pictureCode_
             = menus == Menus::EuropeanSquare ? kEuropeanSquare.pictureCode : kWheel.pictureCode;
-        // The excused items of the window's work, read before any is chosen: one may close it.
+        // The excused items the user can choose, read before any is chosen: one may close it.
         QStringList excused;
         std::vector<MenuCommand> items = mainCommands_;
         if (menus != Menus::Main)
             if (const auto* hub = dynamic_cast<const charts::NatalHub*>(OpenCharts(false)))
                 items = MenuCommands(hub->menuBar);
         for (const MenuCommand& item : items)
-            if (NotRunBecause(item) && AmongTheWork(item))
+            if (NotRunBecause(item) && item.Enabled() && !ArrangesTheWindows(item))
                 excused << item.name;
         for (const QString& name : excused) {
             // Chosen in the window opened afresh.
@@ -1441,12 +1442,9 @@ TEST_F(OwnChartTest, AnItemExcusedFromTheTableWorksOnNoChart)
             for (const MenuCommand& item : items) {
                 if (item.name != name)
                     continue;
-                const char* reason = NotRunBecause(item);
-                EXPECT_TRUE(ShowsItWorksOnNoChart(window, item))
-                    << "«" << item.path.toStdString() << "» (" << name.toStdString()
-                    << ") is excused as working on no chart («" << (reason ? reason : "")
-                    << "») and neither starts another chart, closes the window, quits nor calls "
-                       "help";
+                const std::string failure
+                    = ExcusedYetOnAChart(item.path, item.name, NotRunBecause(item));
+                EXPECT_TRUE(ShowsItWorksOnNoChart(window, item)) << failure;
                 break;
             }
         }

@@ -11,8 +11,8 @@
 // declares none (FormRecord::shows), a form that gives the loop no command to run, and one that
 // gives it only one unless its design offers no other (listed with the reasons); the forms that
 // show no chart are listed with their reasons. The items excused from the loop as working on no
-// chart (tests/common/MenuCommands.h) are items of the windows read, and an excused item of a
-// window's own work starts another chart, closes the window, quits or calls help.
+// chart (tests/common/MenuCommands.h) are items of the windows read, and each shows, chosen, that
+// it works on none.
 
 #include "common/ComposedProgram.h"
 #include "common/MenuCommands.h"
@@ -658,10 +658,11 @@ TEST_F(RegisteredFormsTest, TheFormsThatShowNoChartAreRegisteredSo)
 
 // Every entry of the items excused as working on no chart names an item of the windows the loop or
 // the own-chart table reads (the main window's menus and toolbar, the menus of every form that
-// shows a chart), with its reason; and an excused item of a form's own work (see AmongTheWork)
-// starts another chart, closes the window, quits or calls help when chosen there, tried once for
-// each kind of window that has it. So that the list cannot swallow an item that works on a chart.
-TEST_F(RegisteredFormsTest, AnItemExcusedFromTheChartIsAWindowsAndWorksOnNone)
+// shows a chart), with its reason; and an excused item the user can choose shows, chosen in its
+// form, that it works on no chart (see ShowsItWorksOnNoChart; but for those that arrange the
+// windows), tried once for each kind of window that has it. So that the list cannot swallow an
+// item that works on a chart.
+TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the leak checker's tracer crashes over a loaded library's thread-local block";
@@ -685,7 +686,8 @@ TEST_F(RegisteredFormsTest, AnItemExcusedFromTheChartIsAWindowsAndWorksOnNone)
         std::vector<QString> toTry;
         for (const MenuCommand& item : OwnItemsOf(opened)) {
             names << item.name;
-            if (NotRunBecause(item) && AmongTheWork(item) && !tried.contains(kind + item.name))
+            if (NotRunBecause(item) && item.Enabled() && !ArrangesTheWindows(item)
+                && !tried.contains(kind + item.name))
                 toTry.push_back(item.name);
         }
         for (const QString& name : toTry) {
@@ -696,13 +698,9 @@ TEST_F(RegisteredFormsTest, AnItemExcusedFromTheChartIsAWindowsAndWorksOnNone)
             for (const MenuCommand& item : OwnItemsOf(form)) {
                 if (item.name != name)
                     continue;
-                const char* reason = NotRunBecause(item);
-                const std::string path = item.path.toStdString();
-                EXPECT_TRUE(ShowsItWorksOnNoChart(form, item))
-                    << "«" << path << "» (" << name.toStdString() << ") of " << record.form
-                    << " is excused as working on no chart («" << (reason ? reason : "")
-                    << "») and neither starts another chart, closes the window, quits nor calls "
-                       "help";
+                const std::string failure = ExcusedYetOnAChart(item.path, name, NotRunBecause(item))
+                    + " (in " + record.form + ")";
+                EXPECT_TRUE(ShowsItWorksOnNoChart(form, item)) << failure;
                 break;
             }
         }

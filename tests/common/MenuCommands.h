@@ -44,10 +44,12 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -209,15 +211,12 @@ inline const char* NotRunBecause(const MenuCommand& command)
     return nullptr;
 }
 
-// Whether the item stands among the window's own work: any menu but those that arrange the windows
-// ("Окна"), call help ("?") and hold the settings ("Настройки", the toolbars' items among them),
-// and any toolbar. An item there works on the window's chart unless it starts another chart,
-// closes the window, quits or calls help.
-inline bool AmongTheWork(const MenuCommand& command)
+// Whether the item arranges the windows (the "Окна" menu): what it does shows on the screen in no
+// way a test can tell in every case (lining up the icons while there are none changes nothing).
+// Every other item that works on no chart shows it when chosen (ShowsItWorksOnNoChart).
+inline bool ArrangesTheWindows(const MenuCommand& command)
 {
-    const QString menu = command.path.section(QStringLiteral(" → "), 0, 0);
-    return menu != QStringLiteral("Окна") && menu != QStringLiteral("?")
-        && menu != QStringLiteral("Настройки");
+    return command.path.section(QStringLiteral(" → "), 0, 0) == QStringLiteral("Окна");
 }
 
 // The question every way of quitting asks, as the program asks it.
@@ -253,19 +252,22 @@ inline bool HelpShown()
     });
 }
 
-// Whether the item, chosen in the window, did what an item of the window's work that works on no
-// chart does: closed the window, started another chart (the new-chart dialog or the one that asks
-// where a chart comes from shown), asked whether to quit (answered no) or called help (its page
-// shown, or its missing file reported). The window it opened to start a chart is closed again.
+// Whether the item, chosen in the window, did what an item that works on no chart of it does:
+// closed the window, started another chart (the new-chart dialog or the one that asks where a
+// chart comes from shown), asked whether to quit (answered no), called help (its page shown, or
+// its missing file reported), showed the About box or showed or hid the main toolbar. What it
+// opened or changed is put back.
 inline bool ShowsItWorksOnNoChart(QWidget* window, const MenuCommand& command)
 {
     const platform::MsgBoxRequest quit = QuitQuestion();
     const QPointer<QWidget> kept = window;
     const bool starting = StartingAChart() != nullptr;
     const bool helpShown = HelpShown();
+    const bool toolbarHidden = shell::MainWindow().tlbMain->isHidden();
     platform::ClearHelpContextLog();
     bool quitAsked = false;
     bool helpAsked = false;
+    bool aboutShown = false;
     {
         const platform::ScopedDialogResponder cancel(
             [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
@@ -274,17 +276,38 @@ inline bool ShowsItWorksOnNoChart(QWidget* window, const MenuCommand& command)
             helpAsked = helpAsked || box.title == QString::fromUtf8(platform::kHelpTitle);
             return platform::MsgResult::No;
         });
+        // A modal window the item shows (the About box) is closed as soon as it stands.
+        QTimer modal;
+        QObject::connect(&modal, &QTimer::timeout, [&aboutShown] {
+            if (QWidget* shown = QApplication::activeModalWidget()) {
+                aboutShown = aboutShown || shown->objectName() == QLatin1String("frmAbout");
+                shown->close();
+            }
+        });
+        modal.start(20);
         command.Run();
         Settle();
     }
     helpAsked = helpAsked || !platform::HelpContextLog().empty() || (!helpShown && HelpShown());
+    const bool toolbar = shell::MainWindow().tlbMain->isHidden() != toolbarHidden;
+    if (toolbar)
+        shell::MainWindow().ToggleToolbar();
     const bool closed = !kept || !platform::Forms::WindowOf(kept)->isVisible();
     QWidget* started = starting ? nullptr : StartingAChart();
     if (started) {
         started->close();
         Settle();
     }
-    return closed || started || quitAsked || helpAsked;
+    return closed || started || quitAsked || helpAsked || aboutShown || toolbar;
+}
+
+// Why an excused item fails: it works on a chart as far as choosing it shows.
+inline std::string ExcusedYetOnAChart(const QString& path, const QString& name, const char* reason)
+{
+    return "«" + path.toStdString() + "» (" + name.toStdString()
+        + ") is excused as working on no chart («" + (reason ? reason : "")
+        + "»), and chosen it neither starts another chart, closes the window, quits, calls help, "
+          "shows the About box nor shows or hides the main toolbar";
 }
 
 // A digest of the picture a window shows.
