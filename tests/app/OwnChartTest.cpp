@@ -88,6 +88,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -1431,6 +1432,69 @@ TEST_F(OwnChartTest, EveryKeyOfTheCommandTablesNamesAnItem)
         EXPECT_TRUE(names.contains(QLatin1String(item))) << item;
     for (const char* item : { "mnuTabAfetBrh", "mnuTabAfetMed" })
         EXPECT_TRUE(names.contains(QLatin1String(item))) << item;
+}
+
+// The main toolbar's buttons the table runs are every button the toolbar shows: a reader that lost
+// them would leave the toolbar unrun with every row passing.
+TEST_F(OwnChartTest, TheTableReadsEveryButtonTheMainToolbarShows)
+{
+    const QToolBar* toolbar = shell::MainWindow().tlbMain;
+    ASSERT_TRUE(toolbar->isVisible());
+    int shown = 0;
+    for (const QToolButton* button : toolbar->findChildren<QToolButton*>()) {
+        // The arrow a toolbar too narrow for its buttons shows is none of them.
+        if (!button->isVisible() || !button->defaultAction())
+            continue;
+        ++shown;
+        EXPECT_TRUE(std::any_of(mainCommands_.begin(), mainCommands_.end(),
+            [button](const MenuCommand& c) { return c.button == button; }))
+            << "the main toolbar's «" << PlainCaption(button->defaultAction()).toStdString()
+            << "» (" << button->defaultAction()->objectName().toStdString()
+            << ") is not among the commands the table reads";
+    }
+    EXPECT_GT(shown, 0) << "the main toolbar shows no button";
+}
+
+// An item of the chart windows' menus and of the main window's menus and toolbar that the table
+// excuses as working on no chart shows it when chosen there (it starts another chart, closes the
+// window, quits, calls help, shows the About box, or shows or hides the main toolbar; but for those
+// that arrange the windows): an entry of the list that swallows an item working on the chart fails
+// by the item's name.
+TEST_F(OwnChartTest, AnItemExcusedFromTheTableWorksOnNoChart)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const Menus menus : { Menus::Wheel, Menus::EuropeanSquare, Menus::Main }) {
+        pictureCode_
+            = menus == Menus::EuropeanSquare ? kEuropeanSquare.pictureCode : kWheel.pictureCode;
+        // The excused items the user can choose, read before any is chosen: one may close it.
+        QStringList excused;
+        std::vector<MenuCommand> items = mainCommands_;
+        if (menus != Menus::Main)
+            if (const auto* hub = dynamic_cast<const charts::NatalHub*>(OpenCharts(false)))
+                items = MenuCommands(hub->menuBar);
+        for (const MenuCommand& item : items)
+            if (NotRunBecause(item) && item.Enabled() && !ArrangesTheWindows(item))
+                excused << item.name;
+        for (const QString& name : excused) {
+            // Chosen in the window opened afresh.
+            QWidget* own = OpenCharts(false);
+            ASSERT_NE(own, nullptr);
+            QWidget* window = &shell::MainWindow();
+            if (menus != Menus::Main) {
+                window = own;
+                items = MenuCommands(dynamic_cast<charts::NatalHub*>(own)->menuBar);
+            }
+            for (const MenuCommand& item : items) {
+                if (item.name != name)
+                    continue;
+                const std::string failure
+                    = ExcusedYetOnAChart(item.path, item.name, NotRunBecause(item));
+                EXPECT_TRUE(ShowsItWorksOnNoChart(window, item)) << failure;
+                break;
+            }
+        }
+    }
 }
 
 // A house system the user picks in "Опции" after a polar latitude was entered into the new-chart
