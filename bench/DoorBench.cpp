@@ -17,7 +17,7 @@
 #include "platform/PictureBox.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/StarFile.h"

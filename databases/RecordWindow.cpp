@@ -6,7 +6,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Text.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
 

@@ -11,7 +11,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -460,6 +460,8 @@ void TownEdit::btnIn_Click()
         // they were put away, the question stood alone on an empty desktop.
         const bool changed = Modified();
         const bool leaving = !changed || ConfirmLeave();
+        // Every window activated from here on is activated by the program.
+        const platform::ProgramActivates program;
         // The windows are put away before the base goes: a chart window that takes the
         // activation on the way writes its own record into the new-chart dialog. What the dialog
         // held comes back with its carries, and the town goes over its place.

@@ -7,6 +7,7 @@
 #include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
+#include "shell/Door.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"

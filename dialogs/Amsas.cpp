@@ -5,7 +5,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ChartStateCopy.h"
 #include "shell/Dispatch.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"

@@ -1,7 +1,7 @@
 #include "dialogs/ChartDialog.h"
 
 #include "platform/Forms.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"

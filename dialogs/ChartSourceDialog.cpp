@@ -3,7 +3,7 @@
 #include "platform/Forms.h"
 #include "shell/ChartFiles.h"
 #include "shell/Commands.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -58,28 +58,29 @@ ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& capt
         shell::Guarded(this, [this] { btnCancel_Click(); }));
 }
 
-bool ChartSourceDialog::ReadSecondChart(Reader reader)
+std::optional<shell::ReadChart> ChartSourceDialog::ReadSecondChart(Reader reader)
 {
     shell::NewHoro& record = shell::NewHoro::Instance();
-    const shell::ChartFields before = record.Fields();
-    const shell::Carries carries = record.Carried();
-    bool read = false;
+    // The chart the dialog was asked for, current while its handler runs.
+    const shell::ReadChart current { record.Fields(), record.Carried() };
+    std::optional<shell::ReadChart> read;
     QString chosen;
     if (reader == Reader::ChartFile) {
         platform::CommonDialog& dialog = shell::MainWindow().dlgTorvik;
         dialog.SetFileName(QString());
-        read = shell::ReadChartFile();
+        read = shell::ReadChartFileApart();
         chosen = dialog.FileName();
     } else {
-        read = shell::ImportGemma();
+        read = shell::ImportGemmaApart();
         chosen = record.dlgAstVlm.FileName();
     }
-    // A cancelled dialog leaves no file name; a chosen file that was not read is damaged, and
-    // the reader has said so. A Gemma file may have changed some fields before its fault.
-    if (read || chosen.isEmpty())
-        return true;
-    record.SetFields(before, carries);
-    return false;
+    if (read)
+        return read;
+    // A cancelled dialog leaves no file name; a chosen file that was not read was refused or is
+    // damaged, and the reader has said so.
+    if (chosen.isEmpty())
+        return current;
+    return std::nullopt;
 }
 
 void ChartSourceDialog::btnHelp_Click()

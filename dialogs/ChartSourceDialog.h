@@ -6,7 +6,10 @@
 // has run or by Cancel.
 
 #include "platform/Dialog.h"
+#include "shell/ChartFiles.h"
 #include "shell/NewHoro.h"
+
+#include <optional>
 
 class QPushButton;
 
@@ -31,11 +34,13 @@ protected:
     ChartSourceDialog(const char* objectName, const QString& caption, bool byHand);
 
     enum class Reader { ChartFile, Gemma };
-    // Reads the second chart into the new-chart dialog: a chart file (the chart-file dialog's
-    // name cleared first) or a Gemma file. A cancelled choice leaves the fields and goes on, as
-    // the user then means the current chart. A reader that reports a damaged file ends the
-    // command: the new-chart dialog gets back the fields it had before the read, and false.
-    bool ReadSecondChart(Reader reader);
+    // Reads the second chart into a record of its own, as the command's partner or chart B: a
+    // chart file (the chart-file dialog's name cleared first) or a Gemma file, with the dialogs,
+    // path variables and reports of the new-chart dialog's readers, whose fields stay as they are
+    // (the user may be typing another chart there). A cancelled choice gives the current chart,
+    // as the user then means it. A file refused or damaged (reported) gives nothing, which ends
+    // the command.
+    std::optional<shell::ReadChart> ReadSecondChart(Reader reader);
     // Destroys this dialog once its command has run.
     void Finish();
 };

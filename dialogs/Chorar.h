@@ -2,8 +2,9 @@
 
 // The horary chart of a date whose time is unknown: the bodies at noon universal time and
 // twelve whole-sign houses from an Ascendant drawn at random among the sign beginnings, opened
-// in a natal chart window. The new chart record is not written: the window takes its name and
-// place from the current record and, once activated, shows that record's chart in its tables.
+// in a natal chart window. The chart record is not written: the window takes its name and place
+// from the record of the chart window the dialog was asked from (from the main window: the active
+// chart window's) and, once activated, shows that record's chart in its tables.
 
 #include "dialogs/ChartDialog.h"
 #include "platform/Forms.h"

@@ -7,6 +7,7 @@
 #include "shell/NewHoro.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace dialogs {
@@ -45,48 +46,45 @@ void Composit::btnAst_Click()
 
 void Composit::Compose(Reader reader)
 {
-    // Chart A is the chart the dialog was asked for (current while its handler runs); the record
-    // then takes the composite on purpose, and nothing typed is put back over it.
+    // Chart A is the chart the dialog was asked for (current while its handler runs); chart B is
+    // read into the work store, each with the carries its record holds (a composite's hour, the
+    // Gemma import's day).
     shell::NewHoro& record = shell::NewHoro::Instance();
-    // The work store: chart A (the current chart) and chart B (the one read), each with the
-    // carries its record holds (a composite's hour, the Gemma import's day).
-    shell::ChartFields charts[2];
-    shell::Carries carries[2];
-    charts[0] = record.Fields();
-    carries[0] = record.Carried();
-    if (!shell::CheckMoment(charts[0], this, carries[0]))
+    const shell::ReadChart a { record.Fields(), record.Carried() };
+    if (!shell::CheckMoment(a.fields, this, a.carries))
         return;
-    const bool shown = record.isVisible();
-    if (!ReadSecondChart(reader))
+    const std::optional<shell::ReadChart> b = ReadSecondChart(reader);
+    if (!b)
         return;
-    charts[1] = record.Fields();
-    carries[1] = record.Carried();
-    // A chart B that is no moment or place makes no composite: the record gets chart A back and
-    // the dialog stays for another choice.
-    if (shell::MomentFault(charts[1], carries[1])) {
-        record.SetFields(charts[0], carries[0]);
-        if (!shown)
-            record.hide();
-        shell::CheckMoment(charts[1], this, carries[1]);
+    // A chart B that is no moment or place makes no composite: the dialog stays for another
+    // choice.
+    if (!shell::CheckMoment(b->fields, this, b->carries))
         return;
-    }
 
     core::MomentFields m;
     try {
-        m = core::CompositeMoment(shell::MomentOf(charts[0]), MomentOf(charts[1]));
+        m = core::CompositeMoment(shell::MomentOf(a.fields), MomentOf(b->fields));
     } catch (...) {
-        record.SetFields(charts[0], carries[0]);
         shell::ReportPipelineFailure(this, std::current_exception());
         return;
     }
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const shell::ChartFields composite { CompositeName(a.fields.name, b->fields.name,
+                                             reader == Reader::ChartFile),
+        text(m.year), text(m.month), text(m.day), text(m.hour), text(m.minute), text(m.latDeg),
+        text(m.latMin), text(m.lonDeg), text(m.lonMin), text(m.zone), QString() };
     // The hour is the mean UT hour plus the zone, not carried into the day: a carry of its own.
-    record.SetFields(
-        { CompositeName(charts[0].name, charts[1].name, reader == Reader::ChartFile), text(m.year),
-            text(m.month), text(m.day), text(m.hour), text(m.minute), text(m.latDeg),
-            text(m.latMin), text(m.lonDeg), text(m.lonMin), text(m.zone), QString() },
-        { .day = false, .hour = true });
-    // The caption stays until the new-chart dialog is destroyed.
+    const shell::Carries carries { .day = false, .hour = true };
+    // Open, the new-chart dialog holds what the user is typing, which stays: the composite is
+    // built beside it as its OK builds it (a failure reported there, this dialog staying).
+    if (shell::NewHoro::OnScreen()) {
+        if (record.BuildBeside(composite, carries))
+            Finish();
+        return;
+    }
+    // Closed, the record takes the composite on purpose, and its OK builds it. The caption stays
+    // until the new-chart dialog is destroyed.
+    record.SetFields(composite, carries);
     record.setWindowTitle(QString::fromUtf8(kComposite));
     shell::ShowNewHoro();
     Finish();

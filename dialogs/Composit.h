@@ -23,8 +23,10 @@ public:
     Composit();
 
     // Chart B from a chart file or from a Gemma file; chart A is the current chart record. A
-    // cancelled choice composes A with itself. A damaged file or a composite that cannot be
-    // computed is reported, the new-chart dialog keeps chart A and this dialog stays open.
+    // cancelled choice composes A with itself. The composite goes into the new-chart dialog for
+    // its OK; while that dialog is open with what the user is typing there, it is built at once
+    // beside it instead. A damaged file or a composite that cannot be computed is reported, the
+    // new-chart dialog stays as it was and this dialog stays open.
     void btnFile_Click() override;
     void btnAst_Click() override;
 

@@ -14,11 +14,13 @@
 #include "shell/FormRegistry.h"
 #include "shell/MomentFrames.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace dialogs {
@@ -46,17 +48,11 @@ template <class Dialog> void RegisterMomentReceiver(const char* code, const char
             } });
 }
 
-// A dialog that sizes itself.
-void RegisterDialog(const char* form, void (*show)())
-{
-    shell::RegisterForm({ .form = form,
-        .open = [show](const QString&) { show(); },
-        .kind = shell::FormKind::Dialog });
-}
-
 // The moment fields whose typing stays when the dialog is asked for from another chart's window:
 // the date and time of a transit, a lunar return, a lunation or a moved chart's target, a solar
-// return's year (its day and month are the birthday of the chart asked for).
+// return's year (its day and month are the birthday of the chart asked for). With them stays what
+// else the user put in: the place typed into a second-moment dialog (Typed()), or the summer box
+// of a moved chart's target.
 enum class Typed { Moment, Year };
 
 template <class Dialog>
@@ -67,16 +63,33 @@ std::function<std::function<void(QWidget*)>(const QWidget*)> Keeping(Typed typed
         const QString year = d.lstYear->text();
         const QStringList lists { d.lstDay->currentText(), d.lstMonth->currentText(),
             d.lstHour->currentText(), d.lstMin->currentText() };
-        return [typed, year, lists](QWidget* made) {
+        std::function<void(Dialog&)> besides;
+        std::function<void(Dialog&)> carries = [](Dialog&) {};
+        if constexpr (std::is_base_of_v<SecondMomentDialog, Dialog>) {
+            besides = [place = d.Typed()](Dialog& n) { n.WriteTyped(place); };
+            // The clock's texts come back the same, so the carries its zone wrote stand again.
+            carries = [day = d.carriedDay, hour = d.carriedHour](Dialog& n) {
+                n.carriedDay = day;
+                n.carriedHour = hour;
+            };
+        } else {
+            besides = [summer = d.chkSummer->isChecked()](
+                          Dialog& n) { n.chkSummer->setChecked(summer); };
+        }
+        return [typed, year, lists, besides, carries](QWidget* made) {
             auto& n = *static_cast<Dialog*>(made);
-            // Written as the user types them, each field's own handler running.
+            // Written as the user types them, each field's own handler running: the year first,
+            // so that a day a return's zone carries is one of the year typed; the place before
+            // the clock, whose hour a return's zone moves.
             n.lstYear->setText(year);
+            besides(n);
             if (typed == Typed::Year)
                 return;
             n.lstDay->setEditText(lists[0]);
             n.lstMonth->setEditText(lists[1]);
             n.lstHour->setEditText(lists[2]);
             n.lstMin->setEditText(lists[3]);
+            carries(n);
         };
     };
 }
@@ -123,8 +136,14 @@ void RegisterDialogWindows()
         cmd::kLunatio, Lunatio::ShowDialog, Keeping<Lunatio>(Typed::Moment));
     RegisterChartDialog<Synastry>(cmd::kSynastry, Synastry::ShowDialog);
     RegisterChartDialog<Composit>(cmd::kComposit, Composit::ShowDialog);
-    // The horary chart is built from its own date alone.
-    RegisterDialog(cmd::kChorar, Chorar::ShowDialog);
+    // The horary chart is built from its own date; its window takes the name and place of the
+    // chart it was asked from. Nothing the user typed depends on that chart, so asked from
+    // another chart's window the dialog stays as typed and takes that chart.
+    shell::RegisterForm({ .form = cmd::kChorar,
+        .open = [](const QString&) { Chorar::ShowDialog(); },
+        .kind = shell::FormKind::Dialog,
+        .shows = shell::ShowsChart::Asked,
+        .takeChart = [](QWidget*) {} });
     RegisterChartDialog<Progress>(cmd::kProgress, ShowProgress, Keeping<Progress>(Typed::Moment));
     RegisterChartDialog<Prefect>(cmd::kPrefect, ShowPrefect, Keeping<Prefect>(Typed::Moment));
     RegisterChartDialog<SutDir>(cmd::kSutDir, ShowSutDir, Keeping<SutDir>(Typed::Moment));

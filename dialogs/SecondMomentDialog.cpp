@@ -10,6 +10,7 @@
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
+#include "shell/Door.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
@@ -80,6 +81,63 @@ void SecondMomentDialog::Build()
     layout->addLayout(buttons);
     connect(
         lstLatDeg, &QLineEdit::textChanged, this, Guarded(this, [this] { lstLatDeg_Change(); }));
+
+    // Only the user's typing and choosing signal here: the program's own writes leave no mark.
+    for (QLineEdit* field : { lstLatDeg, lstLatMin, lstLonDeg, lstLonMin, txtTown })
+        connect(field, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { typedTexts_[field] = text; });
+    connect(lstGr->lineEdit(), &QLineEdit::textEdited, this,
+        [this](const QString& text) { typedTexts_[lstGr] = text; });
+    connect(
+        lstGr, &QComboBox::activated, this, [this] { typedTexts_[lstGr] = lstGr->currentText(); });
+    connect(chkSummer, &QCheckBox::clicked, this, [this] { summerClicked_ = true; });
+}
+
+SecondMomentDialog::TypedPlace SecondMomentDialog::Typed() const
+{
+    const auto typed = [this](const QObject* field, const QString& text) -> std::optional<QString> {
+        const auto it = typedTexts_.constFind(field);
+        if (it == typedTexts_.cend() || *it != text)
+            return std::nullopt;
+        return text;
+    };
+    TypedPlace place { typed(lstLatDeg, lstLatDeg->text()), typed(lstLatMin, lstLatMin->text()),
+        typed(lstLonDeg, lstLonDeg->text()), typed(lstLonMin, lstLonMin->text()),
+        typed(lstGr, lstGr->currentText()), typed(txtTown, txtTown->text()), std::nullopt };
+    if (summerClicked_)
+        place.summer = chkSummer->isChecked();
+    return place;
+}
+
+void SecondMomentDialog::WriteTyped(const TypedPlace& place)
+{
+    if (place.latDeg) {
+        // The latitude's handler runs also when the text stands already (the transit's own
+        // default): the user gave it.
+        if (lstLatDeg->text() == *place.latDeg)
+            lstLatDeg_Change();
+        else
+            lstLatDeg->setText(*place.latDeg);
+        typedTexts_[lstLatDeg] = *place.latDeg;
+    }
+    const auto write = [this](QLineEdit* field, const std::optional<QString>& text) {
+        if (!text)
+            return;
+        field->setText(*text);
+        typedTexts_[field] = *text;
+    };
+    write(lstLatMin, place.latMin);
+    write(lstLonDeg, place.lonDeg);
+    write(lstLonMin, place.lonMin);
+    write(txtTown, place.town);
+    if (place.zone) {
+        WriteList(lstGr, *place.zone);
+        typedTexts_[lstGr] = *place.zone;
+    }
+    if (place.summer) {
+        chkSummer->setChecked(*place.summer);
+        summerClicked_ = true;
+    }
 }
 
 double SecondMomentDialog::Value(const QString& text)
@@ -220,8 +278,11 @@ void SecondMomentDialog::btnTownEdit_Click()
 void SecondMomentDialog::chkSummer_Click()
 {
     GuardHandler([this] {
-        if (const std::optional<QString> zone = SummerZoneText())
+        if (const std::optional<QString> zone = SummerZoneText()) {
             WriteList(lstGr, *zone);
+            // The zone the user's click moved is the user's.
+            typedTexts_[lstGr] = *zone;
+        }
     });
 }
 

@@ -9,10 +9,12 @@
 #include "platform/Forms.h"
 #include "shell/NewHoro.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -77,6 +79,20 @@ public:
     // or hour written past the calendar by one of the program's own steps is a carry (carried).
     void WriteList(QComboBox* list, const QString& text, bool carried = false);
 
+    // The place as the user typed it: each of the town, latitude, longitude and zone fields whose
+    // text is the one the user typed into it or chose from its list (a zone the summer box moved
+    // counts as typed), and the summer box once the user clicked it. A text the program wrote
+    // since (the town base's "<<<", a partner handed over, the defaults of an opening) is none.
+    struct TypedPlace {
+        std::optional<QString> latDeg, latMin, lonDeg, lonMin, zone, town;
+        std::optional<bool> summer;
+    };
+    TypedPlace Typed() const;
+    // Writes a typed place as the user types it, each field's handler running (the zone moves a
+    // return's clock, the latitude is the transit's), and counts it typed here too; the summer box
+    // is set without its click, the zone it moved coming with the zone.
+    void WriteTyped(const TypedPlace& place);
+
     // The date, time and place fields are the frames' controls (MomentFrames); txtName is the
     // transit dialog's only, Fields() reads the others' name as empty.
     QLabel* lblSun = nullptr; // return and lunation dialogs
@@ -120,6 +136,9 @@ private:
 
     const MomentDialogDescription description_;
     bool handlersOn_ = false;
+    // The text each place field last took from the user, by field (see Typed()).
+    QHash<const QObject*, QString> typedTexts_;
+    bool summerClicked_ = false;
     // The zone the clock fields show their moment in, hours east: the zone the zone handler last
     // moved them to, 0 for the universal time a search writes.
     double clockZone_ = 0;

@@ -2,7 +2,7 @@
 
 #include "dialogs/Transit.h"
 #include "platform/Forms.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/FormRegistry.h"
 #include "shell/NewHoro.h"
 #include "shell/OwnChart.h"
@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace dialogs {
 
@@ -86,13 +88,17 @@ void HandPartnerToTransit(const QString& name, const shell::ChartFields& partner
 
 void Synastry::TakePartner(Reader reader)
 {
-    // A damaged file has been reported; the dialog stays for another choice.
-    if (!ReadSecondChart(reader))
+    // The partner is read into the partner record itself. A damaged file has been reported; the
+    // dialog stays for another choice.
+    const std::optional<shell::ReadChart> partner = ReadSecondChart(reader);
+    if (!partner)
         return;
     Transit::Instance().setWindowTitle(QString::fromUtf8(kCaption));
-    const shell::NewHoro& record = shell::NewHoro::Instance();
-    HandOver(record.Fields(), record.Carried());
-    platform::Forms::Unload(&shell::NewHoro::Instance());
+    HandOver(partner->fields, partner->carries);
+    // Open, the new-chart dialog holds what the user is typing, which stays; closed, it goes, and
+    // the record with it.
+    if (!shell::NewHoro::OnScreen())
+        platform::Forms::Unload(&shell::NewHoro::Instance());
     HandChartToTransit();
     Transit::ShowDialog();
     Finish();

@@ -19,9 +19,9 @@ class Synastry : public ChartSourceDialog, public platform::SingleInstance<Synas
 public:
     Synastry();
 
-    // The partner from a chart file, or from a Gemma file, read through the new-chart dialog,
-    // which is destroyed afterwards (the current chart record returns when a natal chart window
-    // is next activated).
+    // The partner from a chart file, or from a Gemma file, read into the transit dialog; the
+    // new-chart dialog is destroyed afterwards (the current chart record returns when a natal
+    // chart window is next activated), unless it is open with what the user is typing there.
     void btnFile_Click() override;
     void btnAst_Click() override;
     // The transit dialog as it stands, for the partner's data to be typed.

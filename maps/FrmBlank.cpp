@@ -12,6 +12,7 @@
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/DignityPort.h"
+#include "shell/Door.h"
 #include "shell/Failure.h"
 #include "shell/FormRegistry.h"
 #include "shell/Help.h"
@@ -27,7 +28,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -277,8 +277,8 @@ ReportContent FrmBlank::Gather(QStringList& temporaries, QString& unwritten) con
     };
     // The wheel's picture was saved when the window opened: gone or unreadable since, it fails
     // the document as a picture that cannot be made does.
-    if (QImageReader wheel(picture_); !picture_.isEmpty() && wheel.read().isNull())
-        unwritten = platform::ReadPictureFailedText(picture_, wheel.errorString());
+    if (QString why; !picture_.isEmpty() && platform::ReadPictureFile(picture_, &why).isNull())
+        unwritten = platform::ReadPictureFailedText(picture_, why);
     ReportContent content;
     content.chartName = KeptChart().name;
     content.chartPicture = picture_;
@@ -353,6 +353,7 @@ void FrmBlank::ReactivateAsking()
         QMdiArea* area = platform::Forms::MdiArea();
         // The guarded pointer is read once: the window it names may go between two reads.
         QMdiSubWindow* window = asking.data();
+        const platform::ProgramActivates program;
         if (area && window && window->mdiArea() == area && !window->isHidden())
             area->setActiveSubWindow(window);
     };

@@ -23,6 +23,12 @@ bool EncodeJpeg(const QImage& image, const QString& jpgPath, QString* error = nu
 // the path with the system's separators.
 QString ReadPictureFailedText(const QString& path, const QString& reason);
 
+// Reads a picture file: a null image with the reason (when given) for a file that is no regular
+// file (OpenRegularFile), one the decoder refuses, and a BMP that holds less than its header
+// promises. Qt's BMP decoder takes a BMP cut short and leaves the rows it lacks as whatever the
+// memory held, so the lengths are checked before it decodes.
+QImage ReadPictureFile(const QString& path, QString* reason = nullptr);
+
 // Writes an image as it is in the format named ("BMP", "JPEG") through a temporary file beside
 // the target, renamed over it at the end. False with a Russian message that names the file and
 // gives the system's reason in *error when there is no image or the file cannot be written; an

@@ -125,6 +125,9 @@ void Forms::Show(QWidget* form)
 {
     if (!form)
         return;
+    // A window opened or brought forward by the program: its activation is the program's, unless
+    // the user chose it from the window list.
+    const ProgramActivates program;
     QWidget* window = WindowOf(form);
     form->show();
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) {
@@ -146,6 +149,7 @@ void Forms::Show(QWidget* form)
 
 void Forms::Hide(QWidget* form)
 {
+    const ProgramActivates program;
     if (form)
         WindowOf(form)->hide();
 }
@@ -155,6 +159,7 @@ bool Forms::Unload(QWidget* form)
     if (!form)
         return true;
     QPointer<QWidget> window = WindowOf(form);
+    const ProgramActivates program;
     if (!window->close())
         return false;
     ForgetForm(form);
@@ -226,7 +231,7 @@ QMdiSubWindow* Forms::AddMdiChild(QWidget* form)
     if (!Area() || !form)
         return nullptr;
     const bool hidden = form->isHidden();
-    QMdiSubWindow* frame = Area()->addSubWindow(form);
+    QMdiSubWindow* frame = Area()->addSubWindow(NewChildFrame(form));
     if (hidden)
         frame->hide();
     return frame;
@@ -234,6 +239,7 @@ QMdiSubWindow* Forms::AddMdiChild(QWidget* form)
 
 void Forms::MinimizeAll()
 {
+    const ProgramActivates program;
     const QList<QWidget*> forms = Loaded();
     if (forms.isEmpty())
         return;

@@ -1,14 +1,13 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/MsgBox.h"
+#include "platform/TextFile.h"
 #include "platform/WindowGeometry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
-#include <QTextStream>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -31,8 +30,8 @@ void Report(const QString& text)
 
 bool HelpContextMap::Load(const QString& helpFile, QString* error)
 {
-    QFile file(helpFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const BytesReadResult file = ReadFileBytes(helpFile);
+    if (!file.ok) {
         if (error)
             *error = QString::fromUtf8("Файл справки «%1» не найден или не читается.")
                          .arg(QDir::toNativeSeparators(helpFile));
@@ -40,10 +39,10 @@ bool HelpContextMap::Load(const QString& helpFile, QString* error)
     }
     folder_ = QFileInfo(helpFile).absolutePath();
     pages_.clear();
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    // A byte-order mark is no part of the first line.
+    const QByteArray text = file.bytes.startsWith("\xEF\xBB\xBF") ? file.bytes.mid(3) : file.bytes;
+    for (const QString& read : SplitTextLines(QString::fromUtf8(text))) {
+        const QString line = read.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));

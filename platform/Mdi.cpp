@@ -105,6 +105,7 @@ void Tile(QMdiArea* area, bool horizontal)
 {
     if (!area)
         return;
+    const ProgramActivates program;
     const QList<QMdiSubWindow*> children = Children(area, false);
     if (children.isEmpty())
         return;
@@ -278,6 +279,7 @@ void Cascade(QMdiArea* area)
 {
     if (!area)
         return;
+    const ProgramActivates program;
     const QList<QMdiSubWindow*> children = Children(area, false);
     if (children.isEmpty())
         return;
@@ -351,11 +353,78 @@ void PlaceNewChild(QMdiSubWindow* child)
 
 namespace {
 int choosingWindow = 0;
+int programActivating = 0;
+
+// A frame whose going (closed, hidden, minimised) makes the area activate another child: that
+// activation is the program's, not a choice of the user's, even when the close box or the window
+// icon's double-click under the user's button did it.
+class ChildFrame : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Close:
+        case QEvent::Hide:
+        case QEvent::HideToParent: {
+            const ProgramActivates program;
+            return QMdiSubWindow::event(event);
+        }
+        case QEvent::WindowStateChange:
+            // Put away as an icon, it hands the activation on; brought back, it takes it, as the
+            // one who restored it chose.
+            if (isMinimized()) {
+                const ProgramActivates program;
+                return QMdiSubWindow::event(event);
+            }
+            break;
+        default:
+            break;
+        }
+        return QMdiSubWindow::event(event);
+    }
+    void setVisible(bool visible) override
+    {
+        if (visible) {
+            QMdiSubWindow::setVisible(visible);
+            return;
+        }
+        const ProgramActivates program;
+        QMdiSubWindow::setVisible(visible);
+    }
+};
+
+// A child deleted leaves the area only once it is gone, and the area activates another then.
+class ProgramMdiArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() != QEvent::ChildRemoved)
+            return QMdiArea::viewportEvent(event);
+        const ProgramActivates program;
+        return QMdiArea::viewportEvent(event);
+    }
+};
 } // namespace
 
 bool UserActivates()
 {
-    return choosingWindow > 0 || QGuiApplication::mouseButtons() != Qt::NoButton;
+    return choosingWindow > 0 || programActivating == 0;
+}
+
+ProgramActivates::ProgramActivates()
+{
+    ++programActivating;
+}
+
+ProgramActivates::~ProgramActivates()
+{
+    --programActivating;
 }
 
 UserChoosesWindow::UserChoosesWindow()
@@ -368,10 +437,24 @@ UserChoosesWindow::~UserChoosesWindow()
     --choosingWindow;
 }
 
+QMdiArea* NewMdiArea(QWidget* parent)
+{
+    return new ProgramMdiArea(parent);
+}
+
+QMdiSubWindow* NewChildFrame(QWidget* form)
+{
+    auto* frame = new ChildFrame;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWidget(form);
+    return frame;
+}
+
 void ArrangeIcons(QMdiArea* area)
 {
     if (!area)
         return;
+    const ProgramActivates program;
     const int width = area->viewport()->width();
     int x = 0;
     int rowBottom = area->viewport()->height();

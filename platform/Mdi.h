@@ -52,12 +52,23 @@ void PlaceNewChild(QMdiSubWindow* child);
 // starting a new row above when one is full.
 void ArrangeIcons(QMdiArea* area);
 
-// Whether a child activated now is activated by the user: a mouse button is down (a click on the
-// window or its frame, a double-click on its icon) or the user is choosing it from the window
-// list. The program's own activations (arranging, minimising all, a window closed by its box,
-// unloaded or opened) come with no button down.
+// Whether a child activated now is activated by the user. The program says where it activates a
+// child itself (ProgramActivates): arranging, minimising all, restoring, a child closed, hidden,
+// minimised, unloaded or opened. Every other activation is the user's, however it came: a click
+// on the window or its frame, the keyboard's window switch, the window list, whatever the
+// platform offers besides. The window list shows the window it brings forward as the program
+// opens one, so the user's choice there is said too (UserChoosesWindow).
 bool UserActivates();
-// While it lives, the user is choosing a window from the window list.
+// While it lives, the children activated are activated by the program.
+class [[nodiscard]] ProgramActivates {
+public:
+    ProgramActivates();
+    ~ProgramActivates();
+    ProgramActivates(const ProgramActivates&) = delete;
+    ProgramActivates& operator=(const ProgramActivates&) = delete;
+};
+// While it lives, the user is choosing a window from the window list: its activation is the
+// user's though the program brings it forward.
 class [[nodiscard]] UserChoosesWindow {
 public:
     UserChoosesWindow();
@@ -65,6 +76,13 @@ public:
     UserChoosesWindow(const UserChoosesWindow&) = delete;
     UserChoosesWindow& operator=(const UserChoosesWindow&) = delete;
 };
+
+// The MDI area of the main window: a child removed from it (closed or deleted) hands the
+// activation on as the program's.
+QMdiArea* NewMdiArea(QWidget* parent);
+// The frame a form is put into in the MDI area: a frame that closes, hides or is minimised hands
+// the activation on as the program's.
+QMdiSubWindow* NewChildFrame(QWidget* form);
 
 // Declares the menus of an MDI child: the bar is hidden in the child and its menus are shown in
 // the main window's menu bar while the child is active (see MdiMenuSwitcher).

@@ -1,10 +1,10 @@
 #include "platform/PdfBox.h"
 
+#include "platform/Bmp2Jpg.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -179,7 +179,7 @@ bool PdfBox::DrawFromFile(double x, double y, const QString& path)
     op.x1 = x;
     op.y1 = y;
     op.text = path;
-    const QImage picture = path.isEmpty() ? QImage() : QImageReader(path).read();
+    const QImage picture = path.isEmpty() ? QImage() : ReadPictureFile(path);
     if (picture.isNull()) {
         Record(op);
         return false;

@@ -7,7 +7,12 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace platform {
@@ -100,6 +105,54 @@ bool FlushWhole(QFileDevice& file)
     return true;
 }
 
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString NotRegularReason()
+{
+    return QString::fromUtf8("это не обычный файл");
+}
+
+QString TooLargeReason()
+{
+    return QString::fromUtf8("файл больше %1 МБ").arg(kMaxReadBytes / (1024 * 1024));
+}
+
+void SetReason(QString* reason, const QString& text)
+{
+    if (reason)
+        *reason = text;
+}
+
+// The file's bytes up to the bound: a file that says it is larger is refused unread, and one read
+// in pieces, so that a file that grows while it is read is still cut off at the bound.
+bool ReadBounded(QFile& file, QByteArray& bytes, QString& error)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    if (file.size() > kMaxReadBytes) {
+        error = TooLargeReason();
+        return false;
+    }
+    bytes.reserve(file.size());
+    std::array<char, kPiece> piece {};
+    for (;;) {
+        const qint64 got = file.read(piece.data(), kPiece);
+        if (got < 0) {
+            error = Reason(file);
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (bytes.size() + got > kMaxReadBytes) {
+            error = TooLargeReason();
+            return false;
+        }
+        bytes.append(piece.data(), got);
+    }
+}
+
 bool IsBreak(QChar c)
 {
     return c == u'\r' || c == u'\n';
@@ -155,6 +208,42 @@ QStringList SplitTextLines(const QString& text)
     return lines;
 }
 
+bool OpenRegularFile(QFile& file, const QString& path, QString* reason)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened: opening a device may do something of its own.
+    struct stat seen { };
+    if (::stat(name.constData(), &seen) != 0) {
+        SetReason(reason, SystemReason(errno));
+        return false;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        SetReason(reason, NotRegularReason());
+        return false;
+    }
+    // Something else may stand under the name by the time it is opened: without waiting, so that a
+    // FIFO put there opens at once, and looked at again through the descriptor.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        SetReason(reason, SystemReason(errno));
+        return false;
+    }
+    struct stat opened { };
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        SetReason(reason, NotRegularReason());
+        ::close(fd);
+        return false;
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        SetReason(reason, Reason(file));
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 TextReadResult ReadTextFile(const QString& path, CodePage codePage)
 {
     TextReadResult result;
@@ -162,17 +251,12 @@ TextReadResult ReadTextFile(const QString& path, CodePage codePage)
         result.error = MissingCodePage(codePage);
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = Reason(file);
+    const BytesReadResult read = ReadFileBytes(path);
+    if (!read.ok) {
+        result.error = read.error;
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = Reason(file);
-        return result;
-    }
-    result.lines = SplitTextLines(DecodeText(bytes, codePage));
+    result.lines = SplitTextLines(DecodeText(read.bytes, codePage));
     result.ok = true;
     return result;
 }
@@ -267,14 +351,10 @@ TextWriteResult WriteTextContent(const QString& path, const QString& text, CodeP
 BytesReadResult ReadFileBytes(const QString& path)
 {
     BytesReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = Reason(file);
+    QFile file;
+    if (!OpenRegularFile(file, path, &result.error))
         return result;
-    }
-    result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = Reason(file);
+    if (!ReadBounded(file, result.bytes, result.error)) {
         result.bytes.clear();
         return result;
     }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
 class QSaveFile;
 class QWidget;
 
@@ -29,12 +30,25 @@ QString DecodeText(const QByteArray& bytes, CodePage codePage);
 // The lines of a text by the reading rule above.
 QStringList SplitTextLines(const QString& text);
 
+// The most a reader takes from a file: far above any file the program reads (a town base full to
+// its 32,768 towns is some 2 MB), and small enough that a file that is no such file is refused at
+// once rather than read until memory runs out.
+inline constexpr qint64 kMaxReadBytes = 8 * 1024 * 1024;
+
+// Opens a file for reading only when it is a regular file: a FIFO would wait in the opening for a
+// writer that may never come, and a device (a link to /dev/zero) gives bytes for ever. Neither is
+// opened for reading; file is left closed and reason (when given) gets why, in Russian or in the
+// system's words. Every reader of a file goes this way.
+bool OpenRegularFile(QFile& file, const QString& path, QString* reason = nullptr);
+
 struct TextReadResult {
     bool ok = false;
     QStringList lines;
     QString error; // the reason, for a message that names the file; empty when ok
 };
 
+// A file that is no regular file (OpenRegularFile) or holds more than kMaxReadBytes is refused
+// with its reason, as one that cannot be opened is.
 TextReadResult ReadTextFile(const QString& path, CodePage codePage = CodePage::Cp1251);
 
 struct TextWriteResult {
@@ -77,7 +91,7 @@ TextWriteResult WriteTextContent(
     const QString& path, const QString& text, CodePage codePage = CodePage::Cp1251);
 
 // A file's bytes as they are, for changes that must keep every byte of a file in an encoding
-// the program does not know.
+// the program does not know. Refused as ReadTextFile refuses.
 struct BytesReadResult {
     bool ok = false;
     QByteArray bytes;

@@ -2,7 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Glyphs.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 
 #include <QDialog>

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 
 #include <tuple>
@@ -232,19 +231,15 @@ std::optional<GemmaRead> ChosenGemmaFile()
     if (path.isEmpty())
         return std::nullopt;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportDamagedFile(path);
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const platform::BytesReadResult file = platform::ReadFileBytes(path);
+    if (!file.ok) {
         ReportDamagedFile(path);
         return std::nullopt;
     }
     GemmaRead read { { record.Fields(), record.Carried() }, true, path };
     try {
-        ReadGemma(platform::SplitTextLines(DosToWin(bytes)), read.chart.fields, read.chart.carries);
+        ReadGemma(
+            platform::SplitTextLines(DosToWin(file.bytes)), read.chart.fields, read.chart.carries);
     } catch (const GemmaFault&) {
         read.whole = false;
     }

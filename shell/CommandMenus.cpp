@@ -5,12 +5,14 @@
 #include "platform/Mdi.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
+#include <QVariant>
 
 #include <memory>
 
@@ -35,16 +37,49 @@ void Append(std::vector<MenuRow>& rows, const std::vector<MenuRow>& more)
 namespace {
 
 // The commands that start another chart rather than work on the window's: the new-chart dialog
-// shows its own record, and a chart file is read into it.
-bool StartsAnotherChart(const QString& id)
+// shows its own record, and a chart file is read into it. About and quitting work on no chart.
+bool WorksOnNoChart(const QString& id)
 {
-    return id == QLatin1String(cmd::kNewHoro) || id == QLatin1String(cmd::kOpenFile);
+    return id == QLatin1String(cmd::kNewHoro) || id == QLatin1String(cmd::kOpenFile)
+        || id == QLatin1String(cmd::kAbout) || id == QLatin1String(cmd::kExit);
 }
+
+// The items that work on no chart of the window they stand in, whatever they run: closing the
+// window, quitting, the toolbars, arranging the windows (WindowsMenuRows), help, and the main
+// window's tools, whose windows keep bases of their own. Their handlers pass no door, so that a
+// window the program brought forward keeps its chart as it took it and no setting is judged for it.
+bool ItemOnNoChart(const MenuRow& item)
+{
+    static const QSet<QString> items {
+        QStringLiteral("mnuChartClose"),
+        QStringLiteral("mnuRecClose"),
+        QStringLiteral("mnuTableClose"),
+        QStringLiteral("mnuMapExit"),
+        QStringLiteral("mnuFileExit"),
+        QStringLiteral("mnuChartExit"),
+        QStringLiteral("mnuExit"),
+        QStringLiteral("mnuOptionToolbar"),
+        QStringLiteral("mnuSettingToolbar"),
+        QStringLiteral("mnuOptionLocalToolbar"),
+        QStringLiteral("mnuHelpTopics"),
+        QStringLiteral("mnuHelpContents"),
+        QStringLiteral("mnuHelpHelp"),
+        QStringLiteral("mnuHelp"),
+        QStringLiteral("mnuRecHelp"),
+        QStringLiteral("mnuHelpAbout"),
+        QStringLiteral("mnuAbout"),
+    };
+    return !item.onChart || items.contains(QLatin1String(item.row.name))
+        || (item.command && WorksOnNoChart(QString::fromLatin1(item.command)));
+}
+
+// Marks an item that works on no chart, for whoever reads the menus (WorksOnNoChart).
+constexpr const char* kOnNoChart = "velmarOnNoChart";
 
 // Runs the command behind the door: its argument too is worked out there, so that a caption made
 // of the chart's name names the window's own chart.
-bool RunBound(
-    QWidget* window, const QString& id, bool hourglass, const std::function<QString()>& argument)
+bool RunBound(QWidget* window, const QString& id, bool hourglass,
+    const std::function<QString()>& argument, bool onChart = true)
 {
     bool registered = true;
     RunGuarded(
@@ -55,16 +90,16 @@ bool RunBound(
                 wait = std::make_unique<platform::WaitCursor>();
             registered = RunCommand(id, argument ? argument() : QString());
         },
-        !StartsAnotherChart(id));
+        onChart && !WorksOnNoChart(id));
     return registered;
 }
 
 std::function<void()> CommandHandler(QWidget* window, const MenuRow& item)
 {
     const QString id = QString::fromLatin1(item.command);
-    return [window, id, hourglass = item.hourglass, argument = item.argument] {
-        RunBound(window, id, hourglass, argument);
-    };
+    return
+        [window, id, hourglass = item.hourglass, argument = item.argument,
+            onChart = !ItemOnNoChart(item)] { RunBound(window, id, hourglass, argument, onChart); };
 }
 
 } // namespace
@@ -89,15 +124,19 @@ CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const
     plain.reserve(rows.size());
     for (const MenuRow& item : rows) {
         platform::MenuEntry row = item.row;
+        const bool onChart = !ItemOnNoChart(item);
         if (item.command && !row.handler) {
             row.handler = CommandHandler(window, item);
         } else if (item.hourglass && row.handler) {
-            row.handler = Guarded(window, [handler = row.handler] {
-                platform::WaitCursor wait;
-                handler();
-            });
+            row.handler = Guarded(
+                window,
+                [handler = row.handler] {
+                    platform::WaitCursor wait;
+                    handler();
+                },
+                onChart);
         } else if (row.handler) {
-            row.handler = Guarded(window, row.handler);
+            row.handler = Guarded(window, row.handler, onChart);
         }
         plain.push_back(std::move(row));
     }
@@ -105,6 +144,9 @@ CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const
     made.bar = bar;
     platform::BuildMenus(made.bar, plain);
     for (const MenuRow& item : rows) {
+        if (ItemOnNoChart(item) && item.row.name && *item.row.name)
+            if (QAction* action = platform::MenuItem(made.bar, QString::fromLatin1(item.row.name)))
+                action->setProperty(kOnNoChart, true);
         if (item.command) {
             QAction* action = platform::MenuItem(made.bar, QString::fromLatin1(item.row.name));
             const QString id = QString::fromLatin1(item.command);
@@ -119,10 +161,17 @@ CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const
     return made;
 }
 
+bool WorksOnNoChart(const QObject* item)
+{
+    return item && item->property(kOnNoChart).toBool();
+}
+
 void BindButton(QWidget* window, QAbstractButton* button, const char* command, bool hourglass)
 {
     const QString id = QString::fromLatin1(command);
     BindCommand(button, id);
+    if (WorksOnNoChart(id))
+        button->setProperty(kOnNoChart, true);
     QObject::connect(button, &QAbstractButton::clicked, button,
         [window, id, hourglass] { RunBoundCommand(window, id, hourglass); });
 }
@@ -131,6 +180,8 @@ void BindAction(QWidget* window, QAction* action, const char* command, bool hour
 {
     const QString id = QString::fromLatin1(command);
     BindCommand(action, id);
+    if (WorksOnNoChart(id))
+        action->setProperty(kOnNoChart, true);
     QObject::connect(action, &QAction::triggered, action,
         [window, id, hourglass] { RunBoundCommand(window, id, hourglass); });
 }
@@ -147,8 +198,11 @@ std::vector<MenuRow> WindowsMenuRows(const WindowsMenuDesign& design)
     menu.windowList = true;
     rows.push_back(menu);
     auto add = [&rows](const char* name, const char* caption, std::function<void()> handler) {
-        if (caption)
-            rows.push_back(Row({ 1, name, caption, std::move(handler) }));
+        if (caption) {
+            MenuRow row = Row({ 1, name, caption, std::move(handler) });
+            row.onChart = false;
+            rows.push_back(std::move(row));
+        }
     };
     auto cascade = [&] {
         add("mnuWindowCascade", design.cascade, [] { platform::Cascade(Forms::MdiArea()); });

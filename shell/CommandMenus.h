@@ -21,6 +21,7 @@
 class QAbstractButton;
 class QAction;
 class QMenuBar;
+class QObject;
 class QWidget;
 
 namespace shell {
@@ -35,6 +36,9 @@ struct MenuRow {
     std::function<QString()> argument = {};
     // The menu that lists the open windows below its own items (set by WindowsMenuRows).
     bool windowList = false;
+    // False for an item that works on no chart of its window: it runs with no door to the
+    // window's chart (see Door.h), judging nothing.
+    bool onChart = true;
 };
 
 // A plain menu row as a command-less row.
@@ -59,6 +63,10 @@ CommandMenuBar BuildCommandMenus(QWidget* window, std::span<const MenuRow> rows,
     MenuAdoption adoption = MenuAdoption::ChildMenus);
 // The same into a bar the window already has (the main frame's); the bar is not adopted.
 CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const MenuRow> rows);
+
+// Whether the menu item or button works on no chart of its window (closing, quitting, toolbars,
+// arranging, help, the main window's tools), so that it runs with no door to the window's chart.
+bool WorksOnNoChart(const QObject* item);
 
 // Runs a bound command as a menu item or button does: under the hourglass when asked, a failure
 // of the opened window reported on window. False when no command is registered under id.

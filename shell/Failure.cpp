@@ -1,16 +1,12 @@
 #include "shell/Failure.h"
 
 #include "core/CalcError.h"
-#include "core/VectorState.h"
 #include "platform/MsgBox.h"
 #include "shell/Dispatch.h"
-#include "shell/OwnChart.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <new>
-#include <optional>
 #include <stdexcept>
 
 namespace shell {
@@ -38,33 +34,6 @@ QString FailureText(std::exception_ptr failure)
     } catch (...) {
         return QStringLiteral("Неизвестная ошибка.");
     }
-}
-
-void RunGuarded(QWidget* window, const std::function<void()>& handler, bool ownChart)
-{
-    // What the handler computes starts clean of the wide registers' state the event loop left.
-    core::ClearUpperVectorState();
-    try {
-        std::optional<OwnChartScope> own;
-        if (ownChart)
-            own.emplace(window);
-        handler();
-    } catch (...) {
-        ReportPipelineFailure(window, std::current_exception());
-    }
-}
-
-std::function<void()> Guarded(QWidget* window, std::function<void()> handler, bool ownChart)
-{
-    return
-        [window, handler = std::move(handler), ownChart] { RunGuarded(window, handler, ownChart); };
-}
-
-void RunAfterEvent(QWidget* window, std::function<void()> handler)
-{
-    // The window is the timer's context: a window destroyed before the call drops it.
-    QTimer::singleShot(
-        0, window, [window, handler = std::move(handler)] { RunGuarded(window, handler); });
 }
 
 void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure)

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 
 class QWidget;
 
@@ -16,27 +15,6 @@ void ReportPipelineFailure(QWidget* parent, std::exception_ptr failure);
 
 // The same report with a window's own low-memory text in place of the pipeline's.
 void ReportFailure(QWidget* parent, std::exception_ptr failure, const QString& lowMemoryText);
-
-// Runs a control's handler under the guard of the menu commands: whatever it raises is reported
-// on window as a failed command is (ReportPipelineFailure), and the program goes on. Every
-// button, list and field handler is connected through Guarded, so that no failure of a handler
-// reaches the event loop, where it would end the program.
-// It is also the door to the window's own chart: while the handler runs, the chart the window
-// shows is the current one (OwnChartScope), unless the handler starts another chart (the
-// new-chart dialog, a chart file read into it), which passes false.
-void RunGuarded(QWidget* window, const std::function<void()>& handler, bool ownChart = true);
-// The handler as a connect takes it, run under RunGuarded on every call.
-std::function<void()> Guarded(QWidget* window, std::function<void()> handler, bool ownChart = true);
-// For a handler of a window that shows a chart but works on none (the report form's "Закрыть" and
-// help): the chart current stays as it is, and so do the settings the polar rule would judge.
-inline constexpr bool kNoChart = false;
-
-// Runs the handler under RunGuarded once the event being delivered now is done with, never
-// inside it; dropped when the window goes first. A click or double-click into a grid or a list
-// whose handler may raise a modal box hands its work on through this: the box's event loop, run
-// inside the mouse event, lets the field or the list under the mouse be destroyed while Qt is
-// still delivering that event to it and to its event filters.
-void RunAfterEvent(QWidget* window, std::function<void()> handler);
 
 // The message text a failure is reported with (tests read it).
 QString FailureText(std::exception_ptr failure);

@@ -31,8 +31,9 @@ enum class ChartNeeds { Natal, SecondMoment, Arc, Direction };
 // Whether the form shows a chart of its own (see shell/OwnChart.h), and how that chart is made
 // current again for its handlers: as a natal window's activation does (the natal windows, the
 // report form, the comparison), as the form took it (tables, maps, bi-wheels), or, for a
-// derived-chart dialog, which builds from the natal chart of the window it was asked from, by its
-// search and OK alone.
+// derived-chart dialog, which builds from the natal chart of the window it was asked from: every
+// handler of it works on that chart as the dialog took it, judging no latitude, and its OK builds
+// from it computed afresh, its latitude judged (MadeCurrent::AsTaken).
 enum class ShowsChart { None, Natal, AsShown, Asked };
 
 struct FormRecord {
@@ -52,8 +53,8 @@ struct FormRecord {
     // A form the program keeps one of, asked for from another chart's window, is opened afresh
     // for that chart; what the user put into it stays. With takeChart the window stays and takes
     // the asking chart (current when it is called) in place, as the comparison keeps its list;
-    // otherwise keepTyped reads what the user typed (a dialog's moment) from the window before it
-    // goes and returns how to write it into the window made afresh.
+    // otherwise keepTyped reads what the user typed (a dialog's moment and place) from the window
+    // before it goes and returns how to write it into the window made afresh.
     std::function<void(QWidget*)> takeChart = {};
     std::function<std::function<void(QWidget*)>(const QWidget*)> keepTyped = {};
     // False for a form no command opens (the chart-window dispatch opens it, or nothing does).

@@ -4,6 +4,7 @@
 #include "core/Ephemeris.h"
 #include "platform/Fields.h"
 #include "platform/Forms.h"
+#include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
@@ -12,7 +13,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
@@ -66,7 +67,7 @@ Main::Main()
     gMain = this;
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Велмар 3.0 для Windows"));
-    mdi_ = new QMdiArea(this);
+    mdi_ = platform::NewMdiArea(this);
     mdi_->setBackground(QColor(0, 0, 255));
     setCentralWidget(mdi_);
     platform::Forms::SetFrame(this, mdi_);
@@ -99,11 +100,14 @@ void Main::BuildMenus()
         row({ 1, "", kSeparator }),
         row({ 1, "mnuExit", "В&ыход", [this] { mnuExit_Click(); } }),
         row({ 0, "mnuTools", "&Инструменты" }),
-        { { 1, "mnuEphemer", "&Эфемериды" }, cmd::kNewEph },
+        // The tools keep periods and bases of their own: they work on no chart.
+        { { 1, "mnuEphemer", "&Эфемериды" }, cmd::kNewEph, false, {}, false, false },
         row({ 1, "", kSeparator }),
-        { { 1, "mnuTownEdit", "&Базы данных по городам" }, cmd::kTownEdit },
-        { { 1, "mnuStarEdit", "Базы данных по &звездам" }, cmd::kStarEdit },
-        { { 1, "mnuAspEdit", "Редактор &аспектов" }, cmd::kAspEdit },
+        { { 1, "mnuTownEdit", "&Базы данных по городам" }, cmd::kTownEdit, false, {}, false,
+            false },
+        { { 1, "mnuStarEdit", "Базы данных по &звездам" }, cmd::kStarEdit, false, {}, false,
+            false },
+        { { 1, "mnuAspEdit", "Редактор &аспектов" }, cmd::kAspEdit, false, {}, false, false },
         row({ 0, "mnuSetting", "&Настройки" }),
         { { 1, "mnuOptions", "&Опции" }, cmd::kOptions },
         row({ 1, "", kSeparator }),
@@ -120,8 +124,10 @@ void Main::BuildMenus()
     BuildCommandMenus(this, bar, rows);
     mnuChartOpen = platform::MenuItem(bar, QStringLiteral("mnuChartOpen"));
     mnuSettingToolbar = platform::MenuItem(bar, QStringLiteral("mnuSettingToolbar"));
-    connect(mnuSettingToolbar, &QAction::toggled, this,
-        [this](bool on) { RunGuarded(this, [this, on] { ApplyToolbar(on); }); });
+    connect(mnuSettingToolbar, &QAction::toggled, this, [this](bool on) {
+        RunGuarded(
+            this, [this, on] { ApplyToolbar(on); }, kNoChart);
+    });
     platform::Forms::SetFrameMenus(bar->actions());
 }
 

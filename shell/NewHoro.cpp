@@ -13,7 +13,7 @@
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/Dispatch.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/MomentFrames.h"

@@ -5,7 +5,7 @@
 #include "shell/ChartFiles.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 

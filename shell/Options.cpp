@@ -5,11 +5,12 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/WindowGeometry.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
 #include "shell/NewHoro.h"
 #include "shell/OptionsFields.h"
+#include "shell/OwnChart.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -160,7 +161,7 @@ void Options::btnOK_Click()
 bool Options::btnSave_Click()
 {
     QStringList lines;
-    lines << txtHome->text() << txtAyanam->text() << txtChar->text();
+    lines << ShownHouseCodeText() << txtAyanam->text() << txtChar->text();
     for (int k = 0; k < kClassCount; ++k)
         for (int c = 0; c < 3; ++c)
             lines << ComponentText(k, c);
@@ -185,6 +186,7 @@ void Options::btnHelp_Click()
 
 void ShowOptions(std::optional<OptionsPage> page)
 {
+    JudgeOwnChart();
     Options& options = Options::Instance();
     if (page)
         options.SetPage(*page);

@@ -93,6 +93,10 @@ public:
     // leaves them as they were, and an option the user picks there is picked for good. Runs
     // again whenever the page or the dialog is shown or hidden and the degrees change.
     void ShowTypedPolarState();
+    // The house-system code of the option the page shows chosen: over the typed latitude's polar
+    // state the one the new-chart dialog's OK builds with, which "Сохранить" writes, so that the
+    // next start opens with what the user saw saved; the settings in force stay until a build.
+    QString ShownHouseCodeText() const;
     void SetPage(OptionsPage page);
     int Page() const;
 

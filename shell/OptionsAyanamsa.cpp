@@ -1,6 +1,6 @@
 #include "shell/Options.h"
 
-#include "shell/Failure.h"
+#include "shell/Door.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "shell/Options.h"
 
 #include "shell/Dispatch.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Text.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/OptionsFields.h"
 
 #include <QGridLayout>

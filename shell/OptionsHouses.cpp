@@ -1,8 +1,9 @@
 #include "shell/Options.h"
 
 #include "core/ChartState.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/NewHoro.h"
+#include "shell/OptionsFields.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -204,6 +205,15 @@ void Options::ShowTypedPolarState()
     QRadioButton* equalFromMc = HouseOption(15);
     const QSignalBlocker quiet(equalFromMc);
     equalFromMc->setChecked(true);
+}
+
+QString Options::ShownHouseCodeText() const
+{
+    if (underPolarState_)
+        for (const auto& row : houseOptions_)
+            if (row.button->isChecked() && row.code != OptionCode(txtHome->text()))
+                return QString::number(row.code);
+    return txtHome->text();
 }
 
 void Options::EndTypedPolarState()

@@ -3,7 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/OptionsFields.h"
 
 #include <QGridLayout>

@@ -114,6 +114,9 @@ bool StateHolds(const ShownChart& chart)
 // Handlers running now, the outermost first: only the outermost makes its window's chart current.
 int running = 0;
 
+// The holder whose chart the outermost running handler made current.
+QPointer<ChartHolder> atTheDoor;
+
 // A natal window activated while a handler ran (minimise-all, "<<<", a window closed or opened):
 // its chart is made current once the handler is done, as the program's own activations are.
 QPointer<QWidget> activatedMeanwhile;
@@ -246,7 +249,8 @@ void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& 
     if (!typed || !NewHoro::Loaded())
         return;
     NewHoro& record = NewHoro::Instance();
-    // A command that wrote the record on purpose (the composite) keeps what it wrote.
+    // A command that wrote the record on purpose (the composite, into a closed dialog) keeps what
+    // it wrote.
     if (record.Fields() == written)
         record.SetFields(typed->fields, typed->carries);
 }
@@ -276,11 +280,13 @@ OwnChartScope::OwnChartScope(const QWidget* window, Door door)
     }
     fields_ = holder->chart.fields;
     owned_ = true;
+    atTheDoor = holder;
 }
 
 OwnChartScope::~OwnChartScope()
 {
-    --running;
+    if (--running == 0)
+        atTheDoor = nullptr;
     if (owned_)
         PutBackTyped(fields_, typed_);
     if (running > 0 || !activatedMeanwhile)
@@ -316,6 +322,16 @@ void ActivateOwnChart(QWidget* window)
         PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
     else
         ActivateByProgram(holder->chart);
+}
+
+void JudgeOwnChart()
+{
+    ChartHolder* holder = atTheDoor.data();
+    if (!holder || holder->chart.use != ChartUse::Natal
+        || holder->chart.made != MadeCurrent::ByEveryHandler
+        || Options::Instance().judgedLatitude == holder->chart.fields.latDeg.trimmed())
+        return;
+    PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
 }
 
 QWidget* MadeForChart(ShownChart chart, const std::function<QWidget*()>& make)

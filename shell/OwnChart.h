@@ -114,6 +114,12 @@ private:
 // Raises when the natal chart cannot be computed.
 void ActivateOwnChart(QWidget* window);
 
+// The natal chart the running handler works on, its latitude judged by the polar rule unless it
+// was judged last, and computed again: the settings page opened for a window the program brought
+// forward shows the polar state of that window's chart, so that a house system picked there is
+// one its next build keeps.
+void JudgeOwnChart();
+
 // Runs `make` with `chart` current and gives the window it returns that chart: a window made
 // again for the chart it was last asked for (a dialog brought back by the town base's "<<<"
 // after its Cancel).

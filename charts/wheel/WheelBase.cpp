@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "shell/CommandIds.h"
 #include "shell/Commands.h"
+#include "shell/Door.h"
 #include "shell/Failure.h"
 #include "shell/Help.h"
 

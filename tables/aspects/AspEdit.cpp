@@ -11,7 +11,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
 #include "platform/WindowGeometry.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Messages.h"
 
 #include <QCloseEvent>

@@ -8,6 +8,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/WindowGeometry.h"
+#include "shell/Door.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"

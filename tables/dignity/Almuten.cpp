@@ -4,7 +4,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Mdi.h"
 #include "shell/CommandIds.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/NewHoro.h"
 #include "tables/dignity/AlmutenEngine.h"
 #include "tables/dignity/DignityControls.h"

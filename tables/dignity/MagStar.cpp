@@ -5,7 +5,7 @@
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
 #include "shell/CommandIds.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Main.h"
 #include "tables/dignity/AfeticsTables.h"
 #include "tables/dignity/DegreeSymbols.h"

@@ -9,7 +9,7 @@
 #include "platform/Printer.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"

@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "platform/WindowGeometry.h"
 #include "shell/CommandIds.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Help.h"
 #include "shell/Main.h"
 #include "tables/points/Ephemer.h"

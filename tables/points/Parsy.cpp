@@ -2,7 +2,7 @@
 
 #include "core/DegreeMath.h"
 #include "platform/Forms.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "tables/points/BodyGrid.h"
 #include "tables/points/PointBodies.h"
 

@@ -5,7 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/Glyphs.h"
 #include "platform/Text.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Messages.h"
 #include "tables/points/PointBodies.h"
 

@@ -33,10 +33,13 @@
 #include "databases/TownFile.h"
 #include "dialogs/Amsas.h"
 #include "dialogs/ChartDialog.h"
+#include "dialogs/ChartSourceDialog.h"
+#include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
 #include "dialogs/Lunar.h"
 #include "dialogs/Lunatio.h"
 #include "dialogs/MovedChartDialog.h"
+#include "dialogs/SecondMomentDialog.h"
 #include "dialogs/Solar.h"
 #include "dialogs/Synastry.h"
 #include "dialogs/Tema.h"
@@ -52,10 +55,12 @@
 #include "platform/PictureBox.h"
 #include "platform/TextFile.h"
 #include "shell/ChartFiles.h"
+#include "shell/CommandMenus.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "shell/OpenFile.h"
 #include "shell/Options.h"
+#include "shell/OwnChart.h"
 #include "shell/StarFile.h"
 #include "tables/aspects/CosAsp.h"
 #include "tables/aspects/MultSel.h"
@@ -67,6 +72,7 @@
 #include "tables/points/frmCosmos.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -81,6 +87,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -207,13 +215,11 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// What an OK built: the status title, the chart state's moment and rings.
-Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
+// What was just built: the status title, the chart state's moment and rings.
+Outcome Built(const ChartFields& found)
 {
     Outcome o;
     o.found = found;
-    ok->click();
-    Settle();
     o.title = shell::MainWindow().Panel(1);
     o.jd = core::Chart().JD;
     o.natalAsc = core::Chart().AscNat;
@@ -224,6 +230,13 @@ Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
         o.picture = PictureDigest(*window);
     }
     return o;
+}
+
+Outcome BuiltBy(QAbstractButton* ok, const ChartFields& found = {})
+{
+    ok->click();
+    Settle();
+    return Built(found);
 }
 
 std::string Differences(const Outcome& got, const Outcome& want)
@@ -643,6 +656,20 @@ template <class D> Outcome MovedOK(QWidget* own, const char* item, const Meanwhi
     return BuiltBy(d.btnOK);
 }
 
+// The horary chart of 1 January 2000 built by the dialog on the screen, its Ascendant drawn as one
+// number.
+Outcome HoraryOK()
+{
+    dialogs::Chorar& d = dialogs::Chorar::Instance();
+    d.Random = [] { return 0.35; };
+    Type(d.lstYear, "2000");
+    Outcome o = BuiltBy(d.btnOK);
+    // The natal cusps a second-moment chart keeps are none of the horary's: whatever the last
+    // search left there.
+    o.natalAsc = 0;
+    return o;
+}
+
 // A table a command opened, then what it shows after a command of its own.
 template <class T> Outcome TableThen(const Meanwhile& meanwhile, const std::function<void(T&)>& act)
 {
@@ -760,6 +787,14 @@ const std::vector<Command>& Commands()
                 return MovedOK<dialogs::SutDir>(own, "mnuChartSutDir", meanwhile);
             },
             "mnuChartSutDir" },
+        { "Horary", "«Хорар неизвестного момента» of 1.1.2000, OK", "mnuChartChorar", kOpened, 0, 0,
+            [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
+                Item(own, "mnuChartChorar")->trigger();
+                Settle();
+                meanwhile(kOpened, {});
+                return HoraryOK();
+            },
+            "mnuChartChorar" },
         { "Harmonic", "«Амсы (гармоники)» 9, OK", "mnuChartAmsas", kOpened, 0, 0,
             [](OwnChartTest&, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuChartAmsas")->trigger();
@@ -775,7 +810,7 @@ const std::vector<Command>& Commands()
             },
             "mnuChartTema" },
         { "SynastryFromFile", "«Синастрии» → «Из *.vlm-файла», OK", "mnuSynSynastry",
-            kOpened | kStepped, kStepped, kBefore | kOpened,
+            kOpened | kStepped, kStepped, 0,
             [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuSynSynastry")->trigger();
                 meanwhile(kOpened, {});
@@ -799,22 +834,34 @@ const std::vector<Command>& Commands()
                 return MomentOK<Transit>(meanwhile, kStepped, &kPartnerMoment, false);
             },
             "mnuSynSynastry" },
-        { "Composite", "«Композит» → «Из *.vlm-файла», OK", "mnuSynComposit", kOpened, 0,
-            kBefore | kOpened,
+        { "Composite", "«Композит» → «Из *.vlm-файла», OK", "mnuSynComposit", kOpened, 0, 0,
             [](OwnChartTest& t, QWidget* own, const Meanwhile& meanwhile) {
                 Item(own, "mnuSynComposit")->trigger();
                 meanwhile(kOpened, {});
+                const bool typing = NewHoro::OnScreen();
                 {
                     const auto files = Choosing(t.AppFile("partner.vlm"));
                     dialogs::Composit::Instance().btnFile->click();
                 }
                 Settle();
                 EXPECT_TRUE(NewHoro::OnScreen());
+                const std::string name
+                    = dialogs::CompositeName(kPetrov.name, kPartner.name, true).toStdString();
+                // Beside what the user is typing into the new-chart dialog, the composite is
+                // built at once, as that dialog's OK builds it.
+                if (typing) {
+                    const QWidget* built = OwnChartTest::NewestChartWindow();
+                    const shell::ShownChart* chart = built ? shell::OwnedChart(built) : nullptr;
+                    EXPECT_NE(chart, nullptr);
+                    if (!chart)
+                        return Outcome {};
+                    EXPECT_EQ(chart->fields.name.toStdString(), name);
+                    return Built(chart->fields);
+                }
                 NewHoro& record = NewHoro::Instance();
                 // The composite of the window's chart and the partner, as the dialog handed it to
                 // the new-chart dialog for its OK.
-                EXPECT_EQ(record.txtName->text().toStdString(),
-                    dialogs::CompositeName(kPetrov.name, kPartner.name, true).toStdString());
+                EXPECT_EQ(record.txtName->text().toStdString(), name);
                 return BuiltBy(record.btnOK, record.Fields());
             },
             "mnuSynComposit" },
@@ -1387,6 +1434,69 @@ TEST_F(OwnChartTest, EveryKeyOfTheCommandTablesNamesAnItem)
         EXPECT_TRUE(names.contains(QLatin1String(item))) << item;
 }
 
+// The main toolbar's buttons the table runs are every button the toolbar shows: a reader that lost
+// them would leave the toolbar unrun with every row passing.
+TEST_F(OwnChartTest, TheTableReadsEveryButtonTheMainToolbarShows)
+{
+    const QToolBar* toolbar = shell::MainWindow().tlbMain;
+    ASSERT_TRUE(toolbar->isVisible());
+    int shown = 0;
+    for (const QToolButton* button : toolbar->findChildren<QToolButton*>()) {
+        // The arrow a toolbar too narrow for its buttons shows is none of them.
+        if (!button->isVisible() || !button->defaultAction())
+            continue;
+        ++shown;
+        EXPECT_TRUE(std::any_of(mainCommands_.begin(), mainCommands_.end(),
+            [button](const MenuCommand& c) { return c.button == button; }))
+            << "the main toolbar's «" << PlainCaption(button->defaultAction()).toStdString()
+            << "» (" << button->defaultAction()->objectName().toStdString()
+            << ") is not among the commands the table reads";
+    }
+    EXPECT_GT(shown, 0) << "the main toolbar shows no button";
+}
+
+// An item of the chart windows' menus and of the main window's menus and toolbar that the table
+// excuses as working on no chart shows it when chosen there (it starts another chart, closes the
+// window, quits, calls help, shows the About box, or shows or hides the main toolbar; but for those
+// that arrange the windows): an entry of the list that swallows an item working on the chart fails
+// by the item's name.
+TEST_F(OwnChartTest, AnItemExcusedFromTheTableWorksOnNoChart)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const Menus menus : { Menus::Wheel, Menus::EuropeanSquare, Menus::Main }) {
+        pictureCode_
+            = menus == Menus::EuropeanSquare ? kEuropeanSquare.pictureCode : kWheel.pictureCode;
+        // The excused items the user can choose, read before any is chosen: one may close it.
+        QStringList excused;
+        std::vector<MenuCommand> items = mainCommands_;
+        if (menus != Menus::Main)
+            if (const auto* hub = dynamic_cast<const charts::NatalHub*>(OpenCharts(false)))
+                items = MenuCommands(hub->menuBar);
+        for (const MenuCommand& item : items)
+            if (NotRunBecause(item) && item.Enabled() && !ArrangesTheWindows(item))
+                excused << item.name;
+        for (const QString& name : excused) {
+            // Chosen in the window opened afresh.
+            QWidget* own = OpenCharts(false);
+            ASSERT_NE(own, nullptr);
+            QWidget* window = &shell::MainWindow();
+            if (menus != Menus::Main) {
+                window = own;
+                items = MenuCommands(dynamic_cast<charts::NatalHub*>(own)->menuBar);
+            }
+            for (const MenuCommand& item : items) {
+                if (item.name != name)
+                    continue;
+                const std::string failure
+                    = ExcusedYetOnAChart(item.path, item.name, NotRunBecause(item));
+                EXPECT_TRUE(ShowsItWorksOnNoChart(window, item)) << failure;
+                break;
+            }
+        }
+    }
+}
+
 // A house system the user picks in "Опции" after a polar latitude was entered into the new-chart
 // dialog (typed, or read from a chart file) is the one OK builds the chart with; with none
 // picked the polar rule chooses the equal houses from the MC. While the dialog holds the polar
@@ -1892,67 +2002,401 @@ template <class Dialog> QString MomentIn(const Dialog& d)
         .join(' ');
 }
 
+// The summer box as the user clicks it, on its mark.
+void ClickSummer(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// A place typed into a second-moment dialog as the user fills its frame, and the summer box
+// clicked (in the transit it puts the zone on by an hour).
+void TypePlace(dialogs::SecondMomentDialog& d)
+{
+    Type(d.txtTown, QStringLiteral("Ереван"));
+    Type(d.lstLatDeg, "40");
+    Type(d.lstLatMin, "11");
+    Type(d.lstLonDeg, "44");
+    Type(d.lstLonMin, "31");
+    Type(d.lstGr, "4");
+    ClickSummer(d.chkSummer);
+}
+
+// The place a dialog's fields hold, with the summer box.
+QString PlaceIn(const dialogs::SecondMomentDialog& d)
+{
+    return QStringList { TextOf(d.txtTown), TextOf(d.lstLatDeg), TextOf(d.lstLatMin),
+        TextOf(d.lstLonDeg), TextOf(d.lstLonMin), TextOf(d.lstGr),
+        d.chkSummer->isChecked() ? QStringLiteral("летнее") : QStringLiteral("зимнее") }
+        .join(' ');
+}
+
 } // namespace
 
 // A derived dialog left open with a moment typed into it and asked for from another window keeps
-// the moment typed (date and time; a return's year) and builds the asking window's chart.
-TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentTyped)
+// the moment typed (date and time; a return's year) and builds the asking window's chart; so does
+// each of them but the moved charts with a place typed (town, latitude, longitude, zone, the
+// summer box), and a moved chart with its summer box. A place the program wrote (the town base's
+// «<<<») is not the user's typing: the dialog asked afresh shows its own.
+TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceTyped)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using dialogs::Lunar;
+    using dialogs::Lunatio;
     using dialogs::Solar;
     using dialogs::Transit;
     using Progress = platform::SingleInstance<dialogs::Progress>;
+    using Prefect = platform::SingleInstance<dialogs::Prefect>;
+    using SutDir = platform::SingleInstance<dialogs::SutDir>;
     struct Row {
+        const char* what;
         const char* item;
         std::function<void()> type; // into the dialog on the screen
-        std::function<QString()> moment; // what the user typed, as the dialog holds it
+        // What the user typed, as the dialog holds it: what the same typing gives in the dialog
+        // the asking window's chart asked for alone.
+        std::function<QString()> typed;
         std::function<Outcome()> build; // its OK (a return searched first)
+        // Done in the first window's dialog before the typing, and not in the other's.
+        std::function<void(OwnChartTest&)> first = {};
     };
+    const auto searched = [](auto& d) {
+        d.btnTime->click();
+        return BuiltBy(d.btnOK);
+    };
+    // 31.03.2024 22:00 with zone 4 typed after it: 32.03.2024 02:00, a day the zone carried.
+    const Moment lateMarch { "2024", "03", "31", "22", "00" };
     const Row rows[] = {
-        { "mnuChartTransit",
+        { "«Транзит», the date", "mnuChartTransit",
             [] {
                 Transit& d = Transit::Instance();
                 Type(d.lstDay, "07");
                 Type(d.lstMonth, "08");
                 Type(d.lstYear, "2021");
             },
-            [] { return MomentIn(Transit::Instance()); },
-            [] { return BuiltBy(Transit::Instance().btnOK); } },
-        { "mnuChartSolar", [] { Type(Solar::Instance().lstYear, "2025"); },
-            [] { return TextOf(Solar::Instance().lstYear); },
             [] {
-                Solar::Instance().btnTime->click();
-                return BuiltBy(Solar::Instance().btnOK);
-            } },
-        { "mnuCharProgress", [] { TypeMoment(Progress::Instance(), kMovedTarget); },
+                const Transit& d = Transit::Instance();
+                return QStringList { TextOf(d.lstDay), TextOf(d.lstMonth), TextOf(d.lstYear) }.join(
+                    ' ');
+            },
+            [] { return BuiltBy(Transit::Instance().btnOK); } },
+        { "«Соляр», the year", "mnuChartSolar", [] { Type(Solar::Instance().lstYear, "2025"); },
+            [] { return TextOf(Solar::Instance().lstYear); },
+            [searched] { return searched(Solar::Instance()); } },
+        { "«Лунар», the moment", "mnuChartLunar", [] { TypeMoment(Lunar::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunar::Instance()); },
+            [searched] { return searched(Lunar::Instance()); } },
+        { "«Лунация», the moment", "mnuChartLunatio",
+            [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); } },
+        { "«Прогрессия», the target", "mnuCharProgress",
+            [] { TypeMoment(Progress::Instance(), kMovedTarget); },
             [] { return MomentIn(Progress::Instance()); },
             [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "«Префекция», the target", "mnuChartPrefect",
+            [] { TypeMoment(Prefect::Instance(), kMovedTarget); },
+            [] { return MomentIn(Prefect::Instance()); },
+            [] { return BuiltBy(Prefect::Instance().btnOK); } },
+        { "«Дирекция», the target", "mnuChartSutDir",
+            [] { TypeMoment(SutDir::Instance(), kMovedTarget); },
+            [] { return MomentIn(SutDir::Instance()); },
+            [] { return BuiltBy(SutDir::Instance().btnOK); } },
+        { "«Транзит», the moment and the place", "mnuChartTransit",
+            [] {
+                TypeMoment(Transit::Instance(), kMarch2024);
+                TypePlace(Transit::Instance());
+            },
+            [] { return MomentIn(Transit::Instance()) + ' ' + PlaceIn(Transit::Instance()); },
+            [] { return BuiltBy(Transit::Instance().btnOK); } },
+        { "«Соляр», the year and the place", "mnuChartSolar",
+            [] {
+                Type(Solar::Instance().lstYear, "2025");
+                TypePlace(Solar::Instance());
+            },
+            [] { return MomentIn(Solar::Instance()) + ' ' + PlaceIn(Solar::Instance()); },
+            [searched] { return searched(Solar::Instance()); } },
+        { "«Лунар», the moment and then the place", "mnuChartLunar",
+            [lateMarch] {
+                TypeMoment(Lunar::Instance(), lateMarch);
+                TypePlace(Lunar::Instance());
+            },
+            [] { return MomentIn(Lunar::Instance()) + ' ' + PlaceIn(Lunar::Instance()); },
+            [searched] { return searched(Lunar::Instance()); } },
+        { "«Лунация», the place and then the moment", "mnuChartLunatio",
+            [] {
+                TypePlace(Lunatio::Instance());
+                TypeMoment(Lunatio::Instance(), kMarch2024);
+            },
+            [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); } },
+        { "«Прогрессия», the target in summer time", "mnuCharProgress",
+            [] {
+                TypeMoment(Progress::Instance(), kMovedTarget);
+                ClickSummer(Progress::Instance().chkSummer);
+            },
+            [] {
+                return MomentIn(Progress::Instance())
+                    + (Progress::Instance().chkSummer->isChecked() ? " летнее" : " зимнее");
+            },
+            [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "«Лунация», the moment typed after «<<<» Казань", "mnuChartLunatio",
+            [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
+            [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
+            [searched] { return searched(Lunatio::Instance()); },
+            [](OwnChartTest& t) { t.HandTownBack(Lunatio::Instance().btnTownEdit); } },
+        { "«Хорар», the date", "mnuChartChorar",
+            [] {
+                dialogs::Chorar& d = dialogs::Chorar::Instance();
+                Type(d.lstDay, "07");
+                Type(d.lstYear, "2001");
+            },
+            [] {
+                const dialogs::Chorar& d = dialogs::Chorar::Instance();
+                return QStringList { TextOf(d.lstDay), TextOf(d.lstMonth), TextOf(d.lstYear) }.join(
+                    ' ');
+            },
+            [] {
+                dialogs::Chorar::Instance().Random = [] { return 0.35; };
+                return BuiltBy(dialogs::Chorar::Instance().btnOK);
+            } },
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.item);
-        // Иванов's, the moment typed into the dialog his window asked for.
+        SCOPED_TRACE(row.what);
+        // Иванов's, the same typed into the dialog his window asked for.
         CloseWindows();
         Item(BuildChart(kIvanov), row.item)->trigger();
         Settle();
         row.type();
+        const QString typedAlone = row.typed();
         const Outcome alone = row.build();
         // Петров's dialog typed into and left open; Иванов's asked for.
         OpenCharts(true);
         Activate(own_);
         Item(own_, row.item)->trigger();
         Settle();
+        if (row.first)
+            row.first(*this);
         row.type();
-        const QString typed = row.moment();
         Activate(other_);
         Item(other_, row.item)->trigger();
         Settle();
-        EXPECT_EQ(row.moment().toStdString(), typed.toStdString()) << "the moment typed";
+        EXPECT_EQ(row.typed().toStdString(), typedAlone.toStdString()) << "what the user typed";
         const Outcome built = row.build();
         EXPECT_TRUE(built == alone) << Differences(built, alone);
         EXPECT_TRUE(platform::MsgBoxLog().empty());
         platform::ClearMsgBoxLog();
     }
+}
+
+// «Синастрии» and «Композит» read the second chart's file into a record of their own: the
+// new-chart dialog open with what the user typed stays so whatever the file gives (a chart, the
+// file dialog's «Отмена», a damaged file). The synastry's partner goes to the transit dialog; the
+// composite, which goes into the new-chart dialog when it is closed, is built at once beside the
+// typing. Closed, the new-chart dialog goes as before after a synastry.
+TEST_F(OwnChartTest, TheSynastryAndCompositeFileButtonsLeaveTheNewChartDialogAsTyped)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    // A Gemma file (code page 866) and the fields its import reads: the degrees keep the blank
+    // before them, the zone takes its sign.
+    const QStringList gemmaLines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
+        "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
+    const ChartFields gemmaChart { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30",
+        " 55", "45", " 37", "30", "+3", QStringLiteral("Тула") };
+    const auto writeGemma = [this](const char* name, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
+        QFile file(AppFile(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return AppFile(name);
+    };
+    const QString gemma = writeGemma("kuznetsov.ast", gemmaLines);
+    const QString gemmaDamaged = writeGemma("damaged.ast", gemmaLines.mid(0, 4));
+    const QString vlmDamaged = AppFile("damaged.vlm");
+    ASSERT_TRUE(platform::WriteTextFile(vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+
+    struct File {
+        const char* what;
+        bool gemma;
+        QString path; // empty: the file dialog's «Отмена»
+        const ChartFields* chart; // the second chart: the file's, Петров's own after «Отмена»
+    };
+    const File files[] = {
+        { "«Из *.vlm-файла», a good file", false, AppFile("partner.vlm"), &kPartner },
+        { "«Из *.vlm-файла», «Отмена»", false, {}, &kPetrov },
+        { "«Из *.vlm-файла», a damaged file", false, vlmDamaged, nullptr },
+        { "«Из *.ast-файла», a good file", true, gemma, &gemmaChart },
+        { "«Из *.ast-файла», «Отмена»", true, {}, &kPetrov },
+        { "«Из *.ast-файла», a damaged file", true, gemmaDamaged, nullptr },
+    };
+    const auto withoutName = [](ChartFields f) {
+        f.name.clear();
+        return FieldsText(f).toStdString();
+    };
+    for (const bool synastry : { true, false })
+        for (const File& file : files) {
+            // The composite the new-chart dialog shows when it is closed.
+            ChartFields composite;
+            for (const bool typing : { false, true }) {
+                SCOPED_TRACE(std::string(synastry ? "«Синастрии» " : "«Композит» ") + file.what
+                    + (typing ? ", «Новый» open and typed into" : ""));
+                OpenCharts(false);
+                if (typing)
+                    TypeNewChart();
+                Item(own_, synastry ? "mnuSynSynastry" : "mnuSynComposit")->trigger();
+                Settle();
+                auto* source = synastry
+                    ? static_cast<dialogs::ChartSourceDialog*>(&dialogs::Synastry::Instance())
+                    : &dialogs::Composit::Instance();
+                const QPointer<QWidget> asked = source;
+                const QWidget* before = NewestChartWindow();
+                platform::ClearMsgBoxLog();
+                {
+                    const auto chosen = file.path.isEmpty() ? Cancelling() : Choosing(file.path);
+                    (file.gemma ? source->btnAst : source->btnFile)->click();
+                }
+                Settle();
+                if (typing)
+                    ExpectTypingKept();
+                EXPECT_EQ(platform::MsgBoxLog().size(), file.chart ? 0U : 1U)
+                    << "one report of the damaged file";
+                platform::ClearMsgBoxLog();
+                if (!file.chart) {
+                    // The dialog stays for another choice; nothing else moved.
+                    EXPECT_FALSE(asked.isNull());
+                    EXPECT_EQ(NewestChartWindow(), before);
+                    EXPECT_FALSE(
+                        dialogs::Transit::Loaded() && dialogs::Transit::Instance().isVisible());
+                    if (!typing) {
+                        EXPECT_EQ(FieldsText(NewHoro::Instance().Fields()).toStdString(),
+                            FieldsText(kPetrov).toStdString());
+                    }
+                    continue;
+                }
+                EXPECT_TRUE(asked.isNull()) << "the dialog is done";
+                if (synastry) {
+                    ASSERT_TRUE(dialogs::Transit::Loaded());
+                    const dialogs::Transit& partner = dialogs::Transit::Instance();
+                    EXPECT_TRUE(partner.isVisible());
+                    EXPECT_EQ(partner.windowTitle().toStdString(), "Синастрия");
+                    EXPECT_EQ(withoutName(partner.Fields()), withoutName(*file.chart));
+                    if (!typing) {
+                        EXPECT_FALSE(NewHoro::Loaded()) << "the new-chart dialog goes";
+                    }
+                    continue;
+                }
+                const std::string name
+                    = dialogs::CompositeName(kPetrov.name, file.chart->name, !file.gemma)
+                          .toStdString();
+                if (!typing) {
+                    ASSERT_TRUE(NewHoro::OnScreen());
+                    composite = NewHoro::Instance().Fields();
+                    EXPECT_EQ(composite.name.toStdString(), name);
+                    EXPECT_EQ(NewestChartWindow(), before) << "built before its OK";
+                    continue;
+                }
+                const QWidget* built = NewestChartWindow();
+                ASSERT_NE(built, before) << "the composite beside the typing is not built";
+                const shell::ShownChart* chart = shell::OwnedChart(built);
+                ASSERT_NE(chart, nullptr);
+                EXPECT_EQ(
+                    FieldsText(chart->fields).toStdString(), FieldsText(composite).toStdString());
+                EXPECT_EQ(shell::MainWindow().Panel(1).toStdString(),
+                    shell::NatalTitle(composite.name).toStdString());
+            }
+        }
+}
+
+// «Сохранить» on the settings page writes the house system the page shows, which the next start
+// opens with: over a polar latitude typed into «Новый» (or read into it from a file) the one its
+// OK builds with, the equal houses from the MC, or the one the user picked there. The settings in
+// force stay until a chart is built, as the page's «ОК» leaves them.
+TEST_F(OwnChartTest, TheSettingsPagesSaveWritesTheHouseSystemItShows)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        std::function<void(OwnChartTest&)> enter; // into the new-chart dialog, left open
+        const char* pick; // on the page before «Сохранить»; null: none
+        const char* saved; // the house code the file holds
+        const char* inForce; // the settings' house code afterwards
+    };
+    const auto typed = [](const char* latitude) {
+        return [latitude](OwnChartTest& t) {
+            Item(t.own_, "mnuChartNew")->trigger();
+            Settle();
+            Type(NewHoro::Instance().lstLatDeg, QString::fromLatin1(latitude));
+        };
+    };
+    const Row rows[] = {
+        { "70° typed", typed("70"), nullptr, "15", "1" },
+        { "70° typed, «Моринус» picked", typed("70"), "optMorin", "7", "7" },
+        { "55° typed", typed("55"), nullptr, "1", "1" },
+        { "«Открыть» a chart at 68°58′ N",
+            [](OwnChartTest& t) {
+                Item(t.own_, "mnuChartOpen")->trigger();
+                auto* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
+                ASSERT_NE(open, nullptr);
+                const auto files = Choosing(t.AppFile("murmansk.vlm"));
+                open->btnTvr->click();
+            },
+            nullptr, "15", "1" },
+    };
+    struct Opening {
+        const char* what;
+        std::function<void(OwnChartTest&)> open;
+    };
+    const Opening openings[] = {
+        { "the new-chart dialog's «Настройки»",
+            [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
+        { "the window's «Настройки» → «Опции»",
+            [](OwnChartTest& t) { Item(t.own_, "mnuOptionOpt")->trigger(); } },
+    };
+    for (const Row& row : rows)
+        for (const Opening& opening : openings) {
+            SCOPED_TRACE(std::string(row.what) + ", the page from " + opening.what);
+            OpenCharts(false);
+            ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "1");
+            row.enter(*this);
+            Settle();
+            ASSERT_TRUE(NewHoro::OnScreen());
+            opening.open(*this);
+            Settle();
+            shell::Options& options = shell::Options::Instance();
+            ASSERT_TRUE(options.isVisible());
+            if (row.pick) {
+                auto* button = options.findChild<QRadioButton*>(QString::fromLatin1(row.pick));
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            }
+            EXPECT_TRUE(options.HouseOptionChecked(QString::fromLatin1(row.saved).toInt()))
+                << "the page shows another house system";
+            options.btnSave->click();
+            Settle();
+            EXPECT_FALSE(options.isVisible());
+            const platform::TextReadResult file
+                = platform::ReadTextFile(AppFile(shell::Options::kSettingsFile));
+            ASSERT_TRUE(file.ok);
+            ASSERT_FALSE(file.lines.empty());
+            EXPECT_EQ(file.lines.front().toStdString(), row.saved);
+            EXPECT_EQ(options.HouseCodeText().toStdString(), row.inForce);
+            NewHoro::Instance().btnCancel->click();
+            Settle();
+            EXPECT_EQ(options.HouseCodeText().toStdString(), row.inForce);
+            // The next start reads the file.
+            shell::Options::Unload();
+            EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), row.saved);
+            EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(
+                QString::fromLatin1(row.saved).toInt()));
+            EXPECT_TRUE(platform::MsgBoxLog().empty());
+            platform::ClearMsgBoxLog();
+            // The next row starts from the settings of a first start.
+            QFile::remove(AppFile(shell::Options::kSettingsFile));
+            shell::Options::Unload();
+        }
 }
 
 // The program's own activations judge no polar latitude: with a polar chart's window open and
@@ -2009,55 +2453,418 @@ TEST_F(OwnChartTest, TheProgramsOwnActivationsLeaveTheHouseSystemPicked)
     }
 }
 
-// "Кама-мультивыбор" asked for again from another chart window comes forward with the charts the
-// user added and compares them with the asking window's chart.
+// "Кама-мультивыбор" and "Артха-мультивыбор" asked for again from another chart window come
+// forward with the charts the user added and compare them with the asking window's chart.
 TEST_F(OwnChartTest, TheComparisonAskedFromAnotherWindowKeepsItsList)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     pictureCode_ = kEuropeanSquare.pictureCode;
-    const auto addTwo = [this](tables::MultSel& list) {
+    const auto addTwo = [this](tables::CompareWindow& list) {
         for (const char* file : { "partner.vlm", "murmansk.vlm" }) {
             const auto files = Choosing(AppFile(QString::fromLatin1(file)));
             list.mnuRecAddVlm->trigger();
             Settle();
         }
     };
-    const auto names = [](const tables::MultSel& list) {
+    const auto names = [](const tables::CompareWindow& list) {
         QStringList shown;
         for (int i = 0; i < list.List().Count(); ++i)
             shown << list.List().Row(i).fields.name;
         return shown.join(',').toStdString();
     };
-    // Иванов's comparison of the two charts.
+    for (const char* item : { "mnuSynKama", "mnuSynArtha" }) {
+        SCOPED_TRACE(item);
+        // Иванов's comparison of the two charts.
+        CloseWindows();
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
+        Item(BuildChart(kIvanov), item)->trigger();
+        Settle();
+        tables::CompareWindow* alone = Newest<tables::CompareWindow>();
+        ASSERT_NE(alone, nullptr);
+        addTwo(*alone);
+        alone->mnuRecCompare->trigger();
+        Settle();
+        const QStringList compared = ShownBy(alone);
+        // The two charts added in Петров's, the comparison asked for again from Иванов's window.
+        OpenCharts(true);
+        Activate(own_);
+        Item(own_, item)->trigger();
+        Settle();
+        const QPointer<tables::CompareWindow> list = Newest<tables::CompareWindow>();
+        ASSERT_FALSE(list.isNull());
+        addTwo(*list);
+        Activate(other_);
+        Item(other_, item)->trigger();
+        Settle();
+        const QPointer<tables::CompareWindow> again = Newest<tables::CompareWindow>();
+        ASSERT_FALSE(again.isNull());
+        EXPECT_EQ(names(*again), "Иванов,Сидоров,Мурманск");
+        again->mnuRecCompare->trigger();
+        Settle();
+        const QStringList shown = ShownBy(again);
+        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
+            compared.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+namespace {
+
+// The main window's item or toolbar button, chosen as the user chooses it.
+void ChooseMainItem(const OwnChartTest& t, const char* name)
+{
+    const auto main = std::find_if(t.mainCommands_.begin(), t.mainCommands_.end(),
+        [name](const MenuCommand& c) { return c.name == QLatin1String(name); });
+    ASSERT_NE(main, t.mainCommands_.end()) << name;
+    main->Run();
+    Settle();
+}
+
+// "Новый" from the main toolbar, «Сидоров» and 1999 typed and left open.
+void TypeSidorov(const OwnChartTest& t)
+{
+    ChooseMainItem(t, "tlbMain/mnuChartNew");
+    ASSERT_TRUE(NewHoro::OnScreen());
+    Type(NewHoro::Instance().txtName, QStringLiteral("Сидоров"));
+    Type(NewHoro::Instance().lstYear, QStringLiteral("1999"));
+}
+
+// The horary chart built by the dialog on the screen; then, after `after`, what its window gives
+// once clicked: its «Эклиптические координаты планет» and the caption of its «Соляр» 2025.
+Outcome HoraryAndItsWindow(const std::function<void()>& after)
+{
+    Outcome o = HoraryOK();
+    QWidget* horary = OwnChartTest::NewestChartWindow();
+    EXPECT_NE(horary, nullptr);
+    if (!horary)
+        return o;
+    if (after)
+        after();
+    OwnChartTest::Activate(horary);
+    Item(horary, "mnuTabTocTab")->trigger();
+    Settle();
+    o.cells = tables::TocTab::Instance().CellTexts();
+    if (const charts::CirChar2* solar = SolarReturn(horary))
+        o.cells << solar->windowTitle();
+    return o;
+}
+
+} // namespace
+
+// The horary window takes the chart of the window the dialog was asked from (from the main window:
+// the active chart window's), never what the open new-chart dialog shows: typed into and left
+// open, cancelled after the OK, or opened while another window was active; nor the chart another
+// window's dialog searched last.
+TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        // Leaves the program as the row says and asks for the horary dialog.
+        std::function<void(OwnChartTest&)> ask;
+        // Once the horary window is built.
+        std::function<void()> after;
+        const ChartFields* chart; // the chart the horary is asked for
+    };
+    const auto cancelNew = [] {
+        ASSERT_TRUE(NewHoro::OnScreen());
+        NewHoro::Instance().btnCancel->click();
+        Settle();
+    };
+    const Row rows[] = {
+        { "«Новый», «Сидоров» 1999 typed and left open, Петров's window clicked, its «Хорар»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            {}, &kPetrov },
+        { "the same, then «Отмена» in «Новый»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            cancelNew, &kPetrov },
+        { "«Новый» opened while Иванов's window was active and left open, Петров's «Хорар»",
+            [](OwnChartTest& t) {
+                Activate(t.other_);
+                ChooseMainItem(t, "tlbMain/mnuChartNew");
+                Activate(t.own_);
+                Item(t.own_, "mnuChartChorar")->trigger();
+            },
+            cancelNew, &kPetrov },
+        { "«Новый», «Сидоров» 1999 typed and left open, Петров's window clicked, the main "
+          "window's «Хорар»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                Activate(t.own_);
+                ChooseMainItem(t, "mnuChartChorar");
+            },
+            cancelNew, &kPetrov },
+        { "Петров's «Соляр», Мурманск's window clicked, «Момент», the main window's «Хорар»",
+            [](OwnChartTest& t) {
+                QWidget* polar = BuildChart(kMurmansk);
+                Activate(t.own_);
+                Item(t.own_, "mnuChartSolar")->trigger();
+                Settle();
+                Activate(polar);
+                dialogs::Solar::Instance().btnTime->click();
+                Settle();
+                ChooseMainItem(t, "mnuChartChorar");
+            },
+            {}, &kMurmansk },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(houses_);
+        Item(BuildChart(*row.chart), "mnuChartChorar")->trigger();
+        Settle();
+        const Outcome alone = HoraryAndItsWindow({});
+        EXPECT_EQ(alone.caption.toStdString(), row.chart->name.toStdString());
+        OpenCharts(true);
+        row.ask(*this);
+        Settle();
+        ASSERT_TRUE(dialogs::Chorar::Loaded() && dialogs::Chorar::Instance().isVisible());
+        const Outcome shown = HoraryAndItsWindow(row.after);
+        EXPECT_TRUE(shown == alone) << Differences(shown, alone);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+// A derived dialog brought back by the town base's "<<<" after its "Отмена" takes its chart as it
+// took it and judges no latitude: with a polar chart's window clicked meanwhile, the house system
+// stays the one its polar rule chose, Плацид disabled.
+TEST_F(OwnChartTest, ADialogBroughtBackByTheTownBaseJudgesNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* item;
+        std::function<dialogs::ChartDialog*()> dialog;
+        std::function<QPushButton*()> townButton;
+    };
+    const Row rows[] = {
+        { "mnuChartTransit", [] { return &dialogs::Transit::Instance(); },
+            [] { return dialogs::Transit::Instance().btnTownEdit; } },
+        { "mnuChartSolar", [] { return &dialogs::Solar::Instance(); },
+            [] { return dialogs::Solar::Instance().btnTownEdit; } },
+        { "mnuChartLunar", [] { return &dialogs::Lunar::Instance(); },
+            [] { return dialogs::Lunar::Instance().btnTownEdit; } },
+        { "mnuChartLunatio", [] { return &dialogs::Lunatio::Instance(); },
+            [] { return dialogs::Lunatio::Instance().btnTownEdit; } },
+    };
+    const auto houses = [] {
+        const shell::Options& options = shell::Options::Instance();
+        return options.HouseCodeText().toStdString()
+            + (options.HouseOptionEnabled(1) ? ", Плацид enabled" : ", Плацид disabled");
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        QWidget* polar = BuildChart(kMurmansk);
+        ASSERT_NE(polar, nullptr);
+        own_ = BuildChart(kPetrov);
+        ASSERT_NE(own_, nullptr);
+        Activate(own_);
+        ASSERT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
+        // Петров's dialog, the town base from it, the dialog's «Отмена».
+        Item(own_, row.item)->trigger();
+        Settle();
+        OpenTownBase(row.townButton());
+        row.dialog()->btnCancel->click();
+        Settle();
+        Activate(polar);
+        ASSERT_EQ(houses(), "15, Плацид disabled");
+        // A town and «<<<»: the dialog comes back for Петров.
+        ComposedProgramTest::HandTownBack();
+        EXPECT_EQ(houses(), "15, Плацид disabled");
+        ASSERT_TRUE(row.dialog()->isVisible());
+        row.dialog()->btnCancel->click();
+        Settle();
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+namespace {
+
+// How the polar chart's window comes to the front after Петров's, and whose activation that is.
+struct Forward {
+    const char* what;
+    std::function<void(QWidget* petrov, QWidget* polar)> bring;
+};
+
+const Forward kForwards[] = {
+    { "Ctrl+Tab", [](QWidget*, QWidget*) { ComposedProgramTest::SwitchWindowByKeyboard(); } },
+    { "Ctrl+Shift+Tab",
+        [](QWidget*, QWidget*) { ComposedProgramTest::SwitchWindowByKeyboard(true); } },
+    { "a click on it", [](QWidget*, QWidget* polar) { ComposedProgramTest::Activate(polar); } },
+    { "Петров's window closed by its close box",
+        [](QWidget* petrov, QWidget*) { ComposedProgramTest::CloseByBox(petrov); } },
+    { "Петров's window closed by a double-click on its window icon",
+        [](QWidget* petrov, QWidget*) { ComposedProgramTest::CloseByIcon(petrov); } },
+    { "Петров's window closed by «Закрыть»",
+        [](QWidget* petrov, QWidget*) {
+            Item(petrov, "mnuChartClose")->trigger();
+            Settle();
+        } },
+};
+
+} // namespace
+
+// However a window came to the front (the user's keyboard switch or click, or the program's after
+// another window closed), the settings page opened for it (its own «Опции» or the main toolbar's)
+// shows the polar state of its chart, and a house system picked there is the one its next table
+// shows: Мурманск's after Петров's window, Петров's after Мурманск's.
+TEST_F(OwnChartTest, TheSettingsPageOfAWindowBroughtForwardShowsItsPolarState)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Pair {
+        const ChartFields* first; // the window brought forward
+        const ChartFields* second; // the window in front before
+        bool polar; // the first one's
+        const char* pick;
+        const char* code;
+        const char* shown;
+    };
+    const Pair pairs[] = {
+        { &kMurmansk, &kPetrov, true, "optMorin", "7", "Дома: Моринус" },
+        { &kPetrov, &kMurmansk, false, "optPlacid", "1", "Дома: Плацид" },
+    };
+    for (const Pair& pair : pairs)
+        for (const Forward& forward : kForwards)
+            for (const char* options : { "mnuOptionOpt", "tlbMain/mnuOptions" }) {
+                SCOPED_TRACE(pair.first->name.toStdString() + " after "
+                    + pair.second->name.toStdString() + ": " + forward.what + ", then " + options);
+                CloseWindows();
+                shell::Options::Instance().SetHome(1);
+                QWidget* first = BuildChart(*pair.first);
+                ASSERT_NE(first, nullptr);
+                QWidget* second = BuildChart(*pair.second);
+                ASSERT_NE(second, nullptr);
+                Activate(second);
+                forward.bring(second, first);
+                const QMdiSubWindow* active = platform::Forms::MdiArea()->activeSubWindow();
+                ASSERT_EQ(active, platform::Forms::WindowOf(first))
+                    << (active ? active->windowTitle().toStdString() : "none")
+                    << " is the active one";
+                if (QLatin1String(options) == QLatin1String("mnuOptionOpt")) {
+                    Item(first, options)->trigger();
+                } else {
+                    const auto main = std::find_if(mainCommands_.begin(), mainCommands_.end(),
+                        [options](
+                            const MenuCommand& c) { return c.name == QLatin1String(options); });
+                    ASSERT_NE(main, mainCommands_.end());
+                    main->Run();
+                }
+                Settle();
+                const shell::Options& page = shell::Options::Instance();
+                EXPECT_EQ(page.HouseOptionEnabled(1), !pair.polar) << "Плацид on the page";
+                if (pair.polar) {
+                    EXPECT_TRUE(page.HouseOptionChecked(15)) << "the equal houses from the MC";
+                }
+                PickHouses(pair.pick);
+                Item(first, "mnuTabTocTab")->trigger();
+                Settle();
+                EXPECT_EQ(HousesShown(), pair.shown) << "«Эклиптические координаты»";
+                EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), pair.code);
+                EXPECT_TRUE(platform::MsgBoxLog().empty());
+                platform::ClearMsgBoxLog();
+            }
+}
+
+// The user's activation of a polar chart's window judges its latitude, whichever way it came: the
+// keyboard's window switch as a click. The program's after a window closed judges none.
+TEST_F(OwnChartTest, OnlyTheProgramsOwnActivationsLeaveALatitudeUnjudged)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    for (const Forward& forward : kForwards) {
+        SCOPED_TRACE(forward.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        QWidget* polar = BuildChart(kMurmansk);
+        ASSERT_NE(polar, nullptr);
+        own_ = BuildChart(kPetrov);
+        ASSERT_NE(own_, nullptr);
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        forward.bring(own_, polar);
+        const bool closed = QString::fromUtf8(forward.what).contains(QStringLiteral("closed"));
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), closed ? "7" : "15");
+        EXPECT_EQ(shell::Options::Instance().HouseOptionEnabled(1), closed);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+// The items that work on no chart judge nothing: after the program brought a polar chart's window
+// forward, with «Моринус» picked at 55°, every such item of that window's menus and of the main
+// window's menus and toolbar (closing and quitting aside) leaves the house system picked.
+TEST_F(OwnChartTest, TheItemsOnNoChartJudgeNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::No; });
     CloseWindows();
-    shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
-    Item(BuildChart(kIvanov), "mnuSynKama")->trigger();
-    Settle();
-    tables::MultSel* alone = Newest<tables::MultSel>();
-    ASSERT_NE(alone, nullptr);
-    addTwo(*alone);
-    alone->mnuRecCompare->trigger();
-    Settle();
-    const QStringList compared = ShownBy(alone);
-    // The two charts added in Петров's, the comparison asked for again from Иванов's window.
-    OpenCharts(true);
-    Activate(own_);
-    Item(own_, "mnuSynKama")->trigger();
-    Settle();
-    const QPointer<tables::MultSel> list = Newest<tables::MultSel>();
-    ASSERT_FALSE(list.isNull());
-    addTwo(*list);
-    Activate(other_);
-    Item(other_, "mnuSynKama")->trigger();
-    Settle();
-    const QPointer<tables::MultSel> again = Newest<tables::MultSel>();
-    ASSERT_FALSE(again.isNull());
-    EXPECT_EQ(names(*again), "Иванов,Сидоров,Мурманск");
-    again->mnuRecCompare->trigger();
-    Settle();
-    const QStringList shown = ShownBy(again);
-    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
-        compared.join(QStringLiteral(" | ")).toStdString());
-    EXPECT_TRUE(platform::MsgBoxLog().empty());
+    shell::Options::Instance().SetHome(1);
+    QWidget* polar = BuildChart(kMurmansk);
+    ASSERT_NE(polar, nullptr);
+    // The window's items by name and path (its menus go with it), then the main window's own.
+    std::vector<std::pair<QString, QString>> names;
+    for (const MenuCommand& item : MenuCommands(platform::ChildMenuBar(polar)))
+        if (shell::WorksOnNoChart(item.item))
+            names.emplace_back(item.name, item.path);
+    const std::size_t windowItems = names.size();
+    for (const MenuCommand& item : mainCommands_)
+        if (shell::WorksOnNoChart(item.item))
+            names.emplace_back(item.name, item.path);
+    int run = 0;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const auto& [name, path] = names[k];
+        if (name.contains(QLatin1String("Close")) || name.contains(QLatin1String("Exit")))
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        CloseWindows();
+        polar = BuildChart(kMurmansk);
+        own_ = BuildChart(kPetrov);
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        CloseByBox(own_);
+        ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        const std::vector<MenuCommand> now
+            = k < windowItems ? MenuCommands(platform::ChildMenuBar(polar)) : mainCommands_;
+        const auto chosen = std::find_if(now.begin(), now.end(),
+            [&](const MenuCommand& c) { return c.name == name && c.path == path; });
+        ASSERT_NE(chosen, now.end());
+        if (!chosen->Enabled())
+            continue;
+        // A modal box an item raises (the About box) is closed as the user closes it.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        closer.start(50);
+        chosen->Run();
+        Settle();
+        ++run;
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &shell::MainWindow())
+                w->close();
+        platform::ClearMsgBoxLog();
+    }
+    EXPECT_GT(run, 0) << "no item of the menus works on no chart";
 }

@@ -2,25 +2,32 @@
 // opened for Петров as the program opens it from his window (the item of a window bound to its
 // command, the derived dialog's OK for a second-chart window, the new-chart dialog for a natal
 // window); then Иванов's chart is made current (his window opened and clicked, the record left
-// with him), and each command of the form (the items of its menus, its buttons, a click on it)
-// gives what it gives with Петров's chart alone. The forms come from the registry and their
-// commands from the windows themselves, so that a form or an item added later is covered without
-// a row of its own: a form the loop cannot open fails by name, and so does a form that shows a
-// chart while its registration declares none (FormRecord::shows); the forms that show none are
-// listed with their reasons.
+// with him), and each command of the form gives what it gives with Петров's chart alone: the items
+// of the menus the user has while it is active (its own, or the main window's for a window of the
+// area without menus), its buttons, an entry chosen in each of its lists, a move over its picture
+// and a click on it. The forms come from the registry and their commands from the windows
+// themselves, so that a form or an item added later is covered without a row of its own: a form
+// the loop cannot open fails by name, and so do a form that shows a chart while its registration
+// declares none (FormRecord::shows), a form that gives the loop no command to run, and one that
+// gives it only one unless its design offers no other (listed with the reasons); the forms that
+// show no chart are listed with their reasons. The items excused from the loop as working on no
+// chart (tests/common/MenuCommands.h) are items of the windows read, and each shows, chosen, that
+// it works on none.
 
 #include "common/ComposedProgram.h"
 #include "common/MenuCommands.h"
 
 #include "charts/common/NatalHub.h"
+#include "dialogs/Chorar.h"
 #include "dialogs/MovedChartDialog.h"
 #include "dialogs/Transit.h"
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
 #include "platform/MsgBox.h"
+#include "platform/PictureBox.h"
 #include "platform/TextFile.h"
 #include "shell/CommandIds.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
@@ -30,12 +37,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cstddef>
@@ -69,7 +81,6 @@ const NoChart kShowNoChart[] = {
     { "OpenFile", "reads a chart file into the new-chart dialog: it starts another chart" },
     { "NewHoro", "the record the user is making: another chart" },
     { "Options", "the settings" },
-    { "Chorar", "builds a new chart from its own date" },
     { "TownEdit", "the town base" },
     { "StarEdit", "the star base" },
     { "ZbsFr", "the Zet base" },
@@ -98,6 +109,23 @@ const ByRecord kOpenedByTheirRecord[] = {
     { "frmAzimut", Host::Wheel },
 };
 
+// The forms whose design offers the loop one command alone, each with the reason.
+struct OneCommand {
+    const char* form;
+    const char* reason;
+};
+const OneCommand kOfferingOne[] = {
+    { "TransTab", "a window of its own with neither menus nor buttons: a click on it is all" },
+    { "frmHelio", "its one menu, \"Окна\", arranges the windows: a click on it is all" },
+};
+
+const OneCommand* OffersOne(const char* form)
+{
+    const auto* one = std::find_if(std::begin(kOfferingOne), std::end(kOfferingOne),
+        [form](const OneCommand& o) { return std::string_view(o.form) == form; });
+    return one == std::end(kOfferingOne) ? nullptr : one;
+}
+
 // Buttons that by design work on no chart: they cancel, close, quit, call help or the town base.
 bool NotAChartsButton(const QAbstractButton* button)
 {
@@ -118,6 +146,45 @@ QString ButtonKey(const QAbstractButton* button)
     return button->objectName().isEmpty()
         ? QStringLiteral("«") + button->text() + QStringLiteral("»")
         : button->objectName();
+}
+
+// Another control by its name, or by its kind when it has none.
+QString ControlKey(const QWidget* control)
+{
+    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                           : control->objectName();
+}
+
+// The user's controls of a kind that the form shows, a row of one name standing for all of it.
+template <class Control> QList<Control*> ShownControls(const QWidget* form)
+{
+    QList<Control*> shown;
+    QStringList keys;
+    for (Control* control : form->findChildren<Control*>())
+        if (OwnPart(control) && control->isVisible() && control->isEnabled()
+            && !keys.contains(ControlKey(control))) {
+            keys << ControlKey(control);
+            shown << control;
+        }
+    return shown;
+}
+
+// Another entry of the list chosen as the user does, by the arrow key: the next, or the one before
+// at the end.
+void ChooseAnotherEntry(QComboBox* list)
+{
+    QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// The pointer moved across the picture, without a button.
+void MoveOver(QWidget* picture)
+{
+    for (const QPoint at : { QPoint(picture->width() / 3, picture->height() / 3),
+             QPoint(picture->width() * 2 / 3, picture->height() * 2 / 3) }) {
+        QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &move);
+    }
 }
 
 void TypeInto(QLineEdit* field, const char* text)
@@ -173,11 +240,13 @@ const SecondChartDialog kSecondChartDialogs[] = {
         [] { return platform::SingleInstance<dialogs::SutDir>::Instance().btnOK; } },
 };
 
-// A command of a form: an item of its menus, a button, or a click on the form.
+// A command of a form: an item of its menus (or of the main window's, which it shows while it is
+// active), a button, an entry of a list, a move over its picture, or a click on the form.
 struct FormCommand {
+    enum class Kind { Item, FrameItem, Button, List, Picture, Click };
+    Kind kind;
     QString name;
     QString what;
-    bool click = false;
 };
 
 class RegisteredFormsTest : public ComposedProgramTest {
@@ -195,6 +264,8 @@ public:
         for (int k = 0; k < 18; ++k)
             stars.append({ QStringLiteral("Star%1").arg(k), QString::number(20 * k), "12" });
         ASSERT_TRUE(shell::WriteStarFile(AppFile(shell::DefaultStarFileName()), stars).ok);
+        // The main window's own menus, read before any window lends it its own.
+        frameCommands_ = MenuCommands(shell::MainWindow().menuBar());
     }
 
     // The newest loaded window of the form.
@@ -263,13 +334,28 @@ public:
         return nullptr;
     }
 
-    // The items of a window's menus that work on a chart.
-    static std::vector<MenuCommand> ItemsOf(const QWidget* window)
+    // The items of a window's own menus.
+    static std::vector<MenuCommand> OwnItemsOf(const QWidget* window)
     {
         const QMenuBar* bar = platform::ChildMenuBar(window);
         if (!bar)
             bar = window->findChild<QMenuBar*>();
-        std::vector<MenuCommand> items = MenuCommands(bar);
+        return MenuCommands(bar);
+    }
+
+    // Whether the window shows the main window's menus while it is active: a window of the area
+    // without menus of its own.
+    static bool ShowsFrameMenus(QWidget* window)
+    {
+        return qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window))
+            && OwnItemsOf(window).empty();
+    }
+
+    // The items of the menus the user has while the window is active that work on a chart.
+    std::vector<MenuCommand> ItemsOf(QWidget* window) const
+    {
+        std::vector<MenuCommand> items
+            = ShowsFrameMenus(window) ? frameCommands_ : OwnItemsOf(window);
         std::erase_if(
             items, [](const MenuCommand& item) { return NotRunBecause(item) != nullptr; });
         return items;
@@ -312,6 +398,9 @@ public:
                     if (QWidget* opened = Newest(form)) {
                         if (record.kind == shell::FormKind::Dialog)
                             TypeFixedMoment(opened);
+                        // The horary's Ascendant is drawn at random: one number for both runs.
+                        if (auto* horary = qobject_cast<dialogs::Chorar*>(opened))
+                            horary->Random = [] { return 0.35; };
                         return opened;
                     }
                 }
@@ -319,13 +408,16 @@ public:
         return nullptr;
     }
 
-    // The commands of the form: the items of its menus, its buttons, a click on it.
-    static std::vector<FormCommand> CommandsOf(QWidget* form)
+    // The commands of the form: the items of its menus, its buttons, an entry of each list, a move
+    // over each picture, a click on it.
+    std::vector<FormCommand> CommandsOf(QWidget* form) const
     {
+        using Kind = FormCommand::Kind;
         std::vector<FormCommand> commands;
+        const Kind items = ShowsFrameMenus(form) ? Kind::FrameItem : Kind::Item;
         for (const MenuCommand& item : ItemsOf(form))
             if (item.Enabled())
-                commands.push_back({ item.name, "«" + item.path + "»" });
+                commands.push_back({ items, item.name, "«" + item.path + "»" });
         // Buttons of one name (a row of them) work alike: the first stands for them.
         QStringList keys;
         for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
@@ -333,12 +425,66 @@ public:
             if (OwnPart(button) && button->isVisible() && button->isEnabled()
                 && !NotAChartsButton(button) && !keys.contains(key)) {
                 keys << key;
-                commands.push_back({ key, "the button " + key });
+                commands.push_back({ Kind::Button, key, "the button " + key });
             }
         }
-        if (qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(form)))
-            commands.push_back({ {}, QStringLiteral("a click on it"), true });
+        for (const QComboBox* list : ShownControls<QComboBox>(form))
+            if (list->count() > 1)
+                commands.push_back({ Kind::List, ControlKey(list),
+                    "another entry of the list " + ControlKey(list) });
+        for (const platform::PictureBox* picture : ShownControls<platform::PictureBox>(form))
+            commands.push_back({ Kind::Picture, ControlKey(picture),
+                "a move over the picture " + ControlKey(picture) });
+        commands.push_back({ Kind::Click, {}, QStringLiteral("a click on it") });
         return commands;
+    }
+
+    // The command of the form as the user chooses it; none when the form no longer has it.
+    MenuCommand Find(QWidget* form, const FormCommand& command) const
+    {
+        using Kind = FormCommand::Kind;
+        MenuCommand chosen;
+        switch (command.kind) {
+        case Kind::Item:
+        case Kind::FrameItem:
+            for (const MenuCommand& item : ItemsOf(form))
+                if (item.name == command.name)
+                    chosen = item;
+            break;
+        case Kind::Button:
+            for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+                if (!chosen.button && ButtonKey(button) == command.name)
+                    chosen = { command.name, command.what, nullptr, button };
+            break;
+        case Kind::List:
+            for (QComboBox* list : ShownControls<QComboBox>(form))
+                if (ControlKey(list) == command.name)
+                    chosen = { command.name, command.what, nullptr, nullptr, list,
+                        [list] { ChooseAnotherEntry(list); } };
+            break;
+        case Kind::Picture:
+            for (platform::PictureBox* picture : ShownControls<platform::PictureBox>(form))
+                if (ControlKey(picture) == command.name)
+                    chosen = { command.name, command.what, nullptr, nullptr, picture,
+                        [picture] { MoveOver(picture); } };
+            break;
+        case Kind::Click:
+            break;
+        }
+        return chosen;
+    }
+
+    // A click on the form: on the caption of a window of the area, into a window of its own.
+    static void ClickOn(QWidget* form)
+    {
+        if (qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(form))) {
+            Activate(form);
+            return;
+        }
+        QWidget* window = form->window();
+        window->activateWindow();
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(1, 1));
+        Settle();
     }
 
     // The command run on the form opened for Петров, Иванов's chart made current first or not:
@@ -360,19 +506,16 @@ public:
         if (!kept)
             return {};
         CommandShown shown;
-        if (command.click) {
-            Activate(form);
+        if (command.kind == FormCommand::Kind::Click) {
+            ClickOn(form);
         } else {
-            MenuCommand chosen;
-            for (const MenuCommand& item : ItemsOf(form))
-                if (item.name == command.name)
-                    chosen = item;
-            if (!chosen.item)
-                for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
-                    if (!chosen.button && ButtonKey(button) == command.name)
-                        chosen = { command.name, command.what, nullptr, button };
-            EXPECT_TRUE(chosen.item || chosen.button) << command.what.toStdString();
-            if (!chosen.item && !chosen.button)
+            // The main window's menus are the form's once the user has clicked it.
+            if (command.kind == FormCommand::Kind::FrameItem)
+                Activate(form);
+            const MenuCommand chosen = Find(form, command);
+            EXPECT_TRUE(chosen.item || chosen.button || chosen.control)
+                << command.what.toStdString();
+            if (!chosen.item && !chosen.button && !chosen.control)
                 return {};
             shown = ChooseAndRead(form, chosen, appDir_.path(), {},
                 { AppFile("partner.vlm"), AppFile("partner.ast") });
@@ -382,6 +525,8 @@ public:
         shown.panel.clear();
         return shown;
     }
+
+    std::vector<MenuCommand> frameCommands_;
 };
 
 // The forms of the registry that declare a chart, in registration order, taken in parts, each a
@@ -467,6 +612,18 @@ TEST_P(EveryRegisteredChartForm, WorksOnTheChartItWasOpenedFor)
             continue;
         }
         const std::vector<FormCommand> commands = CommandsOf(opened);
+        const OneCommand* one = OffersOne(record.form);
+        if (commands.empty()) {
+            ADD_FAILURE() << record.form << " gives the loop no command to run";
+        } else if (commands.size() == 1 && !one) {
+            ADD_FAILURE() << record.form << " gives the loop one command alone ("
+                          << commands[0].what.toStdString()
+                          << "): the others are not read, or its design offers no other (list it "
+                             "with the reason)";
+        } else if (one && commands.size() != 1) {
+            ADD_FAILURE() << record.form << " is listed as offering one command (" << one->reason
+                          << ") and offers " << commands.size();
+        }
         for (const FormCommand& command : commands) {
             SCOPED_TRACE(command.what.toStdString());
             // A dialog a command opens takes the clock's minute: a minute passing between the two
@@ -499,5 +656,62 @@ TEST_F(RegisteredFormsTest, TheFormsThatShowNoChartAreRegisteredSo)
         ASSERT_NE(record, nullptr) << no.form << " is no longer registered";
         EXPECT_EQ(record->shows, shell::ShowsChart::None)
             << no.form << " declares a chart: it is no longer one that " << no.reason;
+    }
+}
+
+// Every entry of the items excused as working on no chart names an item of the windows the loop or
+// the own-chart table reads (the main window's menus and toolbar, the menus of every form that
+// shows a chart), with its reason; and an excused item the user can choose shows, chosen in its
+// form, that it works on no chart (see ShowsItWorksOnNoChart; but for those that arrange the
+// windows), tried once for each kind of window that has it. So that the list cannot swallow an
+// item that works on a chart.
+TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the leak checker's tracer crashes over a loaded library's thread-local block";
+#endif
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    QSet<QString> names;
+    for (const MenuCommand& item : frameCommands_)
+        names << item.name;
+    for (const MenuCommand& button : ToolbarCommands(shell::MainWindow().tlbMain))
+        names << button.name;
+    QSet<QString> tried;
+    for (const FormRecord& record : shell::RegisteredForms()) {
+        if (ShowsNoChart(record.form))
+            continue;
+        SCOPED_TRACE(record.form);
+        QWidget* opened = OpenFor(record, kPetrov);
+        if (!opened)
+            continue; // the loop names it
+        const QString kind = QString::fromLatin1(opened->metaObject()->className());
+        std::vector<QString> toTry;
+        for (const MenuCommand& item : OwnItemsOf(opened)) {
+            names << item.name;
+            if (NotRunBecause(item) && item.Enabled() && !ArrangesTheWindows(item)
+                && !tried.contains(kind + item.name))
+                toTry.push_back(item.name);
+        }
+        for (const QString& name : toTry) {
+            tried << kind + name;
+            // Chosen in the form opened afresh: the item may close it.
+            QWidget* form = OpenFor(record, kPetrov);
+            ASSERT_NE(form, nullptr);
+            for (const MenuCommand& item : OwnItemsOf(form)) {
+                if (item.name != name)
+                    continue;
+                const std::string failure = ExcusedYetOnAChart(item.path, name, NotRunBecause(item))
+                    + " (in " + record.form + ")";
+                EXPECT_TRUE(ShowsItWorksOnNoChart(form, item)) << failure;
+                break;
+            }
+        }
+    }
+    for (const NotOnTheChart& excused : ItemsNotOnTheChart()) {
+        EXPECT_TRUE(excused.reason && *excused.reason)
+            << excused.item << " is excused for no reason";
+        EXPECT_TRUE(names.contains(QString::fromLatin1(excused.item)))
+            << excused.item << " is excused as working on no chart and names no item of a window";
     }
 }

@@ -20,14 +20,18 @@
 #include "shell/NewHoro.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 inline const shell::ChartFields kIvanov { QStringLiteral("Иванов"), "1988", "05", "01", "05", "30",
@@ -180,6 +184,80 @@ public:
         QTest::mousePress(frame, Qt::LeftButton, {}, caption);
         platform::Forms::MdiArea()->setActiveSubWindow(frame);
         QTest::mouseRelease(frame, Qt::LeftButton, {}, caption);
+        Settle();
+    }
+
+    // The centre of a part of a child window's title bar: its close box, its window icon.
+    static QPoint TitleBarPart(QMdiSubWindow* frame, QStyle::SubControl part)
+    {
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.subControls = QStyle::SC_All;
+        // A frame whose hints are not customised shows every box, as the platform's default.
+        bar.titleBarFlags = frame->windowFlags();
+        if (!(bar.titleBarFlags & Qt::CustomizeWindowHint))
+            bar.titleBarFlags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        bar.titleBarState = frame->windowState();
+        // As the frame lays out its title bar: inside a border of four pixels.
+        const int border = 4;
+        const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame);
+        bar.rect = QRect(border, border, frame->width() - 2 * border, height - border);
+        return frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, part, frame).center();
+    }
+
+    // A window of the MDI area closed as the user closes it: a click on its close box, a
+    // double-click on its window icon at the left end of its title bar.
+    static void CloseByBox(QWidget* window)
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window));
+        ASSERT_NE(frame, nullptr);
+        const QPointer<QMdiSubWindow> closing = frame;
+        // The box is the rightmost part of the title bar, found as the pointer finds it: moved in
+        // from the right edge along the bar's middle, clicked where it stands (the frame knows the
+        // box under the pointer from its moves). The style's own geometry of the bar is the
+        // frame's private business.
+        const int middle = std::max(1, frame->contentsRect().top() / 2);
+        const int width = frame->width();
+        for (int x = width - 2; x > width / 2 && !closing.isNull(); --x) {
+            const QPoint at(x, middle);
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(frame->mapToGlobal(at)),
+                Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(frame, &move);
+            QTest::mouseClick(frame, Qt::LeftButton, {}, at);
+            Settle();
+        }
+        ASSERT_TRUE(closing.isNull()) << "no close box on the title bar";
+    }
+    static void CloseByIcon(QWidget* window)
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window));
+        ASSERT_NE(frame, nullptr);
+        const QPoint icon = TitleBarPart(frame, QStyle::SC_TitleBarSysMenu);
+        // The second press closes the window while the button is still down.
+        QTest::mousePress(frame, Qt::LeftButton, {}, icon);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, icon);
+        const QPointer<QMdiSubWindow> closing = frame;
+        QTest::mouseDClick(frame, Qt::LeftButton, {}, icon);
+        Settle();
+        ASSERT_TRUE(closing.isNull()) << "the window icon's double-click left the window open";
+    }
+
+    // The keyboard's window switch: Ctrl+Tab (back: Ctrl+Shift+Tab) pressed in the window that
+    // has the keyboard, the window highlighted taking the activation when Ctrl is let go.
+    static void SwitchWindowByKeyboard(bool back = false)
+    {
+        QWidget* at = QApplication::focusWidget();
+        if (!at) {
+            const QMdiSubWindow* active = platform::Forms::MdiArea()->activeSubWindow();
+            at = active ? active->widget() : platform::Forms::MdiArea();
+        }
+        const Qt::KeyboardModifiers held
+            = back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        QTest::keyPress(at, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(at, back ? Qt::Key_Backtab : Qt::Key_Tab, held);
+        QTest::keyRelease(at, back ? Qt::Key_Backtab : Qt::Key_Tab, held);
+        QTest::keyRelease(at, Qt::Key_Control, Qt::NoModifier);
         Settle();
     }
 

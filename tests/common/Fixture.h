@@ -77,6 +77,13 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// A window's activation as the program makes it (minimise-all, a window closed, arranging).
+template <class Window> void ActivateByProgram(Window& window)
+{
+    const platform::ProgramActivates program;
+    window.Form_Activate();
+}
+
 // A window's activation as the user makes it (a click on the window, its entry in the window
 // list), not one of the program's own.
 template <class Window> void ActivateByUser(Window& window)

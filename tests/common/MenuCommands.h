@@ -14,11 +14,15 @@
 #include "charts/common/PictureWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/Forms.h"
+#include "platform/HelpViewer.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "shell/CommandIds.h"
 #include "shell/Commands.h"
 #include "shell/Main.h"
+#include "shell/Messages.h"
+#include "shell/NewHoro.h"
 #include "tables/common/CellSheet.h"
 
 #include <QAbstractButton>
@@ -40,10 +44,12 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,10 +61,16 @@ struct MenuCommand {
     QAction* item = nullptr;
     // The toolbar's button that triggers the item; null for a menu item.
     QAbstractButton* button = nullptr;
+    // A command of another control (an entry chosen in a list, a move over a picture): the control
+    // and what the user does with it; null for an item or a button.
+    QWidget* control = nullptr;
+    std::function<void()> act = {};
 
     // Whether the user can choose it now: enabled, and for a menu item in an enabled menu.
     bool Enabled() const
     {
+        if (control)
+            return control->isEnabled();
         if (button)
             return button->isEnabled();
         for (const QObject* at = item; at; at = at->parent())
@@ -70,6 +82,8 @@ struct MenuCommand {
     // The window the user chooses it in: the button's, or the one whose bar holds the menu.
     QWidget* Window() const
     {
+        if (control)
+            return control->window();
         if (button)
             return button->window();
         for (QObject* at = item->parent(); at; at = at->parent())
@@ -77,10 +91,13 @@ struct MenuCommand {
                 return bar->window();
         return nullptr;
     }
-    // Chooses it as the user does: the button clicked, the item chosen in its menu.
+    // Chooses it as the user does: the button clicked, the item chosen in its menu, the control
+    // acted on.
     void Run() const
     {
-        if (button)
+        if (act)
+            act();
+        else if (button)
             button->click();
         else
             item->trigger();
@@ -192,6 +209,105 @@ inline const char* NotRunBecause(const MenuCommand& command)
         if (command.name == QLatin1String(not_.item) && (!not_.whileDisabled || !command.Enabled()))
             return not_.reason;
     return nullptr;
+}
+
+// Whether the item arranges the windows (the "Окна" menu): what it does shows on the screen in no
+// way a test can tell in every case (lining up the icons while there are none changes nothing).
+// Every other item that works on no chart shows it when chosen (ShowsItWorksOnNoChart).
+inline bool ArrangesTheWindows(const MenuCommand& command)
+{
+    return command.path.section(QStringLiteral(" → "), 0, 0) == QStringLiteral("Окна");
+}
+
+// The question every way of quitting asks, as the program asks it.
+inline platform::MsgBoxRequest QuitQuestion()
+{
+    platform::MsgBoxRequest asked;
+    const platform::ScopedMsgBoxResponder no([&asked](const platform::MsgBoxRequest& box) {
+        asked = box;
+        return platform::MsgResult::No;
+    });
+    shell::AskQuit();
+    return asked;
+}
+
+// Whether a window that starts another chart is on the screen: the new-chart dialog, or the one
+// that asks where a chart comes from.
+inline QWidget* StartingAChart()
+{
+    if (shell::NewHoro::OnScreen())
+        return &shell::NewHoro::Instance();
+    for (QWidget* w : platform::Forms::Loaded())
+        if (w->objectName() == QLatin1String(shell::cmd::kOpenFile) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Whether the help viewer is on the screen.
+inline bool HelpShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return qobject_cast<const platform::HelpViewer*>(w) && w->isVisible();
+    });
+}
+
+// Whether the item, chosen in the window, did what an item that works on no chart of it does:
+// closed the window, started another chart (the new-chart dialog or the one that asks where a
+// chart comes from shown), asked whether to quit (answered no), called help (its page shown, or
+// its missing file reported), showed the About box or showed or hid the main toolbar. What it
+// opened or changed is put back.
+inline bool ShowsItWorksOnNoChart(QWidget* window, const MenuCommand& command)
+{
+    const platform::MsgBoxRequest quit = QuitQuestion();
+    const QPointer<QWidget> kept = window;
+    const bool starting = StartingAChart() != nullptr;
+    const bool helpShown = HelpShown();
+    const bool toolbarHidden = shell::MainWindow().tlbMain->isHidden();
+    platform::ClearHelpContextLog();
+    bool quitAsked = false;
+    bool helpAsked = false;
+    bool aboutShown = false;
+    {
+        const platform::ScopedDialogResponder cancel(
+            [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
+        const platform::ScopedMsgBoxResponder no([&](const platform::MsgBoxRequest& box) {
+            quitAsked = quitAsked || (box.prompt == quit.prompt && box.title == quit.title);
+            helpAsked = helpAsked || box.title == QString::fromUtf8(platform::kHelpTitle);
+            return platform::MsgResult::No;
+        });
+        // A modal window the item shows (the About box) is closed as soon as it stands.
+        QTimer modal;
+        QObject::connect(&modal, &QTimer::timeout, [&aboutShown] {
+            if (QWidget* shown = QApplication::activeModalWidget()) {
+                aboutShown = aboutShown || shown->objectName() == QLatin1String("frmAbout");
+                shown->close();
+            }
+        });
+        modal.start(20);
+        command.Run();
+        Settle();
+    }
+    helpAsked = helpAsked || !platform::HelpContextLog().empty() || (!helpShown && HelpShown());
+    const bool toolbar = shell::MainWindow().tlbMain->isHidden() != toolbarHidden;
+    if (toolbar)
+        shell::MainWindow().ToggleToolbar();
+    const bool closed = !kept || !platform::Forms::WindowOf(kept)->isVisible();
+    QWidget* started = starting ? nullptr : StartingAChart();
+    if (started) {
+        started->close();
+        Settle();
+    }
+    return closed || started || quitAsked || helpAsked || aboutShown || toolbar;
+}
+
+// Why an excused item fails: it works on a chart as far as choosing it shows.
+inline std::string ExcusedYetOnAChart(const QString& path, const QString& name, const char* reason)
+{
+    return "«" + path.toStdString() + "» (" + name.toStdString()
+        + ") is excused as working on no chart («" + (reason ? reason : "")
+        + "»), and chosen it neither starts another chart, closes the window, quits, calls help, "
+          "shows the About box nor shows or hides the main toolbar";
 }
 
 // A digest of the picture a window shows.

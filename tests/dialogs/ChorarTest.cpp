@@ -72,11 +72,16 @@ std::string Text(double v)
 
 TEST_F(ChorarTest, DefaultsBuildNoonOfTheFirstOfJanuary1950)
 {
+    // The chart the dialog is asked for: a record at 55°45' N, its natal chart current.
     shell::NewHoro& record = shell::NewHoro::Instance();
+    record.SetFields({ QStringLiteral("Петров"), "1975", "11", "20", "14", "10", "55", "45", "37",
+        "37", "3", QStringLiteral("Москва") });
+    record.RecalcNatal();
     const shell::ChartFields fields = record.Fields();
     core::ChartState& s = core::Chart();
-    s.GeoLat = 12.5;
-    s.RAMC = 77;
+    const double geoLat = s.GeoLat;
+    const double ramc = s.RAMC;
+    ASSERT_NEAR(geoLat, 55.75, 1e-9);
 
     ASSERT_TRUE(shell::RunCommand(QStringLiteral("Chorar")));
     Chorar& d = Dialog(0.95);
@@ -101,9 +106,9 @@ TEST_F(ChorarTest, DefaultsBuildNoonOfTheFirstOfJanuary1950)
     const double cusps[] = { 270, 300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240 };
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(s.Cusp(n), cusps[n - 1]) << "cusp " << n;
-    // Neither the place nor the chart record is written.
-    EXPECT_EQ(s.GeoLat, 12.5);
-    EXPECT_EQ(s.RAMC, 77);
+    // Neither the place nor the chart record is written: they stay the chart's it was asked for.
+    EXPECT_EQ(s.GeoLat, geoLat);
+    EXPECT_EQ(s.RAMC, ramc);
     EXPECT_EQ(record.Fields(), fields);
 
     const auto dump = Chartdump({ "date=1950-01-01", "time=12:00", "zone=0", "lat=0", "lon=0" });

@@ -7,6 +7,7 @@
 #include "dialogs/Synastry.h"
 #include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
+#include "platform/Forms.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/Commands.h"
@@ -326,6 +327,9 @@ TEST_F(PartnerTest, CompositeNames)
     };
     for (const Case& c : cases) {
         NewHoro& record = NewHoro::Instance();
+        // The composite before stands in the dialog on the screen: the record of the chart A
+        // next goes into it closed, as a chart's OK leaves it.
+        platform::Forms::Hide(&record);
         ChartFields a = Moscow();
         a.name = QString::fromUtf8(c.a);
         record.SetFields(a);

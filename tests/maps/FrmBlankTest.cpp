@@ -2,7 +2,9 @@
 // shown for a wheel's picture, "Создать " answered through the save dialog, and the document
 // checked from the PDF writer's record and the file written.
 
+#include "common/Bitmaps.h"
 #include "common/Fixture.h"
+#include "common/HangGuard.h"
 #include "common/TextBoxes.h"
 
 #include "app/Composition.h"
@@ -19,7 +21,7 @@
 #include "platform/TextFile.h"
 #include "shell/ChartFiles.h"
 #include "shell/DignityPort.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/Main.h"
 #include "shell/NewHoro.h"
 #include "tables/aspects/CosAsp.h"
@@ -524,6 +526,20 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         // What becomes of the wheel's picture after the window opened (none: nothing).
         std::function<void(const QString& picture)> spoil = {};
         bool gone = false; // the wheel's picture is not there for another attempt
+        bool fifo = false; // the wheel's picture made a FIFO without a writer
+    };
+    // The wheel's picture cut to half, as it was saved (its rows bottom-up) or stored top-down:
+    // the decoder took it and left the missing rows as the memory held them.
+    const auto cutToHalf = [](bool topDown) {
+        return [topDown](const QString& picture) {
+            const QByteArray whole = topDown
+                ? bitmaps::Bitmap24({ 300, 200 }, true, [](int, int) { return QColor(Qt::yellow); })
+                : ReadBytes(picture);
+            ASSERT_TRUE(whole.startsWith("BM"));
+            QFile file(picture);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bitmaps::CutToHalf(whole));
+        };
     };
     const QString missing = Out(QStringLiteral("no such folder/r.pdf"));
     const QString wheel = QDir::toNativeSeparators(Picture());
@@ -542,6 +558,16 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
                      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                      file.write("not a picture");
                  } },
+             { "wheel picture cut to half", Out(QStringLiteral("h.pdf")), nullptr, wheel,
+                 cutToHalf(false) },
+             { "wheel picture stored top-down cut to half", Out(QStringLiteral("t.pdf")), nullptr,
+                 wheel, cutToHalf(true) },
+             { "wheel picture a FIFO", Out(QStringLiteral("f.pdf")), nullptr, wheel,
+                 [](const QString& picture) {
+                     ASSERT_TRUE(QFile::remove(picture));
+                     ASSERT_TRUE(MakeFifo(picture));
+                 },
+                 false, true },
          }) {
         if (c.blocked) {
             ASSERT_TRUE(QDir(handOff_.path()).mkdir(QString::fromLatin1(c.blocked)));
@@ -555,7 +581,11 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         if (c.spoil)
             c.spoil(Picture());
         platform::ClearMsgBoxLog();
-        EXPECT_FALSE(Generate(blank, c.pdf)) << c.name;
+        bool made = true;
+        const GuardedRun run = RunWithHangGuard(
+            c.name, [&] { made = Generate(blank, c.pdf); }, c.fifo ? Picture() : QString());
+        EXPECT_FALSE(made) << c.name;
+        EXPECT_FALSE(run.rescued) << c.name << ": waited in the FIFO for a writer";
         ASSERT_EQ(platform::MsgBoxLog().size(), 1u) << c.name;
         const QString said = platform::MsgBoxLog()[0].prompt;
         EXPECT_EQ(said.count(c.named), 1)
@@ -575,6 +605,9 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
         EXPECT_EQ(QFile::exists(Picture()), !c.gone) << c.name;
         if (c.blocked) {
             ASSERT_TRUE(QDir(handOff_.path()).rmdir(QString::fromLatin1(c.blocked)));
+        }
+        if (c.fifo) {
+            ASSERT_TRUE(QFile::remove(Picture()));
         }
         ExpectNothingLeftBehind(c.name);
     }

@@ -1,4 +1,6 @@
 #include "platform/Bmp2Jpg.h"
+
+#include "common/Bitmaps.h"
 #include "platform/MsgBox.h"
 #include "platform/PdfBox.h"
 #include "platform/Printer.h"
@@ -499,6 +501,105 @@ TEST(Bmp2JpgTest, FailuresAreReportedAndLeaveTheTargetUntouched)
     EXPECT_TRUE(error.contains(QStringLiteral("x.jpg"))) << error.toStdString();
     EXPECT_FALSE(EncodeJpeg(QImage(), jpg, &error));
     EXPECT_EQ(ReadBytes(jpg), QByteArray("old picture"));
+}
+
+// A BMP cut short, stored bottom-up or top-down: Qt's decoder took it and left the rows it lacked
+// as whatever the memory held, which went into the report without a word. Refused with the reason
+// by every reader of pictures, while the whole file reads the right way up.
+TEST(Bmp2JpgTest, ABitmapCutShortIsRefusedWhicheverWayItsRowsRun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QSize size(40, 30);
+    const auto colour = [](int x, int y) { return QColor(8 * y, 5 * x, 200); };
+    const QString shortfall
+        = QString::fromUtf8("в файле BMP меньше данных, чем указано в его заголовке");
+    PdfBox pdf;
+    pdf.SetFileName(dir.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(pdf.BeginDoc());
+    for (const bool topDown : { false, true }) {
+        const char* what = topDown ? "top-down" : "bottom-up";
+        const QByteArray whole = bitmaps::Bitmap24(size, topDown, colour);
+        const QString path = dir.filePath(QStringLiteral("wheel.bmp"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole);
+        file.close();
+        QString why;
+        const QImage read = ReadPictureFile(path, &why);
+        ASSERT_EQ(read.size(), size) << what << ": " << why.toStdString();
+        EXPECT_EQ(read.pixelColor(3, 0), colour(3, 0)) << what;
+        EXPECT_EQ(read.pixelColor(7, 29), colour(7, 29)) << what;
+        EXPECT_TRUE(pdf.DrawFromFile(100, 150, path)) << what;
+
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bitmaps::CutToHalf(whole));
+        file.close();
+        EXPECT_TRUE(ReadPictureFile(path, &why).isNull()) << what;
+        EXPECT_EQ(why, shortfall) << what;
+        QString error;
+        EXPECT_FALSE(Bmp2Jpg(path, dir.filePath(QStringLiteral("wheel.jpg")), &error)) << what;
+        EXPECT_EQ(error, ReadPictureFailedText(path, shortfall)) << what;
+        EXPECT_FALSE(pdf.DrawFromFile(100, 150, path)) << what;
+    }
+    EXPECT_TRUE(pdf.EndDoc());
+}
+
+// A BMP stored in runs may end before its last row: the pixels it never reaches are the first
+// colour, not what the memory held before (the heap is filled with another index first).
+TEST(Bmp2JpgTest, PixelsARunLengthBitmapNeverReachesAreItsFirstColour)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int side = 64;
+    const auto runs = [side](quint32 dataSize, const QByteArray& data) {
+        QByteArray bytes("BM");
+        const quint32 start = 14 + 40 + 2 * 4;
+        bitmaps::PutLittle(bytes, start + static_cast<quint32>(data.size()), 4);
+        bitmaps::PutLittle(bytes, 0, 4);
+        bitmaps::PutLittle(bytes, start, 4);
+        bitmaps::PutLittle(bytes, 40, 4);
+        bitmaps::PutLittle(bytes, side, 4);
+        bitmaps::PutLittle(bytes, side, 4);
+        bitmaps::PutLittle(bytes, 1, 2);
+        bitmaps::PutLittle(bytes, 8, 2);
+        bitmaps::PutLittle(bytes, 1, 4); // runs of 8-bit indexes
+        bitmaps::PutLittle(bytes, dataSize, 4);
+        bitmaps::PutLittle(bytes, 0, 4);
+        bitmaps::PutLittle(bytes, 0, 4);
+        bitmaps::PutLittle(bytes, 2, 4); // two colours
+        bitmaps::PutLittle(bytes, 0, 4);
+        bitmaps::PutLittle(bytes, 0x00FFFFFF, 4); // white
+        bitmaps::PutLittle(bytes, 0x00FF0000, 4); // red
+        return bytes + data;
+    };
+    const QString path = dir.filePath(QStringLiteral("runs.bmp"));
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    // Two red pixels, then the end of the picture.
+    write(runs(6, QByteArrayLiteral("\x02\x01\x00\x01\x00\x00")));
+    {
+        QImage dirty(side, side, QImage::Format_Indexed8);
+        dirty.fill(0xAB);
+    }
+    QString why;
+    const QImage read = ReadPictureFile(path, &why);
+    ASSERT_EQ(read.size(), QSize(side, side)) << why.toStdString();
+    EXPECT_EQ(read.pixelIndex(0, side - 1), 1);
+    EXPECT_EQ(read.pixelIndex(1, side - 1), 1);
+    int others = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            others += read.pixelIndex(x, y) != 0 && !(y == side - 1 && x < 2);
+    EXPECT_EQ(others, 0);
+
+    // Runs shorter than the header's image size: cut short.
+    write(runs(600, QByteArrayLiteral("\x02\x01\x00\x01\x00\x00")));
+    EXPECT_TRUE(ReadPictureFile(path, &why).isNull());
+    EXPECT_FALSE(why.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "common/Fixture.h"
+#include "common/HangGuard.h"
 #include "platform/Bmp2Jpg.h"
 #include "platform/PdfBox.h"
 #include "platform/PictureBox.h"
@@ -149,6 +150,91 @@ TEST(TextFileTest, ReadFailureIsReported)
         EXPECT_FALSE(read.ok) << path.toStdString();
         EXPECT_TRUE(read.lines.isEmpty());
         EXPECT_FALSE(read.error.isEmpty());
+    }
+}
+
+// A file that is no regular file or holds more than the bound is refused by every reader of the
+// platform, at once and with its reason: a FIFO without a writer waited in its opening for ever, a
+// link to /dev/zero was read until memory ran out. A file of the bound itself and a link to a
+// regular file are read whole.
+TEST(TextFileTest, WhatIsNoRegularFileOrOverTheBoundIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("fifo.str");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString zero = dir.filePath("zero.str");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString toFifo = dir.filePath("to-fifo.str");
+    ASSERT_TRUE(QFile::link(fifo, toFifo));
+    const QString over = dir.filePath("over.str");
+    WriteBytes(over, "a\r\n" + QByteArray(kMaxReadBytes - 2, '\n'));
+    const QString bound = dir.filePath("bound.str");
+    WriteBytes(bound, "a\r\n" + QByteArray(kMaxReadBytes - 3, 'b'));
+    const QString toBound = dir.filePath("to-bound.str");
+    ASSERT_TRUE(QFile::link(bound, toBound));
+
+    const QString notRegular = QString::fromUtf8("это не обычный файл");
+    const QString tooLarge = QString::fromUtf8("файл больше 8 МБ");
+    struct Case {
+        const char* what;
+        QString path;
+        QString error; // empty: read whole
+    };
+    const Case cases[] = {
+        { "a FIFO without a writer", fifo, notRegular },
+        { "a link to /dev/zero", zero, notRegular },
+        { "a link to a FIFO", toFifo, notRegular },
+        { "a byte over the bound", over, tooLarge },
+        { "the bound itself", bound, {} },
+        { "a link to a file of the bound", toBound, {} },
+    };
+    struct Reader {
+        const char* what;
+        std::function<std::pair<bool, QString>(const QString&)> read;
+    };
+    const Reader readers[] = {
+        { "ReadTextFile",
+            [](const QString& path) {
+                const TextReadResult r = ReadTextFile(path);
+                EXPECT_TRUE(r.ok == (r.lines.size() == 2));
+                return std::pair { r.ok, r.error };
+            } },
+        { "ReadFileBytes",
+            [](const QString& path) {
+                const BytesReadResult r = ReadFileBytes(path);
+                EXPECT_EQ(r.bytes.size(), r.ok ? kMaxReadBytes : 0);
+                return std::pair { r.ok, r.error };
+            } },
+        { "ReadPictureFile",
+            [](const QString& path) {
+                QString why;
+                const bool read = !ReadPictureFile(path, &why).isNull();
+                return std::pair { read, why };
+            } },
+    };
+    for (const Reader& reader : readers) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(reader.what) + ", " + c.what;
+            std::pair<bool, QString> result;
+            const GuardedRun run = RunWithHangGuard(
+                what, [&] { result = reader.read(c.path); },
+                c.path == fifo || c.path == toFifo ? fifo : QString());
+            EXPECT_FALSE(run.rescued) << what << ": waited in the FIFO for a writer";
+            // Refused before a byte is read: at once, however busy the machine.
+            if (!c.error.isEmpty()) {
+                EXPECT_LT(run.seconds, 5.0) << what;
+            }
+            // The picture reader leaves the size to the decoder's own limit, which refuses these
+            // bytes as no picture.
+            if (std::string(reader.what) == "ReadPictureFile" && c.error != notRegular) {
+                EXPECT_FALSE(result.first) << what;
+                EXPECT_FALSE(result.second.isEmpty()) << what;
+                continue;
+            }
+            EXPECT_EQ(result.first, c.error.isEmpty()) << what;
+            EXPECT_EQ(result.second, c.error) << what;
+        }
     }
 }
 

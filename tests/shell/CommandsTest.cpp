@@ -10,7 +10,7 @@
 #include "platform/Text.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "shell/OpenFile.h"
 
 #include <QAction>

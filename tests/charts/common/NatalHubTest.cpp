@@ -201,7 +201,10 @@ TEST_F(NatalHubTest, TheTownBaseHandsItsTownToTheNewChartDialogOverAnOpenChart)
         { "a composite: mean UT hour 22 and zone 3 make hour 25",
             { QStringLiteral("А"), "1985", "03", "09", "13", "00", "55", "45", "37", "30", "3",
                 QStringLiteral("Москва") },
-            [this, answering](shell::NewHoro&) {
+            [this, answering](shell::NewHoro& d) {
+                // The composite goes into the dialog closed (open, it holds the user's typing and
+                // the composite is built beside it); the dialog shows it then.
+                platform::Forms::Hide(&d);
                 const QString path = AppFile("b.vlm");
                 WriteChart(path,
                     { QStringLiteral("Б"), "1983", "07", "21", "14", "00", "55", "45", "37", "30",

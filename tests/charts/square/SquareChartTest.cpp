@@ -182,7 +182,7 @@ TEST_F(SquareTest, ActivationAtAPolarLatitudeRunsThePolarRuleFirst)
     // picked again for the southern chart, stays.
     ActivateByUser(*south);
     shell::Options::Instance().SetHome(1);
-    north->Form_Activate();
+    ActivateByProgram(*north);
     EXPECT_TRUE(shell::Options::Instance().HouseOptionEnabled(1));
     EXPECT_TRUE(shell::Options::Instance().HouseOptionChecked(1));
     EXPECT_EQ(shell::NewHoro::Instance().Fields().latDeg, "67");

@@ -9,7 +9,7 @@
 #include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
 #include "platform/TextFile.h"
-#include "shell/Failure.h"
+#include "shell/Door.h"
 #include "tables/aspects/MultSel.h"
 
 #include <QAction>

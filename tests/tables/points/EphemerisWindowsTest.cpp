@@ -3,6 +3,7 @@
 // two HTML commands as the user reaches them.
 
 #include "common/Fixture.h"
+#include "common/HangGuard.h"
 #include "common/ShownCells.h"
 #include "common/WriteFailures.h"
 #include "tables/points/Ephemer.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -47,6 +49,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -568,6 +571,36 @@ TEST_F(EphemerisWindowsTest, AFailedSaveOrAddSaysWhy)
             ExpectSaveFailureReported(failure, [&] { item->trigger(); });
         }
     }
+
+    // A page to add to that is a FIFO without a writer held the add in its opening for ever, and
+    // one over the reading bound was taken whole: both refused at once with the reason, the file
+    // left as it was.
+    QAction* add = platform::MenuItem(month, QStringLiteral("mnuEphemerAddToFile"));
+    ASSERT_NE(add, nullptr);
+    const QString fifo = folders.out.filePath(QStringLiteral("fifo.htm"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString over = folders.out.filePath(QStringLiteral("over.htm"));
+    const QByteArray overBytes = QByteArray(platform::kMaxReadBytes + 1, ' ');
+    {
+        QFile file(over);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(overBytes);
+    }
+    for (const auto& [page, reason] :
+        { std::pair { fifo, "это не обычный файл" }, std::pair { over, "файл больше 8 МБ" } }) {
+        SCOPED_TRACE(page.toStdString());
+        answer = page;
+        platform::ClearMsgBoxLog();
+        const GuardedRun run = RunWithHangGuard(
+            page.toStdString(), [&] { add->trigger(); }, page == fifo ? fifo : QString());
+        EXPECT_FALSE(run.rescued) << "waited in the FIFO for a writer";
+        ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+        EXPECT_EQ(platform::MsgBoxLog()[0].prompt,
+            QStringLiteral("Не удалось записать файл ") + page + QStringLiteral(": ")
+                + QString::fromUtf8(reason));
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(ReadBytes(over) == overBytes);
 }
 
 // Every cell of a month's window against the body set computed at 0h UT of its day, the glyph

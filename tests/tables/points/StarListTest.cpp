@@ -487,30 +487,42 @@ TEST_F(StarListTest, ARowIsCutOnlyBetweenWholeEntries)
 // A hundred stars in one row, far longer than the area: the row was cut after its last whole
 // letter, inside a name or inside a distance (" Зв084 -1" for -10.732). The first name grows a
 // letter at a time so that the edge falls on every place of an entry; the row ends with a whole
-// entry and the mark.
+// entry and the mark. So it does when the file is chosen by "Выбрать базу данных..." in a list
+// that showed another file, whose first name is a letter longer: the row is cut between the new
+// file's entries, not where the other file's ended.
 TEST_F(StarListTest, ALongerRowEndsWithAWholeEntryAndTheMark)
 {
     SpreadBodies();
-    platform::ScopedDialogResponder noDialog(
-        [](const platform::DialogRequest&) { return platform::DialogAnswer {}; });
     ShowMainWindowAsOnADesktop();
-    for (int letters = 0; letters < 14; ++letters) {
-        QList<shell::StarRecord> records;
+    const auto records = [](int letters) {
+        QList<shell::StarRecord> stars;
         for (int k = 1; k <= 100; ++k)
-            records.append({ QStringLiteral("Зв%1").arg(k, 3, 10, QLatin1Char('0')),
+            stars.append({ QStringLiteral("Зв%1").arg(k, 3, 10, QLatin1Char('0')),
                 QStringLiteral("210.732"), QStringLiteral("11") });
-        records[0].name += QString(letters, QLatin1Char('a'));
-        WriteStars(QStringLiteral("stars.str"), records);
-        StarList* list = OpenList();
-        QApplication::processEvents();
-        const std::string what = std::to_string(letters) + " letters more";
-        EXPECT_TRUE(ExpectWholeEntries(
-            *list, 15, Entries(AsStars(records), 200), list->Client()->width(), what.c_str()))
-            << what;
-        EXPECT_TRUE(Row(*list, 15).contains(QStringLiteral(" Зв002 -10.732 Зв003 -10.732")));
-        ASSERT_TRUE(platform::Forms::WindowOf(list)->close());
-        FlushDeletions();
-    }
+        stars[0].name += QString(letters, QLatin1Char('a'));
+        return stars;
+    };
+    const QString chosen = QDir::current().filePath(QStringLiteral("chosen.str"));
+    platform::ScopedDialogResponder choosing([&chosen](const platform::DialogRequest&) {
+        return platform::DialogAnswer { true, chosen };
+    });
+    for (const bool readAgain : { false, true })
+        for (int letters = 0; letters < 14; ++letters) {
+            WriteStars(QStringLiteral("stars.str"), records(readAgain ? letters + 1 : letters));
+            WriteStars(QStringLiteral("chosen.str"), records(letters));
+            StarList* list = OpenList();
+            if (readAgain)
+                list->btnBrowse_Click();
+            QApplication::processEvents();
+            const std::string what = std::to_string(letters) + " letters more"
+                + (readAgain ? ", chosen after another file" : "");
+            EXPECT_TRUE(ExpectWholeEntries(*list, 15, Entries(AsStars(records(letters)), 200),
+                list->Client()->width(), what.c_str()))
+                << what;
+            EXPECT_TRUE(Row(*list, 15).contains(QStringLiteral(" Зв002 -10.732 Зв003 -10.732")));
+            ASSERT_TRUE(platform::Forms::WindowOf(list)->close());
+            FlushDeletions();
+        }
 }
 
 // A file that ends inside a record: the Sun's row keeps the complete records' stars, nothing
