@@ -327,6 +327,19 @@ void MoveMouse(QWidget* widget, QPoint at)
     }
 }
 
+// The mouse brought to rest over a button of a frame's title bar. A frame sized a moment ago tells
+// the parts of its bar apart as they stood before until its layout timer has run, taking the
+// button for the title the user drags the window by (its cursor set for moving): the mouse rests
+// there until the frame has caught up, as no user's hand is quicker.
+void RestOnButton(QMdiSubWindow* frame, QPoint at)
+{
+    MoveMouse(frame, at);
+    for (int k = 0; k < 20 && frame->testAttribute(Qt::WA_SetCursor); ++k) {
+        QTest::qWait(50);
+        MoveMouse(frame, at);
+    }
+}
+
 // A double click as a window gets it: the mouse over the place, a click, then the second press,
 // the double click and its release.
 void DoubleClick(QWidget* widget, QPoint at)
@@ -425,13 +438,15 @@ bool OfMainWindow(const QAction* item)
 
 // Whether the item works on no chart: it judges no latitude and changes no chart or setting. The
 // items the own-chart table excuses (arranging, minimising, the toolbars, help, closing, quitting)
-// and the main window's town base and ephemeris, which stand beside every chart.
+// and the main window's tools, whose ephemeris and bases stand beside every chart.
 bool OnNoChart(const Item& c)
 {
     if (!c.item)
         return false;
     const QString name = c.item->objectName();
-    if (c.ofMain && (name == QLatin1String("mnuTownEdit") || name == QLatin1String("mnuEphemer")))
+    static const QStringList tools { QStringLiteral("mnuEphemer"), QStringLiteral("mnuTownEdit"),
+        QStringLiteral("mnuStarEdit"), QStringLiteral("mnuAspEdit") };
+    if (c.ofMain && tools.contains(name))
         return true;
     // A button of the main toolbar is listed under the toolbar's name.
     const QString named = c.button && c.ofMain ? QStringLiteral("tlbMain/") + name : name;
@@ -1623,8 +1638,8 @@ const std::vector<Walk::Special>& Walk::Specials()
                 [](Walk& w, Window* at, const Item& c) { w.OpenChartFile(at, c); } },
             { cmd::kSynastry, any, 2,
                 [](Walk& w, Window* at, const Item& c) {
-                    // A partner read from a file goes through the new-chart dialog's record.
-                    const bool file = !w.model_.newHoroShown && w.Random(2) == 0;
+                    // A partner read from a file leaves what the new-chart dialog holds.
+                    const bool file = w.Random(2) == 0;
                     w.AskDerived(Dlg::Transit, file ? Via::PartnerFile : Via::ByHand, at, c);
                 } },
             { cmd::kComposit, any, 1,
@@ -2532,7 +2547,7 @@ void Walk::CloseWindow(Window* w, const Item* c)
                 QStringLiteral("the title bar shows no %1")
                     .arg(icon ? QStringLiteral("window icon") : QStringLiteral("close box")));
         const QPointer<QMdiSubWindow> target = frame;
-        MoveMouse(frame, *at);
+        RestOnButton(frame, *at);
         QTest::mousePress(frame, Qt::LeftButton, {}, *at);
         KeepActivationUnderPopup();
         if (icon) {
@@ -2550,9 +2565,8 @@ void Walk::CloseWindow(Window* w, const Item* c)
     }
     Settle();
     programActivates_ = true;
-    if (const QWidget* form = w->form.data(); form && form->isVisible()) {
+    if (const QWidget* form = w->form.data(); form && form->isVisible())
         Problem(QStringLiteral("the window is still there"));
-    }
     w->form = nullptr;
 }
 
@@ -3099,23 +3113,44 @@ void Walk::Composite(Window* w, const Item& c)
     auto* composit = qobject_cast<dialogs::Composit*>(ShownWindow("Composit"));
     if (!composit)
         return Problem(QStringLiteral("the composite dialog is not on the screen"));
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
     {
         const auto files = Choosing(test_.AppFile(QString::fromLatin1(kCompositeB.file)));
         composit->btnFile->click();
         Settle();
     }
-    shell::NewHoro* d = ShownNewHoro();
-    if (!d)
-        return Problem(QStringLiteral("the composite is not in the new-chart dialog"));
-    // The composite is written into the new-chart dialog on purpose, over what was typed.
-    model_.newHoroShown = true;
-    model_.typed = d->Fields();
-    model_.typedKnown = true;
     // A composite of a composite names the word once.
     const QString word = QStringLiteral("Композит ");
     const QString a
         = w->chart.name.startsWith(word) ? w->chart.name.mid(word.size()) : w->chart.name;
     const QString expected = word + a + QLatin1Char(' ') + kCompositeB.fields->name;
+    if (model_.newHoroShown) {
+        // Beside the open new-chart dialog, which keeps what the user typed, the composite is
+        // built at once as its OK builds a chart.
+        QWidget* made = WalkFixture::NewForm(before, nullptr);
+        const shell::ShownChart* own = made ? shell::OwnedChart(made) : nullptr;
+        if (!own)
+            return Problem(QStringLiteral("the composite opened no chart window"));
+        const ChartFields composite = own->fields;
+        Judged(composite);
+        if (made->objectName() != NatalForm(model_.picture))
+            Problem(QStringLiteral("«%1» opened, the settings' picture is %2")
+                        .arg(made->objectName())
+                        .arg(model_.picture));
+        if (composite.name != expected)
+            Problem(QStringLiteral("the composite is named «%1», expected «%2»")
+                        .arg(composite.name, expected));
+        ExpectNatalBuild(composite, made);
+        Log(QStringLiteral(" → %1").arg(Name(Add(made, Kind::Natal, composite))));
+        return;
+    }
+    shell::NewHoro* d = ShownNewHoro();
+    if (!d)
+        return Problem(QStringLiteral("the composite is not in the new-chart dialog"));
+    // With none open, the composite is written into the new-chart dialog on purpose.
+    model_.newHoroShown = true;
+    model_.typed = d->Fields();
+    model_.typedKnown = true;
     if (model_.typed.name != expected)
         Problem(QStringLiteral("the composite is named «%1», expected «%2»")
                     .arg(model_.typed.name, expected));
