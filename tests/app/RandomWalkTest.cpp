@@ -2646,10 +2646,6 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
 {
     if (!w)
         return Log(QStringLiteral("«%1»: no chart window in front").arg(c.what));
-    // The main window's items work on no chart while the window in front is an icon: what the
-    // dialog would take then is no window's chart.
-    if (c.ofMain && Iconised(w))
-        return Log(Said(w, c) + QStringLiteral(": an icon in front, left alone"));
     DialogModel& d = Dialog(dlg);
     const bool wasShown = d.onScreen;
     const bool sameChart = d.asked && d.chart == w->chart;
