@@ -1501,7 +1501,8 @@ private:
             return QStringLiteral("%1 «%2»").arg(c.owner, c.what);
         // The frame shows the main window's menus while the window in front has none.
         if (c.ofMain && w)
-            return QStringLiteral("%1 in front, the main window's «%2»").arg(Where(w), c.what);
+            return QStringLiteral("%1%2 in front, the main window's «%3»")
+                .arg(Where(w), Iconised(w) ? QStringLiteral(", an icon,") : QString(), c.what);
         return QStringLiteral("%1 «%2»").arg(Where(w), c.what);
     }
     Window& Add(QWidget* form, Kind kind, const ChartFields& chart)
