@@ -249,7 +249,8 @@ void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& 
     if (!typed || !NewHoro::Loaded())
         return;
     NewHoro& record = NewHoro::Instance();
-    // A command that wrote the record on purpose (the composite) keeps what it wrote.
+    // A command that wrote the record on purpose (the composite, into a closed dialog) keeps what
+    // it wrote.
     if (record.Fields() == written)
         record.SetFields(typed->fields, typed->carries);
 }
