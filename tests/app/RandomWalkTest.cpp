@@ -8,12 +8,16 @@
 // would (see Walk::Specials): the derived-chart dialogs, typed into and searched ("Момент"), built
 // or cancelled; the tables and maps it checks cell by cell; "Сохранить"; the printable report;
 // the comparison with charts added from files; "Опции" with a house system or a chart picture
-// picked; "Свернуть все", and windows brought back from their icons. Besides, the new-chart dialog
-// is opened, typed into, cancelled or left open, and a town handed back by "<<<".
+// picked; "Свернуть все", and windows brought back from their icons; the horary from a window's
+// menus and from the main window's. Besides, the new-chart dialog is opened, typed into, cancelled
+// or left open, a town handed back by "<<<", windows brought forward by a click or the keyboard's
+// Ctrl+Tab and closed by their close box or a double-click on their window icon.
 //
 // The test keeps its own model of what the user did: which chart each window shows, which chart
 // each dialog was last asked for and what is typed into it, what the comparison lists, what is
-// typed into the new-chart dialog and which house system is due. Every step is judged against it
+// typed into the new-chart dialog and which house system is due: the user's activations of a
+// window judge its latitude, the program's own (arranging, minimising, a window closed or opened,
+// "<<<") and the items that work on no chart judge none. Every step is judged against it
 // (each window's and dialog's own chart, the boxes shown, the fields, the house system) and
 // against what the program shows for each chart opened alone. A failure prints the seed and every
 // step so far, one a line, so that the walk can be run again to that step.
@@ -23,10 +27,12 @@
 // VELMAR_WALK_GO_ON reports every failed step and goes on from what the program shows.
 
 #include "common/ComposedProgram.h"
+#include "common/MenuCommands.h"
 
 #include "charts/wheel/CirChart.h"
 #include "core/ChartState.h"
 #include "dialogs/Amsas.h"
+#include "dialogs/Chorar.h"
 #include "dialogs/Composit.h"
 #include "dialogs/MovedChartDialog.h"
 #include "dialogs/SecondMomentDialog.h"
@@ -57,6 +63,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -284,8 +291,9 @@ QMdiSubWindow* FrameOf(QWidget* form)
     return form ? qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(form)) : nullptr;
 }
 
-// Where a part of an MDI frame's title bar stands, as the style lays the bar out.
-QPoint TitleBarPart(const QMdiSubWindow* frame, QStyle::SubControl part)
+// Where a part of an MDI frame's title bar stands: a point the style's hit test gives to that
+// part, as the frame tells the parts of its bar apart. None when the bar shows no such part.
+std::optional<QPoint> TitleBarPart(const QMdiSubWindow* frame, QStyle::SubControl part)
 {
     QStyleOptionTitleBar bar;
     bar.initFrom(frame);
@@ -293,20 +301,95 @@ QPoint TitleBarPart(const QMdiSubWindow* frame, QStyle::SubControl part)
     bar.titleBarFlags = frame->windowFlags();
     bar.titleBarState = frame->windowState();
     bar.rect = QRect(0, 0, frame->width(), frame->contentsRect().top());
-    return frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, part, frame).center();
+    const QStyle* style = frame->style();
+    const auto hits = [&](QPoint at) {
+        return style->hitTestComplexControl(QStyle::CC_TitleBar, &bar, at, frame) == part;
+    };
+    const QPoint middle = style->subControlRect(QStyle::CC_TitleBar, &bar, part, frame).center();
+    if (hits(middle))
+        return middle;
+    for (int y = bar.rect.top(); y <= bar.rect.bottom(); ++y)
+        for (int x = bar.rect.left(); x <= bar.rect.right(); ++x)
+            if (hits(QPoint(x, y)))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// The mouse brought over a place of a widget and come to rest there, no button down: a frame
+// takes the part under the mouse from the moves that end there (a move that ends a dragging of
+// the title takes the drag's end, not the part).
+void MoveMouse(QWidget* widget, QPoint at)
+{
+    for (int k = 0; k < 2; ++k) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+}
+
+// The mouse brought to rest over a button of a frame's title bar. A frame sized a moment ago tells
+// the parts of its bar apart as they stood before until its layout timer has run, taking the
+// button for the title the user drags the window by (its cursor set for moving): the mouse rests
+// there until the frame has caught up, as no user's hand is quicker.
+void RestOnButton(QMdiSubWindow* frame, QPoint at)
+{
+    MoveMouse(frame, at);
+    for (int k = 0; k < 20 && frame->testAttribute(Qt::WA_SetCursor); ++k) {
+        QTest::qWait(50);
+        MoveMouse(frame, at);
+    }
 }
 
 // A double click as a window gets it: the mouse over the place, a click, then the second press,
 // the double click and its release.
 void DoubleClick(QWidget* widget, QPoint at)
 {
-    QMouseEvent move(
-        QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
+    const QPointer<QWidget> target = widget;
+    MoveMouse(widget, at);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mousePress(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    // What the double click does may close the window under it.
+    if (target)
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// A popup menu takes no activation from a window manager: the window it opened from keeps it. The
+// screen the tests run on gives the popup the activation and leaves the program none when it
+// goes, which the window area takes for the user leaving the program: the main window takes the
+// activation back while the popup is up.
+void KeepActivationUnderPopup()
+{
+    if (!QApplication::activePopupWidget())
+        return;
+    shell::MainWindow().activateWindow();
+    QApplication::processEvents();
+}
+
+// The keyboard's window switch as the window in front gets its keys: Ctrl held down, Tab pressed
+// (with Shift, back through the windows) as many times as asked, then Ctrl let go.
+void SwitchWindows(QWidget* to, bool back, int presses)
+{
+    const QPointer<QWidget> target = to;
+    const auto send = [&target](QEvent::Type type, int key, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, key, held);
+        if (target)
+            QApplication::sendEvent(target, &event);
+    };
+    Qt::KeyboardModifiers held = Qt::ControlModifier;
+    send(QEvent::KeyPress, Qt::Key_Control, held);
+    if (back) {
+        held |= Qt::ShiftModifier;
+        send(QEvent::KeyPress, Qt::Key_Shift, held);
+    }
+    const int tab = back ? Qt::Key_Backtab : Qt::Key_Tab;
+    for (int k = 0; k < presses; ++k) {
+        send(QEvent::KeyPress, tab, held);
+        send(QEvent::KeyRelease, tab, held);
+    }
+    if (back)
+        send(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -351,6 +434,26 @@ bool OfMainWindow(const QAction* item)
         if (at == bar)
             return true;
     return false;
+}
+
+// Whether the item works on no chart: it judges no latitude and changes no chart or setting. The
+// items the own-chart table excuses (arranging, minimising, the toolbars, help, closing, quitting)
+// and the main window's tools, whose ephemeris and bases stand beside every chart.
+bool OnNoChart(const Item& c)
+{
+    if (!c.item)
+        return false;
+    const QString name = c.item->objectName();
+    static const QStringList tools { QStringLiteral("mnuEphemer"), QStringLiteral("mnuTownEdit"),
+        QStringLiteral("mnuStarEdit"), QStringLiteral("mnuAspEdit") };
+    if (c.ofMain && tools.contains(name))
+        return true;
+    // A button of the main toolbar is listed under the toolbar's name.
+    const QString named = c.button && c.ofMain ? QStringLiteral("tlbMain/") + name : name;
+    return std::any_of(
+        ItemsNotOnTheChart().begin(), ItemsNotOnTheChart().end(), [&named](const NotOnTheChart& n) {
+            return !n.whileDisabled && named == QLatin1String(n.item);
+        });
 }
 
 // Every item of the menus a user can choose now: shown and enabled, with its menus; the window
@@ -415,7 +518,7 @@ QString NatalForm(int picture)
 // ---------------------------------------------------------------------------------------------
 // The derived-chart dialogs.
 
-enum class Dlg { Solar, Lunar, Lunatio, Transit, Progress, Prefect, SutDir, Amsas, Tema };
+enum class Dlg { Solar, Lunar, Lunatio, Transit, Progress, Prefect, SutDir, Amsas, Tema, Chorar };
 // How the transit dialog was brought: its own command, the synastry's "Вручную", the synastry
 // partner read from a chart file, or a chart of the comparison's list clicked.
 enum class Via { Menu, ByHand, PartnerFile, Compared };
@@ -439,6 +542,7 @@ const DerivedCommand kDerived[] = {
     { Dlg::SutDir, "Дирекция", cmd::kSutDir, 1, false, false, false },
     { Dlg::Amsas, "Амсы", cmd::kAmsas, 2, false, false, false },
     { Dlg::Tema, "Тематическая", cmd::kTema, 2, false, false, false },
+    { Dlg::Chorar, "Хорар неизвестного момента", cmd::kChorar, 1, false, false, false },
 };
 constexpr int kDialogs = static_cast<int>(std::size(kDerived));
 
@@ -530,8 +634,16 @@ void TypeParameters(Dlg dlg, QWidget* dialog, int param, int zone)
         TypeList(d->txtAmsa, param == 0 ? QStringLiteral("5") : QStringLiteral("9"));
         return;
     }
-    if (auto* d = qobject_cast<dialogs::Tema*>(dialog))
+    if (auto* d = qobject_cast<dialogs::Tema*>(dialog)) {
         d->lstPlan->setCurrentIndex(param);
+        return;
+    }
+    // The horary's date: its time is unknown.
+    if (auto* d = qobject_cast<dialogs::Chorar*>(dialog)) {
+        TypeList(d->lstDay, QStringLiteral("15"));
+        TypeList(d->lstMonth, QStringLiteral("06"));
+        Type(d->lstYear, QStringLiteral("2024"));
+    }
 }
 
 // What a derived chart's OK built, as the user sees it and as the chart state holds it.
@@ -1359,6 +1471,11 @@ private:
                 found.push_back(&w);
         return found;
     }
+    static bool Iconised(const Window* w)
+    {
+        const QMdiSubWindow* frame = w ? FrameOf(w->form) : nullptr;
+        return frame && frame->isMinimized();
+    }
     Window* Active()
     {
         QMdiSubWindow* frame = platform::Forms::MdiArea()->activeSubWindow();
@@ -1380,7 +1497,12 @@ private:
     // The item given, as the walk's log tells it.
     QString Said(const Window* w, const Item& c) const
     {
-        return QStringLiteral("%1 «%2»").arg(c.owner.isEmpty() ? Where(w) : c.owner, c.what);
+        if (!c.owner.isEmpty())
+            return QStringLiteral("%1 «%2»").arg(c.owner, c.what);
+        // The frame shows the main window's menus while the window in front has none.
+        if (c.ofMain && w)
+            return QStringLiteral("%1 in front, the main window's «%2»").arg(Where(w), c.what);
+        return QStringLiteral("%1 «%2»").arg(Where(w), c.what);
     }
     Window& Add(QWidget* form, Kind kind, const ChartFields& chart)
     {
@@ -1436,6 +1558,7 @@ private:
     void NewChartCancel();
     void NewChartTown();
     void ClickWindow(Window* w);
+    void SwitchByKeyboard();
     void UserActivated(const Window& w);
     void CloseWindow(Window* w, const Item* c);
     void MinimiseAll(Window* w, const Item& c);
@@ -1515,8 +1638,8 @@ const std::vector<Walk::Special>& Walk::Specials()
                 [](Walk& w, Window* at, const Item& c) { w.OpenChartFile(at, c); } },
             { cmd::kSynastry, any, 2,
                 [](Walk& w, Window* at, const Item& c) {
-                    // A partner read from a file goes through the new-chart dialog's record.
-                    const bool file = !w.model_.newHoroShown && w.Random(2) == 0;
+                    // A partner read from a file leaves what the new-chart dialog holds.
+                    const bool file = w.Random(2) == 0;
                     w.AskDerived(Dlg::Transit, file ? Via::PartnerFile : Via::ByHand, at, c);
                 } },
             { cmd::kComposit, any, 1,
@@ -1678,6 +1801,7 @@ void Walk::Choose()
     if (!mdi.empty()) {
         choices.push_back({ 12, [this] { MenuCommand(true); } });
         choices.push_back({ 6, [this] { ClickWindow(Pick(Windows())); } });
+        choices.push_back({ 4, [this] { SwitchByKeyboard(); } });
         choices.push_back({ mdi.size() > 12 ? 30 : 2, [this] { CloseWindow(nullptr, nullptr); } });
         choices.push_back({ 3, [this] { MainToolbar(); } });
         Offer(choices, 1, mdi, QStringLiteral("mnuWindowMinAll"));
@@ -1713,6 +1837,13 @@ void Walk::Choose()
                 Offer(choices, 2, natal, QString::fromLatin1(Command(dlg).form));
         }
         Offer(choices, 2, natal, QString::fromLatin1(cmd::kTocTab));
+        // The main window's horary, on the frame's menus while a window without menus of its own
+        // is in front.
+        std::vector<Window*> bare;
+        for (Window* w : mdi)
+            if (!platform::ChildMenuBar(w->form))
+                bare.push_back(w);
+        Offer(choices, 2, bare, QString::fromLatin1(cmd::kChorar));
         Offer(choices, 1, natal, QString::fromLatin1(cmd::kFrmMap));
         Offer(choices, 3, natal, QString::fromLatin1(cmd::kMultSel));
         // The natal window's tool strip.
@@ -1973,10 +2104,8 @@ void Walk::RunCommand(Window* w, const Item& c)
 // it is an icon.
 void Walk::DoorOf(const Window* w, const Item* c)
 {
-    if (c && c->ofMain)
-        if (const QMdiSubWindow* frame = w ? FrameOf(w->form) : nullptr;
-            frame && frame->isMinimized())
-            return;
+    if (c && c->ofMain && Iconised(w))
+        return;
     if (!w)
         return;
     if (w->natalUse)
@@ -2065,9 +2194,9 @@ void Walk::MainToolbar()
             return Log(QStringLiteral("the main toolbar is hidden"));
         Log(Said(Active(), *show));
         clicked_ = true;
+        // It works on no chart: nothing is judged.
         Give(*show);
         Settle();
-        DoorOf(Active(), &*show);
     }
     std::vector<Item> buttons;
     for (QAction* a : toolbar->actions()) {
@@ -2100,6 +2229,8 @@ void Walk::ItemAsItComes(Window* w)
 void Walk::AsItComes(Window* w, const Item& c, const QString& where)
 {
     Log(where.isEmpty() ? Said(w, c) : QStringLiteral("%1 «%2»").arg(where, c.what));
+    // Asked before the item runs: closing its window takes the item with it.
+    const bool onNoChart = OnNoChart(c);
     const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
     std::vector<QPointer<QWidget>> shownBefore;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -2116,7 +2247,8 @@ void Walk::AsItComes(Window* w, const Item& c, const QString& where)
     }
     if (!modal.isEmpty())
         Log(QStringLiteral(", closes «%1»").arg(modal.join(QStringLiteral("», «"))));
-    DoorOf(w, &c);
+    if (!onNoChart)
+        DoorOf(w, &c);
     // It may open, close or arrange windows, the program activating them.
     programActivates_ = true;
     const auto isNew = [](const std::vector<QPointer<QWidget>>& list, const QWidget* x) {
@@ -2340,6 +2472,38 @@ void Walk::ClickWindow(Window* w)
     UserActivated(*w);
 }
 
+// The keyboard's window switch: Ctrl+Tab (Ctrl+Shift+Tab back through the windows), Tab pressed
+// once or more while Ctrl is held, the keys going where the window in front has the focus. The
+// window it brings forward is the user's activation, as a click is.
+void Walk::SwitchByKeyboard()
+{
+    QMdiSubWindow* front = platform::Forms::MdiArea()->activeSubWindow();
+    if (!front)
+        return Log(QStringLiteral("Ctrl+Tab: no window in front"));
+    const bool back = Random(3) == 0;
+    const int presses = 1 + Random(3);
+    const Window* before = Active();
+    Log(QStringLiteral("Ctrl+%1Tab ×%2 from %3")
+            .arg(back ? QStringLiteral("Shift+") : QString())
+            .arg(presses)
+            .arg(before ? Name(*before) : front->widget()->objectName()));
+    QWidget* keys = front;
+    if (QWidget* focus = QApplication::focusWidget(); focus && front->isAncestorOf(focus))
+        keys = focus;
+    SwitchWindows(keys, back, presses);
+    Settle();
+    Window* now = Active();
+    if (now == before)
+        return Log(QStringLiteral(", the same window stays in front"));
+    if (!now) {
+        const QMdiSubWindow* frame = platform::Forms::MdiArea()->activeSubWindow();
+        return Log(QStringLiteral(" → %1").arg(
+            frame && frame->widget() ? frame->widget()->objectName() : QStringLiteral("none")));
+    }
+    Log(QStringLiteral(" → %1").arg(Name(*now)));
+    UserActivated(*now);
+}
+
 // The user's activation of a window: a natal window's chart computed again, its latitude judged
 // (what the user types into the open new-chart dialog stays); any other's put back as it took it.
 void Walk::UserActivated(const Window& w)
@@ -2350,35 +2514,69 @@ void Walk::UserActivated(const Window& w)
         asTaken_ = w.chart;
 }
 
-// The window's close box, or its "Закрыть". The window activated after it is the program's
+// The window's "Закрыть", its close box, or a double-click on the window icon at the left end of
+// its title bar. Closing works on no chart, and the window activated after it is the program's
 // choice, which judges no latitude.
 void Walk::CloseWindow(Window* w, const Item* c)
 {
+    // The window in front as often as any other: what comes forward after it is the program's.
     if (!w)
-        w = Pick(Windows());
+        w = Active() && Random(2) == 0 ? Active() : Pick(Windows());
     if (c) {
         Log(QStringLiteral("%1 «%2»").arg(Name(*w), c->what));
         Give(*c);
-        Settle();
-        DoorOf(w, c);
     } else {
-        Log(QStringLiteral("closes %1").arg(Name(*w)));
-        WalkFixture::Close(w->form);
+        QMdiSubWindow* frame = FrameOf(w->form);
+        const bool icon = Random(2) == 0;
+        Log(QStringLiteral("%1 %2").arg(icon ? QStringLiteral("double-clicks the window icon of")
+                                             : QStringLiteral("clicks the close box of"),
+            Name(*w)));
+        // A press on the frame of a window that is not in front brings it forward before the
+        // frame takes the press, as any click on it does.
+        if (frame && Active() != w) {
+            platform::Forms::MdiArea()->setActiveSubWindow(frame);
+            Settle();
+            UserActivated(*w);
+        }
+        const std::optional<QPoint> at = frame
+            ? TitleBarPart(
+                frame, icon ? QStyle::SC_TitleBarSysMenu : QStyle::SC_TitleBarCloseButton)
+            : std::nullopt;
+        if (!at)
+            return Problem(
+                QStringLiteral("the title bar shows no %1")
+                    .arg(icon ? QStringLiteral("window icon") : QStringLiteral("close box")));
+        const QPointer<QMdiSubWindow> target = frame;
+        RestOnButton(frame, *at);
+        QTest::mousePress(frame, Qt::LeftButton, {}, *at);
+        KeepActivationUnderPopup();
+        if (icon) {
+            // The first press opened the window's system menu, and so does the second; the
+            // double click closes the window.
+            QTest::mouseRelease(frame, Qt::LeftButton, {}, *at);
+            QTest::mousePress(frame, Qt::LeftButton, {}, *at);
+            KeepActivationUnderPopup();
+            QTest::mouseDClick(frame, Qt::LeftButton, {}, *at);
+        }
+        if (target)
+            QTest::mouseRelease(frame, Qt::LeftButton, {}, *at);
+        while (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
     }
+    Settle();
     programActivates_ = true;
     if (const QWidget* form = w->form.data(); form && form->isVisible())
         Problem(QStringLiteral("the window is still there"));
     w->form = nullptr;
 }
 
-// "Окна" → "Свернуть все": every window an icon, none of the activations on the way judging a
-// latitude.
+// "Окна" → "Свернуть все": every window an icon. It works on no chart, and none of the
+// activations on the way judges a latitude.
 void Walk::MinimiseAll(Window* w, const Item& c)
 {
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w, &c);
     programActivates_ = true;
     for (QMdiSubWindow* frame : platform::Forms::MdiArea()->subWindowList())
         if (frame->isVisible() && !frame->isMinimized())
@@ -2427,7 +2625,10 @@ void Walk::Restore()
         windowMenu->close();
     } else {
         Log(QStringLiteral("double-clicks the icon of %1").arg(Name(*w)));
-        DoubleClick(frame, TitleBarPart(frame, QStyle::SC_TitleBarLabel));
+        const std::optional<QPoint> title = TitleBarPart(frame, QStyle::SC_TitleBarLabel);
+        if (!title)
+            return Problem(QStringLiteral("the icon shows no title"));
+        DoubleClick(frame, *title);
     }
     Settle();
     if (!wasActive)
@@ -2445,6 +2646,10 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
 {
     if (!w)
         return Log(QStringLiteral("«%1»: no chart window in front").arg(c.what));
+    // The main window's items work on no chart while the window in front is an icon: what the
+    // dialog would take then is no window's chart.
+    if (c.ofMain && Iconised(w))
+        return Log(Said(w, c) + QStringLiteral(": an icon in front, left alone"));
     DialogModel& d = Dialog(dlg);
     const bool wasShown = d.onScreen;
     const bool sameChart = d.asked && d.chart == w->chart;
@@ -2564,6 +2769,11 @@ void Walk::DerivedOk(Dlg dlg)
     if (!made)
         return Problem(QStringLiteral("no window opened"));
     ExpectDerivedBuild(dlg, d, made);
+    // The horary's window is named by the chart it was asked for, whatever the open new-chart
+    // dialog holds.
+    if (dlg == Dlg::Chorar && made->windowTitle() != d.chart.name)
+        Problem(QStringLiteral("the horary's window is captioned «%1», asked for %2")
+                    .arg(made->windowTitle(), d.chart.name));
     Window& w = Add(made, *ChartWindowKind(made->objectName()), d.chart);
     w.built = d.unreferenced ? QString() : DerivedKey(d.chart, dlg, d.via, d.param, d.searched);
     w.buildHouses = HouseCode() + QLatin1Char('/') + housesBefore;
@@ -2826,7 +3036,12 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w, &c);
+    // Opened for a natal window, the page shows the polar state of that window's chart: its
+    // latitude is judged first, however the window came forward.
+    if (w && w->natalUse && !(c.ofMain && Iconised(w)))
+        Judged(w->chart);
+    else
+        DoorOf(w, &c);
     shell::Options& options = shell::Options::Instance();
     if (!options.isVisible())
         return Problem(QStringLiteral("the settings are not on the screen"));
@@ -2898,23 +3113,44 @@ void Walk::Composite(Window* w, const Item& c)
     auto* composit = qobject_cast<dialogs::Composit*>(ShownWindow("Composit"));
     if (!composit)
         return Problem(QStringLiteral("the composite dialog is not on the screen"));
+    const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
     {
         const auto files = Choosing(test_.AppFile(QString::fromLatin1(kCompositeB.file)));
         composit->btnFile->click();
         Settle();
     }
-    shell::NewHoro* d = ShownNewHoro();
-    if (!d)
-        return Problem(QStringLiteral("the composite is not in the new-chart dialog"));
-    // The composite is written into the new-chart dialog on purpose, over what was typed.
-    model_.newHoroShown = true;
-    model_.typed = d->Fields();
-    model_.typedKnown = true;
     // A composite of a composite names the word once.
     const QString word = QStringLiteral("Композит ");
     const QString a
         = w->chart.name.startsWith(word) ? w->chart.name.mid(word.size()) : w->chart.name;
     const QString expected = word + a + QLatin1Char(' ') + kCompositeB.fields->name;
+    if (model_.newHoroShown) {
+        // Beside the open new-chart dialog, which keeps what the user typed, the composite is
+        // built at once as its OK builds a chart.
+        QWidget* made = WalkFixture::NewForm(before, nullptr);
+        const shell::ShownChart* own = made ? shell::OwnedChart(made) : nullptr;
+        if (!own)
+            return Problem(QStringLiteral("the composite opened no chart window"));
+        const ChartFields composite = own->fields;
+        Judged(composite);
+        if (made->objectName() != NatalForm(model_.picture))
+            Problem(QStringLiteral("«%1» opened, the settings' picture is %2")
+                        .arg(made->objectName())
+                        .arg(model_.picture));
+        if (composite.name != expected)
+            Problem(QStringLiteral("the composite is named «%1», expected «%2»")
+                        .arg(composite.name, expected));
+        ExpectNatalBuild(composite, made);
+        Log(QStringLiteral(" → %1").arg(Name(Add(made, Kind::Natal, composite))));
+        return;
+    }
+    shell::NewHoro* d = ShownNewHoro();
+    if (!d)
+        return Problem(QStringLiteral("the composite is not in the new-chart dialog"));
+    // With none open, the composite is written into the new-chart dialog on purpose.
+    model_.newHoroShown = true;
+    model_.typed = d->Fields();
+    model_.typedKnown = true;
     if (model_.typed.name != expected)
         Problem(QStringLiteral("the composite is named «%1», expected «%2»")
                     .arg(model_.typed.name, expected));
@@ -2961,17 +3197,21 @@ void Walk::ComparisonMenu(const QString& form)
         return ComparisonAdd(form, c, name == QLatin1String("mnuRecAddVlm"));
     if (name == QLatin1String("mnuRecCompare") || name == QLatin1String("mnuRecAutoCompare"))
         return Compare(form, c, name == QLatin1String("mnuRecAutoCompare"));
+    // Closing and the help work on no chart.
+    const bool onNoChart = OnNoChart(c);
     if (name == QLatin1String("mnuRecClear") || name == QLatin1String("mnuRecClose")) {
         Log(QStringLiteral("the comparison %1 «%2»").arg(form, c.what));
         Give(c);
         Settle();
-        NatalDoor(m.reference);
+        if (!onNoChart)
+            NatalDoor(m.reference);
         m.files.clear();
         m.open = name == QLatin1String("mnuRecClear");
         return;
     }
     AsItComes(nullptr, c, QStringLiteral("the comparison ") + form);
-    NatalDoor(m.reference);
+    if (!onNoChart)
+        NatalDoor(m.reference);
 }
 
 // "Добавить" → "Из Vlm-файла" with a chart file chosen, or "Из Ast-файла" with its file dialog
