@@ -39,9 +39,11 @@ void SquareChart::BuildMenus()
     shell::Append(rows,
         std::vector<shell::MenuRow> {
             { { 0, "mnuTools", "&Инструменты" } },
-            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit },
+            // The tools keep periods and bases of their own: they work on no chart.
+            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit, false,
+                {}, false, false },
             separator,
-            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph },
+            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph, false, {}, false, false },
             { { 1, "mnuReport", "&Создать отчет", [this] { mnuReport_Click(); } },
                 shell::cmd::kFrmBlank },
 

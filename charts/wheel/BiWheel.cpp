@@ -48,6 +48,10 @@ void BiWheel::BuildMenus()
         = [](int depth, const char* name, const char* caption, const char* id) -> shell::MenuRow {
         return { { depth, name, caption }, id, true };
     };
+    // The tools keep bases of their own: they work on no chart.
+    auto tool = [](const char* name, const char* caption, const char* id) -> shell::MenuRow {
+        return { { 1, name, caption }, id, true, {}, false, false };
+    };
     using platform::kSeparator;
     using shell::Row;
     ChartFileDesign file { .savePictureName = m.saveImg,
@@ -69,8 +73,8 @@ void BiWheel::BuildMenus()
         });
     if (m.tools) {
         rows.push_back(Row({ 0, "mnuTools", "&Инструменты" }));
-        rows.push_back(command(1, "mnuTownEdit", "База данных по &Городам", cmd::kTownEdit));
-        rows.push_back(command(1, "mnuStarEdit", "База данных по &Звездам", cmd::kStarEdit));
+        rows.push_back(tool("mnuTownEdit", "База данных по &Городам", cmd::kTownEdit));
+        rows.push_back(tool("mnuStarEdit", "База данных по &Звездам", cmd::kStarEdit));
     }
     rows.push_back(Row({ 0, "mnuOptionS", "&Настройки" }));
     rows.push_back(Row(

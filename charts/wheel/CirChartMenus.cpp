@@ -42,10 +42,13 @@ void CirChart::BuildMenus()
             { { 1, "mnuBlank", "&Бланк для печати" } },
             { { 2, "mnuBlankCreate", "&Создать", [this] { mnuBlankCreate_Click(); } },
                 shell::cmd::kFrmBlank },
-            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit },
-            { { 1, "mnuStarEdit", "База данных по &Звездам" }, shell::cmd::kStarEdit },
+            // The tools keep periods and bases of their own: they work on no chart.
+            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit, false,
+                {}, false, false },
+            { { 1, "mnuStarEdit", "База данных по &Звездам" }, shell::cmd::kStarEdit, false, {},
+                false, false },
             { { 1, "", kSeparator } },
-            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph },
+            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph, false, {}, false, false },
 
             { { 0, "mnuOptionS", "&Настройки" } },
             { { 1, "mnuOptionOpt", "&Опции",

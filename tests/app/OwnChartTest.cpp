@@ -1456,10 +1456,9 @@ TEST_F(OwnChartTest, TheTableReadsEveryButtonTheMainToolbarShows)
 }
 
 // An item of the chart windows' menus and of the main window's menus and toolbar that the table
-// excuses as working on no chart shows it when chosen there (it starts another chart, closes the
-// window, quits, calls help, shows the About box, or shows or hides the main toolbar; but for those
-// that arrange the windows): an entry of the list that swallows an item working on the chart fails
-// by the item's name.
+// excuses as working on no chart shows it when chosen there (see ShowsItWorksOnNoChart; but for
+// those that arrange the windows): an entry of the list that swallows an item working on the chart
+// fails by the item's name.
 TEST_F(OwnChartTest, AnItemExcusedFromTheTableWorksOnNoChart)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -1493,6 +1492,27 @@ TEST_F(OwnChartTest, AnItemExcusedFromTheTableWorksOnNoChart)
                 EXPECT_TRUE(ShowsItWorksOnNoChart(window, item)) << failure;
                 break;
             }
+        }
+    }
+}
+
+// The items the table excuses are those the program runs with no door to the window's chart: an
+// item excused (but while disabled) is one the program runs on no chart, and one the program runs
+// on no chart is excused or chosen by a runner written here; each failing by the item's name.
+TEST_F(OwnChartTest, TheItemsExcusedAreThoseTheProgramRunsOnNoChart)
+{
+    for (const Menus menus : { Menus::Wheel, Menus::EuropeanSquare, Menus::Main }) {
+        pictureCode_
+            = menus == Menus::EuropeanSquare ? kEuropeanSquare.pictureCode : kWheel.pictureCode;
+        std::vector<MenuCommand> items = mainCommands_;
+        if (menus != Menus::Main)
+            if (const auto* hub = dynamic_cast<const charts::NatalHub*>(OpenCharts(false)))
+                items = MenuCommands(hub->menuBar);
+        for (const MenuCommand& item : items) {
+            const bool runner
+                = menus != Menus::Main && CoveredByARunner(item.name, menus == Menus::Wheel);
+            const std::string disagreement = ExcusedOtherwiseThanRun(item, runner);
+            EXPECT_TRUE(disagreement.empty()) << disagreement;
         }
     }
 }
@@ -2402,7 +2422,8 @@ TEST_F(OwnChartTest, TheSettingsPagesSaveWritesTheHouseSystemItShows)
 // The program's own activations judge no polar latitude: with a polar chart's window open and
 // «Моринус» picked for a chart at 55°, minimising every window («Окна» → «Свернуть все», or the
 // town base's «<<<», which minimises them on its way) leaves the house system the user picked, and
-// the next chart built at 55° is built with it.
+// the next chart built at 55° is built with it; so do the tools of the polar chart's window when
+// closing the other brought it forward, as they work on no chart.
 TEST_F(OwnChartTest, TheProgramsOwnActivationsLeaveTheHouseSystemPicked)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -2426,12 +2447,27 @@ TEST_F(OwnChartTest, TheProgramsOwnActivationsLeaveTheHouseSystemPicked)
                     dialogs::Solar::Instance().btnCancel->click();
                 Settle();
             } },
+        { "the window closed, then the tools of the one that came forward («Эфемериды», the town "
+          "and star bases)",
+            [](OwnChartTest& t) {
+                Item(t.own_, "mnuChartClose")->trigger();
+                Settle();
+                const auto cancel = Cancelling();
+                for (const char* tool : { "mnuEphemer", "mnuToolsTownEdit", "mnuStarEdit" }) {
+                    Item(t.other_, tool)->trigger();
+                    Settle();
+                    for (const QPointer<QWidget>& opened : NoChartWindowsOnScreen())
+                        opened->close();
+                    Settle();
+                }
+            } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         CloseWindows();
         shell::Options::Instance().SetHome(1);
-        ASSERT_NE(BuildChart(kMurmansk), nullptr);
+        other_ = BuildChart(kMurmansk);
+        ASSERT_NE(other_, nullptr);
         own_ = BuildChart(kPetrov);
         ASSERT_NE(own_, nullptr);
         Activate(own_);

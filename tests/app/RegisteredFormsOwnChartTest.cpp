@@ -673,10 +673,14 @@ TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     QSet<QString> names;
-    for (const MenuCommand& item : frameCommands_)
-        names << item.name;
+    std::vector<MenuCommand> main = frameCommands_;
     for (const MenuCommand& button : ToolbarCommands(shell::MainWindow().tlbMain))
-        names << button.name;
+        main.push_back(button);
+    for (const MenuCommand& item : main) {
+        names << item.name;
+        const std::string disagreement = ExcusedOtherwiseThanRun(item);
+        EXPECT_TRUE(disagreement.empty()) << disagreement;
+    }
     QSet<QString> tried;
     for (const FormRecord& record : shell::RegisteredForms()) {
         if (ShowsNoChart(record.form))
@@ -689,6 +693,9 @@ TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
         std::vector<QString> toTry;
         for (const MenuCommand& item : OwnItemsOf(opened)) {
             names << item.name;
+            // The list and the program's own mark agree on it.
+            const std::string disagreement = ExcusedOtherwiseThanRun(item);
+            EXPECT_TRUE(disagreement.empty()) << disagreement;
             if (NotRunBecause(item) && item.Enabled() && !ArrangesTheWindows(item)
                 && !tried.contains(kind + item.name))
                 toTry.push_back(item.name);

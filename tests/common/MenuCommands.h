@@ -18,11 +18,11 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
-#include "shell/CommandIds.h"
+#include "shell/CommandMenus.h"
 #include "shell/Commands.h"
+#include "shell/FormRegistry.h"
 #include "shell/Main.h"
 #include "shell/Messages.h"
-#include "shell/NewHoro.h"
 #include "tables/common/CellSheet.h"
 
 #include <QAbstractButton>
@@ -46,6 +46,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -179,7 +180,15 @@ inline const std::vector<NotOnTheChart>& ItemsNotOnTheChart()
         { "tlbMain/mnuExit", "asks whether to quit the program" },
         { "mnuOptionToolbar", "shows or hides the main toolbar" },
         { "mnuSettingToolbar", "shows or hides the main toolbar" },
-        { "mnuOptionLocalToolbar", "shows or hides the window's tool strip", true },
+        { "mnuOptionLocalToolbar", "shows or hides the window's tool strip" },
+        { "mnuEphemer", "a tool: the ephemerides of dates of their own" },
+        { "mnuTownEdit", "a tool: the town base" },
+        { "mnuToolsTownEdit", "a tool: the town base" },
+        { "mnuStarEdit", "a tool: the star base" },
+        { "mnuAspEdit", "a tool: the aspect base" },
+        { "tlbMain/mnuTownEdit", "a tool: the town base" },
+        { "tlbMain/mnuStarEdit", "a tool: the star base" },
+        { "tlbMain/mnuAspEdit", "a tool: the aspect base" },
         { "mnuWindowCascade", "arranges the windows" },
         { "mnuWindowTileHorizontal", "arranges the windows" },
         { "mnuWindowTileVertical", "arranges the windows" },
@@ -211,6 +220,39 @@ inline const char* NotRunBecause(const MenuCommand& command)
     return nullptr;
 }
 
+// Whether an entry of the list excuses the item in any state, not only while it is disabled.
+inline bool ExcusedInAnyState(const MenuCommand& command)
+{
+    return std::any_of(ItemsNotOnTheChart().begin(), ItemsNotOnTheChart().end(),
+        [&command](const NotOnTheChart& excused) {
+            return !excused.whileDisabled && command.name == QLatin1String(excused.item);
+        });
+}
+
+// Whether the program runs the item with no door to the window's chart (a toolbar's button runs
+// the menu item it shows).
+inline bool ProgramRunsOnNoChart(const MenuCommand& command)
+{
+    return shell::WorksOnNoChart(command.item) || shell::WorksOnNoChart(command.button);
+}
+
+// Where the list of excused items and the program's own mark disagree on the item: an item excused
+// that the program runs on the window's chart, or one the program runs on no chart that is neither
+// excused nor checked by a runner of its own (checked: whether a test's runner chooses it). Empty
+// when they agree.
+inline std::string ExcusedOtherwiseThanRun(const MenuCommand& command, bool checked = false)
+{
+    const std::string item
+        = "«" + command.path.toStdString() + "» (" + command.name.toStdString() + ")";
+    if (ExcusedInAnyState(command) && !ProgramRunsOnNoChart(command))
+        return item + " is excused as working on no chart, and the program runs it on the chart";
+    if (ProgramRunsOnNoChart(command) && !NotRunBecause(command) && !checked)
+        return item
+            + " runs on no chart in the program, and it is neither excused nor checked by a "
+              "runner of its own";
+    return {};
+}
+
 // Whether the item arranges the windows (the "Окна" menu): what it does shows on the screen in no
 // way a test can tell in every case (lining up the icons while there are none changes nothing).
 // Every other item that works on no chart shows it when chosen (ShowsItWorksOnNoChart).
@@ -231,16 +273,18 @@ inline platform::MsgBoxRequest QuitQuestion()
     return asked;
 }
 
-// Whether a window that starts another chart is on the screen: the new-chart dialog, or the one
-// that asks where a chart comes from.
-inline QWidget* StartingAChart()
+// The windows of the program's forms on the screen, the main one aside, that show no chart as
+// their registration says: the new-chart dialog, the one that asks where a chart comes from, the
+// tools (the ephemerides, the town, star and aspect bases), the settings.
+inline QList<QPointer<QWidget>> NoChartWindowsOnScreen()
 {
-    if (shell::NewHoro::OnScreen())
-        return &shell::NewHoro::Instance();
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : platform::Forms::Loaded())
-        if (w->objectName() == QLatin1String(shell::cmd::kOpenFile) && w->isVisible())
-            return w;
-    return nullptr;
+        if (const shell::FormRecord* form = shell::FindForm(w->objectName()); form
+            && form->shows == shell::ShowsChart::None && w != &shell::MainWindow()
+            && w->isVisible())
+            windows << QPointer<QWidget>(w);
+    return windows;
 }
 
 // Whether the help viewer is on the screen.
@@ -252,18 +296,29 @@ inline bool HelpShown()
     });
 }
 
+// The window's own tool buttons on the screen (the wheel's tool strip).
+inline qsizetype ToolButtonsShown(const QWidget* window)
+{
+    if (!window)
+        return 0;
+    const auto buttons = window->findChildren<QToolButton*>();
+    return std::count_if(
+        buttons.begin(), buttons.end(), [](const QToolButton* b) { return b->isVisible(); });
+}
+
 // Whether the item, chosen in the window, did what an item that works on no chart of it does:
-// closed the window, started another chart (the new-chart dialog or the one that asks where a
-// chart comes from shown), asked whether to quit (answered no), called help (its page shown, or
-// its missing file reported), showed the About box or showed or hid the main toolbar. What it
-// opened or changed is put back.
+// closed the window, opened a window that shows no chart (the new-chart dialog, the one that asks
+// where a chart comes from, a tool), asked whether to quit (answered no), called help (its page
+// shown, or its missing file reported), showed the About box, or showed or hid the main toolbar or
+// the window's tool strip. What it opened or changed is put back.
 inline bool ShowsItWorksOnNoChart(QWidget* window, const MenuCommand& command)
 {
     const platform::MsgBoxRequest quit = QuitQuestion();
     const QPointer<QWidget> kept = window;
-    const bool starting = StartingAChart() != nullptr;
+    const QList<QPointer<QWidget>> noChartBefore = NoChartWindowsOnScreen();
     const bool helpShown = HelpShown();
     const bool toolbarHidden = shell::MainWindow().tlbMain->isHidden();
+    const qsizetype toolButtons = ToolButtonsShown(window);
     platform::ClearHelpContextLog();
     bool quitAsked = false;
     bool helpAsked = false;
@@ -289,16 +344,23 @@ inline bool ShowsItWorksOnNoChart(QWidget* window, const MenuCommand& command)
         Settle();
     }
     helpAsked = helpAsked || !platform::HelpContextLog().empty() || (!helpShown && HelpShown());
-    const bool toolbar = shell::MainWindow().tlbMain->isHidden() != toolbarHidden;
+    const bool closed = !kept || !platform::Forms::WindowOf(kept)->isVisible();
+    bool toolbar = shell::MainWindow().tlbMain->isHidden() != toolbarHidden;
     if (toolbar)
         shell::MainWindow().ToggleToolbar();
-    const bool closed = !kept || !platform::Forms::WindowOf(kept)->isVisible();
-    QWidget* started = starting ? nullptr : StartingAChart();
-    if (started) {
-        started->close();
+    if (!closed && ToolButtonsShown(kept) != toolButtons) {
+        toolbar = true;
+        command.Run();
         Settle();
     }
-    return closed || started || quitAsked || helpAsked || aboutShown || toolbar;
+    bool opened = false;
+    for (const QPointer<QWidget>& w : NoChartWindowsOnScreen())
+        if (!noChartBefore.contains(w)) {
+            opened = true;
+            w->close();
+        }
+    Settle();
+    return closed || opened || quitAsked || helpAsked || aboutShown || toolbar;
 }
 
 // Why an excused item fails: it works on a chart as far as choosing it shows.
@@ -306,8 +368,8 @@ inline std::string ExcusedYetOnAChart(const QString& path, const QString& name, 
 {
     return "«" + path.toStdString() + "» (" + name.toStdString()
         + ") is excused as working on no chart («" + (reason ? reason : "")
-        + "»), and chosen it neither starts another chart, closes the window, quits, calls help, "
-          "shows the About box nor shows or hides the main toolbar";
+        + "»), and chosen it neither closes the window, opens a window that shows no chart, quits, "
+          "calls help, shows the About box nor shows or hides a toolbar";
 }
 
 // A digest of the picture a window shows.
