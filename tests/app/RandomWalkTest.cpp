@@ -437,18 +437,14 @@ bool OfMainWindow(const QAction* item)
 }
 
 // Whether the item works on no chart: it judges no latitude and changes no chart or setting. The
-// items the own-chart table excuses (arranging, minimising, the toolbars, help, closing, quitting)
-// and the main window's tools, whose ephemeris and bases stand beside every chart.
+// items the own-chart table excuses: arranging, minimising, the toolbars, the tools (whose
+// ephemeris and bases stand beside every chart), help, closing, quitting.
 bool OnNoChart(const Item& c)
 {
     if (!c.item)
         return false;
-    const QString name = c.item->objectName();
-    static const QStringList tools { QStringLiteral("mnuEphemer"), QStringLiteral("mnuTownEdit"),
-        QStringLiteral("mnuStarEdit"), QStringLiteral("mnuAspEdit") };
-    if (c.ofMain && tools.contains(name))
-        return true;
     // A button of the main toolbar is listed under the toolbar's name.
+    const QString name = c.item->objectName();
     const QString named = c.button && c.ofMain ? QStringLiteral("tlbMain/") + name : name;
     return std::any_of(
         ItemsNotOnTheChart().begin(), ItemsNotOnTheChart().end(), [&named](const NotOnTheChart& n) {
