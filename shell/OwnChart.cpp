@@ -122,15 +122,14 @@ QPointer<ChartHolder> atTheDoor;
 QPointer<QWidget> activatedMeanwhile;
 
 // The window a handler works for: its own, or for the main window (its menus and toolbar) the
-// chart window the user works in, the MDI area's current child; with every window put away as an
-// icon, none.
+// chart window the user works in, the MDI area's current child, an icon among them.
 const QWidget* WorkingWindow(const QWidget* window)
 {
     if (!dynamic_cast<const Main*>(window))
         return window;
     const QMdiArea* area = platform::Forms::MdiArea();
     const QMdiSubWindow* child = area ? area->currentSubWindow() : nullptr;
-    return child && child->isVisible() && !child->isMinimized() ? child->widget() : nullptr;
+    return child && child->isVisible() ? child->widget() : nullptr;
 }
 
 // What MakeChartCurrent does, with the natal chart recomputed even when it stands (a natal

@@ -2092,6 +2092,10 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
                 Type(d.lstDay, "07");
                 Type(d.lstMonth, "08");
                 Type(d.lstYear, "2021");
+                // A fresh transit shows the clock's time: typed too, so that the two builds
+                // compared cannot fall in two minutes.
+                Type(d.lstHour, "12");
+                Type(d.lstMin, "00");
             },
             [] {
                 const Transit& d = Transit::Instance();
