@@ -1527,6 +1527,7 @@ private:
     void Check();
     void CheckOwnCharts();
     void CheckComparisons();
+    void BroughtForwardByProgram();
     void TakeWhatIsShown();
 
     // How the user gives commands.
@@ -1534,7 +1535,7 @@ private:
     std::optional<Item> ItemFor(Window* w, const QString& key);
     void Give(const Item& c);
     void RunCommand(Window* w, const Item& c);
-    void DoorOf(const Window* w, const Item* c = nullptr);
+    void DoorOf(const Window* w);
     void NatalDoor(const ChartFields& chart);
     void Judged(const ChartFields& chart);
     void MenuCommand(bool clickFirst);
@@ -1576,7 +1577,8 @@ private:
     void ReportCreate();
     void ReportClose();
     void Settings(Window* w, const Item& c, std::optional<bool> picture = std::nullopt);
-    void SettingsFromMenus(bool picture);
+    void SettingsFromMenus(bool picture, std::optional<bool> clickFirst = std::nullopt);
+    void CloseFrontThenCommand();
     void Composite(Window* w, const Item& c);
     void AskComparison(Window* w, const Item& c);
     void ComparisonMenu(const QString& form);
@@ -1800,6 +1802,8 @@ void Walk::Choose()
         choices.push_back({ 6, [this] { ClickWindow(Pick(Windows())); } });
         choices.push_back({ 4, [this] { SwitchByKeyboard(); } });
         choices.push_back({ mdi.size() > 12 ? 30 : 2, [this] { CloseWindow(nullptr, nullptr); } });
+        if (Active())
+            choices.push_back({ 3, [this] { CloseFrontThenCommand(); } });
         choices.push_back({ 3, [this] { MainToolbar(); } });
         Offer(choices, 1, mdi, QStringLiteral("mnuWindowMinAll"));
         const bool icons = std::any_of(mdi.begin(), mdi.end(), [](const Window* w) {
@@ -1946,17 +1950,22 @@ void Walk::Check()
     }
     CheckOwnCharts();
     CheckComparisons();
-    // The window the program activated on its own shows its chart as it took it, judging no
-    // latitude.
-    if (const Window* a = Active();
-        a && a->natalUse && (a != activeAtStart_ || programActivates_) && stepJudged_ != a->chart)
-        asTaken_ = a->chart;
+    if (Active() != activeAtStart_ || programActivates_)
+        BroughtForwardByProgram();
     const QString code = HouseCode();
     const bool placidus = PlacidusEnabled();
     if (!model_.houses.Observe(code, placidus))
         Problem(QStringLiteral("house code %1%2, expected %3")
                     .arg(code, placidus ? QString() : QStringLiteral(", Плацид disabled"),
                         model_.houses.Expected()));
+}
+
+// The window the program activated on its own shows its chart as it took it, judging no latitude,
+// unless this step judged it.
+void Walk::BroughtForwardByProgram()
+{
+    if (const Window* a = Active(); a && a->natalUse && stepJudged_ != a->chart)
+        asTaken_ = a->chart;
 }
 
 // Each window shows the chart it was opened for, and each dialog builds the one it was last
@@ -2062,10 +2071,10 @@ std::vector<Item> Walk::ShownMenuItems()
 }
 
 // The item of that command (else that name) among the menus the frame shows while the window is
-// in front: its own, or the main window's when it has none or there is no window.
+// in front: its own, or the main window's when it has none, is an icon or there is no window.
 std::optional<Item> Walk::ItemFor(Window* w, const QString& key)
 {
-    const QMenuBar* own = w ? platform::ChildMenuBar(w->form) : nullptr;
+    const QMenuBar* own = w && !Iconised(w) ? platform::ChildMenuBar(w->form) : nullptr;
     std::vector<Item> items;
     MenuItems(own ? own->actions() : MainMenus(), {}, items);
     for (const Item& c : items)
@@ -2097,12 +2106,10 @@ void Walk::RunCommand(Window* w, const Item& c)
 
 // A command of a window passes its door: a natal window's chart is made current as its
 // activation does it, the polar rule judging its latitude; any other window's is put back as it
-// took it. The main window's items work on the chart of the window the user works in, none while
-// it is an icon.
-void Walk::DoorOf(const Window* w, const Item* c)
+// took it. The main window's items work on the chart of the window the user works in, an icon
+// too.
+void Walk::DoorOf(const Window* w)
 {
-    if (c && c->ofMain && Iconised(w))
-        return;
     if (!w)
         return;
     if (w->natalUse)
@@ -2181,7 +2188,8 @@ void Walk::Offer(std::vector<Choice>& choices, int weight, const std::vector<Win
 void Walk::MainToolbar()
 {
     QToolBar* toolbar = shell::MainWindow().findChild<QToolBar*>(QStringLiteral("tlbMain"));
-    ClickWindow(Pick(Windows()));
+    if (!Active() || Random(2) == 0)
+        ClickWindow(Pick(Windows()));
     if (!toolbar->isVisible()) {
         // Shown again by the item of the window's menus, or of the main window's.
         const std::optional<Item> show = ItemFor(Active(), QStringLiteral("mnuOptionToolbar"))
@@ -2245,7 +2253,7 @@ void Walk::AsItComes(Window* w, const Item& c, const QString& where)
     if (!modal.isEmpty())
         Log(QStringLiteral(", closes «%1»").arg(modal.join(QStringLiteral("», «"))));
     if (!onNoChart)
-        DoorOf(w, &c);
+        DoorOf(w);
     // It may open, close or arrange windows, the program activating them.
     programActivates_ = true;
     const auto isNew = [](const std::vector<QPointer<QWidget>>& list, const QWidget* x) {
@@ -2567,6 +2575,32 @@ void Walk::CloseWindow(Window* w, const Item* c)
     w->form = nullptr;
 }
 
+// The window in front closed, then at once a command for the window the program brings forward
+// in its place, unclicked: "Опции" with a house system picked, or any item of its menus. Most
+// often the user clicked two natal windows first, one beyond the polar circle and one short of
+// it: the first comes forward again, its latitude not judged since the second's.
+void Walk::CloseFrontThenCommand()
+{
+    std::vector<std::pair<Window*, Window*>> pairs;
+    for (Window* x : Windows({ Kind::Natal }))
+        for (Window* y : Windows({ Kind::Natal }))
+            if (Polar(Latitude(x->chart)) != Polar(Latitude(y->chart)))
+                pairs.emplace_back(x, y);
+    if (!pairs.empty() && Random(3) != 0) {
+        const auto [first, second] = Pick(pairs);
+        ClickWindow(first);
+        ClickWindow(second);
+    }
+    CloseWindow(Active(), nullptr);
+    if (!Active())
+        return;
+    BroughtForwardByProgram();
+    Log(QStringLiteral(", then "));
+    if (Random(2) == 0)
+        return SettingsFromMenus(false, false);
+    MenuCommand(false);
+}
+
 // "Окна" → "Свернуть все": every window an icon. It works on no chart, and none of the
 // activations on the way judges a latitude.
 void Walk::MinimiseAll(Window* w, const Item& c)
@@ -2662,7 +2696,7 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
             : QString()));
     Give(c);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     QWidget* dialog = via == Via::Menu ? ShownWindow(Command(dlg).form) : test_.FromSynastry(via);
     d.onScreen = true;
     d.asked = true;
@@ -2852,7 +2886,7 @@ void Walk::OpenTable(Kind kind, Window* w, const Item& c)
     Give(c);
     platform::PictureBox::RecordNewSurfaces(false);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     QWidget* made = WalkFixture::NewForm(before, form);
     for (QWidget* loaded : platform::Forms::Loaded())
         if (!made && loaded->objectName() == QLatin1String(form))
@@ -2879,7 +2913,7 @@ void Walk::AspectMode(Window* w, const Item& c)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     ExpectAspects(*w);
 }
 
@@ -2892,7 +2926,7 @@ void Walk::ToggleMapBody(Window* w, const Item& c)
         Give(c);
         Settle();
     }
-    DoorOf(w, &c);
+    DoorOf(w);
     ExpectMap(*w);
 }
 
@@ -2904,7 +2938,7 @@ void Walk::OpenMapTable(Window* w, const Item& c)
     const std::vector<QPointer<QWidget>> before = WalkFixture::LoadedForms();
     Give(c);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     QWidget* made = WalkFixture::NewForm(before, "frmMapTable");
     for (QWidget* loaded : platform::Forms::Loaded())
         if (!made && loaded->objectName() == QLatin1String("frmMapTable"))
@@ -2928,7 +2962,7 @@ void Walk::TurnTable(Kind kind, Window* w, const Item& c)
     Give(c);
     platform::PictureBox::RecordNewSurfaces(false);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     QWidget* made = WalkFixture::NewForm(before, form);
     for (QWidget* loaded : platform::Forms::Loaded())
         if (!made && loaded->objectName() == QLatin1String(form))
@@ -2967,7 +3001,7 @@ void Walk::Save(Window* w, const Item& c)
         Give(c);
         Settle();
     }
-    DoorOf(w, &c);
+    DoorOf(w);
     const QStringList lines = platform::ReadTextFile(path, platform::CodePage::Cp1251).lines;
     if (lines.join(QLatin1Char('|')) != Joined(w->chart))
         Problem(QStringLiteral("saved %1, the window shows %2")
@@ -2979,7 +3013,7 @@ void Walk::Report(Window* w, const Item& c)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     model_.reportOpen = true;
     model_.reportChart = w->chart;
     if (!ShownWindow("frmBlank"))
@@ -3031,10 +3065,10 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
     Settle();
     // Opened for a natal window, the page shows the polar state of that window's chart: its
     // latitude is judged first, however the window came forward.
-    if (w && w->natalUse && !(c.ofMain && Iconised(w)))
+    if (w && w->natalUse)
         Judged(w->chart);
     else
-        DoorOf(w, &c);
+        DoorOf(w);
     shell::Options& options = shell::Options::Instance();
     if (!options.isVisible())
         return Problem(QStringLiteral("the settings are not on the screen"));
@@ -3078,14 +3112,16 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
 }
 
 // The settings from the new-chart dialog's "Настройки", or from the menus of a window clicked.
-void Walk::SettingsFromMenus(bool picture)
+void Walk::SettingsFromMenus(bool picture, std::optional<bool> clickFirst)
 {
     if (shell::NewHoro* newHoro = ShownNewHoro(); newHoro && Random(2) == 0)
         return Settings(nullptr,
             { nullptr, newHoro->btnHouses, newHoro->btnHouses->text(),
                 QStringLiteral("the new-chart dialog") },
             picture);
-    if (!Windows().empty())
+    // The window in front as it came there (the program brings windows forward too), or another
+    // clicked.
+    if (!Windows().empty() && (!Active() || clickFirst.value_or(Random(2) == 0)))
         ClickWindow(Pick(Windows()));
     for (const QString& key :
         { QStringLiteral("mnuOptionOpt"), QString::fromLatin1(cmd::kOptions) })
@@ -3102,7 +3138,7 @@ void Walk::Composite(Window* w, const Item& c)
         + QString::fromLatin1(kCompositeB.file));
     Give(c);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     auto* composit = qobject_cast<dialogs::Composit*>(ShownWindow("Composit"));
     if (!composit)
         return Problem(QStringLiteral("the composite dialog is not on the screen"));
@@ -3163,7 +3199,7 @@ void Walk::AskComparison(Window* w, const Item& c)
     Log(Said(w, c));
     Give(c);
     Settle();
-    DoorOf(w, &c);
+    DoorOf(w);
     if (m.open && !m.files.empty())
         Log(QStringLiteral(", %1 charts listed").arg(m.files.size()));
     if (!m.open)
