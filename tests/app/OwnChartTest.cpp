@@ -2594,7 +2594,7 @@ Outcome HoraryAndItsWindow(const std::function<void()>& after)
 } // namespace
 
 // The horary window takes the chart of the window the dialog was asked from (from the main window:
-// the active chart window's), never what the open new-chart dialog shows: typed into and left
+// the active chart window's, an icon too), never what the open new-chart dialog shows: typed into and left
 // open, cancelled after the OK, or opened while another window was active; nor the chart another
 // window's dialog searched last.
 TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
@@ -2642,6 +2642,17 @@ TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
             [](OwnChartTest& t) {
                 TypeSidorov(t);
                 Activate(t.own_);
+                ChooseMainItem(t, "mnuChartChorar");
+            },
+            cancelNew, &kPetrov },
+        { "«Новый», «Сидоров» 1999 typed and left open, Петров's window minimised and its icon "
+          "clicked, the main window's «Хорар»",
+            [](OwnChartTest& t) {
+                TypeSidorov(t);
+                platform::Forms::WindowOf(t.own_)->showMinimized();
+                Settle();
+                Activate(t.own_);
+                ASSERT_TRUE(platform::Forms::WindowOf(t.own_)->isMinimized());
                 ChooseMainItem(t, "mnuChartChorar");
             },
             cancelNew, &kPetrov },
