@@ -2594,9 +2594,9 @@ Outcome HoraryAndItsWindow(const std::function<void()>& after)
 } // namespace
 
 // The horary window takes the chart of the window the dialog was asked from (from the main window:
-// the active chart window's, an icon too), never what the open new-chart dialog shows: typed into and left
-// open, cancelled after the OK, or opened while another window was active; nor the chart another
-// window's dialog searched last.
+// the active chart window's, an icon too), never what the open new-chart dialog shows: typed into
+// and left open, cancelled after the OK, or opened while another window was active; nor the chart
+// another window's dialog searched last.
 TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
 {
     const platform::ScopedMsgBoxResponder answers(
