@@ -9,5 +9,4 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
-    || bash "$root/scripts/rerun-tracer-crashes.sh" "$build"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
