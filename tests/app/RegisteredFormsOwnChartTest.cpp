@@ -584,12 +584,6 @@ QString ClockMinute()
 
 TEST_P(EveryRegisteredChartForm, WorksOnTheChartItWasOpenedFor)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The forms' commands load a library whose dynamic thread-local block the leak checker of
-    // this compiler cannot scan: its tracer crashes at the process's exit (signal 11), after the
-    // test has passed. The loop runs in the build without the sanitizers.
-    GTEST_SKIP() << "the leak checker's tracer crashes over a loaded library's thread-local block";
-#endif
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     // Every form but those that show no chart by design: a form whose registration lost its
@@ -667,9 +661,6 @@ TEST_F(RegisteredFormsTest, TheFormsThatShowNoChartAreRegisteredSo)
 // item that works on a chart.
 TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the leak checker's tracer crashes over a loaded library's thread-local block";
-#endif
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
     QSet<QString> names;
