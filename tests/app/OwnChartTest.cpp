@@ -404,6 +404,36 @@ public:
         typed_ = d.Fields();
     }
 
+    // The second chart's files of the file buttons: a Gemma file (code page 866) with the fields
+    // its import reads (the degrees keep the blank before them, the zone takes its sign), and a
+    // damaged file of each kind.
+    struct PartnerFiles {
+        QString gemma;
+        QString gemmaDamaged;
+        QString vlmDamaged;
+        ChartFields gemmaChart;
+    };
+    PartnerFiles WritePartnerFiles()
+    {
+        const QStringList lines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
+            "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
+        const auto writeGemma = [this](const char* name, const QStringList& gemmaLines) {
+            QByteArray bytes;
+            for (const QString& line : gemmaLines)
+                bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
+            QFile file(AppFile(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            return AppFile(name);
+        };
+        PartnerFiles files { writeGemma("kuznetsov.ast", lines),
+            writeGemma("damaged.ast", lines.mid(0, 4)), AppFile("damaged.vlm"),
+            { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30", " 55", "45", " 37", "30",
+                "+3", QStringLiteral("Тула") } };
+        EXPECT_TRUE(platform::WriteTextFile(files.vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+        return files;
+    }
+
     // The new-chart dialog still open with exactly what the user typed.
     void ExpectTypingKept() const
     {
@@ -1682,25 +1712,7 @@ TEST_F(OwnChartTest, TheComparisonsAddLeavesTheNewChartDialogAsTyped)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
-    // A Gemma file (code page 866) and the fields its import reads: the degrees keep the blank
-    // before them, the zone takes its sign.
-    const QStringList gemmaLines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
-        "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
-    const ChartFields gemmaChart { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30",
-        " 55", "45", " 37", "30", "+3", QStringLiteral("Тула") };
-    const auto writeBytes = [this](const char* name, const QStringList& lines) {
-        QByteArray bytes;
-        for (const QString& line : lines)
-            bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
-        QFile file(AppFile(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return AppFile(name);
-    };
-    const QString gemma = writeBytes("kuznetsov.ast", gemmaLines);
-    const QString gemmaDamaged = writeBytes("damaged.ast", gemmaLines.mid(0, 4));
-    const QString vlmDamaged = AppFile("damaged.vlm");
-    ASSERT_TRUE(platform::WriteTextFile(vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+    const auto [gemma, gemmaDamaged, vlmDamaged, gemmaChart] = WritePartnerFiles();
 
     struct File {
         const char* what;
@@ -2221,25 +2233,7 @@ TEST_F(OwnChartTest, TheSynastryAndCompositeFileButtonsLeaveTheNewChartDialogAsT
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
-    // A Gemma file (code page 866) and the fields its import reads: the degrees keep the blank
-    // before them, the zone takes its sign.
-    const QStringList gemmaLines { "Кузнецов", "Год 1990", "Месяц 03", "День 12", "Время 10.30 ч",
-        "Пояс 3 E+", "Город Тула;", "Широта 55.45 N", "Долгота 37.30 E" };
-    const ChartFields gemmaChart { QStringLiteral("Кузнецов"), "1990", "03", "12", "10", "30",
-        " 55", "45", " 37", "30", "+3", QStringLiteral("Тула") };
-    const auto writeGemma = [this](const char* name, const QStringList& lines) {
-        QByteArray bytes;
-        for (const QString& line : lines)
-            bytes += platform::EncodeText(line, platform::CodePage::Cp866) + "\r\n";
-        QFile file(AppFile(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return AppFile(name);
-    };
-    const QString gemma = writeGemma("kuznetsov.ast", gemmaLines);
-    const QString gemmaDamaged = writeGemma("damaged.ast", gemmaLines.mid(0, 4));
-    const QString vlmDamaged = AppFile("damaged.vlm");
-    ASSERT_TRUE(platform::WriteTextFile(vlmDamaged, { QStringLiteral("Сидоров") }).ok);
+    const auto [gemma, gemmaDamaged, vlmDamaged, gemmaChart] = WritePartnerFiles();
 
     struct File {
         const char* what;

@@ -109,6 +109,20 @@ QByteArray Zet(const QString& name, const QString& date, const QString& time, co
         + "\r\n";
 }
 
+// The new-chart dialog's «Открыть», the file read by the button of its kind.
+std::function<void(const QString& path)> ReadThroughNewChartOpen(
+    QPushButton* shell::OpenFile::*button)
+{
+    return [button](const QString& path) {
+        shell::ShowNewHoro();
+        NewHoro::Instance().btnOpen->click();
+        shell::OpenFile* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
+        ASSERT_NE(open, nullptr);
+        const auto files = Choosing(path);
+        (open->*button)->click();
+    };
+}
+
 } // namespace
 
 TEST_F(ReaderFitTest, EveryReaderRefusesAValueLongerThanItsFieldNamingTheField)
@@ -154,15 +168,7 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAValueLongerThanItsFieldNamingTheField)
     };
     const Reader readers[] = {
         { "the new-chart dialog's «Открыть» → «Gemma для Dos»", false,
-            [](const QString& path) {
-                shell::ShowNewHoro();
-                NewHoro::Instance().btnOpen->click();
-                shell::OpenFile* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
-                ASSERT_NE(open, nullptr);
-                const auto files = Choosing(path);
-                open->btnAst->click();
-            },
-            [] { return false; } },
+            ReadThroughNewChartOpen(&shell::OpenFile::btnAst), [] { return false; } },
         { "the comparison window's «Из Ast-файла»", false,
             [](const QString& path) {
                 shell::RunCommand(QString::fromLatin1(shell::cmd::kMultSel));
@@ -335,25 +341,9 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
     };
     const Reader readers[] = {
         { "the new-chart dialog's «Открыть» → «*.vlm»", "named.vlm", chart, 1, setUpRecord,
-            [](const QString& path) {
-                shell::ShowNewHoro();
-                NewHoro::Instance().btnOpen->click();
-                shell::OpenFile* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
-                ASSERT_NE(open, nullptr);
-                const auto files = Choosing(path);
-                open->btnTvr->click();
-            },
-            recordHolds },
+            ReadThroughNewChartOpen(&shell::OpenFile::btnTvr), recordHolds },
         { "the new-chart dialog's «Открыть» → «Gemma для Dos»", "named.ast", gemma, 1, setUpRecord,
-            [](const QString& path) {
-                shell::ShowNewHoro();
-                NewHoro::Instance().btnOpen->click();
-                shell::OpenFile* open = platform::Forms::DefaultIfLoaded<shell::OpenFile>();
-                ASSERT_NE(open, nullptr);
-                const auto files = Choosing(path);
-                open->btnAst->click();
-            },
-            recordHolds },
+            ReadThroughNewChartOpen(&shell::OpenFile::btnAst), recordHolds },
         { "the comparison's «Из Vlm-файла»", "named.vlm", chart, 1, openCompare,
             [](const QString& path) {
                 const auto files = Choosing(path);
