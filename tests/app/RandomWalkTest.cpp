@@ -11,7 +11,12 @@
 // picked; "Свернуть все", and windows brought back from their icons; the horary from a window's
 // menus and from the main window's. Besides, the new-chart dialog is opened, typed into, cancelled
 // or left open, a town handed back by "<<<", windows brought forward by a click or the keyboard's
-// Ctrl+Tab and closed by their close box or a double-click on their window icon.
+// Ctrl+Tab and closed by their close box (in front or behind) or a double-click on their window
+// icon. And a few runs of steps beside what the user leaves open: a tool's window (the town base,
+// the ephemerides) put away as an icon and clicked with the new-chart dialog typed into, then the
+// main window's horary; a window's own "Опции" with another latitude typed into the new-chart
+// dialog; two windows side by side and the one behind closed by its box; a derived dialog given a
+// town by "<<<" and asked again from another chart's window.
 //
 // The test keeps its own model of what the user did: which chart each window shows, which chart
 // each dialog was last asked for and what is typed into it, what the comparison lists, what is
@@ -55,6 +60,7 @@
 #include "shell/OwnChart.h"
 #include "tables/aspects/MultSel.h"
 #include "tables/common/TableWindow.h"
+#include "tables/points/NewEph.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +94,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <iostream>
@@ -207,6 +214,15 @@ QString Short(const ChartFields& f)
         + f.year + QLatin1Char(' ') + f.latDeg + QStringLiteral("°");
 }
 
+// The fields with the place the town base's "<<<" hands over.
+ChartFields WithTown(ChartFields f)
+{
+    for (const auto field : { &ChartFields::latDeg, &ChartFields::latMin, &ChartFields::lonDeg,
+             &ChartFields::lonMin, &ChartFields::zone, &ChartFields::town })
+        f.*field = kKazan.*field;
+    return f;
+}
+
 // The date and time fields of a dialog, as the user reads them.
 QString MomentText(const ChartFields& f)
 {
@@ -313,6 +329,33 @@ std::optional<QPoint> TitleBarPart(const QMdiSubWindow* frame, QStyle::SubContro
             if (hits(QPoint(x, y)))
                 return QPoint(x, y);
     return std::nullopt;
+}
+
+// A click on a box of the window-area controls the menu bar shows beside its menus while a window
+// is maximised (minimise, restore, close). False when the bar shows no such box.
+bool ClickMenuBarBox(QStyle::SubControl part)
+{
+    QWidget* corner = shell::MainWindow().menuBar()->cornerWidget(Qt::TopRightCorner);
+    if (!corner || !corner->isVisible())
+        return false;
+    QList<QWidget*> widgets = corner->findChildren<QWidget*>();
+    widgets.prepend(corner);
+    for (QWidget* controls : widgets) {
+        if (!controls->isVisible())
+            continue;
+        QStyleOptionComplex bar;
+        bar.initFrom(controls);
+        bar.subControls = QStyle::SC_All;
+        const QStyle* style = controls->style();
+        const QPoint at
+            = style->subControlRect(QStyle::CC_MdiControls, &bar, part, controls).center();
+        if (!controls->rect().contains(at)
+            || style->hitTestComplexControl(QStyle::CC_MdiControls, &bar, at, controls) != part)
+            continue;
+        QTest::mouseClick(controls, Qt::LeftButton, {}, at);
+        return true;
+    }
+    return false;
 }
 
 // The mouse brought over a place of a widget and come to rest there, no button down: a frame
@@ -961,6 +1004,9 @@ struct DialogModel {
     // moment typed again over the zone a town brought, or one kept from another chart.
     bool unreferenced = false;
     bool placeFromTown = false; // the town base's "<<<" wrote the place and zone
+    // The transit's latitude given (by "<<<", or carried with the town to another chart's
+    // window): its OK applies the transit's own polar rule to it.
+    bool latitudeGiven = false;
 };
 
 // A comparison window: the chart it compares with and the chart files added, in order.
@@ -1550,6 +1596,8 @@ private:
     void OpenFromNewHoro();
     void NewChart(Window* w, const Item& c);
     void TypeChart();
+    void TypeChart(const ChartFields& chart);
+    bool ShowNewChart(Window* w);
     void TypeLatitudeOnTheWay();
     void NewChartOk();
     void NewChartRefused();
@@ -1558,14 +1606,14 @@ private:
     void ClickWindow(Window* w);
     void SwitchByKeyboard();
     void UserActivated(const Window& w);
-    void CloseWindow(Window* w, const Item* c);
+    void CloseWindow(Window* w, const Item* c, std::optional<bool> byIcon = std::nullopt);
     void MinimiseAll(Window* w, const Item& c);
     void Restore();
     void AskDerived(Dlg dlg, Via via, Window* w, const Item& c);
     void Search(Dlg dlg);
     void DerivedOk(Dlg dlg);
     void DerivedCancel(Dlg dlg);
-    void DialogTown(Dlg dlg);
+    void DialogTown(Dlg dlg, std::optional<bool> handBack = std::nullopt);
     void TownBack();
     void OpenTable(Kind kind, Window* w, const Item& c);
     void AspectMode(Window* w, const Item& c);
@@ -1579,6 +1627,10 @@ private:
     void Settings(Window* w, const Item& c, std::optional<bool> picture = std::nullopt);
     void SettingsFromMenus(bool picture, std::optional<bool> clickFirst = std::nullopt);
     void CloseFrontThenCommand();
+    void ToolIconBesideTyping();
+    void PageBesideTyping();
+    void CloseInTheBackground();
+    void TownCarried();
     void Composite(Window* w, const Item& c);
     void AskComparison(Window* w, const Item& c);
     void ComparisonMenu(const QString& form);
@@ -1607,6 +1659,11 @@ private:
     QStringList problems_;
     int expectedBoxes_ = 0;
     int saves_ = 0;
+    // What the run judged: the steps taken, the windows judged after them (every open window
+    // after every step), the steps that failed.
+    int stepsTaken_ = 0;
+    long long windowsJudged_ = 0;
+    int failedSteps_ = 0;
     // Every failed step reported and the walk taken on from what the program shows
     // (VELMAR_WALK_GO_ON): a survey of what fails, rather than a replay of the first failure.
     const bool goOn_ = std::getenv("VELMAR_WALK_GO_ON") != nullptr;
@@ -1721,10 +1778,12 @@ void Walk::Run(int steps)
         Settle();
         Check();
         steps_ << line_;
+        stepsTaken_ = n;
         if (::testing::Test::HasFatalFailure())
             break;
         if (problems_.isEmpty())
             continue;
+        ++failedSteps_;
         if (!goOn_ || busy_) {
             ADD_FAILURE() << "random walk, seed " << seed_ << ", failed at step " << n << " of "
                           << steps << " (VELMAR_WALK_SEEDS=" << seed_ << " VELMAR_WALK_STEPS=" << n
@@ -1741,6 +1800,8 @@ void Walk::Run(int steps)
         TakeWhatIsShown();
     }
     watchdog_ = nullptr;
+    std::cout << "random walk, seed " << seed_ << ": " << stepsTaken_ << " steps, "
+              << windowsJudged_ << " windows judged, " << failedSteps_ << " steps failed\n";
 }
 
 // After a step that failed, when the walk goes on: what the program shows is taken as the
@@ -1847,6 +1908,13 @@ void Walk::Choose()
         Offer(choices, 2, bare, QString::fromLatin1(cmd::kChorar));
         Offer(choices, 1, natal, QString::fromLatin1(cmd::kFrmMap));
         Offer(choices, 3, natal, QString::fromLatin1(cmd::kMultSel));
+        choices.push_back({ 2, [this] { ToolIconBesideTyping(); } });
+        choices.push_back({ 2, [this] { PageBesideTyping(); } });
+        if (natal.size() > 1) {
+            choices.push_back({ 2, [this] { CloseInTheBackground(); } });
+            if (!model_.townOpen)
+                choices.push_back({ 2, [this] { TownCarried(); } });
+        }
         // The natal window's tool strip.
         choices.push_back({ 1, [this] {
                                Window* w = Pick(Windows({ Kind::Natal }));
@@ -1949,7 +2017,9 @@ void Walk::Check()
                             shown ? QStringLiteral("") : QStringLiteral("not")));
     }
     CheckOwnCharts();
-    CheckComparisons();
+    for (QMdiSubWindow* f : platform::Forms::MdiArea()->subWindowList())
+        if (f->isMaximized())
+            CheckComparisons();
     if (Active() != activeAtStart_ || programActivates_)
         BroughtForwardByProgram();
     const QString code = HouseCode();
@@ -1975,6 +2045,7 @@ void Walk::CheckOwnCharts()
     for (const Window& w : model_.windows) {
         if (!w.form)
             continue;
+        ++windowsJudged_;
         const shell::ShownChart* own = shell::OwnedChart(w.form);
         if (!own)
             Problem(QStringLiteral("%1 owns no chart").arg(Name(w)));
@@ -2371,7 +2442,11 @@ void Walk::NewChart(Window* w, const Item& c)
 
 void Walk::TypeChart()
 {
-    const ChartFields& chart = *kKnownCharts[Random(static_cast<int>(std::size(kKnownCharts)))];
+    TypeChart(*kKnownCharts[Random(static_cast<int>(std::size(kKnownCharts)))]);
+}
+
+void Walk::TypeChart(const ChartFields& chart)
+{
     Log(QStringLiteral("types %1 into the new-chart dialog").arg(Short(chart)));
     shell::NewHoro* d = ShownNewHoro();
     if (!d)
@@ -2455,11 +2530,7 @@ void Walk::NewChartTown()
     WalkFixture::HandTownBack();
     model_.townOpen = false;
     programActivates_ = true;
-    for (const auto& [field, value] : { std::pair { &ChartFields::latDeg, kKazan.latDeg },
-             { &ChartFields::latMin, kKazan.latMin }, { &ChartFields::lonDeg, kKazan.lonDeg },
-             { &ChartFields::lonMin, kKazan.lonMin }, { &ChartFields::zone, kKazan.zone },
-             { &ChartFields::town, kKazan.town } })
-        model_.typed.*field = value;
+    model_.typed = WithTown(model_.typed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2522,7 +2593,7 @@ void Walk::UserActivated(const Window& w)
 // The window's "Закрыть", its close box, or a double-click on the window icon at the left end of
 // its title bar. Closing works on no chart, and the window activated after it is the program's
 // choice, which judges no latitude.
-void Walk::CloseWindow(Window* w, const Item* c)
+void Walk::CloseWindow(Window* w, const Item* c, std::optional<bool> byIcon)
 {
     // The window in front as often as any other: what comes forward after it is the program's.
     if (!w)
@@ -2532,13 +2603,16 @@ void Walk::CloseWindow(Window* w, const Item* c)
         Give(*c);
     } else {
         QMdiSubWindow* frame = FrameOf(w->form);
-        const bool icon = Random(2) == 0;
-        Log(QStringLiteral("%1 %2").arg(icon ? QStringLiteral("double-clicks the window icon of")
-                                             : QStringLiteral("clicks the close box of"),
-            Name(*w)));
-        // A press on the frame of a window that is not in front brings it forward before the
-        // frame takes the press, as any click on it does.
-        if (frame && Active() != w) {
+        const bool icon = byIcon.value_or(Random(2) == 0);
+        const bool behind = frame && Active() != w;
+        Log(QStringLiteral("%1 %2%3").arg(icon ? QStringLiteral("double-clicks the window icon of")
+                                               : QStringLiteral("clicks the close box of"),
+            Name(*w), behind ? QStringLiteral(", in the background") : QString()));
+        // A press on the window icon of a window that is not in front brings it forward before
+        // the frame takes the press, as any click on it does: the user chose the window, whose
+        // system menu opens. A press on its close box brings it forward on its way out, as the
+        // platform gives the press: that activation is the program's, and judges nothing.
+        if (icon && behind) {
             platform::Forms::MdiArea()->setActiveSubWindow(frame);
             Settle();
             UserActivated(*w);
@@ -2553,6 +2627,12 @@ void Walk::CloseWindow(Window* w, const Item* c)
                     .arg(icon ? QStringLiteral("window icon") : QStringLiteral("close box")));
         const QPointer<QMdiSubWindow> target = frame;
         RestOnButton(frame, *at);
+        // The platform gives the press to the program's window under it, which takes the
+        // activation first where another of the program's windows (a dialog) had it.
+        if (behind && !icon && QApplication::activeWindow() != &shell::MainWindow()) {
+            shell::MainWindow().activateWindow();
+            QApplication::processEvents();
+        }
         QTest::mousePress(frame, Qt::LeftButton, {}, *at);
         KeepActivationUnderPopup();
         if (icon) {
@@ -2599,6 +2679,271 @@ void Walk::CloseFrontThenCommand()
     if (Random(2) == 0)
         return SettingsFromMenus(false, false);
     MenuCommand(false);
+}
+
+// The new-chart dialog brought up by the main toolbar's "Новый" (the menus' while the toolbar is
+// hidden), unless it is on the screen already: it shows the record as it stands. False when the
+// window in front offers no "Новый".
+bool Walk::ShowNewChart(Window* w)
+{
+    if (model_.newHoroShown)
+        return true;
+    QToolBar* toolbar = shell::MainWindow().findChild<QToolBar*>(QStringLiteral("tlbMain"));
+    if (toolbar && toolbar->isVisible())
+        for (QAction* a : toolbar->actions())
+            if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(a)); button
+                && a->isEnabled() && shell::BoundCommand(a) == QLatin1String(cmd::kNewHoro)) {
+                NewChart(w, { a, button, a->toolTip(), QStringLiteral("the main toolbar"), true });
+                return true;
+            }
+    if (const std::optional<Item> c = ItemFor(w, QString::fromLatin1(cmd::kNewHoro))) {
+        NewChart(w, *c);
+        return true;
+    }
+    return false;
+}
+
+// A tool's window (the town base, the ephemerides: they hold no chart) opened from a natal
+// window's "Инструменты" and put away as an icon by its box; the new-chart dialog typed into with
+// another chart and left open; the tool's icon clicked and the main window's horary asked. It
+// works on the chart of the window the user worked in last, which the status bar names, never on
+// what is typed; its OK, now or later, builds on that chart. The tools are closed again.
+void Walk::ToolIconBesideTyping()
+{
+    std::vector<std::pair<Window*, QString>> tools;
+    for (Window* w : Windows({ Kind::Natal }))
+        for (const char* command : { cmd::kTownEdit, cmd::kNewEph })
+            if (ItemFor(w, QString::fromLatin1(command))
+                && !(model_.townOpen && std::strcmp(command, cmd::kTownEdit) == 0))
+                tools.emplace_back(w, QString::fromLatin1(command));
+    if (tools.empty())
+        return Log(QStringLiteral("no tool to open"));
+    const auto [w, command] = Pick(tools);
+    ClickWindow(w);
+    const std::optional<Item> c = ItemFor(w, command);
+    if (!c)
+        return Problem(QStringLiteral("the item is gone from the menus"));
+    Log(Said(w, *c));
+    const QList<QPointer<QWidget>> before = NoChartWindowsOnScreen();
+    Give(*c);
+    Settle();
+    // The ephemerides ask for their period first: its OK opens a window a month, the last in
+    // front.
+    if (auto* period = qobject_cast<tables::NewEph*>(ShownWindow(cmd::kNewEph))) {
+        Log(QStringLiteral(", the period's OK"));
+        period->btnOK->click();
+        Settle();
+    }
+    QList<QPointer<QWidget>> opened;
+    for (const QPointer<QWidget>& shown : NoChartWindowsOnScreen())
+        if (!before.contains(shown) && FrameOf(shown))
+            opened << shown;
+    const auto closeTools = [this, &opened] {
+        for (const QPointer<QWidget>& tool : opened) {
+            if (!tool)
+                continue;
+            Log(QStringLiteral(" → closes «%1»").arg(tool->windowTitle()));
+            WalkFixture::Close(tool);
+            programActivates_ = true;
+        }
+    };
+    const QMdiSubWindow* inFront = platform::Forms::MdiArea()->activeSubWindow();
+    const auto front = std::find_if(opened.begin(), opened.end(),
+        [inFront](const QPointer<QWidget>& tool) { return FrameOf(tool) == inFront; });
+    if (front == opened.end()) {
+        Problem(QStringLiteral("no tool window in front"));
+        return closeTools();
+    }
+    const QPointer<QWidget> tool = *front;
+    const QString caption = tool->windowTitle();
+    QMdiSubWindow* frame = FrameOf(tool);
+    // A maximised window (the ephemerides open so) has its boxes beside the menus.
+    const bool maximised = frame->isMaximized();
+    Log(QStringLiteral(", minimises «%1» by its box%2")
+            .arg(caption,
+                maximised ? QStringLiteral(" beside the menus, maximised as it is") : QString()));
+    if (maximised) {
+        if (!ClickMenuBarBox(QStyle::SC_MdiMinButton)) {
+            Problem(QStringLiteral("the menu bar shows no minimise box"));
+            return closeTools();
+        }
+    } else {
+        const std::optional<QPoint> box = TitleBarPart(frame, QStyle::SC_TitleBarMinButton);
+        if (!box) {
+            Problem(QStringLiteral("«%1» shows no minimise box").arg(caption));
+            return closeTools();
+        }
+        RestOnButton(frame, *box);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, *box);
+    }
+    Settle();
+    programActivates_ = true;
+    if (!frame->isMinimized()) {
+        Problem(QStringLiteral("«%1» is not an icon").arg(caption));
+        return closeTools();
+    }
+    // The window the user worked in last: the one clicked, unless the program brought another
+    // forward as the tool went (its chart shown as it took it, the status bar naming it).
+    Window* last = w;
+    if (Window* now = Active(); now && now != w) {
+        BroughtForwardByProgram();
+        last = now;
+    }
+    Log(QStringLiteral(", "));
+    if (!ShowNewChart(Active())) {
+        Log(QStringLiteral("no «Новый» with «%1»'s icon in front").arg(caption));
+        return closeTools();
+    }
+    if (!model_.typedKnown || model_.typed == last->chart || Random(2) == 0) {
+        std::vector<const ChartFields*> others;
+        for (const ChartFields* chart : kKnownCharts)
+            if (*chart != last->chart)
+                others.push_back(chart);
+        Log(QStringLiteral(", "));
+        TypeChart(*Pick(others));
+    }
+    Log(QStringLiteral(", clicks the icon of «%1»").arg(caption));
+    WalkFixture::Activate(tool);
+    std::optional<Item> horary;
+    for (const Item& i : ShownMenuItems())
+        if (i.ofMain && shell::BoundCommand(i.item) == QLatin1String(cmd::kChorar))
+            horary = i;
+    if (!horary) {
+        Problem(QStringLiteral("the main window's horary is not on the menus with «%1»'s icon in "
+                               "front")
+                    .arg(caption));
+        return closeTools();
+    }
+    horary->owner = QStringLiteral("the main window");
+    Log(QStringLiteral(", "));
+    AskDerived(Dlg::Chorar, Via::Menu, last, *horary);
+    if (Dialog(Dlg::Chorar).onScreen && Random(2) == 0) {
+        Log(QStringLiteral(", "));
+        DerivedOk(Dlg::Chorar);
+    }
+    closeTools();
+}
+
+// "Опции" of a natal window beside the open new-chart dialog, which holds a chart on the other
+// side of the polar circle (typed, or the record it showed as it came): the page shows the polar
+// state of the window's chart, and the house system picked there is the window's latitude's.
+void Walk::PageBesideTyping()
+{
+    const QString keys[] = { QStringLiteral("mnuOptionOpt"), QString::fromLatin1(cmd::kOptions) };
+    const auto options = [this, &keys](Window* w) -> std::optional<Item> {
+        for (const QString& key : keys)
+            if (std::optional<Item> c = ItemFor(w, key))
+                return c;
+        return std::nullopt;
+    };
+    std::vector<Window*> having;
+    for (Window* w : Windows({ Kind::Natal }))
+        if (options(w))
+            having.push_back(w);
+    if (having.empty())
+        return Log(QStringLiteral("no natal window with «Опции»"));
+    Window* w = Pick(having);
+    // "Новый" of the toolbar, or of the window's menus once it is clicked.
+    if (!ShowNewChart(Active())) {
+        ClickWindow(w);
+        if (!ShowNewChart(w))
+            return Log(QStringLiteral(", no «Новый» in the menus"));
+    }
+    const bool polar = Polar(Latitude(w->chart));
+    std::vector<const ChartFields*> across;
+    for (const ChartFields* chart : kKnownCharts)
+        if (Polar(Latitude(*chart)) != polar)
+            across.push_back(chart);
+    if (Polar(Latitude(model_.typed)) == polar || Random(3) != 0) {
+        Log(QStringLiteral(", "));
+        TypeChart(*Pick(across));
+    } else {
+        Log(QStringLiteral(", leaves it showing %1").arg(Short(model_.typed)));
+    }
+    Log(QStringLiteral(", "));
+    ClickWindow(w);
+    if (const std::optional<Item> c = options(w))
+        return Settings(w, *c, false);
+    Problem(QStringLiteral("no «Опции» in the menus"));
+}
+
+// Two natal windows side by side ("Окна" → "Мозаика Вертикальная"), most often one beyond the
+// polar circle and one short of it: the user works in one, now and then picking a house system in
+// its "Опции", and closes the other by its close box. The press brings the closing window forward
+// on its way out, as the platform gives it, which is no choice of the user's: the window in front
+// keeps its house system.
+void Walk::CloseInTheBackground()
+{
+    std::vector<std::pair<Window*, Window*>> pairs, across;
+    for (Window* x : Windows({ Kind::Natal }))
+        for (Window* y : Windows({ Kind::Natal }))
+            if (x != y) {
+                pairs.emplace_back(x, y);
+                if (Polar(Latitude(x->chart)) != Polar(Latitude(y->chart)))
+                    across.emplace_back(x, y);
+            }
+    if (pairs.empty())
+        return Log(QStringLiteral("fewer than two natal windows"));
+    const auto [front, back] = Pick(!across.empty() && Random(4) != 0 ? across : pairs);
+    if (const std::optional<Item> tile
+        = ItemFor(Active(), QStringLiteral("mnuWindowTileVertical"))) {
+        Log(Said(Active(), *tile) + QStringLiteral(", "));
+        Give(*tile);
+        Settle();
+        programActivates_ = true;
+    }
+    ClickWindow(front);
+    if (Random(2) == 0)
+        for (const QString& key :
+            { QStringLiteral("mnuOptionOpt"), QString::fromLatin1(cmd::kOptions) })
+            if (const std::optional<Item> c = ItemFor(front, key)) {
+                Settings(front, *c, false);
+                break;
+            }
+    Log(QStringLiteral(", "));
+    CloseWindow(back, nullptr, false);
+}
+
+// A derived dialog with a moment and place of its own (the transit, the returns) asked from one
+// natal window, a town picked from its town base by "<<<" and the dialog left open, then the same
+// dialog asked from the window of another chart: the town, its latitude and zone stay as the user
+// gave them.
+void Walk::TownCarried()
+{
+    if (model_.townOpen)
+        return Log(QStringLiteral("the town base is open for a dialog"));
+    std::vector<Dlg> dialogs;
+    for (const DerivedCommand& c : kDerived) {
+        const DialogModel& d = Dialog(c.dlg);
+        // A partner handed to the transit stays its own until it is built or cancelled.
+        const bool partner = d.onScreen && (d.via == Via::PartnerFile || d.via == Via::Compared);
+        if ((c.town || c.dlg == Dlg::Transit) && !partner)
+            dialogs.push_back(c.dlg);
+    }
+    if (dialogs.empty())
+        return Log(QStringLiteral("the transit holds a partner"));
+    const Dlg dlg = Pick(dialogs);
+    const QString form = QString::fromLatin1(Command(dlg).form);
+    std::vector<std::pair<Window*, Window*>> pairs;
+    for (Window* a : Windows({ Kind::Natal }))
+        for (Window* b : Windows({ Kind::Natal }))
+            if (a->chart != b->chart && ItemFor(a, form) && ItemFor(b, form))
+                pairs.emplace_back(a, b);
+    if (pairs.empty())
+        return Log(QStringLiteral("no two natal windows of different charts ask «%1»")
+                       .arg(QString::fromUtf8(Command(dlg).what)));
+    const auto [a, b] = Pick(pairs);
+    ClickWindow(a);
+    if (const std::optional<Item> c = ItemFor(a, form))
+        RunCommand(a, *c);
+    if (!Dialog(dlg).onScreen || !ShownWindow(Command(dlg).form))
+        return;
+    Log(QStringLiteral(", "));
+    DialogTown(dlg, true);
+    Log(QStringLiteral(", "));
+    ClickWindow(b);
+    if (const std::optional<Item> c = ItemFor(b, form))
+        RunCommand(b, *c);
 }
 
 // "Окна" → "Свернуть все": every window an icon. It works on no chart, and none of the
@@ -2682,6 +3027,10 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
     const bool sameChart = d.asked && d.chart == w->chart;
     const std::optional<ChartFields> typedBefore
         = wasShown ? MomentFields(ShownWindow(Command(dlg).form)) : std::nullopt;
+    // A town the user picked by "<<<" is theirs as much as one typed: it stays when the dialog
+    // is asked from another chart's window, and the transit given the synastry's "Вручную" keeps
+    // its fields as they stand. A partner read from a file writes a place of its own.
+    const bool townStays = wasShown && d.placeFromTown && via != Via::PartnerFile;
     // Asked from another chart's window, the dialog keeps the moment typed into it, and the user
     // may leave it so.
     const bool keepTyped = via == Via::Menu && typedBefore && !sameChart && Random(2) == 0;
@@ -2709,10 +3058,13 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
         d.unreferenced = d.unreferenced || d.searched || d.placeFromTown;
     } else {
         // Asked again from a window of its chart, the dialog stays as it is: the moment a search
-        // wrote, or the zone a town brought, stays under what is typed now.
-        d.unreferenced = wasShown && sameChart && (d.searched || d.unreferenced || d.placeFromTown);
+        // wrote, or the zone a town brought, stays under what is typed now. From another chart's
+        // window the moment is typed afresh, in the zone of the town that stays.
+        d.unreferenced
+            = wasShown && (sameChart ? d.searched || d.unreferenced || d.placeFromTown : townStays);
     }
-    d.placeFromTown = wasShown && sameChart && d.placeFromTown;
+    d.placeFromTown = townStays;
+    d.latitudeGiven = wasShown && d.latitudeGiven && (sameChart || townStays);
     d.searched = false;
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
@@ -2727,6 +3079,17 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
         const QString name = dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->text();
         if (name != w->chart.name + QStringLiteral(" Транзит"))
             Problem(QStringLiteral("the transit is named «%1» for %2").arg(name, w->chart.name));
+    }
+    if (townStays && !sameChart) {
+        const ChartFields shown = *MomentFields(dialog);
+        const ChartFields town = WithTown(shown);
+        Log(QStringLiteral(", Казань stays"));
+        if (shown != town)
+            Problem(
+                QStringLiteral("«%1» shows the place %2 %3°%4′ %5° %6′ zone %7, the user picked "
+                               "Казань by «<<<»")
+                    .arg(QString::fromUtf8(Command(dlg).what), shown.town, shown.latDeg,
+                        shown.latMin, shown.lonDeg, shown.lonMin, shown.zone));
     }
     if (keepTyped) {
         const ChartFields shown = *MomentFields(dialog);
@@ -2792,6 +3155,11 @@ void Walk::DerivedOk(Dlg dlg)
     Judged(d.chart);
     if (d.via == Via::PartnerFile || d.via == Via::Compared)
         model_.houses.TransitRule(Latitude(*kFiles[d.param].fields));
+    else if (dlg == Dlg::Transit && d.latitudeGiven)
+        model_.houses.TransitRule(Latitude(kKazan));
+    // The dialog goes with its OK: the next opening is a fresh one.
+    d.placeFromTown = false;
+    d.latitudeGiven = false;
     QWidget* made = WalkFixture::NewForm(before, nullptr);
     if (!made)
         return Problem(QStringLiteral("no window opened"));
@@ -2814,13 +3182,16 @@ void Walk::DerivedCancel(Dlg dlg)
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
     CancelOf(dialog)->click();
-    Dialog(dlg).onScreen = false;
-    asTaken_ = Dialog(dlg).chart;
+    DialogModel& d = Dialog(dlg);
+    d.onScreen = false;
+    d.placeFromTown = false;
+    d.latitudeGiven = false;
+    asTaken_ = d.chart;
 }
 
-void Walk::DialogTown(Dlg dlg)
+void Walk::DialogTown(Dlg dlg, std::optional<bool> handBack)
 {
-    const bool back = Random(2) == 0;
+    const bool back = handBack.value_or(Random(2) == 0);
     Log(QStringLiteral("«%1» «Редактировать базу данных»%2")
             .arg(QString::fromUtf8(Command(dlg).what),
                 back ? QStringLiteral(", «<<<» Казань") : QString()));
@@ -2862,6 +3233,7 @@ void Walk::TownBack()
                 .arg(d.param));
     }
     d.placeFromTown = true;
+    d.latitudeGiven = dlg == Dlg::Transit;
     asTaken_ = d.chart;
     const ChartFields shown = qobject_cast<dialogs::SecondMomentDialog*>(dialog)->Fields();
     if (shown.town != kKazan.town || shown.latDeg != kKazan.latDeg)
@@ -3090,11 +3462,13 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
     QRadioButton* button = OptionButton(option.name);
     Log(QStringLiteral(", «%1»%2, OK")
             .arg(button->text(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+    // With a latitude beyond the polar circle typed into the open new-chart dialog, its own page
+    // (its "Настройки", or the main window's while no chart window is in front) shows the state
+    // its OK will build with. A window's own page shows and stamps the window's chart, whatever
+    // the dialog holds.
     std::optional<int> typed;
-    if (const shell::NewHoro* shown = ShownNewHoro())
+    if (const shell::NewHoro* shown = ShownNewHoro(); shown && !w)
         typed = static_cast<int>(Number(shown->lstLatDeg->text()));
-    // With a latitude beyond the polar circle typed into the open new-chart dialog, the page
-    // shows the state its OK will build with.
     if (!model_.houses.OptionEnabled(option.code, button->isEnabled(), typed)) {
         Problem(
             QStringLiteral("«%1» is %2, expected %3")
@@ -3334,6 +3708,7 @@ void Walk::ComparisonHandOff(const QString& form)
     d.searched = false;
     d.unreferenced = false;
     d.placeFromTown = false;
+    d.latitudeGiven = false;
     if (!ShownWindow(cmd::kTransit))
         Problem(QStringLiteral("the transit dialog is not on the screen"));
 }
