@@ -2790,7 +2790,9 @@ void Walk::ToolIconBesideTyping()
         last = now;
     }
     Log(QStringLiteral(", "));
-    if (!ShowNewChart(Active())) {
+    if (model_.newHoroShown) {
+        Log(QStringLiteral("the new-chart dialog open"));
+    } else if (!ShowNewChart(Active())) {
         Log(QStringLiteral("no «Новый» with «%1»'s icon in front").arg(caption));
         return closeTools();
     }
@@ -2844,7 +2846,9 @@ void Walk::PageBesideTyping()
         return Log(QStringLiteral("no natal window with «Опции»"));
     Window* w = Pick(having);
     // "Новый" of the toolbar, or of the window's menus once it is clicked.
-    if (!ShowNewChart(Active())) {
+    if (model_.newHoroShown) {
+        Log(QStringLiteral("the new-chart dialog open"));
+    } else if (!ShowNewChart(Active())) {
         ClickWindow(w);
         if (!ShowNewChart(w))
             return Log(QStringLiteral(", no «Новый» in the menus"));
@@ -3068,8 +3072,9 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
     d.searched = false;
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
-    // What a fresh opening shows for the chart asked for: a return on its birthday.
-    if (dlg == Dlg::Solar && (!wasShown || !sameChart)) {
+    // What a fresh opening shows for the chart asked for: a return on its birthday (a zone the
+    // user gave may carry the day).
+    if (dlg == Dlg::Solar && (!wasShown || !sameChart) && !townStays) {
         const ChartFields shown = *MomentFields(dialog);
         if (shown.day != w->chart.day || shown.month != w->chart.month)
             Problem(QStringLiteral("«Соляр» shows %1.%2, the birthday of %3 is %4.%5")
