@@ -651,7 +651,8 @@ TEST_F(TownEditTest, AChangedBaseLeftWithNoOpensAgainAsTheSameWindow)
 // the refusal a real modal box: the base that did not read was the current town file, and Save
 // wrote the window's rows over it (a base of 40,000 towns became 15 bytes). The refused file stays
 // as it was, the refusal says why, and Save writes the base the window held; with no base held,
-// Save asks for a name.
+// Save asks for a name. No link to a device stands here: written over, the save would replace
+// the device itself (ReaderFitTest refuses such links to every reader).
 TEST_F(TownEditTest, SaveAfterARefusedOpenNeverWritesTheFileThatDidNotRead)
 {
     databases::RegisterTownEdit();
@@ -674,8 +675,6 @@ TEST_F(TownEditTest, SaveAfterARefusedOpenNeverWritesTheFileThatDidNotRead)
         { "a base of 40,000 towns", [&] { WriteFile(bad, TownBytes("39999", many)); },
             shell::DamagedFileText(bad) },
         { "a FIFO", [&] { ASSERT_TRUE(MakeFifo(bad)); },
-            platform::ReadFailedText(bad, notRegular) },
-        { "a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", bad)); },
             platform::ReadFailedText(bad, notRegular) },
         { "a file over the bound", [&] { WriteFile(bad, overBound); },
             platform::ReadFailedText(bad, tooLarge) },
