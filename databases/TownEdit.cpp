@@ -320,10 +320,15 @@ void TownEdit::mnuDatabaseOpen_Click()
     if (dlgTown.ShowOpen())
         TownFile() = dlgTown.FileName();
     const platform::WaitCursor hourglass;
-    if (TownFile().isEmpty())
+    if (TownFile().isEmpty()) {
         LoadTownBase();
-    else
-        ReadShared(held);
+        return;
+    }
+    ReadShared(held);
+    // The dialog proposes its last file at the next Save As, where Enter writes it without a
+    // question: a file that did not read is not proposed.
+    if (TownFile() != dlgTown.FileName())
+        dlgTown.SetFileName(TownFile());
 }
 
 bool TownEdit::mnuDatabaseSave_Click()

@@ -651,8 +651,9 @@ TEST_F(TownEditTest, AChangedBaseLeftWithNoOpensAgainAsTheSameWindow)
 // the refusal a real modal box: the base that did not read was the current town file, and Save
 // wrote the window's rows over it (a base of 40,000 towns became 15 bytes). The refused file stays
 // as it was, the refusal says why, and Save writes the base the window held; with no base held,
-// Save asks for a name. No link to a device stands here: written over, the save would replace
-// the device itself (ReaderFitTest refuses such links to every reader).
+// Save asks for a name and proposes none (it proposed the refused file). No link to a device stands
+// here: written over, the save would replace the device itself (ReaderFitTest refuses such links to
+// every reader).
 TEST_F(TownEditTest, SaveAfterARefusedOpenNeverWritesTheFileThatDidNotRead)
 {
     databases::RegisterTownEdit();
@@ -724,17 +725,21 @@ TEST_F(TownEditTest, SaveAfterARefusedOpenNeverWritesTheFileThatDidNotRead)
             EXPECT_EQ(asked, QStringList { c.said });
             EXPECT_EQ(describe(bad), before) << "read";
 
-            int names = 0;
+            // Asked for a name, the user takes the one proposed: Enter writes it without a
+            // question.
+            QStringList proposed;
             {
                 platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
-                platform::ScopedDialogResponder dialogs([&names](const DialogRequest& r) {
-                    names += r.kind == DialogRequest::Kind::Save;
-                    return DialogAnswer {};
+                platform::ScopedDialogResponder dialogs([&proposed](const DialogRequest& r) {
+                    if (r.kind == DialogRequest::Kind::Save)
+                        proposed << r.fileName;
+                    return DialogAnswer { true, r.fileName, 0 };
                 });
                 QTest::mouseClick(save, Qt::LeftButton);
             }
             EXPECT_EQ(describe(bad), before) << "saved";
-            EXPECT_EQ(names, holding ? 0 : 1) << "Save asked for a name";
+            EXPECT_EQ(proposed, holding ? QStringList() : QStringList { QString() })
+                << "Save asked for a name";
             if (holding) {
                 EXPECT_EQ(ReadBytes(heldPath), TownBytes(" 0", { "A" })) << "the held base saved";
             }
