@@ -67,7 +67,7 @@ QString OverSize(qint64 width, qint64 height)
 
 // A BMP's lengths against its file's size. A header the decoder refuses by itself (too short, of
 // depths or a compression it does not know) passes, for the decoder to give its own reason.
-BmpCheck CheckBmp(QFile& file)
+BmpCheck CheckBmp(QIODevice& file)
 {
     const QByteArray head = file.peek(kBmpFileHeader + kBmpInfoHeader);
     if (!head.startsWith("BM") || head.size() < kBmpFileHeader + kBmpOldHeader)
@@ -118,16 +118,9 @@ BmpCheck CheckBmp(QFile& file)
     return {};
 }
 
-} // namespace
-
-QImage ReadPictureFile(const QString& path, QString* reason)
+// The picture a device holds, checked as ReadPictureFile tells.
+QImage ReadPicture(QIODevice& file, QString* reason)
 {
-    QFile file;
-    QString why;
-    if (!OpenRegularFile(file, path, &why)) {
-        SetError(reason, why);
-        return {};
-    }
     const BmpCheck bmp = CheckBmp(file);
     if (!bmp.shortfall.isEmpty()) {
         SetError(reason, bmp.shortfall);
@@ -152,6 +145,27 @@ QImage ReadPictureFile(const QString& path, QString* reason)
         return {};
     }
     return image;
+}
+
+} // namespace
+
+QImage ReadPictureFile(const QString& path, QString* reason)
+{
+    QFile file;
+    QString why;
+    if (!OpenRegularFile(file, path, &why)) {
+        SetError(reason, why);
+        return {};
+    }
+    return ReadPicture(file, reason);
+}
+
+QImage DecodePicture(const QByteArray& bytes, QString* reason)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadPicture(buffer, reason);
 }
 
 QString ReadPictureFailedText(const QString& path, const QString& reason)

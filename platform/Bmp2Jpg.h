@@ -35,6 +35,9 @@ inline constexpr qint64 kMaxPicturePixels = qint64(64) * 1000 * 1000;
 // size is checked before anything is made for it.
 QImage ReadPictureFile(const QString& path, QString* reason = nullptr);
 
+// A picture read already (ReadFileBytes), checked and refused as ReadPictureFile does.
+QImage DecodePicture(const QByteArray& bytes, QString* reason = nullptr);
+
 // Writes an image as it is in the format named ("BMP", "JPEG") through a temporary file beside
 // the target, renamed over it at the end. False with a Russian message that names the file and
 // gives the system's reason in *error when there is no image or the file cannot be written; an

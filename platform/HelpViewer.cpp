@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/Bmp2Jpg.h"
 #include "platform/MsgBox.h"
 #include "platform/TextFile.h"
 #include "platform/WindowGeometry.h"
@@ -105,10 +106,14 @@ protected:
             return QByteArray();
         }
         // A picture is given decoded, a picture that does not read as the placeholder: given
-        // nothing, the document loads the picture by its name itself.
+        // nothing, the document loads the picture by its name itself. One whose header claims
+        // a size beyond reason is refused before anything is made for it.
         if (!read.ok && !read.missing)
             ReportLater(RefusedText(path, read));
-        const QImage picture = read.ok ? QImage::fromData(read.bytes) : QImage();
+        QString why;
+        const QImage picture = read.ok ? DecodePicture(read.bytes, &why) : QImage();
+        if (read.ok && picture.isNull() && !why.isEmpty())
+            ReportLater(ReadPictureFailedText(path, why));
         return picture.isNull() ? Placeholder() : picture;
     }
 

@@ -605,22 +605,26 @@ TEST(Bmp2JpgTest, ARunLengthBitmapClaimingAHugeSizeIsRefusedByItsHeader)
     for (const Case& c : cases) {
         const std::string what
             = std::to_string(c.claimed.width()) + " × " + std::to_string(c.claimed.height());
+        const QByteArray bytes = bitmaps::Runs8(c.claimed, 6, twoRed);
         {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bitmaps::Runs8(c.claimed, 6, twoRed));
+            file.write(bytes);
         }
-        QString why;
-        const QImage read = ReadPictureFile(path, &why);
-        EXPECT_EQ(read.isNull(), !c.read) << what;
-        if (c.read) {
-            EXPECT_EQ(read.size(), c.claimed) << what;
-        } else {
-            EXPECT_EQ(why,
-                QString::fromUtf8("размер рисунка %1 × %2 точек больше допустимого")
-                    .arg(c.claimed.width())
-                    .arg(c.claimed.height()))
-                << what;
+        // From its file, and as the help reads its pictures, from the bytes read already.
+        for (const bool fromFile : { true, false }) {
+            QString why;
+            const QImage read = fromFile ? ReadPictureFile(path, &why) : DecodePicture(bytes, &why);
+            EXPECT_EQ(read.isNull(), !c.read) << what << fromFile;
+            if (c.read) {
+                EXPECT_EQ(read.size(), c.claimed) << what << fromFile;
+            } else {
+                EXPECT_EQ(why,
+                    QString::fromUtf8("размер рисунка %1 × %2 точек больше допустимого")
+                        .arg(c.claimed.width())
+                        .arg(c.claimed.height()))
+                    << what << fromFile;
+            }
         }
     }
 }
