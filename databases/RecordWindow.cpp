@@ -63,6 +63,19 @@ QString UnsavedBaseQuestion()
     return QString::fromUtf8(kUnsavedBase);
 }
 
+QString FileAfterRead(const QString& held, const QString& chosen, BaseRead read)
+{
+    switch (read) {
+    case BaseRead::Whole:
+        return chosen;
+    case BaseRead::Refused:
+        return held == chosen ? QString() : held;
+    case BaseRead::Partial:
+        break;
+    }
+    return {};
+}
+
 RecordWindow::RecordWindow(QWidget* parent, Qt::WindowFlags flags, const RecordWindowLayout& l)
     : QWidget(parent, flags)
 {

@@ -37,6 +37,19 @@ class RecordRows;
 // "База данных изменена, но не сохранена. Вы желаете сохранить изменения?"
 QString UnsavedBaseQuestion();
 
+// How a base window's reading of a file went.
+enum class BaseRead {
+    Whole, // the window's rows are the file's
+    Refused, // the file did not read; the rows are as they were
+    Partial, // the rows are what a damaged file held before its fault
+};
+
+// The file a base window's Save writes after it read `chosen` while holding `held`. Save never
+// writes over a file that did not read: the chosen file becomes the window's once the rows are
+// the file's; after a refusal the window keeps the file it held, unless that is the file refused;
+// rows taken from a damaged file are no file's, and Save asks for a name.
+QString FileAfterRead(const QString& held, const QString& chosen, BaseRead read);
+
 struct RecordWindowLayout {
     const char* objectName;
     const char* caption;

@@ -115,14 +115,15 @@ void StarEdit::Form_Load()
     if (found.isEmpty())
         return; // no default file: the window opens empty, without a word
     StarBase = found;
-    ReadStars(found, true);
+    if (!ReadStars(found, true))
+        StarBase = FileAfterRead(QString(), found, BaseRead::Refused);
 }
 
 bool StarEdit::ReadStars(const QString& path, bool reportIncomplete)
 {
     const shell::StarFileRead read = shell::ReadStarFile(path);
     if (!read.readable) {
-        shell::ReportDamagedFile(path, this);
+        shell::ReportRefusedFile(path, read.error, this);
         return false;
     }
     for (const shell::StarRecord& star : read.records)
@@ -164,17 +165,21 @@ void StarEdit::mnuFileNew_Click()
 
 void StarEdit::mnuFileOpen_Click()
 {
+    const QString held = StarBase;
     dlgStar.SetFileName(StarBase);
     dlgStar.ShowOpen();
     StarBase = dlgStar.FileName();
     if (StarBase.isEmpty())
         return;
     const platform::WaitCursor hourglass;
-    // The rows go only once the file has been read: a file that cannot be read changes nothing.
+    // The rows go only once the file has been read: a file that cannot be read changes nothing,
+    // and Save goes on offering the file the rows came from. A damaged file's records are taken
+    // with its name, since Save asks for the file whatever it offers.
     const QStringList hidden = rows->Row(0);
     const shell::StarFileRead read = shell::ReadStarFile(StarBase);
     if (!read.readable) {
-        shell::ReportDamagedFile(StarBase, this);
+        shell::ReportRefusedFile(StarBase, read.error, this);
+        StarBase = FileAfterRead(held, StarBase, BaseRead::Refused);
         return;
     }
     rows->Reset({ hidden });

@@ -316,10 +316,19 @@ void TownEdit::mnuDatabaseOpen_Click()
     TownEdit& shared = Shared();
     if (shared.Modified() && !shared.ConfirmLeave())
         return;
+    const QString held = TownFile();
     if (dlgTown.ShowOpen())
         TownFile() = dlgTown.FileName();
     const platform::WaitCursor hourglass;
-    LoadTownBase();
+    if (TownFile().isEmpty()) {
+        LoadTownBase();
+        return;
+    }
+    ReadShared(held);
+    // The dialog proposes its last file at the next Save As, where Enter writes it without a
+    // question: a file that did not read is not proposed.
+    if (TownFile() != dlgTown.FileName())
+        dlgTown.SetFileName(TownFile());
 }
 
 bool TownEdit::mnuDatabaseSave_Click()
@@ -493,13 +502,23 @@ void LoadTownBase()
         TownFile() = window.dlgTown.FileName();
         return;
     }
+    TownEdit::ReadShared(TownFile());
+}
+
+void TownEdit::ReadShared(const QString& held)
+{
+    TownEdit& window = Shared();
     const QString path = TownFile();
     const TownFileRead read = ReadTownFile(path);
     if (!read.records.isEmpty())
         window.TakeRows(read.records);
+    TownFile() = FileAfterRead(held, path,
+        read.ok()                    ? BaseRead::Whole
+            : read.records.isEmpty() ? BaseRead::Refused
+                                     : BaseRead::Partial);
     window.ShowWindow();
     if (!read.ok())
-        shell::ReportDamagedFile(path, &window);
+        shell::ReportRefusedFile(path, read.error, &window);
 }
 
 void RegisterTownEdit()

@@ -99,6 +99,10 @@ private:
     // unchanged window goes.
     void LeaveAnswered(bool changed);
 
+    // Reads TownFile into the shared window and shows it; the window held the file `held` before,
+    // which TownFile goes back to when this one does not read (FileAfterRead).
+    static void ReadShared(const QString& held);
+
     friend void LoadTownBase();
 
     bool madeByNew_ = false;
@@ -109,7 +113,8 @@ private:
 QString& TownFile();
 
 // Reads TownFile into the shared window and shows it; with TownFile empty, asks for the file
-// (and reads nothing). A damaged file is reported; the rows read before the fault stay.
+// (and reads nothing). A file that does not read is reported with its reason, a damaged one as
+// damaged; the rows read before the fault stay. TownFile then names no file that did not read.
 void LoadTownBase();
 
 // Registers the command "TownEdit" (its argument: the receiver code a dialog sets).

@@ -11,7 +11,8 @@ namespace databases {
 TownFileRead ReadTownFile(const QString& path)
 {
     TownFileRead read;
-    const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
+    const platform::TextReadResult file
+        = platform::ReadTextFile(path, platform::CodePage::Cp1251, kMaxTownFileBytes);
     if (!file.ok) {
         read.error = file.error;
         return read;

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 
@@ -20,6 +21,11 @@ using TownRecord = std::array<QString, kTownFieldCount>;
 
 // The most records a base holds: row numbers are 16-bit, so the last one is at most 32767.
 constexpr int kMaxTownRecords = 32768;
+
+// The most bytes a town file is read to: a base full to its 32,768 towns, six lines a town, at
+// some 80 bytes a line (a name far longer than any place's, the numbers and CR LF) stays below
+// it. A larger file cannot be a town base.
+constexpr qint64 kMaxTownFileBytes = 16 * 1024 * 1024;
 
 struct TownFileRead {
     // The file was opened and read.

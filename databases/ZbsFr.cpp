@@ -184,8 +184,8 @@ void ZbsFr::mnuBaseOpen_Click()
     const QString path = dlgZBS.FileName();
     const ZetFileRead read = ReadZetFile(path);
     if (!read.ok) {
-        shell::ReportDamagedFile(path, this);
-        dlgZBS.SetFileName(previous);
+        shell::ReportRefusedFile(path, read.error, this);
+        dlgZBS.SetFileName(FileAfterRead(previous, path, BaseRead::Refused));
         return;
     }
     QList<QStringList> texts { QStringList() };

@@ -78,7 +78,8 @@ QString ZetLine(const ZetRecord& record)
 ZetFileRead ReadZetFile(const QString& path)
 {
     ZetFileRead read;
-    const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
+    const platform::TextReadResult file
+        = platform::ReadTextFile(path, platform::CodePage::Cp1251, kMaxZetFileBytes);
     if (!file.ok) {
         read.error = file.error;
         return read;

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 
@@ -35,6 +36,12 @@ ZetRecord SeparateString(const QString& line);
 
 // The record line: every field followed by ";".
 QString ZetLine(const ZetRecord& record);
+
+// The most bytes a Zet base is read to. The file holds no count: its size is the user's
+// collection, a chart a line of 70 to 100 bytes (120,000 charts are some 9.4 MB). The bound is
+// far above any collection kept by hand, some 700,000 charts, and still refuses at once a file
+// that is no base at all.
+constexpr qint64 kMaxZetFileBytes = 64 * 1024 * 1024;
 
 struct ZetFileRead {
     bool ok = false;

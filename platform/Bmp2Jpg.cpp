@@ -51,13 +51,23 @@ quint32 Little(const QByteArray& bytes, qsizetype at, int size)
 }
 
 struct BmpCheck {
-    QString shortfall; // why the lengths and the file's size disagree; empty when they agree
+    QString shortfall; // why the header and the file's size disagree; empty when they agree
     QSize runs; // the size of a picture stored in runs, which need not cover every pixel
 };
 
+// A size a header claims against kMaxPicturePixels; the reason when it is over, else empty.
+QString OverSize(qint64 width, qint64 height)
+{
+    if (width <= 0 || height <= 0 || width <= kMaxPicturePixels / height)
+        return {};
+    return QString::fromUtf8("размер рисунка %1 × %2 точек больше допустимого")
+        .arg(width)
+        .arg(height);
+}
+
 // A BMP's lengths against its file's size. A header the decoder refuses by itself (too short, of
 // depths or a compression it does not know) passes, for the decoder to give its own reason.
-BmpCheck CheckBmp(QFile& file)
+BmpCheck CheckBmp(QIODevice& file)
 {
     const QByteArray head = file.peek(kBmpFileHeader + kBmpInfoHeader);
     if (!head.startsWith("BM") || head.size() < kBmpFileHeader + kBmpOldHeader)
@@ -74,6 +84,8 @@ BmpCheck CheckBmp(QFile& file)
     const qint64 height
         = std::abs(newer ? static_cast<qint64>(static_cast<qint32>(Little(head, 22, 4)))
                          : static_cast<qint64>(static_cast<qint16>(Little(head, 20, 2))));
+    if (QString over = OverSize(std::abs(width), height); !over.isEmpty())
+        return { over, {} };
     const qint64 bits = Little(head, newer ? 28 : 24, 2);
     const quint32 compression = newer ? Little(head, 30, 4) : kBmpUncompressed;
     qint64 colours = newer ? Little(head, 46, 4) : 0;
@@ -106,16 +118,9 @@ BmpCheck CheckBmp(QFile& file)
     return {};
 }
 
-} // namespace
-
-QImage ReadPictureFile(const QString& path, QString* reason)
+// The picture a device holds, checked as ReadPictureFile tells.
+QImage ReadPicture(QIODevice& file, QString* reason)
 {
-    QFile file;
-    QString why;
-    if (!OpenRegularFile(file, path, &why)) {
-        SetError(reason, why);
-        return {};
-    }
     const BmpCheck bmp = CheckBmp(file);
     if (!bmp.shortfall.isEmpty()) {
         SetError(reason, bmp.shortfall);
@@ -129,11 +134,38 @@ QImage ReadPictureFile(const QString& path, QString* reason)
         image.fill(0);
     }
     QImageReader reader(&file);
+    if (const QSize claimed = reader.size(); claimed.isValid()) {
+        if (QString over = OverSize(claimed.width(), claimed.height()); !over.isEmpty()) {
+            SetError(reason, over);
+            return {};
+        }
+    }
     if (!reader.read(&image)) {
         SetError(reason, reader.errorString());
         return {};
     }
     return image;
+}
+
+} // namespace
+
+QImage ReadPictureFile(const QString& path, QString* reason)
+{
+    QFile file;
+    QString why;
+    if (!OpenRegularFile(file, path, &why)) {
+        SetError(reason, why);
+        return {};
+    }
+    return ReadPicture(file, reason);
+}
+
+QImage DecodePicture(const QByteArray& bytes, QString* reason)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadPicture(buffer, reason);
 }
 
 QString ReadPictureFailedText(const QString& path, const QString& reason)

@@ -27,21 +27,31 @@ private:
     QMap<int, QString> pages_;
 };
 
+// The most bytes the help takes from one of its files: the context table, a page, a picture.
+inline constexpr qint64 kMaxHelpFileBytes = 8 * 1024 * 1024;
+
+class HelpBrowser;
+
 // The HTML help viewer: one window, created on first use and reused, whose browser control shows
-// a local page. Its caption is the page path.
+// a local page. Its caption is the page's title. Pages, the pictures in them and the pages their
+// links lead to are read as every file of the program is (ReadFileBytes, kMaxHelpFileBytes):
+// one that is no regular file or is over the bound is refused at once with its reason in the
+// help's own box, and a refused page leaves the viewer as it was.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     static HelpViewer& Instance();
 
-    // Shows the page at path and returns true; a missing page is reported by a message box
-    // (exclamation icon, title kHelpTitle) and the viewer is left as it was.
+    // Shows the page at path and returns true; a missing or refused page is reported by a message
+    // box (exclamation icon, title kHelpTitle) and the viewer is left as it was.
     bool ShowPage(const QString& path);
 
     QTextBrowser* brwWebBrowser = nullptr;
 
 private:
     HelpViewer();
+
+    HelpBrowser* browser_ = nullptr;
 };
 
 // Title of the help viewer's message boxes.

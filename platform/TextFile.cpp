@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
@@ -115,9 +116,9 @@ QString NotRegularReason()
     return QString::fromUtf8("это не обычный файл");
 }
 
-QString TooLargeReason()
+QString TooLargeReason(qint64 maxBytes)
 {
-    return QString::fromUtf8("файл больше %1 МБ").arg(kMaxReadBytes / (1024 * 1024));
+    return QString::fromUtf8("файл больше %1 МБ").arg(maxBytes / kMebibyte);
 }
 
 void SetReason(QString* reason, const QString& text)
@@ -128,11 +129,11 @@ void SetReason(QString* reason, const QString& text)
 
 // The file's bytes up to the bound: a file that says it is larger is refused unread, and one read
 // in pieces, so that a file that grows while it is read is still cut off at the bound.
-bool ReadBounded(QFile& file, QByteArray& bytes, QString& error)
+bool ReadBounded(QFile& file, qint64 maxBytes, QByteArray& bytes, QString& error)
 {
     constexpr qint64 kPiece = 64 * 1024;
-    if (file.size() > kMaxReadBytes) {
-        error = TooLargeReason();
+    if (file.size() > maxBytes) {
+        error = TooLargeReason(maxBytes);
         return false;
     }
     bytes.reserve(file.size());
@@ -145,8 +146,8 @@ bool ReadBounded(QFile& file, QByteArray& bytes, QString& error)
         }
         if (got == 0)
             return true;
-        if (bytes.size() + got > kMaxReadBytes) {
-            error = TooLargeReason();
+        if (bytes.size() + got > maxBytes) {
+            error = TooLargeReason(maxBytes);
             return false;
         }
         bytes.append(piece.data(), got);
@@ -244,16 +245,17 @@ bool OpenRegularFile(QFile& file, const QString& path, QString* reason)
     return true;
 }
 
-TextReadResult ReadTextFile(const QString& path, CodePage codePage)
+TextReadResult ReadTextFile(const QString& path, CodePage codePage, qint64 maxBytes)
 {
     TextReadResult result;
     if (!Table(codePage).available) {
         result.error = MissingCodePage(codePage);
         return result;
     }
-    const BytesReadResult read = ReadFileBytes(path);
+    const BytesReadResult read = ReadFileBytes(path, maxBytes);
     if (!read.ok) {
         result.error = read.error;
+        result.missing = read.missing;
         return result;
     }
     result.lines = SplitTextLines(DecodeText(read.bytes, codePage));
@@ -277,6 +279,12 @@ QString OneLine(const QString& text)
         result += c;
     }
     return result;
+}
+
+QString ReadFailedText(const QString& path, const QString& reason)
+{
+    return QString::fromUtf8("Не удалось прочитать файл «%1»: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString CreateFailedText(const QString& path, const QString& reason)
@@ -348,13 +356,17 @@ TextWriteResult WriteTextContent(const QString& path, const QString& text, CodeP
     return result;
 }
 
-BytesReadResult ReadFileBytes(const QString& path)
+BytesReadResult ReadFileBytes(const QString& path, qint64 maxBytes)
 {
     BytesReadResult result;
     QFile file;
-    if (!OpenRegularFile(file, path, &result.error))
+    if (!OpenRegularFile(file, path, &result.error)) {
+        // Told apart from a file that is there and refused: a reader may look for its file where
+        // it is often absent, and says nothing then.
+        result.missing = !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
         return result;
-    if (!ReadBounded(file, result.bytes, result.error)) {
+    }
+    if (!ReadBounded(file, maxBytes, result.bytes, result.error)) {
         result.bytes.clear();
         return result;
     }

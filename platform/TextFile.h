@@ -30,10 +30,11 @@ QString DecodeText(const QByteArray& bytes, CodePage codePage);
 // The lines of a text by the reading rule above.
 QStringList SplitTextLines(const QString& text);
 
-// The most a reader takes from a file: far above any file the program reads (a town base full to
-// its 32,768 towns is some 2 MB), and small enough that a file that is no such file is refused at
-// once rather than read until memory runs out.
+// The most a reader takes from a file unless its format can reach further and the reader names a
+// bound of its own: far above a chart file, a settings file or a help page, and small enough that
+// a file that is no such file is refused at once rather than read until memory runs out.
 inline constexpr qint64 kMaxReadBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMebibyte = 1024 * 1024;
 
 // Opens a file for reading only when it is a regular file: a FIFO would wait in the opening for a
 // writer that may never come, and a device (a link to /dev/zero) gives bytes for ever. Neither is
@@ -45,11 +46,17 @@ struct TextReadResult {
     bool ok = false;
     QStringList lines;
     QString error; // the reason, for a message that names the file; empty when ok
+    bool missing = false; // no file stands under the name
 };
 
-// A file that is no regular file (OpenRegularFile) or holds more than kMaxReadBytes is refused
-// with its reason, as one that cannot be opened is.
-TextReadResult ReadTextFile(const QString& path, CodePage codePage = CodePage::Cp1251);
+// A file that is no regular file (OpenRegularFile) or holds more than maxBytes is refused with its
+// reason, as one that cannot be opened is.
+TextReadResult ReadTextFile(
+    const QString& path, CodePage codePage = CodePage::Cp1251, qint64 maxBytes = kMaxReadBytes);
+
+// What a file that could not be read reports: "Не удалось прочитать файл «path»: reason", the
+// path with the system's separators.
+QString ReadFailedText(const QString& path, const QString& reason);
 
 struct TextWriteResult {
     bool ok = false;
@@ -96,8 +103,9 @@ struct BytesReadResult {
     bool ok = false;
     QByteArray bytes;
     QString error; // the reason, for a message that names the file; empty when ok
+    bool missing = false; // no file stands under the name
 };
-BytesReadResult ReadFileBytes(const QString& path);
+BytesReadResult ReadFileBytes(const QString& path, qint64 maxBytes = kMaxReadBytes);
 
 // Writes the bytes atomically, like every write here: a temporary file beside the target,
 // renamed over it once everything is written. The lossy flag of the result stays false.

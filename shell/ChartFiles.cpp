@@ -196,7 +196,7 @@ std::optional<ChartFields> ChosenChartFile()
     core::Chart().ChartFile = path.toStdString();
     const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
     if (!file.ok || file.lines.size() < kChartLines) {
-        ReportDamagedFile(path);
+        ReportRefusedFile(path, file.error);
         return std::nullopt;
     }
     const QStringList& l = file.lines;
@@ -233,7 +233,7 @@ std::optional<GemmaRead> ChosenGemmaFile()
 
     const platform::BytesReadResult file = platform::ReadFileBytes(path);
     if (!file.ok) {
-        ReportDamagedFile(path);
+        ReportRefusedFile(path, file.error);
         return std::nullopt;
     }
     GemmaRead read { { record.Fields(), record.Carried() }, true, path };

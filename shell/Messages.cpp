@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/TextFile.h"
 
 #include <QPointer>
 
@@ -56,6 +57,17 @@ QString DamagedFileText(const QString& path, int line)
 void ReportDamagedFile(const QString& path, QWidget* parent, int line)
 {
     platform::MsgBox(DamagedFileText(path, line), platform::MsgButtons::OK,
+        platform::MsgIcon::Critical, ReadErrorTitle(), parent);
+}
+
+QString RefusedFileText(const QString& path, const QString& reason, int line)
+{
+    return reason.isEmpty() ? DamagedFileText(path, line) : platform::ReadFailedText(path, reason);
+}
+
+void ReportRefusedFile(const QString& path, const QString& reason, QWidget* parent, int line)
+{
+    platform::MsgBox(RefusedFileText(path, reason, line), platform::MsgButtons::OK,
         platform::MsgIcon::Critical, ReadErrorTitle(), parent);
 }
 

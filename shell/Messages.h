@@ -21,6 +21,13 @@ QString WriteErrorTitle();
 QString DamagedFileText(const QString& path, int line = 0);
 // The damaged-file text under the read-error title, as a critical message.
 void ReportDamagedFile(const QString& path, QWidget* parent = nullptr, int line = 0);
+// What a file that did not read reports: the damaged-file text when the file was read and its
+// content is at fault (reason empty), else "Не удалось прочитать файл «path»: reason" with the
+// reader's own reason ("это не обычный файл", "файл больше 8 МБ", the system's words).
+QString RefusedFileText(const QString& path, const QString& reason, int line = 0);
+// The refused-file text under the read-error title, as a critical message.
+void ReportRefusedFile(
+    const QString& path, const QString& reason, QWidget* parent = nullptr, int line = 0);
 // "Не удалось записать файл <path>: <reason>"
 QString WriteFailedText(const QString& path, const QString& reason);
 // A failed write described by text, under the write-error title, as a critical message.

@@ -36,9 +36,11 @@ QString StarFileFilter()
 StarFileRead ReadStarFile(const QString& path)
 {
     StarFileRead read;
-    const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
+    const platform::TextReadResult file
+        = platform::ReadTextFile(path, platform::CodePage::Cp1251, kMaxStarFileBytes);
     if (!file.ok) {
         read.error = file.error;
+        read.missing = file.missing;
         return read;
     }
     read.readable = true;

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 namespace shell {
 
@@ -21,9 +22,15 @@ struct StarRecord {
     friend bool operator==(const StarRecord&, const StarRecord&) = default;
 };
 
+// The most bytes a star file is read to: three short lines a star, so that far more stars than any
+// catalogue of named stars holds fit several times over.
+constexpr qint64 kMaxStarFileBytes = 8 * 1024 * 1024;
+
 struct StarFileRead {
     // The file was opened and read to its end.
     bool readable = false;
+    // No file stands under the name (the default file is often absent).
+    bool missing = false;
     // The file ends inside a record: its last one or two lines are dropped, the complete records
     // before them are in records. A file with a trailing empty line is such a file.
     bool incomplete = false;

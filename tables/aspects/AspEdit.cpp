@@ -181,7 +181,7 @@ bool AspEdit::OpenFile(const QString& path)
     const platform::TextReadResult file = platform::ReadTextFile(path, platform::CodePage::Cp1251);
     if (!file.ok || static_cast<int>(file.lines.size()) < kFileLines) {
         // A short or unreadable file changes nothing.
-        shell::ReportDamagedFile(path, this);
+        shell::ReportRefusedFile(path, file.error, this);
         return false;
     }
     txtDescr->setText(file.lines[0]);

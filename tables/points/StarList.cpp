@@ -190,9 +190,11 @@ bool StarList::Fill()
     const QString file = path.isEmpty() ? named : path;
     const shell::StarFileRead read = shell::ReadStarFile(file);
     // A file that cannot be read, or names a star by a number that does not read, leaves the
-    // list as it stands.
+    // list as it stands. A file that is not there is no damaged file: the dialog that follows
+    // says all there is to say.
     if (!read.readable || read.badLine > 0) {
-        shell::ReportDamagedFile(file, this, read.badLine);
+        if (!read.missing)
+            shell::ReportRefusedFile(file, read.error, this, read.badLine);
         return false;
     }
     for (int n = 0; n < kPoints; ++n) {

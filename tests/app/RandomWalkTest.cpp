@@ -3467,10 +3467,9 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
     QRadioButton* button = OptionButton(option.name);
     Log(QStringLiteral(", «%1»%2, OK")
             .arg(button->text(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
-    // With a latitude beyond the polar circle typed into the open new-chart dialog, its own page
-    // (its "Настройки", or the main window's while no chart window is in front) shows the state
-    // its OK will build with. A window's own page shows and stamps the window's chart, whatever
-    // the dialog holds.
+    // On the new-chart dialog's page (its own "Настройки", or the main window's with no chart
+    // window to work on), with a latitude beyond the polar circle typed into the open dialog, the
+    // page shows the state its OK will build with; a chart window's page shows its chart's.
     std::optional<int> typed;
     if (const shell::NewHoro* shown = ShownNewHoro(); shown && !w)
         typed = static_cast<int>(Number(shown->lstLatDeg->text()));

@@ -270,11 +270,12 @@ template <class Window> Window* Loaded()
 } // namespace
 
 // Every reader of a file the user names (or of the program's own files at their fixed places)
-// given a FIFO without a writer, a link to /dev/zero or a file a byte over the bound: a FIFO waited
+// given a FIFO without a writer, a link to /dev/zero or a file a byte over its bound: a FIFO waited
 // in its opening for ever, /dev/zero was read until memory ran out, and a file over the bound was
-// taken. Each must come back at once, name the file as an unreadable file is named, and leave what
-// its window held. The file over the bound begins as a file the reader takes, so that only the
-// bound refuses it; the settings file, whose failing read is skipped, leaves the design values.
+// taken. Each must come back at once, name the file with the reader's reason (it was called
+// damaged, whatever the reason), and leave what its window held. The file over the bound begins as
+// a file the reader takes, so that only the bound refuses it; the settings file, whose failing read
+// is skipped, leaves the design values.
 TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -463,25 +464,40 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
             QStringLiteral("1 1") },
     };
 
+    // Each reader's bound is one its format can reach: a Zet base holds no count, a town base up
+    // to 32,768 towns.
+    const auto boundOf = [](const QString& name) {
+        if (name.endsWith(QLatin1String(".twn")))
+            return databases::kMaxTownFileBytes;
+        if (name.endsWith(QLatin1String(".zbs")))
+            return databases::kMaxZetFileBytes;
+        if (name.endsWith(QLatin1String(".str")))
+            return shell::kMaxStarFileBytes;
+        return platform::kMaxReadBytes;
+    };
+    const QString notRegular = QString::fromUtf8("это не обычный файл");
     for (const Reader& reader : readers) {
         const QString path = AppFile(reader.name);
+        const qint64 bound = boundOf(reader.name);
         // Whole records of empty lines up to a byte over the bound.
-        const qsizetype lines
-            = (platform::kMaxReadBytes + 1 - reader.valid.size() + reader.linesARecord - 1)
+        const qsizetype lines = (bound + 1 - reader.valid.size() + reader.linesARecord - 1)
             / reader.linesARecord * reader.linesARecord;
         struct Case {
             const char* what;
             bool fifo;
             std::function<bool()> make;
+            QString reason; // what the refusal says
         };
         const Case cases[] = {
-            { "a FIFO without a writer", true, [&path] { return MakeFifo(path); } },
-            { "a link to /dev/zero", false, [&path] { return QFile::link("/dev/zero", path); } },
+            { "a FIFO without a writer", true, [&path] { return MakeFifo(path); }, notRegular },
+            { "a link to /dev/zero", false, [&path] { return QFile::link("/dev/zero", path); },
+                notRegular },
             { "a byte over the bound", false,
                 [&] {
                     WriteFile(reader.name, reader.valid + QByteArray(lines, '\n'));
-                    return QFileInfo(path).size() > platform::kMaxReadBytes;
-                } },
+                    return QFileInfo(path).size() > bound;
+                },
+                QString::fromUtf8("файл больше %1 МБ").arg(bound / platform::kMebibyte) },
         };
         for (const Case& c : cases) {
             const std::string what = std::string(reader.what) + ", " + c.what;
@@ -501,7 +517,7 @@ TEST_F(ReaderFitTest, EveryReaderRefusesAtOnceWhatIsNoRegularFileOrOverTheBound)
             const bool skipped = reader.name == QLatin1String("velmar.cfg");
             EXPECT_EQ(platform::MsgBoxLog().size(), skipped ? 0u : 1u) << what;
             for (const platform::MsgBoxRequest& said : platform::MsgBoxLog()) {
-                EXPECT_EQ(said.prompt, shell::DamagedFileText(path)) << what;
+                EXPECT_EQ(said.prompt, platform::ReadFailedText(path, c.reason)) << what;
                 EXPECT_EQ(said.title, shell::ReadErrorTitle()) << what;
             }
             QFile::remove(path);

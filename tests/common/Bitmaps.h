@@ -51,6 +51,32 @@ inline QByteArray Bitmap24(
     return bytes;
 }
 
+// An 8-bit BMP stored in runs, of two colours (white, red): the header claims size and an image
+// of dataSize bytes, and the runs are data as given. Runs need not cover every pixel, so a few
+// bytes may claim any size.
+inline QByteArray Runs8(QSize size, quint32 dataSize, const QByteArray& data)
+{
+    QByteArray bytes("BM");
+    const quint32 start = 14 + 40 + 2 * 4;
+    PutLittle(bytes, start + static_cast<quint32>(data.size()), 4);
+    PutLittle(bytes, 0, 4);
+    PutLittle(bytes, start, 4);
+    PutLittle(bytes, 40, 4);
+    PutLittle(bytes, static_cast<quint32>(size.width()), 4);
+    PutLittle(bytes, static_cast<quint32>(size.height()), 4);
+    PutLittle(bytes, 1, 2);
+    PutLittle(bytes, 8, 2);
+    PutLittle(bytes, 1, 4); // runs of 8-bit indexes
+    PutLittle(bytes, dataSize, 4);
+    PutLittle(bytes, 0, 4);
+    PutLittle(bytes, 0, 4);
+    PutLittle(bytes, 2, 4); // two colours
+    PutLittle(bytes, 0, 4);
+    PutLittle(bytes, 0x00FFFFFF, 4); // white
+    PutLittle(bytes, 0x00FF0000, 4); // red
+    return bytes + data;
+}
+
 // The file's first half, header and all: the rows it keeps are whole.
 inline QByteArray CutToHalf(const QByteArray& bytes)
 {

@@ -1,3 +1,4 @@
+#include "common/HangGuard.h"
 #include "common/ShellFixture.h"
 
 #include "databases/StarEdit.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <malloc.h>
@@ -90,6 +92,37 @@ TEST_F(StarEditTest, SavedStarsAreNineLinesThatTheNextWindowReadsBack)
     EXPECT_EQ(again.lblN->text(), " 3");
     EXPECT_EQ(again.Record(3), stars[2]);
     EXPECT_EQ(again.lblModif->text(), "0");
+}
+
+// "Открыть" of a file that does not read (a FIFO) leaves the rows, and Save, which asks for the
+// name, offered the refused file: one more Enter wrote the rows over it. It offers the file the
+// rows came from.
+TEST_F(StarEditTest, SaveAfterARefusedOpenOffersTheFileTheRowsCameFrom)
+{
+    platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
+    const QString held = Here("held.str");
+    WriteFile(held, "Algol\r\n55.1\r\n1.5\r\n");
+    const QString fifo = Here("fifo.str");
+    ASSERT_TRUE(MakeFifo(fifo));
+    StarEdit& w = StarEdit::Instance();
+    for (const QString& chosen : { held, fifo }) {
+        platform::ScopedDialogResponder dialogs([&chosen](const DialogRequest&) {
+            return DialogAnswer { true, chosen, 0 };
+        });
+        w.mnuFileOpen->trigger();
+    }
+    ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_EQ(Names(w), QStringList({ "", "Algol" }));
+    QString offered;
+    {
+        platform::ScopedDialogResponder dialogs([&offered](const DialogRequest& r) {
+            offered = r.fileName;
+            return DialogAnswer {};
+        });
+        w.mnuFileSave->trigger();
+    }
+    EXPECT_EQ(offered, held);
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 TEST_F(StarEditTest, AFileEndingInsideARecordIsReportedAndMarksTheBase)

@@ -1,3 +1,4 @@
+#include "common/HangGuard.h"
 #include "common/ShellFixture.h"
 #include "common/TownHandOff.h"
 
@@ -10,19 +11,27 @@
 #include "dialogs/Solar.h"
 #include "dialogs/Transit.h"
 #include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+#include "platform/TextFile.h"
+#include "shell/Main.h"
+#include "shell/Messages.h"
 #include "shell/ShellCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -635,5 +644,114 @@ TEST_F(TownEditTest, AChangedBaseLeftWithNoOpensAgainAsTheSameWindow)
         EXPECT_TRUE(platform::Forms::WindowOf(shown)->isVisible()) << byFrame;
         EXPECT_EQ(shown->Field(0, databases::kTownName), "Тверь") << byFrame;
         platform::ClearMsgBoxLog();
+    }
+}
+
+// "Открыть" of a base that does not read, then "Сохранить", both by the window's tool buttons and
+// the refusal a real modal box: the base that did not read was the current town file, and Save
+// wrote the window's rows over it (a base of 40,000 towns became 15 bytes). The refused file stays
+// as it was, the refusal says why, and Save writes the base the window held; with no base held,
+// Save asks for a name and proposes none (it proposed the refused file). No link to a device stands
+// here: written over, the save would replace the device itself (ReaderFitTest refuses such links to
+// every reader).
+TEST_F(TownEditTest, SaveAfterARefusedOpenNeverWritesTheFileThatDidNotRead)
+{
+    databases::RegisterTownEdit();
+    shell::MainWindow().show();
+    QList<QByteArray> many;
+    for (int n = 0; n < 40000; ++n)
+        many << "Town" + QByteArray::number(n);
+    const QByteArray held = TownBytes("0", { "A" });
+    const QString heldPath = AppFile("held.twn");
+    const QString bad = AppFile("bad.twn");
+    const QByteArray overBound = held + QByteArray(databases::kMaxTownFileBytes, '\n');
+    const QString notRegular = QString::fromUtf8("это не обычный файл");
+    const QString tooLarge = QString::fromUtf8("файл больше 16 МБ");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString said; // the refusal
+    };
+    const Case cases[] = {
+        { "a base of 40,000 towns", [&] { WriteFile(bad, TownBytes("39999", many)); },
+            shell::DamagedFileText(bad) },
+        { "a FIFO", [&] { ASSERT_TRUE(MakeFifo(bad)); },
+            platform::ReadFailedText(bad, notRegular) },
+        { "a file over the bound", [&] { WriteFile(bad, overBound); },
+            platform::ReadFailedText(bad, tooLarge) },
+    };
+    const auto describe = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.isSymLink() ? "link to " + info.symLinkTarget()
+            : info.isFile()
+            ? QString::fromLatin1(ReadBytes(path).toHex().left(64)) + QString::number(info.size())
+            : QStringLiteral("not a file");
+    };
+    for (const bool holding : { true, false }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (holding ? ", a base held" : ", none held"));
+            databases::TownFile().clear();
+            TownEdit::ShowShared();
+            TownEdit& w = TownEdit::Shared();
+            if (holding) {
+                Loaded(heldPath, held);
+                ASSERT_EQ(databases::TownFile(), heldPath);
+            }
+            QFile::remove(bad);
+            c.make();
+            const QString before = describe(bad);
+            auto* open = qobject_cast<QToolButton*>(w.toolbar->widgetForAction(w.mnuDatabaseOpen));
+            auto* save = qobject_cast<QToolButton*>(w.toolbar->widgetForAction(w.mnuDatabaseSave));
+            ASSERT_NE(open, nullptr);
+            ASSERT_NE(save, nullptr);
+
+            QStringList asked;
+            {
+                const platform::ScopedMsgBoxResponder none(nullptr);
+                const platform::ScopedModalMsgBoxes realBoxes;
+                QTimer clicker;
+                clicker.setInterval(20);
+                QObject::connect(&clicker, &QTimer::timeout, [&asked] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box || !box->isVisible())
+                        return;
+                    asked << box->text();
+                    box->accept();
+                });
+                clicker.start();
+                platform::ScopedDialogResponder dialogs(Choose(bad));
+                QTest::mouseClick(open, Qt::LeftButton);
+            }
+            EXPECT_EQ(asked, QStringList { c.said });
+            EXPECT_EQ(describe(bad), before) << "read";
+
+            // Asked for a name, the user takes the one proposed: Enter writes it without a
+            // question.
+            QStringList proposed;
+            {
+                platform::ScopedMsgBoxResponder messages(Answer(MsgResult::OK));
+                platform::ScopedDialogResponder dialogs([&proposed](const DialogRequest& r) {
+                    if (r.kind == DialogRequest::Kind::Save)
+                        proposed << r.fileName;
+                    return DialogAnswer { true, r.fileName, 0 };
+                });
+                QTest::mouseClick(save, Qt::LeftButton);
+            }
+            EXPECT_EQ(describe(bad), before) << "saved";
+            EXPECT_EQ(proposed, holding ? QStringList() : QStringList { QString() })
+                << "Save asked for a name";
+            if (holding) {
+                EXPECT_EQ(ReadBytes(heldPath), TownBytes(" 0", { "A" })) << "the held base saved";
+            }
+            QFile::remove(bad);
+            QFile::remove(heldPath);
+            for (QWidget* loaded : platform::Forms::Loaded()) {
+                if (auto* town = qobject_cast<TownEdit*>(loaded)) {
+                    town->lblModif->setText("0");
+                    platform::Forms::WindowOf(town)->close();
+                }
+            }
+            FlushDeletions();
+        }
     }
 }

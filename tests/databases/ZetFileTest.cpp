@@ -1,8 +1,10 @@
 #include "common/Fixture.h"
 
 #include "databases/ZetFile.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -111,6 +113,35 @@ TEST_F(ZetFileTest, ReadingSkipsEmptyLinesAndWritingEndsWithTwoEmptyLines)
 
     EXPECT_FALSE(databases::ReadZetFile(AppFile("none.zbs")).ok);
     EXPECT_FALSE(databases::WriteZetFile(AppFile("no/folder/x.zbs"), two).ok);
+}
+
+// A user's large collection, 120,000 charts of 74 to 90 bytes (some 9.4 MB), was refused as a file
+// over the bound of 8 MB; it reads whole, the last chart included.
+TEST_F(ZetFileTest, ABaseOfAHundredAndTwentyThousandChartsReadsWhole)
+{
+    const QString path = AppFile("large.zbs");
+    constexpr int kCharts = 120000;
+    QByteArray bytes;
+    bytes.reserve(kCharts * 90);
+    for (int n = 0; n < kCharts; ++n) {
+        // A name of 6 to 22 letters, so that the lines run from 74 to 90 bytes.
+        const QString name = QStringLiteral("Иванов-%1").arg(n) + QString(n % 17, u'я');
+        bytes += platform::EncodeText(databases::ZetLine({ name, "05.07.1984", "14:03:00", "+3:00",
+                                          "Санкт-Петербург", "59°56'N", "030°19'E" }),
+                     platform::CodePage::Cp1251)
+            + "\r\n";
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    ASSERT_GT(QFileInfo(path).size(), 9 * 1000 * 1000);
+    const databases::ZetFileRead read = databases::ReadZetFile(path);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.records.size(), kCharts);
+    EXPECT_EQ(read.records.back()[databases::kZetName],
+        QStringLiteral("Иванов-%1").arg(kCharts - 1) + QString((kCharts - 1) % 17, u'я'));
 }
 
 } // namespace

@@ -562,6 +562,16 @@ TEST_F(FrmBlankTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
                  cutToHalf(false) },
              { "wheel picture stored top-down cut to half", Out(QStringLiteral("t.pdf")), nullptr,
                  wheel, cutToHalf(true) },
+             // Six bytes of runs claiming 16000 × 16000: after some 25 s the old report was
+             // replaced by one with a black wheel of that size.
+             { "wheel picture in runs claiming 16000 × 16000", Out(QStringLiteral("r.pdf")),
+                 nullptr, wheel,
+                 [](const QString& picture) {
+                     QFile file(picture);
+                     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                     file.write(bitmaps::Runs8(
+                         { 16000, 16000 }, 6, QByteArrayLiteral("\x02\x01\x00\x01\x00\x00")));
+                 } },
              { "wheel picture a FIFO", Out(QStringLiteral("f.pdf")), nullptr, wheel,
                  [](const QString& picture) {
                      ASSERT_TRUE(QFile::remove(picture));

@@ -3,6 +3,9 @@
 #include "platform/MsgBox.h"
 #include "platform/QtTranslations.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
+
+#include "common/HangGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
@@ -18,12 +21,16 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -502,6 +509,125 @@ TEST_F(HelpTest, MissingFileContextOrPageGivesAMessageAndLeavesTheViewerAsItWas)
             << c.name << ": " << MsgBoxLog()[0].prompt.toStdString();
         EXPECT_EQ(HelpViewer::Instance().windowTitle(), shown) << c.name;
     }
+}
+
+// A help page, a picture in it or the page a link leads to that is a FIFO, a link to /dev/zero, a
+// byte over the bound or a sparse file of 4 GB: Qt's own loader read them whole and blocking, so a
+// FIFO hung the program, /dev/zero was read until memory ran out and the sparse page threw
+// std::bad_alloc. Each is refused at once with its reason in the help's own box; a refused page
+// leaves the viewer on the page it showed, a refused picture leaves its page shown.
+TEST_F(HelpTest, PagesPicturesAndLinkedPagesAreRefusedAtOnceWithTheirReason)
+{
+    const QString notRegular = QString::fromUtf8("это не обычный файл");
+    const QString tooLarge = QString::fromUtf8("файл больше 8 МБ");
+    struct Case {
+        const char* what;
+        bool fifo;
+        std::function<void(const QString& path)> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "a FIFO", true, [](const QString& path) { ASSERT_TRUE(MakeFifo(path)); }, notRegular },
+        { "a link to /dev/zero", false,
+            [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, notRegular },
+        { "a byte over the bound", false,
+            [](const QString& path) { WriteText(path, QByteArray(kMaxHelpFileBytes + 1, ' ')); },
+            tooLarge },
+        { "a sparse file of 4 GB", false,
+            [](const QString& path) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(file.resize(qint64(4) << 30));
+            },
+            tooLarge },
+    };
+    HelpViewer& viewer = HelpViewer::Instance();
+    viewer.show();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Files of their own in every case: a document keeps the pictures it has read.
+        ++n;
+        const QString name = QStringLiteral("bad%1").arg(n);
+        const QString page = dir.filePath(QStringLiteral("help/page%1.htm").arg(n));
+        const QString bad = dir.filePath(QStringLiteral("help/") + name);
+        WriteText(page,
+            "<html><head><title>Страница</title></head><body><p><img src=\"" + name.toUtf8()
+                + "\"></p><p><a href=\"" + name.toUtf8() + "\">Дальше</a></p></body></html>");
+        WriteText(helpFile,
+            "10=help/" + name.toUtf8() + "\n20=help/page" + QByteArray::number(n) + ".htm\n");
+        c.make(bad);
+        const QString refused = ReadFailedText(bad, c.reason);
+        ScopedMsgBoxResponder responder([](const MsgBoxRequest&) { return MsgResult::OK; });
+        const QString before = viewer.windowTitle();
+
+        // The page itself, by its context number.
+        dlgHelp.SetHelpContext(10);
+        bool shown = true;
+        GuardedRun run = RunWithHangGuard(
+            "page", [&] { shown = dlgHelp.ShowHelp(); }, c.fifo ? bad : QString());
+        EXPECT_FALSE(run.rescued) << "the page waited in the FIFO";
+        EXPECT_FALSE(shown);
+        ASSERT_EQ(MsgBoxLog().size(), 1u);
+        EXPECT_EQ(MsgBoxLog()[0].prompt, refused);
+        EXPECT_EQ(MsgBoxLog()[0].title, QString::fromUtf8(kHelpTitle));
+        EXPECT_EQ(viewer.windowTitle(), before);
+
+        // The picture, read when the page is laid out and painted.
+        ClearMsgBoxLog();
+        dlgHelp.SetHelpContext(20);
+        run = RunWithHangGuard(
+            "picture",
+            [&] {
+                shown = dlgHelp.ShowHelp();
+                viewer.brwWebBrowser->viewport()->grab();
+                QCoreApplication::processEvents();
+            },
+            c.fifo ? bad : QString());
+        EXPECT_FALSE(run.rescued) << "the picture waited in the FIFO";
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Страница"));
+        ASSERT_EQ(MsgBoxLog().size(), 1u);
+        EXPECT_EQ(MsgBoxLog()[0].prompt, refused);
+
+        // The link, clicked; the box comes as the user meets it, a real modal one.
+        ClearMsgBoxLog();
+        QTextCursor link = viewer.brwWebBrowser->document()->find(QStringLiteral("Дальше"));
+        ASSERT_FALSE(link.isNull());
+        link.setPosition(link.selectionStart() + 2);
+        const QPoint at = viewer.brwWebBrowser->cursorRect(link).center();
+        QStringList asked;
+        {
+            const ScopedMsgBoxResponder none(nullptr);
+            const ScopedModalMsgBoxes realBoxes;
+            QTimer clicker;
+            clicker.setInterval(20);
+            QObject::connect(&clicker, &QTimer::timeout, [&asked] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                asked << box->text();
+                box->accept();
+            });
+            clicker.start();
+            run = RunWithHangGuard(
+                "link",
+                [&] {
+                    QTest::mouseClick(
+                        viewer.brwWebBrowser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                    QDeadlineTimer deadline(2000);
+                    while (asked.isEmpty() && !deadline.hasExpired())
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                },
+                c.fifo ? bad : QString());
+        }
+        EXPECT_FALSE(run.rescued) << "the linked page waited in the FIFO";
+        EXPECT_EQ(asked, QStringList { refused });
+        EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Страница"));
+        EXPECT_EQ(viewer.brwWebBrowser->source().toLocalFile(), page);
+        QFile::remove(bad);
+    }
+    viewer.hide();
 }
 
 TEST_F(HelpTest, OtherHelpCommandsShowNothing)

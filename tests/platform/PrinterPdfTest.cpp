@@ -553,25 +553,7 @@ TEST(Bmp2JpgTest, PixelsARunLengthBitmapNeverReachesAreItsFirstColour)
     ASSERT_TRUE(dir.isValid());
     const int side = 64;
     const auto runs = [side](quint32 dataSize, const QByteArray& data) {
-        QByteArray bytes("BM");
-        const quint32 start = 14 + 40 + 2 * 4;
-        bitmaps::PutLittle(bytes, start + static_cast<quint32>(data.size()), 4);
-        bitmaps::PutLittle(bytes, 0, 4);
-        bitmaps::PutLittle(bytes, start, 4);
-        bitmaps::PutLittle(bytes, 40, 4);
-        bitmaps::PutLittle(bytes, side, 4);
-        bitmaps::PutLittle(bytes, side, 4);
-        bitmaps::PutLittle(bytes, 1, 2);
-        bitmaps::PutLittle(bytes, 8, 2);
-        bitmaps::PutLittle(bytes, 1, 4); // runs of 8-bit indexes
-        bitmaps::PutLittle(bytes, dataSize, 4);
-        bitmaps::PutLittle(bytes, 0, 4);
-        bitmaps::PutLittle(bytes, 0, 4);
-        bitmaps::PutLittle(bytes, 2, 4); // two colours
-        bitmaps::PutLittle(bytes, 0, 4);
-        bitmaps::PutLittle(bytes, 0x00FFFFFF, 4); // white
-        bitmaps::PutLittle(bytes, 0x00FF0000, 4); // red
-        return bytes + data;
+        return bitmaps::Runs8({ side, side }, dataSize, data);
     };
     const QString path = dir.filePath(QStringLiteral("runs.bmp"));
     const auto write = [&path](const QByteArray& bytes) {
@@ -600,6 +582,51 @@ TEST(Bmp2JpgTest, PixelsARunLengthBitmapNeverReachesAreItsFirstColour)
     write(runs(600, QByteArrayLiteral("\x02\x01\x00\x01\x00\x00")));
     EXPECT_TRUE(ReadPictureFile(path, &why).isNull());
     EXPECT_FALSE(why.isEmpty());
+}
+
+// Six bytes of runs may claim any size: a picture of 16000 × 16000 was made (256 MB) and decoded
+// for some seconds, one of 60000 × 60000 asked for 3.6 GB. The header's size is refused at once,
+// before anything is made for it, with the size as the reason; one at the bound still reads.
+TEST(Bmp2JpgTest, ARunLengthBitmapClaimingAHugeSizeIsRefusedByItsHeader)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("runs.bmp"));
+    const QByteArray twoRed = QByteArrayLiteral("\x02\x01\x00\x01\x00\x00");
+    struct Case {
+        QSize claimed;
+        bool read;
+    };
+    const Case cases[] = {
+        { { 16000, 16000 }, false },
+        { { 8001, 8000 }, false },
+        { { 8000, 8000 }, true },
+    };
+    for (const Case& c : cases) {
+        const std::string what
+            = std::to_string(c.claimed.width()) + " × " + std::to_string(c.claimed.height());
+        const QByteArray bytes = bitmaps::Runs8(c.claimed, 6, twoRed);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        // From its file, and as the help reads its pictures, from the bytes read already.
+        for (const bool fromFile : { true, false }) {
+            QString why;
+            const QImage read = fromFile ? ReadPictureFile(path, &why) : DecodePicture(bytes, &why);
+            EXPECT_EQ(read.isNull(), !c.read) << what << fromFile;
+            if (c.read) {
+                EXPECT_EQ(read.size(), c.claimed) << what << fromFile;
+            } else {
+                EXPECT_EQ(why,
+                    QString::fromUtf8("размер рисунка %1 × %2 точек больше допустимого")
+                        .arg(c.claimed.width())
+                        .arg(c.claimed.height()))
+                    << what << fromFile;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -596,7 +596,8 @@ TEST_F(StarListTest, BrowsingToANumberThatDoesNotReadKeepsTheList)
 }
 
 // No "stars.str" in the current folder: the application folder's is read; where neither has one,
-// the fault is reported and a file chosen in the dialog fills every row once.
+// the dialog offers another file without a word (a missing file was called damaged) and the file
+// chosen there fills every row once.
 TEST_F(StarListTest, FileFromTheApplicationFolderOrTheDialog)
 {
     core::Chart().Sun = 50;
@@ -618,7 +619,8 @@ TEST_F(StarListTest, FileFromTheApplicationFolderOrTheDialog)
         return platform::DialogAnswer { true, chosen };
     });
     StarList* list = OpenList();
-    EXPECT_EQ(platform::MsgBoxLog().size(), 1u);
+    EXPECT_TRUE(platform::MsgBoxLog().empty())
+        << platform::MsgBoxLog().front().prompt.toStdString();
     EXPECT_EQ(platform::DialogLog().size(), 1u);
     EXPECT_EQ(Row(*list, 0), QStringLiteral(" Mine 0.5"));
     EXPECT_EQ(Row(*list, 26), QStringLiteral(" Mine 0.5")) << "MC";
