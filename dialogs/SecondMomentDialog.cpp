@@ -109,6 +109,13 @@ SecondMomentDialog::TypedPlace SecondMomentDialog::Typed() const
     return place;
 }
 
+void SecondMomentDialog::TownChosen()
+{
+    for (QLineEdit* field : { lstLatDeg, lstLatMin, lstLonDeg, lstLonMin, txtTown })
+        typedTexts_[field] = field->text();
+    typedTexts_[lstGr] = lstGr->currentText();
+}
+
 void SecondMomentDialog::WriteTyped(const TypedPlace& place)
 {
     if (place.latDeg) {

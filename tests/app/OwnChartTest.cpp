@@ -72,6 +72,7 @@
 #include "tables/points/TocTab.h"
 #include "tables/points/frmCosmos.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,11 +83,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -2067,8 +2071,8 @@ QString PlaceIn(const dialogs::SecondMomentDialog& d)
 // A derived dialog left open with a moment typed into it and asked for from another window keeps
 // the moment typed (date and time; a return's year) and builds the asking window's chart; so does
 // each of them but the moved charts with a place typed (town, latitude, longitude, zone, the
-// summer box), and a moved chart with its summer box. A place the program wrote (the town base's
-// «<<<») is not the user's typing: the dialog asked afresh shows its own.
+// summer box), and a moved chart with its summer box. A town the user picked from the town base
+// by «<<<» is theirs as a town typed is: the dialog asked afresh still reads it.
 TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceTyped)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -2088,7 +2092,8 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
         // the asking window's chart asked for alone.
         std::function<QString()> typed;
         std::function<Outcome()> build; // its OK (a return searched first)
-        // Done in the first window's dialog before the typing, and not in the other's.
+        // Done in the dialog before the typing: in the first window's, and in the asking
+        // window's asked for alone.
         std::function<void(OwnChartTest&)> first = {};
     };
     const auto searched = [](auto& d) {
@@ -2175,6 +2180,19 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
                     + (Progress::Instance().chkSummer->isChecked() ? " летнее" : " зимнее");
             },
             [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "«Транзит», Казань picked by «<<<»", "mnuChartTransit",
+            [] {
+                // The clock's time pinned, as in the first row.
+                Type(Transit::Instance().lstHour, "12");
+                Type(Transit::Instance().lstMin, "00");
+            },
+            [] { return PlaceIn(Transit::Instance()); },
+            [] { return BuiltBy(Transit::Instance().btnOK); },
+            [](OwnChartTest& t) { t.HandTownBack(Transit::Instance().btnTownEdit); } },
+        { "«Соляр», Казань picked by «<<<»", "mnuChartSolar", [] {},
+            [] { return MomentIn(Solar::Instance()) + ' ' + PlaceIn(Solar::Instance()); },
+            [searched] { return searched(Solar::Instance()); },
+            [](OwnChartTest& t) { t.HandTownBack(Solar::Instance().btnTownEdit); } },
         { "«Лунация», the moment typed after «<<<» Казань", "mnuChartLunatio",
             [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
             [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
@@ -2202,6 +2220,8 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
         CloseWindows();
         Item(BuildChart(kIvanov), row.item)->trigger();
         Settle();
+        if (row.first)
+            row.first(*this);
         row.type();
         const QString typedAlone = row.typed();
         const Outcome alone = row.build();
@@ -2219,6 +2239,91 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
         EXPECT_EQ(row.typed().toStdString(), typedAlone.toStdString()) << "what the user typed";
         const Outcome built = row.build();
         EXPECT_TRUE(built == alone) << Differences(built, alone);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+namespace {
+
+// A zone chosen as the user chooses it from the zone list: the list's button clicked, then the
+// zone's line in the list that opens.
+void ChooseZone(QComboBox* list, const QString& zone)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QPoint button
+        = list->style()
+              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list)
+              .center();
+    QTest::mouseClick(list, Qt::LeftButton, {}, button);
+    QApplication::processEvents();
+    QAbstractItemView* lines = list->view();
+    ASSERT_TRUE(lines->isVisible()) << "the zone list did not open";
+    int row = list->count() - 1;
+    while (row >= 0 && list->itemText(row).trimmed() != zone)
+        --row;
+    const QModelIndex line = lines->model()->index(row, 0);
+    ASSERT_TRUE(line.isValid()) << zone.toStdString() << " is no zone of the list";
+    lines->scrollTo(line);
+    const QPoint at = lines->visualRect(line).center();
+    QTest::mouseMove(lines->viewport(), at);
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    ASSERT_FALSE(lines->isVisible()) << "the zone list stayed open";
+}
+
+} // namespace
+
+// The place the user gave a derived dialog (typed, a zone chosen from its list, a town picked from
+// the town base) stays on every ask from another window, not on the first alone: Иванов's dialog,
+// asked again from Петров's window, then from Иванов's again, reads it each time.
+TEST_F(OwnChartTest, ADerivedDialogKeepsThePlaceGivenOnEveryAsk)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using dialogs::SecondMomentDialog;
+    struct Row {
+        const char* what;
+        const char* item;
+        std::function<SecondMomentDialog&()> dialog;
+        std::function<void(OwnChartTest&, SecondMomentDialog&)> give;
+    };
+    const auto transit = []() -> SecondMomentDialog& { return dialogs::Transit::Instance(); };
+    const auto lunar = []() -> SecondMomentDialog& { return dialogs::Lunar::Instance(); };
+    const auto typed = [](OwnChartTest&, SecondMomentDialog& d) { TypePlace(d); };
+    const auto chosen
+        = [](OwnChartTest&, SecondMomentDialog& d) { ChooseZone(d.lstGr, QStringLiteral("5")); };
+    const auto picked
+        = [](OwnChartTest& t, SecondMomentDialog& d) { t.HandTownBack(d.btnTownEdit); };
+    const Row rows[] = {
+        { "«Транзит», a place typed and the summer box clicked", "mnuChartTransit", transit,
+            typed },
+        { "«Лунар», a place typed and the summer box clicked", "mnuChartLunar", lunar, typed },
+        { "«Транзит», zone 5 chosen from the list", "mnuChartTransit", transit, chosen },
+        { "«Лунар», zone 5 chosen from the list", "mnuChartLunar", lunar, chosen },
+        { "«Транзит», Казань picked by «<<<»", "mnuChartTransit", transit, picked },
+        { "«Лунар», Казань picked by «<<<»", "mnuChartLunar", lunar, picked },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OpenCharts(true);
+        Activate(other_);
+        Item(other_, row.item)->trigger();
+        Settle();
+        const QString fresh = PlaceIn(row.dialog());
+        row.give(*this, row.dialog());
+        const QString given = PlaceIn(row.dialog());
+        ASSERT_NE(given.toStdString(), fresh.toStdString()) << "nothing was given";
+        for (QWidget* asking : { own_, other_ }) {
+            Activate(asking);
+            Item(asking, row.item)->trigger();
+            Settle();
+            EXPECT_EQ(PlaceIn(row.dialog()).toStdString(), given.toStdString())
+                << "asked from " << asking->windowTitle().toStdString();
+        }
         EXPECT_TRUE(platform::MsgBoxLog().empty());
         platform::ClearMsgBoxLog();
     }
@@ -2801,6 +2906,51 @@ const Forward kForwards[] = {
     { "Петров's window closed by «Закрыть»",
         [](QWidget* petrov, QWidget*) {
             Item(petrov, "mnuChartClose")->trigger();
+            Settle();
+        } },
+    { "its icon double-clicked (put away by the program, Петров's window clicked after)",
+        [](QWidget* petrov, QWidget* polar) {
+            auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(polar));
+            ASSERT_NE(frame, nullptr);
+            // Put away, the icon takes the activation: Петров's window takes it back, so that
+            // the double-click's restoring is what brings the polar window forward.
+            frame->showMinimized();
+            Settle();
+            ComposedProgramTest::Activate(petrov);
+            ASSERT_TRUE(frame->isMinimized());
+            const QPoint title = ComposedProgramTest::TitleBarPart(frame, QStyle::SC_TitleBarLabel);
+            QTest::mouseClick(frame, Qt::LeftButton, {}, title);
+            QTest::mousePress(frame, Qt::LeftButton, {}, title);
+            QTest::mouseDClick(frame, Qt::LeftButton, {}, title);
+            QTest::mouseRelease(frame, Qt::LeftButton, {}, title);
+            Settle();
+            ASSERT_FALSE(frame->isMinimized()) << "the icon's double-click left it an icon";
+        } },
+    { "its line in the «Окна» list of Петров's window",
+        [](QWidget* petrov, QWidget* polar) {
+            QMenu* windowMenu = platform::SubMenu(petrov, QStringLiteral("mnuWindowS"));
+            ASSERT_NE(windowMenu, nullptr);
+            // The list numbers the windows on the screen in the order they were made.
+            const QWidget* frame = platform::Forms::WindowOf(polar);
+            int number = 0;
+            for (const QMdiSubWindow* child :
+                platform::Forms::MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+                if (!child->isHidden())
+                    ++number;
+                if (child == frame)
+                    break;
+            }
+            windowMenu->popup(QPoint(0, 0));
+            QApplication::processEvents();
+            QAction* line = nullptr;
+            for (QAction* action : windowMenu->actions())
+                if (action->objectName().isEmpty()
+                    && action->text().startsWith(QStringLiteral("&%1 ").arg(number)))
+                    line = action;
+            ASSERT_NE(line, nullptr);
+            QTest::mouseClick(
+                windowMenu, Qt::LeftButton, {}, windowMenu->actionGeometry(line).center());
+            windowMenu->close();
             Settle();
         } },
 };

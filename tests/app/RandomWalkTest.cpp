@@ -2703,23 +2703,29 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
     d.chart = w->chart;
     d.askedFrom = w->id;
     d.via = via;
+    // A town the user picked from the town base stays: in the dialog asked again from a window
+    // of its chart, and in the one its item makes afresh for another chart, as a town typed.
+    const bool townKept = wasShown && d.placeFromTown && (sameChart || via == Via::Menu);
     if (keepTyped) {
         // What no reference walked stays so: a moment a search wrote, or one typed in a town's
         // zone.
         d.unreferenced = d.unreferenced || d.searched || d.placeFromTown;
     } else {
         // Asked again from a window of its chart, the dialog stays as it is: the moment a search
-        // wrote, or the zone a town brought, stays under what is typed now.
-        d.unreferenced = wasShown && sameChart && (d.searched || d.unreferenced || d.placeFromTown);
+        // wrote stays under what is typed now. The zone a town brought stays under it wherever
+        // the town does.
+        d.unreferenced = (wasShown && sameChart && (d.searched || d.unreferenced)) || townKept;
     }
-    d.placeFromTown = wasShown && sameChart && d.placeFromTown;
+    d.placeFromTown = townKept;
     d.searched = false;
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
-    // What a fresh opening shows for the chart asked for: a return on its birthday.
+    // What a fresh opening shows for the chart asked for: a return on its birthday (written
+    // again by the zone handler when a town's zone came with it).
     if (dlg == Dlg::Solar && (!wasShown || !sameChart)) {
         const ChartFields shown = *MomentFields(dialog);
-        if (shown.day != w->chart.day || shown.month != w->chart.month)
+        if (Number(shown.day) != Number(w->chart.day)
+            || Number(shown.month) != Number(w->chart.month))
             Problem(QStringLiteral("«Соляр» shows %1.%2, the birthday of %3 is %4.%5")
                         .arg(shown.day, shown.month, w->chart.name, w->chart.day, w->chart.month));
     }
