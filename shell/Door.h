@@ -24,15 +24,15 @@ std::function<void()> Guarded(QWidget* window, std::function<void()> handler);
 // help): the chart current stays as it is, and so do the settings the polar rule would judge.
 inline constexpr bool kNoChart = false;
 // The handler of a control (a button, an action) as a connect takes it. A control whose handler
-// works on no chart (kNoChart) is marked so here, where it is connected, and nowhere else: the
-// door reads the mark on every call, and so does whoever asks (WorksOnNoChart). A handler of a
-// control that works on no chart can reach the door only this way, so the mark cannot be left
-// off.
+// works on no chart (kNoChart) is marked so here, where it is connected: the door reads the mark
+// on every call, and so does whoever asks (WorksOnNoChart). The Guarded above has no way to say
+// kNoChart, so a control's handler cannot pass by the chart without its control carrying the
+// mark.
 std::function<void()> Guarded(
     QObject* control, QWidget* window, std::function<void()> handler, bool ownChart);
 
-// The mark itself, for the menu builder, which makes the items of its rows and connects them
-// in one: the control works on no chart of its window.
+// The mark itself, for the menu builder and the bound buttons and actions, which make and connect
+// their controls in one: the control works on no chart of its window.
 void MarkOnNoChart(QObject* control);
 // Whether the control (a menu item, a toolbar's action, a button) works on no chart of its window
 // (closing, quitting, toolbars, arranging, help, the tools), so that it runs with no door to the

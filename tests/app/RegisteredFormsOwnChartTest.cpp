@@ -660,7 +660,8 @@ TEST_F(RegisteredFormsTest, TheFormsThatShowNoChartAreRegisteredSo)
 // shows a chart), with its reason; and an excused item the user can choose shows, chosen in its
 // form, that it works on no chart (see ShowsItWorksOnNoChart; but for those that arrange the
 // windows), tried once for each kind of window that has it. So that the list cannot swallow an
-// item that works on a chart.
+// item that works on a chart. The buttons the loop leaves out as none of a chart's
+// (NotAChartsButton) are, button by button, those the program marks as working on no chart.
 TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
 {
     const platform::ScopedMsgBoxResponder answers(
