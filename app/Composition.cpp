@@ -30,6 +30,8 @@ void ComposeProgram()
     core::StoresPort stores = shell::SettingsStores();
     stores.orbText = tables::StoredOrbText;
     core::InstallStoresPort(std::move(stores));
+    // Every window's own chart is written into the record and panels of the store windows.
+    shell::InstallChartRecordPort(shell::ChartRecordOfTheShell());
     shell::RegisterShellCommands();
     dialogs::RegisterDialogWindows();
     databases::RegisterTownEdit();

@@ -3,8 +3,9 @@
 // Which chart window opens for a chart kind and the chart picture code of the settings.
 // Window folders register a factory per (kind, code); a pair without a factory opens nothing.
 
+#include "shell/Failure.h"
+
 #include <functional>
-#include <stdexcept>
 
 namespace shell {
 
@@ -27,9 +28,9 @@ bool HasChartWindow(ChartKind kind, int pictureCode);
 void ClearChartWindowsForTests();
 
 // A chart picture code in the settings that is not a number.
-class PictureCodeError : public std::runtime_error {
+class PictureCodeError : public PlainFailure {
 public:
-    using std::runtime_error::runtime_error;
+    using PlainFailure::PlainFailure;
 };
 
 // The settings' picture code, read strictly: blanks around a number allowed, anything else

@@ -2,7 +2,6 @@
 
 #include "core/CalcError.h"
 #include "platform/MsgBox.h"
-#include "shell/Dispatch.h"
 
 #include <QWidget>
 
@@ -25,7 +24,7 @@ QString FailureText(std::exception_ptr failure)
         return QString::fromUtf8(kLowMemory);
     } catch (const core::CalcError& e) {
         return QString::fromUtf8(e.what());
-    } catch (const PictureCodeError& e) {
+    } catch (const PlainFailure& e) {
         return QString::fromUtf8(e.what());
     } catch (const std::overflow_error& e) {
         return QStringLiteral("Число вне допустимого диапазона. ") + QString::fromUtf8(e.what());

@@ -3,10 +3,18 @@
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
 
 class QWidget;
 
 namespace shell {
+
+// A failure whose message says all the user needs to know (a setting that cannot be read): it is
+// reported with that text alone, as a calculation fault is.
+class PlainFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Reports a failure of a chart-building handler: a real allocation failure with the classic
 // low-memory message, anything else with a message naming the problem. The caller's window

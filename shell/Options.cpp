@@ -186,8 +186,9 @@ void Options::btnHelp_Click()
 
 void ShowOptions(std::optional<OptionsPage> page)
 {
-    JudgeOwnChart();
+    const bool forChart = JudgeOwnChart();
     Options& options = Options::Instance();
+    options.ShowFor(!forChart);
     if (page)
         options.SetPage(*page);
     platform::Forms::Show(&options);

@@ -86,7 +86,8 @@ public:
     // The house options as the page shows them.
     bool HouseOptionEnabled(int code) const;
     bool HouseOptionChecked(int code) const;
-    // While the page and the new-chart dialog are both on the screen and the latitude degrees
+    // While the page is the new-chart dialog's (opened from its "Настройки", or from the main
+    // window while no chart window is open), both are on the screen and the latitude degrees
     // typed there are ones its OK will judge polar, the page shows what that OK builds with: the
     // options the rule disables disabled and the option it leaves chosen. Nothing is judged
     // meanwhile: the settings (Houses()) stay as they are until the chart is built, so Cancel
@@ -99,6 +100,9 @@ public:
     QString ShownHouseCodeText() const;
     void SetPage(OptionsPage page);
     int Page() const;
+    // Whose page it is: the new-chart dialog's typing, or the chart of the window it was opened
+    // for, whose polar state it shows and for whose latitude a house system picked there is kept.
+    void ShowFor(bool typing);
 
     // Component labels of a colour class, as texts (lblRed(k), lblGreen(k), lblBlue(k)).
     QString ComponentText(int cls, int component) const;
@@ -165,6 +169,7 @@ private:
     };
     std::optional<HouseView> underPolarState_;
     int polarStatePauses_ = 0;
+    bool forTyping_ = true;
     std::array<QRadioButton*, 6> chartOptions_ {};
     std::array<ColorSwatch*, kClassCount> swatches_ {};
     std::array<std::array<QLabel*, 3>, kClassCount> components_ {}; // [class][r, g, b]

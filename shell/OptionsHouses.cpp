@@ -88,8 +88,9 @@ void Options::BuildHousesPage()
         houseOptions_[i++] = { def.code, def.afetikaMode, button };
         const int code = def.code;
         const int mode = def.afetikaMode;
-        // A house system the user picks stays for the latitude that stands now (the one typed into
-        // the open new-chart dialog, else the chart's) when the polar rule judges it.
+        // A house system the user picks stays for the latitude that stands now (on the new-chart
+        // dialog's page the one typed into it while it is open, else the chart's) when the polar
+        // rule judges it.
         connect(button, &QRadioButton::clicked, this, Guarded(this, [this, index, code, mode] {
             if (underPolarState_) {
                 // Picked over the typed latitude's polar state, it is the settings' choice: it
@@ -100,7 +101,7 @@ void Options::BuildHousesPage()
                 txtHome->setText(QString::number(code));
                 core::Chart().AfetikaMode = static_cast<std::int16_t>(mode);
             }
-            if (NewHoro::OnScreen())
+            if (forTyping_ && NewHoro::OnScreen())
                 pickedAtLatitude = NewHoro::Instance().lstLatDeg->text().trimmed();
             else
                 pickedAtLatitude = judgedLatitude;
@@ -186,7 +187,7 @@ void Options::ShowTypedPolarState()
     if (polarStatePauses_ > 0)
         return;
     EndTypedPolarState();
-    if (!isVisible() || !NewHoro::OnScreen())
+    if (!forTyping_ || !isVisible() || !NewHoro::OnScreen())
         return;
     const std::optional<NewHoro::PolarJudgement> pending = NewHoro::Instance().PendingPolarRule();
     if (!pending || !pending->polar)
@@ -205,6 +206,12 @@ void Options::ShowTypedPolarState()
     QRadioButton* equalFromMc = HouseOption(15);
     const QSignalBlocker quiet(equalFromMc);
     equalFromMc->setChecked(true);
+}
+
+void Options::ShowFor(bool typing)
+{
+    forTyping_ = typing;
+    ShowTypedPolarState();
 }
 
 QString Options::ShownHouseCodeText() const

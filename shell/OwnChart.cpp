@@ -2,9 +2,6 @@
 
 #include "platform/Forms.h"
 #include "platform/Mdi.h"
-#include "shell/Main.h"
-#include "shell/NewHoro.h"
-#include "shell/Options.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -20,6 +17,18 @@ namespace shell {
 namespace {
 
 class ChartHolder;
+
+ChartRecordPort& Port()
+{
+    static auto* port = new ChartRecordPort;
+    return *port;
+}
+
+// Whether the composition installed the port: without it no window's chart is made current.
+bool Installed()
+{
+    return static_cast<bool>(Port().writeRecord);
+}
 
 // The holders by the window they belong to. The door asks for a window's holder at every handler;
 // a look at every child of the window and of each window it lies in costs more than most
@@ -91,24 +100,15 @@ core::ChartState ChartOnly(core::ChartState s)
     return s;
 }
 
-// The settings a natal chart is computed with: houses, ayanamsa and chart kind.
-QString ComputingSettings()
-{
-    if (!Options::Loaded())
-        return {};
-    const Options& options = Options::Instance();
-    return options.HouseCodeText() + QLatin1Char('|') + options.AyanamsaCodeText()
-        + QLatin1Char('|') + options.ChartCodeText();
-}
-
 bool StateHolds(const ShownChart& chart)
 {
-    if (chart.use == ChartUse::Natal && chart.computedWith != ComputingSettings())
+    const ChartRecordPort& port = Port();
+    if (chart.use == ChartUse::Natal && chart.computedWith != port.computingSettings())
         return false;
-    const Main& main = MainWindow();
-    return ChartOnly(core::Chart()) == ChartOnly(chart.state) && main.Panel(1) == chart.title
-        && main.Panel(2) == chart.place
-        && (chart.use == ChartUse::Natal || main.ChartMode() == chart.chartMode);
+    const ChartPanels panels = port.panels();
+    return ChartOnly(core::Chart()) == ChartOnly(chart.state) && panels.title == chart.title
+        && panels.place == chart.place
+        && (chart.use == ChartUse::Natal || panels.chartMode == chart.chartMode);
 }
 
 // Handlers running now, the outermost first: only the outermost makes its window's chart current.
@@ -122,57 +122,59 @@ QPointer<ChartHolder> atTheDoor;
 QPointer<QWidget> activatedMeanwhile;
 
 // The window a handler works for: its own, or for the main window (its menus and toolbar) the
-// chart window the user works in, the MDI area's current child, an icon among them.
+// chart window the user works in: the MDI area's current child, an icon among them, or, while a
+// window that holds no chart is in front (a tool, or its icon), the chart window that was in front
+// last, the one the status bar names. Never none while a chart window is open: the main window's
+// items would then work on whatever the record holds, an open new-chart dialog's typing among it.
 const QWidget* WorkingWindow(const QWidget* window)
 {
-    if (!dynamic_cast<const Main*>(window))
+    if (!Port().isMainWindow(window))
         return window;
     const QMdiArea* area = platform::Forms::MdiArea();
-    const QMdiSubWindow* child = area ? area->currentSubWindow() : nullptr;
-    return child && child->isVisible() ? child->widget() : nullptr;
+    if (!area)
+        return nullptr;
+    const QList<QMdiSubWindow*> children = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if ((*child)->isVisible() && HolderOf((*child)->widget()))
+            return (*child)->widget();
+    return nullptr;
 }
 
 // What MakeChartCurrent does, with the natal chart recomputed even when it stands (a natal
 // window's activation recomputes it with the settings of the moment).
 std::optional<TypedFields> MakeCurrent(ShownChart& chart, bool recompute)
 {
-    NewHoro& record = NewHoro::Instance();
-    const bool recordHolds = record.Fields() == chart.fields && record.Carried() == chart.carries;
+    const ChartRecordPort& port = Port();
+    const TypedFields record = port.record();
+    const bool recordHolds = record.fields == chart.fields && record.carries == chart.carries;
     if (recordHolds && !recompute && StateHolds(chart))
         return std::nullopt;
     std::optional<TypedFields> typed;
     if (!recordHolds) {
-        if (NewHoro::OnScreen())
-            typed = TypedFields { record.Fields(), record.Carried() };
-        record.SetFields(chart.fields, chart.carries);
+        if (port.typing())
+            typed = record;
+        port.writeRecord(chart.fields, chart.carries);
     }
-    Main& main = MainWindow();
     if (chart.use == ChartUse::AsShown) {
         const std::int16_t afetikaMode = core::Chart().AfetikaMode;
         core::Chart() = chart.state;
         core::Chart().AfetikaMode = afetikaMode;
-        main.SetChartMode(chart.chartMode);
-        main.SetPanel(1, chart.title);
-        main.SetPanel(2, chart.place);
+        port.showPanels({ chart.chartMode, chart.title, chart.place });
         return typed;
     }
-    // A table opened now heads itself with the status bar, which another chart opened since has
-    // rewritten, and shows the natal chart computed here.
-    main.SetPanel(1, NatalTitle(chart.fields.name));
-    main.SetPanel(2, PlaceAndMomentText(chart.fields));
     try {
         platform::WaitCursor wait;
-        record.PolarRule();
-        record.RecalcNatal();
+        port.buildNatal();
     } catch (...) {
         PutBackTyped(chart.fields, typed);
         throw;
     }
     chart.state = core::Chart();
-    chart.computedWith = ComputingSettings();
-    chart.chartMode = main.ChartMode();
-    chart.title = main.Panel(1);
-    chart.place = main.Panel(2);
+    chart.computedWith = port.computingSettings();
+    const ChartPanels panels = port.panels();
+    chart.chartMode = panels.chartMode;
+    chart.title = panels.title;
+    chart.place = panels.place;
     return typed;
 }
 
@@ -196,7 +198,7 @@ void ShowAsTaken(const ShownChart& chart)
 // the window last took it. Raises when the natal chart cannot be computed.
 void ActivateByProgram(ShownChart& chart)
 {
-    if (Options::Instance().judgedLatitude == chart.fields.latDeg.trimmed())
+    if (Port().judgedLatitude() == chart.fields.latDeg.trimmed())
         PutBackTyped(chart.fields, MakeCurrent(chart, true));
     else
         ShowAsTaken(chart);
@@ -204,12 +206,20 @@ void ActivateByProgram(ShownChart& chart)
 
 } // namespace
 
+void InstallChartRecordPort(ChartRecordPort port)
+{
+    Port() = std::move(port);
+}
+
 ShownChart LiveChart(ChartUse use)
 {
-    const NewHoro& record = NewHoro::Instance();
-    const Main& main = MainWindow();
-    return { record.Fields(), record.Carried(), core::Chart(), main.ChartMode(), main.Panel(1),
-        main.Panel(2), use, MadeCurrent::ByEveryHandler, ComputingSettings() };
+    if (!Installed())
+        return { {}, {}, core::Chart(), {}, {}, {}, use };
+    const ChartRecordPort& port = Port();
+    const TypedFields record = port.record();
+    const ChartPanels panels = port.panels();
+    return { record.fields, record.carries, core::Chart(), panels.chartMode, panels.title,
+        panels.place, use, MadeCurrent::ByEveryHandler, port.computingSettings() };
 }
 
 bool SameChart(const ShownChart& a, const ShownChart& b)
@@ -240,18 +250,19 @@ const ShownChart* OwnedChart(const QWidget* window)
 
 std::optional<TypedFields> MakeChartCurrent(ShownChart& chart)
 {
+    if (!Installed())
+        return std::nullopt;
     return MakeCurrent(chart, false);
 }
 
 void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& typed)
 {
-    if (!typed || !NewHoro::Loaded())
+    if (!typed || !Installed() || !Port().recordLoaded())
         return;
-    NewHoro& record = NewHoro::Instance();
     // A command that wrote the record on purpose (the composite, into a closed dialog) keeps what
     // it wrote.
-    if (record.Fields() == written)
-        record.SetFields(typed->fields, typed->carries);
+    if (Port().record().fields == written)
+        Port().writeRecord(typed->fields, typed->carries);
 }
 
 OwnChartScope::OwnChartScope(const QWidget* window, Door door)
@@ -259,7 +270,7 @@ OwnChartScope::OwnChartScope(const QWidget* window, Door door)
     const bool outermost = running++ == 0;
     // A handler run from inside another's changes nothing. Asked before the holder is looked for:
     // every row a base reads in runs one.
-    if (door == Door::EveryHandler && !outermost)
+    if ((door == Door::EveryHandler && !outermost) || !Installed())
         return;
     ChartHolder* holder = HolderOf(WorkingWindow(window));
     if (!holder)
@@ -310,7 +321,7 @@ OwnChartScope::~OwnChartScope()
 void ActivateOwnChart(QWidget* window)
 {
     ChartHolder* holder = HolderOf(window);
-    if (!holder)
+    if (!holder || !Installed())
         return;
     // Inside a running command no activation changes the chart.
     if (running > 0) {
@@ -323,18 +334,25 @@ void ActivateOwnChart(QWidget* window)
         ActivateByProgram(holder->chart);
 }
 
-void JudgeOwnChart()
+bool JudgeOwnChart()
 {
     ChartHolder* holder = atTheDoor.data();
-    if (!holder || holder->chart.use != ChartUse::Natal
-        || holder->chart.made != MadeCurrent::ByEveryHandler
-        || Options::Instance().judgedLatitude == holder->chart.fields.latDeg.trimmed())
-        return;
+    if (!holder)
+        return false;
+    if (holder->chart.use != ChartUse::Natal || holder->chart.made != MadeCurrent::ByEveryHandler
+        || Port().judgedLatitude() == holder->chart.fields.latDeg.trimmed())
+        return true;
     PutBackTyped(holder->chart.fields, MakeCurrent(holder->chart, true));
+    return true;
 }
 
 QWidget* MadeForChart(ShownChart chart, const std::function<QWidget*()>& make)
 {
+    if (!Installed()) {
+        QWidget* made = make();
+        OwnChart(made, chart);
+        return made;
+    }
     // A derived dialog made again works on its chart as it took it, as its handlers do: the
     // latitude is judged by its OK alone.
     const std::optional<TypedFields> typed

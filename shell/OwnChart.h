@@ -86,8 +86,44 @@ std::optional<TypedFields> MakeChartCurrent(ShownChart& chart);
 // (it no longer holds the fields written).
 void PutBackTyped(const ChartFields& written, const std::optional<TypedFields>& typed);
 
+// The main window's chart mode and its two status panels: the chart's title and its place and
+// moment.
+struct ChartPanels {
+    QString chartMode, title, place;
+};
+
+// What a window's own chart reaches of the windows that keep the chart: the record (the
+// new-chart dialog's fields), the main window's chart mode and panels, the polar rule and the
+// settings. They pass every handler through the door, so the door reaches them through this port,
+// which the composition installs (ChartRecordOfTheShell); while none is installed, no window's
+// chart is made current.
+struct ChartRecordPort {
+    // Whether the window is the main window, whose menus and toolbar work on a chart window's
+    // chart.
+    std::function<bool(const QWidget*)> isMainWindow;
+    // The record, made when it is not yet; whether it is made; its fields written.
+    std::function<TypedFields()> record;
+    std::function<bool()> recordLoaded;
+    std::function<void(const ChartFields&, const Carries&)> writeRecord;
+    // Whether the new-chart dialog is on the screen, its fields the user's typing.
+    std::function<bool()> typing;
+    std::function<ChartPanels()> panels;
+    std::function<void(const ChartPanels&)> showPanels;
+    // The record's natal chart built as a natal window's activation builds it: the panels headed
+    // by it, its latitude judged by the polar rule, the chart computed with the settings of the
+    // moment. Raises when it cannot be computed.
+    std::function<void()> buildNatal;
+    // The latitude degrees the polar rule judged last (without blanks).
+    std::function<std::optional<QString>()> judgedLatitude;
+    // The settings a natal chart is computed with (houses, ayanamsa, chart picture code) as one
+    // text; empty while the settings are not read.
+    std::function<QString()> computingSettings;
+};
+void InstallChartRecordPort(ChartRecordPort port);
+
 // While it lives, the chart of the window's owner (if any) is the current one; for the main
-// window's menus and toolbar, the chart of the MDI area's current child. At the door of every
+// window's menus and toolbar, the chart of the MDI area's current child, or of the chart window in
+// front last while a window that holds no chart is in front. At the door of every
 // handler (EveryHandler) it is made current as the owner's MadeCurrent says; a handler run from
 // inside another's (a control changed by the running command) changes nothing. A dialog's OK
 // (Build, through ChangeChart) makes its chart current as ChartUse says in any case. Raises as
@@ -117,8 +153,10 @@ void ActivateOwnChart(QWidget* window);
 // The natal chart the running handler works on, its latitude judged by the polar rule unless it
 // was judged last, and computed again: the settings page opened for a window the program brought
 // forward shows the polar state of that window's chart, so that a house system picked there is
-// one its next build keeps.
-void JudgeOwnChart();
+// one its next build keeps. Returns whether a window's chart is at the door: false for a handler
+// that works on no chart of a window (the new-chart dialog's own, the main window's while no chart
+// window is open).
+bool JudgeOwnChart();
 
 // Runs `make` with `chart` current and gives the window it returns that chart: a window made
 // again for the chart it was last asked for (a dialog brought back by the town base's "<<<"

@@ -67,6 +67,7 @@
 #include "tables/aspects/TransAsp.h"
 #include "tables/dignity/Status.h"
 #include "tables/points/Equator.h"
+#include "tables/points/NewEph.h"
 #include "tables/points/StarList.h"
 #include "tables/points/TocTab.h"
 #include "tables/points/frmCosmos.h"
@@ -1548,8 +1549,9 @@ TEST_F(OwnChartTest, TheItemsExcusedAreThoseTheProgramRunsOnNoChart)
     }
 }
 
-// A house system the user picks in "Опции" after a polar latitude was entered into the new-chart
-// dialog (typed, or read from a chart file) is the one OK builds the chart with; with none
+// A house system the user picks on the new-chart dialog's page ("Настройки") after a polar
+// latitude was entered into the dialog (typed, or read from a chart file) is the one OK builds the
+// chart with (a chart window's own page is that window's); with none
 // picked the polar rule chooses the equal houses from the MC. While the dialog holds the polar
 // latitude the page shows what OK builds: the options the rule disables disabled (Плацидус picked
 // there is no pick) and the option it leaves chosen, also when the latitude is typed with the
@@ -1594,8 +1596,6 @@ TEST_F(OwnChartTest, AHouseSystemPickedAfterAPolarLatitudeIsTheOneTheChartIsBuil
     const Opening openings[] = {
         { "the new-chart dialog's «Настройки»",
             [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
-        { "the window's «Настройки» → «Опции»",
-            [](OwnChartTest& t) { Item(t.own_, "mnuOptionOpt")->trigger(); } },
         { "the new-chart dialog's «Настройки» at 55°, the latitude typed back with the page open",
             [](OwnChartTest&) {
                 NewHoro& d = NewHoro::Instance();
@@ -2329,9 +2329,10 @@ TEST_F(OwnChartTest, TheSynastryAndCompositeFileButtonsLeaveTheNewChartDialogAsT
 }
 
 // «Сохранить» on the settings page writes the house system the page shows, which the next start
-// opens with: over a polar latitude typed into «Новый» (or read into it from a file) the one its
-// OK builds with, the equal houses from the MC, or the one the user picked there. The settings in
-// force stay until a chart is built, as the page's «ОК» leaves them.
+// opens with: on the new-chart dialog's page, over a polar latitude typed into «Новый» (or read
+// into it from a file), the one its OK builds with, the equal houses from the MC, or the one the
+// user picked there; on a chart window's page, that window's. The settings in force stay until a
+// chart is built, as the page's «ОК» leaves them.
 TEST_F(OwnChartTest, TheSettingsPagesSaveWritesTheHouseSystemItShows)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -2367,16 +2368,20 @@ TEST_F(OwnChartTest, TheSettingsPagesSaveWritesTheHouseSystemItShows)
     struct Opening {
         const char* what;
         std::function<void(OwnChartTest&)> open;
+        bool typing; // the page is the dialog's: it shows the typed latitude's polar state
     };
     const Opening openings[] = {
         { "the new-chart dialog's «Настройки»",
-            [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); } },
+            [](OwnChartTest&) { NewHoro::Instance().btnHouses->click(); }, true },
         { "the window's «Настройки» → «Опции»",
-            [](OwnChartTest& t) { Item(t.own_, "mnuOptionOpt")->trigger(); } },
+            [](OwnChartTest& t) { Item(t.own_, "mnuOptionOpt")->trigger(); }, false },
     };
-    for (const Row& row : rows)
+    for (Row row : rows)
         for (const Opening& opening : openings) {
             SCOPED_TRACE(std::string(row.what) + ", the page from " + opening.what);
+            // The window's own page shows Петров's chart at 55°45′: the settings as they are.
+            if (!opening.typing && !row.pick)
+                row.saved = "1";
             OpenCharts(false);
             ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "1");
             row.enter(*this);
@@ -2586,6 +2591,37 @@ Outcome HoraryAndItsWindow(const std::function<void()>& after)
     return o;
 }
 
+// Петров's tool opened from his window and minimised; «Новый», «Сидоров» 1999 typed
+// and left open; the tool's icon clicked (it holds no chart: the status bar still names Петров);
+// the main window's «Хорар».
+void HoraryWithAToolsIconInFront(OwnChartTest& t, const char* tool)
+{
+    const auto cancel = Cancelling();
+    OwnChartTest::Activate(t.own_);
+    Item(t.own_, tool)->trigger();
+    Settle();
+    // The ephemerides ask for their period first.
+    if (tables::NewEph::Loaded() && tables::NewEph::Instance().isVisible()) {
+        tables::NewEph::Instance().btnOK->click();
+        Settle();
+    }
+    QMdiSubWindow* frame = platform::Forms::MdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame, platform::Forms::WindowOf(t.own_)) << "the tool opened no window of its own";
+    QWidget* toolWindow = frame->widget();
+    // The ephemerides open maximised, their boxes in the menu bar: the window menu minimises them.
+    if (frame->isMaximized()) {
+        frame->showMinimized();
+        Settle();
+    } else {
+        OwnChartTest::MinimiseByBox(toolWindow);
+    }
+    TypeSidorov(t);
+    OwnChartTest::Activate(toolWindow);
+    ASSERT_EQ(platform::Forms::MdiArea()->activeSubWindow(), frame);
+    ChooseMainItem(t, "mnuChartChorar");
+}
+
 } // namespace
 
 // The horary window takes the chart of the window the dialog was asked from (from the main window:
@@ -2651,6 +2687,13 @@ TEST_F(OwnChartTest, TheHoraryIsBuiltOnTheChartOfTheWindowItWasAskedFrom)
                 ChooseMainItem(t, "mnuChartChorar");
             },
             cancelNew, &kPetrov },
+        { "Петров's «База данных по городам» minimised by its box, «Новый», «Сидоров» 1999 typed "
+          "and left open, the town base's icon clicked, the main window's «Хорар»",
+            [](OwnChartTest& t) { HoraryWithAToolsIconInFront(t, "mnuToolsTownEdit"); }, cancelNew,
+            &kPetrov },
+        { "the same with Петров's «Эфемериды»",
+            [](OwnChartTest& t) { HoraryWithAToolsIconInFront(t, "mnuEphemer"); }, cancelNew,
+            &kPetrov },
         { "Петров's «Соляр», Мурманск's window clicked, «Момент», the main window's «Хорар»",
             [](OwnChartTest& t) {
                 QWidget* polar = BuildChart(kMurmansk);
@@ -2825,6 +2868,74 @@ TEST_F(OwnChartTest, TheSettingsPageOfAWindowBroughtForwardShowsItsPolarState)
                 EXPECT_TRUE(platform::MsgBoxLog().empty());
                 platform::ClearMsgBoxLog();
             }
+}
+
+// A chart window's own settings page shows and keeps the picks for that window's chart, whatever
+// latitude the open new-chart dialog holds; the dialog's typed polar state is its own page's.
+// Мурманск's page beside «Новый» opened over Петров (55°): МС shown chosen, «Моринус» picked stays
+// Мурманск's. Петров's page beside «Новый» opened over Мурманск (68°): Плацид free, «Кох» picked
+// stays Петров's, and the dialog's own «Настройки» still shows what its OK would build with.
+TEST_F(OwnChartTest, AWindowsSettingsPageBesideAnOpenNewChartDialogIsThatWindows)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const ChartFields* picked; // the window whose page is opened
+        const ChartFields* typed; // the window active as «Новый» is opened
+        bool polar; // the picked one's
+        const char* pick;
+        const char* code;
+        const char* shown;
+    };
+    const Row rows[] = {
+        { &kMurmansk, &kPetrov, true, "optMorin", "7", "Дома: Моринус" },
+        { &kPetrov, &kMurmansk, false, "optKoch", "30", "Дома: Кох" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.picked->name.toStdString() + "'s page, «Новый» over "
+            + row.typed->name.toStdString());
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        QWidget* picked = BuildChart(*row.picked);
+        ASSERT_NE(picked, nullptr);
+        QWidget* typed = BuildChart(*row.typed);
+        ASSERT_NE(typed, nullptr);
+        Activate(typed);
+        ChooseMainItem(*this, "tlbMain/mnuChartNew");
+        ASSERT_TRUE(NewHoro::OnScreen());
+        ASSERT_EQ(NewHoro::Instance().lstLatDeg->text().trimmed(), row.typed->latDeg.trimmed());
+        Activate(picked);
+        Item(picked, "mnuOptionOpt")->trigger();
+        Settle();
+        const shell::Options& page = shell::Options::Instance();
+        EXPECT_EQ(page.HouseOptionEnabled(1), !row.polar) << "Плацид on the page";
+        if (row.polar) {
+            EXPECT_TRUE(page.HouseOptionChecked(15)) << "the equal houses from the MC";
+        }
+        PickHouses(row.pick);
+        if (row.polar) {
+            // Kept for the polar latitude it was picked at, not for the one typed.
+            Activate(typed);
+            Activate(picked);
+        }
+        Item(picked, "mnuTabTocTab")->trigger();
+        Settle();
+        EXPECT_EQ(HousesShown(), row.shown) << "«Эклиптические координаты»";
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), row.code);
+        ASSERT_TRUE(NewHoro::OnScreen());
+        NewHoro::Instance().btnHouses->click();
+        Settle();
+        if (!row.polar) {
+            EXPECT_FALSE(page.HouseOptionEnabled(1)) << "Плацид on the dialog's own page";
+            EXPECT_TRUE(page.HouseOptionChecked(15)) << "МС on the dialog's own page";
+        }
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), row.code);
+        shell::Options::Instance().hide();
+        NewHoro::Instance().btnCancel->click();
+        Settle();
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
 }
 
 // The user's activation of a polar chart's window judges its latitude, whichever way it came: the

@@ -3090,11 +3090,12 @@ void Walk::Settings(Window* w, const Item& c, std::optional<bool> picture)
     QRadioButton* button = OptionButton(option.name);
     Log(QStringLiteral(", «%1»%2, OK")
             .arg(button->text(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+    // On the new-chart dialog's page (its own "Настройки", or the main window's with no chart
+    // window to work on), with a latitude beyond the polar circle typed into the open dialog, the
+    // page shows the state its OK will build with; a chart window's page shows its chart's.
     std::optional<int> typed;
-    if (const shell::NewHoro* shown = ShownNewHoro())
+    if (const shell::NewHoro* shown = ShownNewHoro(); shown && !w)
         typed = static_cast<int>(Number(shown->lstLatDeg->text()));
-    // With a latitude beyond the polar circle typed into the open new-chart dialog, the page
-    // shows the state its OK will build with.
     if (!model_.houses.OptionEnabled(option.code, button->isEnabled(), typed)) {
         Problem(
             QStringLiteral("«%1» is %2, expected %3")

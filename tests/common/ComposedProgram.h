@@ -229,6 +229,28 @@ public:
         }
         ASSERT_TRUE(closing.isNull()) << "no close box on the title bar";
     }
+    // A window of the MDI area minimised by a click on its minimise box. The mouse rests on the box
+    // first: a frame sized a moment ago takes the box for the title the user drags it by (its
+    // cursor set for moving) until its layout timer has run.
+    static void MinimiseByBox(QWidget* window)
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window));
+        ASSERT_NE(frame, nullptr);
+        const QPoint box = TitleBarPart(frame, QStyle::SC_TitleBarMinButton);
+        const auto rest = [frame, box] {
+            QMouseEvent move(QEvent::MouseMove, QPointF(box), QPointF(frame->mapToGlobal(box)),
+                Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(frame, &move);
+        };
+        rest();
+        for (int k = 0; k < 20 && frame->testAttribute(Qt::WA_SetCursor); ++k) {
+            QTest::qWait(50);
+            rest();
+        }
+        QTest::mouseClick(frame, Qt::LeftButton, {}, box);
+        Settle();
+        ASSERT_TRUE(frame->isMinimized()) << "the minimise box left the window as it was";
+    }
     static void CloseByIcon(QWidget* window)
     {
         auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window));

@@ -10,6 +10,7 @@
 #include "shell/Dispatch.h"
 #include "shell/FormRegistry.h"
 #include "shell/Main.h"
+#include "shell/ShellStores.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ void ResetProcessState()
     core::ResetChart();
     core::ResetDesignStores();
     core::InstallStoresPort({});
+    // The door makes every window's chart current as the composed program does.
+    shell::InstallChartRecordPort(shell::ChartRecordOfTheShell());
     shell::ClearCommands();
     shell::ClearChartWindowsForTests();
     shell::ClearFormsForTests();
