@@ -102,6 +102,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -3114,34 +3115,155 @@ TEST_F(OwnChartTest, OnlyTheProgramsOwnActivationsLeaveALatitudeUnjudged)
     }
 }
 
-// The items that work on no chart judge nothing: after the program brought a polar chart's window
-// forward, with «Моринус» picked at 55°, every such item of that window's menus and of the main
-// window's menus and toolbar (closing and quitting aside) leaves the house system picked.
+namespace {
+
+// A chart beyond the polar circle, as the user meets it.
+const ChartFields kNorilsk { QStringLiteral("Норильск"), "1985", "03", "05", "10", "00", "69", "20",
+    "88", "13", "7", QStringLiteral("Норильск") };
+
+// The buttons of a chart window, the tool strip's and the aspect panel's among them, as commands:
+// a button by its name, or by its caption when it has none.
+std::vector<MenuCommand> ButtonCommands(const QWidget* window)
+{
+    std::vector<MenuCommand> buttons;
+    QStringList keys;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString key = button->objectName().isEmpty()
+            ? QStringLiteral("«") + button->text() + QStringLiteral("»")
+            : button->objectName();
+        if (!OwnPart(button) || keys.contains(key))
+            continue;
+        keys << key;
+        buttons.push_back({ key, QStringLiteral("the button ") + key, nullptr, button });
+    }
+    return buttons;
+}
+
+} // namespace
+
+// The items and buttons that work on no chart judge nothing: after the program brought a polar
+// chart's window forward, with «Моринус» picked at 55°, every item of that window's menus, every
+// button of its own (its tool strip's, its aspect panel's, the panel open) and every item of the
+// main window's menus and toolbar that, chosen, shows it works on no chart (ShowsItWorksOnNoChart,
+// and those that arrange the windows) leaves the house system picked, in the wheel and in the
+// square. The commands are chosen by what they do, not by the program's mark: a tool or button
+// added later without the mark fails here by name.
 TEST_F(OwnChartTest, TheItemsOnNoChartJudgeNoLatitude)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::No; });
-    CloseWindows();
-    shell::Options::Instance().SetHome(1);
-    QWidget* polar = BuildChart(kMurmansk);
-    ASSERT_NE(polar, nullptr);
-    // The window's items by name and path (its menus go with it), then the main window's own.
-    std::vector<std::pair<QString, QString>> names;
-    for (const MenuCommand& item : MenuCommands(platform::ChildMenuBar(polar)))
-        if (shell::WorksOnNoChart(item.item))
-            names.emplace_back(item.name, item.path);
-    const std::size_t windowItems = names.size();
-    for (const MenuCommand& item : mainCommands_)
-        if (shell::WorksOnNoChart(item.item))
-            names.emplace_back(item.name, item.path);
-    int run = 0;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        const auto& [name, path] = names[k];
-        if (name.contains(QLatin1String("Close")) || name.contains(QLatin1String("Exit")))
-            continue;
-        SCOPED_TRACE(path.toStdString());
+    enum class From { Menus, Buttons, Main };
+    // The polar chart's window with its aspect panel open, then Петров's with «Моринус» picked
+    // and closed by its box: the program brings the polar one forward.
+    const auto setUp = [this]() -> QWidget* {
         CloseWindows();
-        polar = BuildChart(kMurmansk);
+        shell::Options::Instance().SetHome(1);
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
+        QWidget* polar = BuildChart(kNorilsk);
+        if (!polar)
+            return nullptr;
+        if (QAction* panel = platform::MenuItem(polar, QStringLiteral("mnuOptionAsp"));
+            panel && panel->isEnabled()) {
+            panel->trigger();
+            Settle();
+        }
+        own_ = BuildChart(kPetrov);
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        CloseByBox(own_);
+        return polar;
+    };
+    const auto commandsOf = [this](From from, const QWidget* polar) {
+        switch (from) {
+        case From::Menus:
+            return MenuCommands(platform::ChildMenuBar(polar));
+        case From::Buttons:
+            return ButtonCommands(polar);
+        case From::Main:
+            break;
+        }
+        return mainCommands_;
+    };
+    for (const Style& style : { kWheel, kEuropeanSquare }) {
+        SCOPED_TRACE(style.name);
+        pictureCode_ = style.pictureCode;
+        QWidget* polar = setUp();
+        ASSERT_NE(polar, nullptr);
+        std::vector<std::tuple<From, QString, QString>> commands;
+        for (const From from : { From::Menus, From::Buttons, From::Main })
+            for (const MenuCommand& c : commandsOf(from, polar))
+                commands.emplace_back(from, c.name, c.path);
+        int run = 0;
+        for (const auto& [from, name, path] : commands) {
+            SCOPED_TRACE(path.toStdString() + " (" + name.toStdString() + ")");
+            polar = setUp();
+            ASSERT_NE(polar, nullptr);
+            ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+            const std::vector<MenuCommand> now = commandsOf(from, polar);
+            const auto chosen = std::find_if(now.begin(), now.end(),
+                [&](const MenuCommand& c) { return c.name == name && c.path == path; });
+            ASSERT_NE(chosen, now.end());
+            if (!chosen->Enabled())
+                continue;
+            bool onNoChart = ArrangesTheWindows(*chosen);
+            if (onNoChart) {
+                chosen->Run();
+                Settle();
+            } else {
+                onNoChart = ShowsItWorksOnNoChart(polar, *chosen);
+            }
+            if (onNoChart) {
+                ++run;
+                EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7")
+                    << "chosen, it works on no chart and judged the polar chart's latitude";
+            }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != &shell::MainWindow())
+                    w->close();
+            platform::ClearMsgBoxLog();
+        }
+        EXPECT_GT(run, 0) << "no item or button works on no chart";
+    }
+}
+
+// A button of a chart window that works on no chart judges nothing, clicked after the program
+// brought a polar chart's window forward: Петров's window, with «Моринус» picked in its «Опции»,
+// closed by its box, then a button of Норильск's wheel clicked and what it opened closed; Сидоров's
+// chart at 55° built next is built with «Моринус», not with the houses the polar rule chooses.
+TEST_F(OwnChartTest, TheButtonsOnNoChartOfAPolarChartsWindowJudgeNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using Wheel = charts::WheelBase;
+    struct Row {
+        const char* what;
+        bool panel; // on the aspect panel, opened first
+        std::function<QAbstractButton*(Wheel&)> button;
+    };
+    const auto strip = [](const char* name) {
+        return [name](Wheel& w) { return w.picTools->findChild<QToolButton*>(name); };
+    };
+    const Row rows[] = {
+        { "the tool strip's «Справка»", false, strip("picHelp") },
+        { "the tool strip's «Выход»", false, strip("picExit") },
+        { "the tool strip's close box", false, [](Wheel& w) { return w.btnCloseTools; } },
+        { "the aspect panel's «?»", true, [](Wheel& w) { return w.btnAspHelp; } },
+        { "the aspect panel's «Отмена»", true, [](Wheel& w) { return w.btnAspCancel; } },
+        { "the aspect panel's «Орбисы»", true, [](Wheel& w) { return w.btnOrb; } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(kWheel.pictureCode));
+        auto* polar = dynamic_cast<Wheel*>(BuildChart(kNorilsk));
+        ASSERT_NE(polar, nullptr);
+        if (row.panel) {
+            Item(polar, "mnuOptionAsp")->trigger();
+            Settle();
+        }
         own_ = BuildChart(kPetrov);
         Activate(own_);
         Item(own_, "mnuOptionOpt")->trigger();
@@ -3149,28 +3271,25 @@ TEST_F(OwnChartTest, TheItemsOnNoChartJudgeNoLatitude)
         PickHouses("optMorin");
         CloseByBox(own_);
         ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
-        const std::vector<MenuCommand> now
-            = k < windowItems ? MenuCommands(platform::ChildMenuBar(polar)) : mainCommands_;
-        const auto chosen = std::find_if(now.begin(), now.end(),
-            [&](const MenuCommand& c) { return c.name == name && c.path == path; });
-        ASSERT_NE(chosen, now.end());
-        if (!chosen->Enabled())
-            continue;
-        // A modal box an item raises (the About box) is closed as the user closes it.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        closer.start(50);
-        chosen->Run();
+        QAbstractButton* button = row.button(*polar);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
         Settle();
-        ++run;
-        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        // Help and the aspect base closed as the user closes them.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != &shell::MainWindow())
                 w->close();
+        for (const QPointer<QWidget>& w : NoChartWindowsOnScreen())
+            if (w)
+                w->close();
+        Settle();
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        QWidget* next = BuildChart(kPartner);
+        ASSERT_NE(next, nullptr);
+        Item(next, "mnuTabTocTab")->trigger();
+        Settle();
+        EXPECT_EQ(HousesShown(), "Дома: Моринус") << "Сидоров's chart, built at 55° after";
         platform::ClearMsgBoxLog();
     }
-    EXPECT_GT(run, 0) << "no item of the menus works on no chart";
 }
