@@ -81,7 +81,8 @@ void StarEdit::BuildCommands()
         shell::Row({ 1, "", kSeparator }),
         shell::Row({ 1, "mnuFileHelp", "Сп&равка", [this] { mnuFileHelp_Click(); }, "F1" }),
         shell::Row({ 1, "", kSeparator }),
-        shell::Row({ 1, "mnuFileExit", "В&ыход", [this] { mnuFileExit_Click(); }, "Ctrl+X" }),
+        shell::OnNoChart(
+            shell::Row({ 1, "mnuFileExit", "В&ыход", [this] { mnuFileExit_Click(); }, "Ctrl+X" })),
     };
     using S = QStyle;
     const platform::ToolbarButton buttons[] {

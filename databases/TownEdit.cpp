@@ -485,6 +485,8 @@ void TownEdit::btnIn_Click()
         f.lstLatDeg->setText(town[kTownLatDeg]);
         f.lstLatMin->setText(town[kTownLatMin]);
         f.lstGr->setEditText(town[kTownZone]);
+        if (receiver->chosen)
+            receiver->chosen();
         if (QWidget* window = WindowOfFields(&f))
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         receiver->show();

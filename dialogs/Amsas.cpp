@@ -61,9 +61,11 @@ Amsas::Amsas()
 
     connect(btnOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOk_Click(); }));
     connect(btnCancel, &QPushButton::clicked, this,
-        shell::Guarded(this, [this] { btnCancel_Click(); }));
-    connect(
-        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+        shell::Guarded(
+            btnCancel, this, [this] { btnCancel_Click(); }, shell::kNoChart));
+    connect(btnHelp, &QPushButton::clicked, this,
+        shell::Guarded(
+            btnHelp, this, [this] { btnHelp_Click(); }, shell::kNoChart));
 }
 
 void Amsas::txtAmsa_Change()

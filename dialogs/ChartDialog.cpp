@@ -26,10 +26,13 @@ void ChartDialog::AddButtons(
     shell::AddOkCancelHelp(
         this, row, btnOK, btnCancel, btnHelp, okCaption, helpCaption, helpIsDefault);
     connect(btnOK, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOK_Click(); }));
+    // Cancel and help work on no chart: the dialog is put away, or help shown.
     connect(btnCancel, &QPushButton::clicked, this,
-        shell::Guarded(this, [this] { btnCancel_Click(); }));
-    connect(
-        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+        shell::Guarded(
+            btnCancel, this, [this] { btnCancel_Click(); }, shell::kNoChart));
+    connect(btnHelp, &QPushButton::clicked, this,
+        shell::Guarded(
+            btnHelp, this, [this] { btnHelp_Click(); }, shell::kNoChart));
 }
 
 void ChartDialog::btnCancel_Click()

@@ -52,10 +52,13 @@ ChartSourceDialog::ChartSourceDialog(const char* objectName, const QString& capt
     connect(
         btnFile, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnFile_Click(); }));
     connect(btnAst, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnAst_Click(); }));
-    connect(
-        btnHelp, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnHelp_Click(); }));
+    // Help and cancelling work on no chart.
+    connect(btnHelp, &QPushButton::clicked, this,
+        shell::Guarded(
+            btnHelp, this, [this] { btnHelp_Click(); }, shell::kNoChart));
     connect(btnCancel, &QPushButton::clicked, this,
-        shell::Guarded(this, [this] { btnCancel_Click(); }));
+        shell::Guarded(
+            btnCancel, this, [this] { btnCancel_Click(); }, shell::kNoChart));
 }
 
 std::optional<shell::ReadChart> ChartSourceDialog::ReadSecondChart(Reader reader)

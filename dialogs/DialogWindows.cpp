@@ -42,6 +42,7 @@ template <class Dialog> void RegisterMomentReceiver(const char* code, const char
 {
     shell::RegisterTownReceiver(QString::fromLatin1(code),
         { [form] { return static_cast<shell::MomentFrames*>(&InstanceFor<Dialog>(form)); },
+            [form] { InstanceFor<Dialog>(form).TownChosen(); },
             [form] {
                 InstanceFor<Dialog>(form);
                 Dialog::ShowDialog();

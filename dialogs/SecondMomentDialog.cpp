@@ -55,8 +55,11 @@ void SecondMomentDialog::Build()
     for (QComboBox* list : { lstDay, lstMonth, lstHour, lstMin, lstGr })
         list->setEditText(QString());
     shell::BindCommand(btnTownEdit, QString::fromLatin1(cmd::kTownEdit));
+    // The town base is a tool with a base of its own: it works on no chart, and hands the town
+    // chosen back into the fields typed here.
     connect(btnTownEdit, &QPushButton::clicked, this,
-        shell::Guarded(this, [this] { btnTownEdit_Click(); }));
+        shell::Guarded(
+            btnTownEdit, this, [this] { btnTownEdit_Click(); }, shell::kNoChart));
 
     auto* buttons = new QHBoxLayout();
     if (transit) {
@@ -107,6 +110,13 @@ SecondMomentDialog::TypedPlace SecondMomentDialog::Typed() const
     if (summerClicked_)
         place.summer = chkSummer->isChecked();
     return place;
+}
+
+void SecondMomentDialog::TownChosen()
+{
+    for (QLineEdit* field : { lstLatDeg, lstLatMin, lstLonDeg, lstLonMin, txtTown })
+        typedTexts_[field] = field->text();
+    typedTexts_[lstGr] = lstGr->currentText();
 }
 
 void SecondMomentDialog::WriteTyped(const TypedPlace& place)
@@ -272,7 +282,7 @@ void SecondMomentDialog::lstMin_Change()
 void SecondMomentDialog::btnTownEdit_Click()
 {
     shell::RunBoundCommand(this, QString::fromLatin1(cmd::kTownEdit), false,
-        QString::fromLatin1(description_.townReceiver));
+        QString::fromLatin1(description_.townReceiver), !shell::WorksOnNoChart(btnTownEdit));
 }
 
 void SecondMomentDialog::chkSummer_Click()

@@ -81,13 +81,17 @@ public:
 
     // The place as the user typed it: each of the town, latitude, longitude and zone fields whose
     // text is the one the user typed into it or chose from its list (a zone the summer box moved
-    // counts as typed), and the summer box once the user clicked it. A text the program wrote
-    // since (the town base's "<<<", a partner handed over, the defaults of an opening) is none.
+    // counts as typed, and so does a town the user picked from the town base, see TownChosen()),
+    // and the summer box once the user clicked it. A text the program wrote since (a partner
+    // handed over, the defaults of an opening) is none.
     struct TypedPlace {
         std::optional<QString> latDeg, latMin, lonDeg, lonMin, zone, town;
         std::optional<bool> summer;
     };
     TypedPlace Typed() const;
+    // The town base's "<<<" has just written a town into the place fields: the user picked it
+    // there as they would have typed it, so the town, latitude, longitude and zone count as typed.
+    void TownChosen();
     // Writes a typed place as the user types it, each field's handler running (the zone moves a
     // return's clock, the latitude is the transit's), and counts it typed here too; the summer box
     // is set without its click, the zone it moved coming with the zone.

@@ -230,10 +230,10 @@ FrmBlank::FrmBlank()
         shell::Guarded(this, [this] { btnGenerate_Click(); }));
     connect(btnCancel, &QPushButton::clicked, this,
         shell::Guarded(
-            this, [this] { btnCancel_Click(); }, shell::kNoChart));
+            btnCancel, this, [this] { btnCancel_Click(); }, shell::kNoChart));
     connect(btnHelp, &QPushButton::clicked, this,
         shell::Guarded(
-            this, [this] { btnHelp_Click(); }, shell::kNoChart));
+            btnHelp, this, [this] { btnHelp_Click(); }, shell::kNoChart));
 
     dlgBlank.SetFilter(QString::fromUtf8(kPdfFilter));
     // A window of its own: the design size is its client area, the frame is the window manager's.

@@ -77,7 +77,8 @@ MapTable::MapTable()
         Row({ 0, "mnuTable", "&Таблица" }),
         Row({ 1, "mnuSaveHtml", "&Сохранить в HTML", [this] { mnuSaveHtml_Click(); } }),
         Row({ 1, "mnuSavePdf", "С&охранить в PDF", [this] { mnuSavePdf_Click(); } }),
-        Row({ 1, "mnuTableClose", "&Закрыть", [this] { mnuTableClose_Click(); } }),
+        shell::OnNoChart(
+            Row({ 1, "mnuTableClose", "&Закрыть", [this] { mnuTableClose_Click(); } })),
         Row({ 0, "mnuMap", "&Карта" }),
         { { 1, "mnuMapView", "&Показать" }, shell::cmd::kFrmMap, true },
         Row({ 0, "mnuSettings", "&Настройки" }),

@@ -120,7 +120,7 @@ void MapWindow::Build()
         Row({ 0, "mnuMap", "&Карта" }),
         Row({ 1, "mnuMapPrint", "&Печатать", [this] { mnuMapPrint_Click(); } }),
         Row({ 1, "mnuMapSave", "&Сохранить образ", [this] { mnuMapSave_Click(); } }),
-        Row({ 1, "mnuMapExit", "&Закрыть", [this] { CloseWindow(); } }),
+        shell::OnNoChart(Row({ 1, "mnuMapExit", "&Закрыть", [this] { CloseWindow(); } })),
         Row({ 0, "mnuPlanetes", fixed ? "&Планеты" : "&Настройки и отображение" }),
     };
     if (!fixed)
@@ -146,8 +146,8 @@ void MapWindow::Build()
     }
     shell::Append(rows, shell::WindowsMenuRows(kMapWindowsMenu));
     rows.push_back(Row({ 0, "mnuHelp", "&?" }));
-    rows.push_back(Row({ 1, "mnuHelpAbout", fixed ? "&О программе..." : "&Астрокартография",
-        [this] { mnuHelpAbout_Click(); } }));
+    rows.push_back(shell::OnNoChart(Row({ 1, "mnuHelpAbout",
+        fixed ? "&О программе..." : "&Астрокартография", [this] { mnuHelpAbout_Click(); } })));
 
     menuBar = shell::BuildCommandMenus(this, rows).bar;
     for (int k = 0; k < BodyRows(); ++k) {

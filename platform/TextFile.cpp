@@ -116,9 +116,12 @@ QString NotRegularReason()
     return QString::fromUtf8("это не обычный файл");
 }
 
+constexpr const char* kTooLargePrefix = "файл больше ";
+
 QString TooLargeReason(qint64 maxBytes)
 {
-    return QString::fromUtf8("файл больше %1 МБ").arg(maxBytes / kMebibyte);
+    return QString::fromUtf8(kTooLargePrefix)
+        + QString::fromUtf8("%1 МБ").arg(maxBytes / kMebibyte);
 }
 
 void SetReason(QString* reason, const QString& text)
@@ -279,6 +282,11 @@ QString OneLine(const QString& text)
         result += c;
     }
     return result;
+}
+
+bool RefusedByTheReader(const QString& reason)
+{
+    return reason == NotRegularReason() || reason.startsWith(QString::fromUtf8(kTooLargePrefix));
 }
 
 QString ReadFailedText(const QString& path, const QString& reason)

@@ -54,6 +54,10 @@ struct TextReadResult {
 TextReadResult ReadTextFile(
     const QString& path, CodePage codePage = CodePage::Cp1251, qint64 maxBytes = kMaxReadBytes);
 
+// Whether a read failed because the reader itself refused the file (no regular file, more than
+// its bound), not because the system could not open or read it.
+bool RefusedByTheReader(const QString& reason);
+
 // What a file that could not be read reports: "Не удалось прочитать файл «path»: reason", the
 // path with the system's separators.
 QString ReadFailedText(const QString& path, const QString& reason);

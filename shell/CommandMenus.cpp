@@ -11,8 +11,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
-#include <QVariant>
 
 #include <memory>
 
@@ -34,47 +32,13 @@ void Append(std::vector<MenuRow>& rows, const std::vector<MenuRow>& more)
     rows.insert(rows.end(), more.begin(), more.end());
 }
 
+MenuRow OnNoChart(MenuRow row)
+{
+    row.onChart = false;
+    return row;
+}
+
 namespace {
-
-// The commands that start another chart rather than work on the window's: the new-chart dialog
-// shows its own record, and a chart file is read into it. About and quitting work on no chart.
-bool WorksOnNoChart(const QString& id)
-{
-    return id == QLatin1String(cmd::kNewHoro) || id == QLatin1String(cmd::kOpenFile)
-        || id == QLatin1String(cmd::kAbout) || id == QLatin1String(cmd::kExit);
-}
-
-// The items that work on no chart of the window they stand in, whatever they run: closing the
-// window, quitting, the toolbars, arranging the windows (WindowsMenuRows), help, and the main
-// window's tools, whose windows keep bases of their own. Their handlers pass no door, so that a
-// window the program brought forward keeps its chart as it took it and no setting is judged for it.
-bool ItemOnNoChart(const MenuRow& item)
-{
-    static const QSet<QString> items {
-        QStringLiteral("mnuChartClose"),
-        QStringLiteral("mnuRecClose"),
-        QStringLiteral("mnuTableClose"),
-        QStringLiteral("mnuMapExit"),
-        QStringLiteral("mnuFileExit"),
-        QStringLiteral("mnuChartExit"),
-        QStringLiteral("mnuExit"),
-        QStringLiteral("mnuOptionToolbar"),
-        QStringLiteral("mnuSettingToolbar"),
-        QStringLiteral("mnuOptionLocalToolbar"),
-        QStringLiteral("mnuHelpTopics"),
-        QStringLiteral("mnuHelpContents"),
-        QStringLiteral("mnuHelpHelp"),
-        QStringLiteral("mnuHelp"),
-        QStringLiteral("mnuRecHelp"),
-        QStringLiteral("mnuHelpAbout"),
-        QStringLiteral("mnuAbout"),
-    };
-    return !item.onChart || items.contains(QLatin1String(item.row.name))
-        || (item.command && WorksOnNoChart(QString::fromLatin1(item.command)));
-}
-
-// Marks an item that works on no chart, for whoever reads the menus (WorksOnNoChart).
-constexpr const char* kOnNoChart = "velmarOnNoChart";
 
 // Runs the command behind the door: its argument too is worked out there, so that a caption made
 // of the chart's name names the window's own chart.
@@ -90,23 +54,24 @@ bool RunBound(QWidget* window, const QString& id, bool hourglass,
                 wait = std::make_unique<platform::WaitCursor>();
             registered = RunCommand(id, argument ? argument() : QString());
         },
-        onChart && !WorksOnNoChart(id));
+        onChart);
     return registered;
 }
 
 std::function<void()> CommandHandler(QWidget* window, const MenuRow& item)
 {
     const QString id = QString::fromLatin1(item.command);
-    return
-        [window, id, hourglass = item.hourglass, argument = item.argument,
-            onChart = !ItemOnNoChart(item)] { RunBound(window, id, hourglass, argument, onChart); };
+    return [window, id, hourglass = item.hourglass, argument = item.argument,
+               onChart = item.onChart] { RunBound(window, id, hourglass, argument, onChart); };
 }
 
 } // namespace
 
-bool RunBoundCommand(QWidget* window, const QString& id, bool hourglass, const QString& argument)
+bool RunBoundCommand(
+    QWidget* window, const QString& id, bool hourglass, const QString& argument, bool ownChart)
 {
-    return RunBound(window, id, hourglass, [&argument] { return argument; });
+    return RunBound(
+        window, id, hourglass, [&argument] { return argument; }, ownChart);
 }
 
 CommandMenuBar BuildCommandMenus(
@@ -124,19 +89,22 @@ CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const
     plain.reserve(rows.size());
     for (const MenuRow& item : rows) {
         platform::MenuEntry row = item.row;
-        const bool onChart = !ItemOnNoChart(item);
         if (item.command && !row.handler) {
             row.handler = CommandHandler(window, item);
         } else if (item.hourglass && row.handler) {
-            row.handler = Guarded(
-                window,
-                [handler = row.handler] {
-                    platform::WaitCursor wait;
-                    handler();
-                },
-                onChart);
+            row.handler = [window, handler = row.handler, onChart = item.onChart] {
+                RunGuarded(
+                    window,
+                    [&handler] {
+                        platform::WaitCursor wait;
+                        handler();
+                    },
+                    onChart);
+            };
         } else if (row.handler) {
-            row.handler = Guarded(window, row.handler, onChart);
+            row.handler = [window, handler = row.handler, onChart = item.onChart] {
+                RunGuarded(window, handler, onChart);
+            };
         }
         plain.push_back(std::move(row));
     }
@@ -144,9 +112,10 @@ CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const
     made.bar = bar;
     platform::BuildMenus(made.bar, plain);
     for (const MenuRow& item : rows) {
-        if (ItemOnNoChart(item) && item.row.name && *item.row.name)
+        // The item carries the mark its row was given, which its handler's door reads above.
+        if (!item.onChart && item.row.name && *item.row.name)
             if (QAction* action = platform::MenuItem(made.bar, QString::fromLatin1(item.row.name)))
-                action->setProperty(kOnNoChart, true);
+                MarkOnNoChart(action);
         if (item.command) {
             QAction* action = platform::MenuItem(made.bar, QString::fromLatin1(item.row.name));
             const QString id = QString::fromLatin1(item.command);
@@ -161,29 +130,28 @@ CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const
     return made;
 }
 
-bool WorksOnNoChart(const QObject* item)
-{
-    return item && item->property(kOnNoChart).toBool();
-}
-
-void BindButton(QWidget* window, QAbstractButton* button, const char* command, bool hourglass)
+void BindButton(
+    QWidget* window, QAbstractButton* button, const char* command, bool hourglass, bool ownChart)
 {
     const QString id = QString::fromLatin1(command);
     BindCommand(button, id);
-    if (WorksOnNoChart(id))
-        button->setProperty(kOnNoChart, true);
-    QObject::connect(button, &QAbstractButton::clicked, button,
-        [window, id, hourglass] { RunBoundCommand(window, id, hourglass); });
+    if (!ownChart)
+        MarkOnNoChart(button);
+    QObject::connect(button, &QAbstractButton::clicked, button, [window, button, id, hourglass] {
+        RunBoundCommand(window, id, hourglass, {}, !WorksOnNoChart(button));
+    });
 }
 
-void BindAction(QWidget* window, QAction* action, const char* command, bool hourglass)
+void BindAction(
+    QWidget* window, QAction* action, const char* command, bool hourglass, bool ownChart)
 {
     const QString id = QString::fromLatin1(command);
     BindCommand(action, id);
-    if (WorksOnNoChart(id))
-        action->setProperty(kOnNoChart, true);
-    QObject::connect(action, &QAction::triggered, action,
-        [window, id, hourglass] { RunBoundCommand(window, id, hourglass); });
+    if (!ownChart)
+        MarkOnNoChart(action);
+    QObject::connect(action, &QAction::triggered, action, [window, action, id, hourglass] {
+        RunBoundCommand(window, id, hourglass, {}, !WorksOnNoChart(action));
+    });
 }
 
 std::vector<MenuRow> WindowsMenuRows(const WindowsMenuDesign& design)
@@ -198,11 +166,8 @@ std::vector<MenuRow> WindowsMenuRows(const WindowsMenuDesign& design)
     menu.windowList = true;
     rows.push_back(menu);
     auto add = [&rows](const char* name, const char* caption, std::function<void()> handler) {
-        if (caption) {
-            MenuRow row = Row({ 1, name, caption, std::move(handler) });
-            row.onChart = false;
-            rows.push_back(std::move(row));
-        }
+        if (caption)
+            rows.push_back(OnNoChart(Row({ 1, name, caption, std::move(handler) })));
     };
     auto cascade = [&] {
         add("mnuWindowCascade", design.cascade, [] { platform::Cascade(Forms::MdiArea()); });

@@ -10,6 +10,7 @@
 // The "&Окна" menu of every window comes from WindowsMenuRows: its variants are data.
 
 #include "platform/MenuTable.h"
+#include "shell/Door.h"
 
 #include <QString>
 
@@ -37,12 +38,17 @@ struct MenuRow {
     // The menu that lists the open windows below its own items (set by WindowsMenuRows).
     bool windowList = false;
     // False for an item that works on no chart of its window: it runs with no door to the
-    // window's chart (see Door.h), judging nothing.
+    // window's chart (see Door.h), judging nothing, and its item carries the mark. Given by
+    // OnNoChart.
     bool onChart = true;
 };
 
 // A plain menu row as a command-less row.
 MenuRow Row(platform::MenuEntry entry);
+// The row of an item that works on no chart of its window: it closes the window, quits, shows or
+// hides a toolbar, arranges the windows, calls help or the About box, starts another chart or
+// opens a tool, whose window keeps bases of its own.
+MenuRow OnNoChart(MenuRow row);
 // Appends rows, plain or bound.
 void Append(std::vector<MenuRow>& rows, const std::vector<platform::MenuEntry>& more);
 void Append(std::vector<MenuRow>& rows, const std::vector<MenuRow>& more);
@@ -64,21 +70,20 @@ CommandMenuBar BuildCommandMenus(QWidget* window, std::span<const MenuRow> rows,
 // The same into a bar the window already has (the main frame's); the bar is not adopted.
 CommandMenuBar BuildCommandMenus(QWidget* window, QMenuBar* bar, std::span<const MenuRow> rows);
 
-// Whether the menu item or button works on no chart of its window (closing, quitting, toolbars,
-// arranging, help, the main window's tools), so that it runs with no door to the window's chart.
-bool WorksOnNoChart(const QObject* item);
-
 // Runs a bound command as a menu item or button does: under the hourglass when asked, a failure
-// of the opened window reported on window. False when no command is registered under id.
-bool RunBoundCommand(
-    QWidget* window, const QString& id, bool hourglass, const QString& argument = {});
+// of the opened window reported on window; with kNoChart, for a control that works on no chart,
+// with no door to the window's chart. False when no command is registered under id.
+bool RunBoundCommand(QWidget* window, const QString& id, bool hourglass,
+    const QString& argument = {}, bool ownChart = true);
 
 // Binds a button (a toolbar's, a dialog's) to a command and connects its click to run it as a
-// menu item would.
-void BindButton(
-    QWidget* window, QAbstractButton* button, const char* command, bool hourglass = false);
+// menu item would; with kNoChart the button is marked as working on no chart of its window
+// (WorksOnNoChart, Door.h).
+void BindButton(QWidget* window, QAbstractButton* button, const char* command,
+    bool hourglass = false, bool ownChart = true);
 // The same for an action outside a menu table (a toolbar's).
-void BindAction(QWidget* window, QAction* action, const char* command, bool hourglass = false);
+void BindAction(QWidget* window, QAction* action, const char* command, bool hourglass = false,
+    bool ownChart = true);
 
 // The "&Окна" menu: cascade, the two tilings, minimise all and line up the icons, then the list of
 // open windows. The designs differ in the menu's object name, captions, order and separator; a

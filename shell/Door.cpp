@@ -4,7 +4,9 @@
 #include "shell/Failure.h"
 #include "shell/OwnChart.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <optional>
@@ -25,10 +27,33 @@ void RunGuarded(QWidget* window, const std::function<void()>& handler, bool ownC
     }
 }
 
-std::function<void()> Guarded(QWidget* window, std::function<void()> handler, bool ownChart)
+std::function<void()> Guarded(QWidget* window, std::function<void()> handler)
 {
-    return
-        [window, handler = std::move(handler), ownChart] { RunGuarded(window, handler, ownChart); };
+    return [window, handler = std::move(handler)] { RunGuarded(window, handler); };
+}
+
+namespace {
+constexpr const char* kOnNoChart = "velmarOnNoChart";
+} // namespace
+
+void MarkOnNoChart(QObject* control)
+{
+    control->setProperty(kOnNoChart, true);
+}
+
+bool WorksOnNoChart(const QObject* control)
+{
+    return control && control->property(kOnNoChart).toBool();
+}
+
+std::function<void()> Guarded(
+    QObject* control, QWidget* window, std::function<void()> handler, bool ownChart)
+{
+    if (!ownChart)
+        MarkOnNoChart(control);
+    return [control = QPointer<QObject>(control), window, handler = std::move(handler), ownChart] {
+        RunGuarded(window, handler, ownChart && !WorksOnNoChart(control));
+    };
 }
 
 void RunAfterEvent(QWidget* window, std::function<void()> handler)

@@ -93,32 +93,33 @@ void Main::BuildMenus()
     // it.
     const MenuRow rows[] = {
         row({ 0, "mnuChart", "&Карта" }),
-        { { 1, "mnuChartNew", "&Новая" }, cmd::kNewHoro },
-        { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile },
+        // Both start another chart: the new-chart dialog shows its own record, and a chart file
+        // is read into it.
+        OnNoChart({ { 1, "mnuChartNew", "&Новая" }, cmd::kNewHoro }),
+        OnNoChart({ { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile }),
         row({ 1, "", kSeparator }),
         { { 1, "mnuChartChorar", "&Хорар неизвестного момента" }, cmd::kChorar },
         row({ 1, "", kSeparator }),
-        row({ 1, "mnuExit", "В&ыход", [this] { mnuExit_Click(); } }),
+        OnNoChart(row({ 1, "mnuExit", "В&ыход", [this] { mnuExit_Click(); } })),
         row({ 0, "mnuTools", "&Инструменты" }),
         // The tools keep periods and bases of their own: they work on no chart.
-        { { 1, "mnuEphemer", "&Эфемериды" }, cmd::kNewEph, false, {}, false, false },
+        OnNoChart({ { 1, "mnuEphemer", "&Эфемериды" }, cmd::kNewEph }),
         row({ 1, "", kSeparator }),
-        { { 1, "mnuTownEdit", "&Базы данных по городам" }, cmd::kTownEdit, false, {}, false,
-            false },
-        { { 1, "mnuStarEdit", "Базы данных по &звездам" }, cmd::kStarEdit, false, {}, false,
-            false },
-        { { 1, "mnuAspEdit", "Редактор &аспектов" }, cmd::kAspEdit, false, {}, false, false },
+        OnNoChart({ { 1, "mnuTownEdit", "&Базы данных по городам" }, cmd::kTownEdit }),
+        OnNoChart({ { 1, "mnuStarEdit", "Базы данных по &звездам" }, cmd::kStarEdit }),
+        OnNoChart({ { 1, "mnuAspEdit", "Редактор &аспектов" }, cmd::kAspEdit }),
         row({ 0, "mnuSetting", "&Настройки" }),
         { { 1, "mnuOptions", "&Опции" }, cmd::kOptions },
         row({ 1, "", kSeparator }),
         // The toolbar follows the mark however it changes.
-        row({ 1, "mnuSettingToolbar", "&Панель инструментов",
+        OnNoChart(row({ 1, "mnuSettingToolbar", "&Панель инструментов",
             [this] { mnuSettingToolbar->setChecked(!mnuSettingToolbar->isChecked()); }, nullptr,
-            true, true }),
+            true, true })),
         row({ 0, "mnuHelp", "&?" }),
-        row({ 1, "mnuHelpContents", "&Содержание", [this] { mnuHelpContents_Click(); } }),
+        OnNoChart(
+            row({ 1, "mnuHelpContents", "&Содержание", [this] { mnuHelpContents_Click(); } })),
         row({ 1, "", kSeparator }),
-        { { 1, "mnuAbout", "&О программе" }, cmd::kAbout },
+        OnNoChart({ { 1, "mnuAbout", "&О программе" }, cmd::kAbout }),
     };
     QMenuBar* bar = menuBar();
     BuildCommandMenus(this, bar, rows);
@@ -126,7 +127,7 @@ void Main::BuildMenus()
     mnuSettingToolbar = platform::MenuItem(bar, QStringLiteral("mnuSettingToolbar"));
     connect(mnuSettingToolbar, &QAction::toggled, this, [this](bool on) {
         RunGuarded(
-            this, [this, on] { ApplyToolbar(on); }, kNoChart);
+            this, [this, on] { ApplyToolbar(on); }, !WorksOnNoChart(mnuSettingToolbar));
     });
     platform::Forms::SetFrameMenus(bar->actions());
 }

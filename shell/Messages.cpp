@@ -62,7 +62,8 @@ void ReportDamagedFile(const QString& path, QWidget* parent, int line)
 
 QString RefusedFileText(const QString& path, const QString& reason, int line)
 {
-    return reason.isEmpty() ? DamagedFileText(path, line) : platform::ReadFailedText(path, reason);
+    return platform::RefusedByTheReader(reason) ? platform::ReadFailedText(path, reason)
+                                                : DamagedFileText(path, line);
 }
 
 void ReportRefusedFile(const QString& path, const QString& reason, QWidget* parent, int line)

@@ -21,9 +21,9 @@ QString WriteErrorTitle();
 QString DamagedFileText(const QString& path, int line = 0);
 // The damaged-file text under the read-error title, as a critical message.
 void ReportDamagedFile(const QString& path, QWidget* parent = nullptr, int line = 0);
-// What a file that did not read reports: the damaged-file text when the file was read and its
-// content is at fault (reason empty), else "Не удалось прочитать файл «path»: reason" with the
-// reader's own reason ("это не обычный файл", "файл больше 8 МБ", the system's words).
+// What a file that did not read reports: "Не удалось прочитать файл «path»: reason" when the
+// reader refused it itself ("это не обычный файл", "файл больше 8 МБ"), else (its content at
+// fault, or a file the system could not open) the damaged-file text.
 QString RefusedFileText(const QString& path, const QString& reason, int line = 0);
 // The refused-file text under the read-error title, as a critical message.
 void ReportRefusedFile(

@@ -114,7 +114,9 @@ struct MomentFrames : ChartFieldControls {
 
 // The dialogs that take a town from the town base. The town window keeps the code of the dialog
 // that opened it in its mode label; each dialog registers its code with a way to reach its place
-// fields (making the dialog on first use) and to bring it back, so the town window knows no dialog.
+// fields (making the dialog on first use), to take the town written there as the user's own
+// choice (a dialog that keeps what the user typed keeps it as typed; null: nothing to take) and
+// to bring it back, so the town window knows no dialog.
 inline constexpr char kTownToNobody[] = "0";
 inline constexpr char kTownToNewHoro[] = "1";
 inline constexpr char kTownToTransit[] = "2";
@@ -124,6 +126,7 @@ inline constexpr char kTownToLunatio[] = "5";
 
 struct TownReceiver {
     std::function<MomentFrames*()> fields;
+    std::function<void()> chosen;
     std::function<void()> show;
 };
 void RegisterTownReceiver(const QString& code, TownReceiver receiver);

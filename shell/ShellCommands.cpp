@@ -26,7 +26,7 @@ void RegisterShellCommands()
         .open = [](const QString&) { ShowNewHoro(); },
         .kind = FormKind::Dialog });
     RegisterTownReceiver(QString::fromLatin1(kTownToNewHoro),
-        { [] { return static_cast<MomentFrames*>(&NewHoro::Instance()); },
+        { [] { return static_cast<MomentFrames*>(&NewHoro::Instance()); }, {},
             [] { platform::Forms::Show(&NewHoro::Instance()); } });
     RegisterForm({ .form = cmd::kOptions,
         .open = [](const QString&) { ShowOptions(); },

@@ -158,8 +158,10 @@ std::vector<shell::MenuRow> PictureWindow::ChartFileRows(ChartFileDesign design)
     const platform::MenuEntry save = { 1, "mnuChartSaveAs", "&Сохранить" };
     std::vector<shell::MenuRow> rows = {
         { { 0, "mnuChart", "&Гороскоп" } },
-        { { 1, "mnuChartNew", "&Новый" }, cmd::kNewHoro },
-        { { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile, design.hourglass },
+        // Both start another chart: the new-chart dialog shows its own record, and a chart file
+        // is read into it.
+        shell::OnNoChart({ { 1, "mnuChartNew", "&Новый" }, cmd::kNewHoro }),
+        shell::OnNoChart({ { 1, "mnuChartOpen", "&Открыть" }, cmd::kOpenFile, design.hourglass }),
     };
     if (design.saveRow)
         rows.push_back(design.save
@@ -167,14 +169,16 @@ std::vector<shell::MenuRow> PictureWindow::ChartFileRows(ChartFileDesign design)
                 : shell::MenuRow { save, cmd::kWriteChartFile, design.hourglass });
     rows.push_back(
         { { 1, design.savePictureName, design.savePictureCaption, [this] { SaveImage(); } } });
-    rows.push_back({ { 1, "mnuChartClose", "&Закрыть", [this] { CloseWindow(); } } });
+    rows.push_back(
+        shell::OnNoChart({ { 1, "mnuChartClose", "&Закрыть", [this] { CloseWindow(); } } }));
     if (design.derivedCharts)
         shell::Append(rows, DerivedChartRows());
     else
         rows.push_back(separator);
     rows.push_back({ { 1, design.printName, "Пе&чать", std::move(design.print) } });
     rows.push_back(separator);
-    rows.push_back({ { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } });
+    rows.push_back(
+        shell::OnNoChart({ { 1, "mnuChartExit", "&Выход", [this] { ExitProgram(); } } }));
     return rows;
 }
 

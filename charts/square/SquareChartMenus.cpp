@@ -40,10 +40,10 @@ void SquareChart::BuildMenus()
         std::vector<shell::MenuRow> {
             { { 0, "mnuTools", "&Инструменты" } },
             // The tools keep periods and bases of their own: they work on no chart.
-            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit, false,
-                {}, false, false },
+            shell::OnNoChart(
+                { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit }),
             separator,
-            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph, false, {}, false, false },
+            shell::OnNoChart({ { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph }),
             { { 1, "mnuReport", "&Создать отчет", [this] { mnuReport_Click(); } },
                 shell::cmd::kFrmBlank },
 
@@ -57,18 +57,20 @@ void SquareChart::BuildMenus()
             { { 2, "mnuSetFont12", "12", {}, nullptr, true } },
             { { 2, "mnuSetFont13", "13", {}, nullptr, true } },
             separator,
-            { { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов", {}, nullptr, true,
-                true } },
-            { { 1, "mnuOptionToolbar", "Основная &панель инструментов", [] { ToggleMainToolbar(); },
-                nullptr, true, true } },
+            shell::OnNoChart({ { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов", {},
+                nullptr, true, true } }),
+            shell::OnNoChart({ { 1, "mnuOptionToolbar", "Основная &панель инструментов",
+                [] { ToggleMainToolbar(); }, nullptr, true, true } }),
         });
     shell::Append(rows, shell::WindowsMenuRows());
     rows.push_back({ { 0, "mnuHelp", "&?" } });
-    rows.push_back({ { 1, "mnuHelpTopics", "&Содержание", [] { shell::ShowHelpContents(); } } });
+    rows.push_back(shell::OnNoChart(
+        { { 1, "mnuHelpTopics", "&Содержание", [] { shell::ShowHelpContents(); } } }));
     rows.push_back(separator);
     rows.push_back({ { 1, "mnuHelpMagStar", "&Звезда магов" }, shell::cmd::kMagStar });
     rows.push_back(separator);
-    rows.push_back({ { 1, "mnuHelpAbout", "&О программе…" }, shell::cmd::kAbout });
+    rows.push_back(
+        shell::OnNoChart({ { 1, "mnuHelpAbout", "&О программе…" }, shell::cmd::kAbout }));
 
     BuildHubMenus(rows);
     FollowMainToolbar(Item("mnuOptionToolbar"));
@@ -95,7 +97,7 @@ void SquareChart::BuildSecondChartMenus()
             { { 1, "mnuOptionOpt", "&Опции", [] { shell::ShowOptions(); } } },
         });
     shell::Append(rows, shell::WindowsMenuRows(shell::kChartWindowsMenuSwapped));
-    rows.push_back({ { 0, "mnuHelp", "&?", [] { shell::ShowHelpContents(); } } });
+    rows.push_back(shell::OnNoChart({ { 0, "mnuHelp", "&?", [] { shell::ShowHelpContents(); } } }));
     BuildHubMenus(rows);
 }
 

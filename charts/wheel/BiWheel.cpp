@@ -50,7 +50,7 @@ void BiWheel::BuildMenus()
     };
     // The tools keep bases of their own: they work on no chart.
     auto tool = [](const char* name, const char* caption, const char* id) -> shell::MenuRow {
-        return { { 1, name, caption }, id, true, {}, false, false };
+        return shell::OnNoChart({ { 1, name, caption }, id, true });
     };
     using platform::kSeparator;
     using shell::Row;
@@ -83,19 +83,19 @@ void BiWheel::BuildMenus()
     rows.push_back(command(1, m.aspEdit, "&Редактор аспектов", cmd::kAspEdit));
     shell::Append(rows, GlyphSizeRows(1, "Размер &значков планет"));
     rows.push_back(Row({ 1, "", kSeparator }));
-    rows.push_back(Row({ 1, "mnuOptionToolbar", "&Панель инструментов", [] { ToggleMainToolbar(); },
-        nullptr, true }));
-    rows.push_back(Row({ 1, m.localToolbar, "&Местная панель инструментов",
-        [this] { ToggleLocalToolbar(); }, nullptr, true, true }));
+    rows.push_back(shell::OnNoChart(Row({ 1, "mnuOptionToolbar", "&Панель инструментов",
+        [] { ToggleMainToolbar(); }, nullptr, true })));
+    rows.push_back(shell::OnNoChart(Row({ 1, m.localToolbar, "&Местная панель инструментов",
+        [this] { ToggleLocalToolbar(); }, nullptr, true, true })));
     shell::Append(rows,
         shell::WindowsMenuRows(
             m.tilingsSwapped ? shell::kChartWindowsMenuSwapped : shell::kChartWindowsMenu));
     const std::function<void()> help = [this] { mnuHelpHelp_Click(); };
     if (m.helpIndexItem) {
         rows.push_back(Row({ 0, "mnuHelp", "&?" }));
-        rows.push_back(Row({ 1, "mnuHelpHelp", "&Индекс", help }));
+        rows.push_back(shell::OnNoChart(Row({ 1, "mnuHelpHelp", "&Индекс", help })));
     } else {
-        rows.push_back(Row({ 0, "mnuHelp", "&?", help }));
+        rows.push_back(shell::OnNoChart(Row({ 0, "mnuHelp", "&?", help })));
     }
 
     menuBar = shell::BuildCommandMenus(this, rows).bar;

@@ -43,12 +43,12 @@ void CirChart::BuildMenus()
             { { 2, "mnuBlankCreate", "&Создать", [this] { mnuBlankCreate_Click(); } },
                 shell::cmd::kFrmBlank },
             // The tools keep periods and bases of their own: they work on no chart.
-            { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit, false,
-                {}, false, false },
-            { { 1, "mnuStarEdit", "База данных по &Звездам" }, shell::cmd::kStarEdit, false, {},
-                false, false },
+            shell::OnNoChart(
+                { { 1, "mnuToolsTownEdit", "&База данных по городам" }, shell::cmd::kTownEdit }),
+            shell::OnNoChart(
+                { { 1, "mnuStarEdit", "База данных по &Звездам" }, shell::cmd::kStarEdit }),
             { { 1, "", kSeparator } },
-            { { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph, false, {}, false, false },
+            shell::OnNoChart({ { 1, "mnuEphemer", "&Эфемериды" }, shell::cmd::kNewEph }),
 
             { { 0, "mnuOptionS", "&Настройки" } },
             { { 1, "mnuOptionOpt", "&Опции",
@@ -59,20 +59,21 @@ void CirChart::BuildMenus()
     shell::Append(rows,
         std::vector<shell::MenuRow> {
             { { 1, "", kSeparator } },
-            { { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов",
-                [this] { ToggleLocalToolbar(); }, nullptr, true, true } },
-            { { 1, "mnuOptionToolbar", "Основная &панель инструментов", [] { ToggleMainToolbar(); },
-                nullptr, true, true } },
+            shell::OnNoChart({ { 1, "mnuOptionLocalToolbar", "&Местная панель инструментов",
+                [this] { ToggleLocalToolbar(); }, nullptr, true, true } }),
+            shell::OnNoChart({ { 1, "mnuOptionToolbar", "Основная &панель инструментов",
+                [] { ToggleMainToolbar(); }, nullptr, true, true } }),
         });
     shell::Append(rows, shell::WindowsMenuRows());
     shell::Append(rows,
         std::vector<shell::MenuRow> {
             { { 0, "mnuHelp", "&?" } },
-            { { 1, "mnuHelpTopics", "&Содержание", [] { shell::ShowHelpContents(); } } },
+            shell::OnNoChart(
+                { { 1, "mnuHelpTopics", "&Содержание", [] { shell::ShowHelpContents(); } } }),
             { { 1, "", kSeparator } },
             { { 1, "mnuHelpMagStar", "&Звезда магов" }, shell::cmd::kMagStar },
             { { 1, "", kSeparator } },
-            { { 1, "mnuHelpAbout", "&О программе…" }, shell::cmd::kAbout },
+            shell::OnNoChart({ { 1, "mnuHelpAbout", "&О программе…" }, shell::cmd::kAbout }),
         });
     BuildHubMenus(rows);
 

@@ -125,7 +125,7 @@ CirHelio::CirHelio()
         shell::Row({ 0, "mnuFile", "&Файл" }),
         shell::Row({ 1, "mnuSaveToImage", "&Сохранить образ карты", [this] { SaveImage(); } }),
         shell::Row({ 1, "", platform::kSeparator }),
-        shell::Row({ 1, "mnuFileExit", "&Закрыть", [this] { CloseWindow(); } }),
+        shell::OnNoChart(shell::Row({ 1, "mnuFileExit", "&Закрыть", [this] { CloseWindow(); } })),
     };
     mnuBar = shell::BuildCommandMenus(this, rows).bar;
     mnuFile = platform::SubMenu(mnuBar, QStringLiteral("mnuFile"));

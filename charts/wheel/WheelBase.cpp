@@ -142,8 +142,11 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
         button->setAutoRaise(true);
         button->setToolTip(QString::fromUtf8(b.tip));
         const ToolButton id = b.id;
+        // Help and closing the window work on no chart of it.
+        const bool onChart = id != ToolButton::Help && id != ToolButton::Exit;
         connect(button, &QToolButton::clicked, this,
-            shell::Guarded(this, [this, id] { ToolButtonClicked(id); }));
+            shell::Guarded(
+                button, this, [this, id] { ToolButtonClicked(id); }, onChart));
         toolButtons_.emplace_back(b.id, button);
     }
     btnCloseTools = new QToolButton(picTools);
@@ -153,7 +156,8 @@ void WheelBase::BuildToolStrip(const ToolStripLayout& layout)
     btnCloseTools->setIconSize(QSize(10, 10));
     btnCloseTools->setAutoRaise(true);
     connect(btnCloseTools, &QToolButton::clicked, this,
-        shell::Guarded(this, [this] { btnCloseTools_Click(); }));
+        shell::Guarded(
+            btnCloseTools, this, [this] { btnCloseTools_Click(); }, shell::kNoChart));
 }
 
 void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
@@ -204,13 +208,19 @@ void WheelBase::BuildAspectPanel(const AspectPanelLayout& layout)
     btnAspHelp = button("?", layout.help);
     connect(
         btnAspOk, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnAspOk_Click(); }));
+    // Closing the panel, help and the aspect base (a tool) work on no chart of the window.
     connect(btnAspCancel, &QPushButton::clicked, this,
-        shell::Guarded(this, [this] { btnAspCancel_Click(); }));
-    connect(btnOrb, &QPushButton::clicked, this, shell::Guarded(this, [this] { btnOrb_Click(); }));
+        shell::Guarded(
+            btnAspCancel, this, [this] { btnAspCancel_Click(); }, shell::kNoChart));
+    connect(btnOrb, &QPushButton::clicked, this,
+        shell::Guarded(
+            btnOrb, this, [this] { btnOrb_Click(); }, shell::kNoChart));
     shell::BindCommand(btnOrb, QString::fromLatin1(shell::cmd::kAspEdit));
     connect(btnAspHelp, &QPushButton::clicked, this,
         shell::Guarded(
-            this, [topic = description_.panelHelpTopic] { shell::ShowHelpTopic(topic); }));
+            btnAspHelp, this,
+            [topic = description_.panelHelpTopic] { shell::ShowHelpTopic(topic); },
+            shell::kNoChart));
 }
 
 QToolButton* WheelBase::ToolButtonOf(ToolButton id) const

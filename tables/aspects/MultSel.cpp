@@ -154,10 +154,12 @@ void CompareWindow::BuildMenus(QWidget* client)
             { 2, "mnuRecAddAst", "Из &Ast-файла", [this] { mnuRecAddAst_Click(); } },
             { 1, "mnuRecClear", "&Очистить", [this] { mnuRecClear_Click(); }, "Ctrl+L" },
             { 1, "mnuRecStep2", platform::kSeparator },
-            { 1, "mnuRecHelp", "С&правка", [this] { mnuRecHelp_Click(); }, "Ctrl+H" },
-            { 1, "mnuRecStep3", platform::kSeparator },
-            { 1, "mnuRecClose", "&Закрыть", [this] { mnuRecClose_Click(); }, "Ctrl+Z" },
         });
+    rows.push_back(shell::OnNoChart(
+        shell::Row({ 1, "mnuRecHelp", "С&правка", [this] { mnuRecHelp_Click(); }, "Ctrl+H" })));
+    rows.push_back(shell::Row({ 1, "mnuRecStep3", platform::kSeparator }));
+    rows.push_back(shell::OnNoChart(
+        shell::Row({ 1, "mnuRecClose", "&Закрыть", [this] { mnuRecClose_Click(); }, "Ctrl+Z" })));
     QMenuBar* bar = shell::BuildCommandMenus(this, rows, shell::MenuAdoption::None).bar;
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
     auto item

@@ -94,8 +94,10 @@ MagStar::MagStar()
     connect(
         picCopy, &QToolButton::clicked, this, shell::Guarded(this, [this] { picCopy_Click(); }));
     connect(picCut, &QToolButton::clicked, this, shell::Guarded(this, [this] { picCut_Click(); }));
-    connect(
-        picExit, &QToolButton::clicked, this, shell::Guarded(this, [this] { picExit_Click(); }));
+    // Closing works on no chart of the window.
+    connect(picExit, &QToolButton::clicked, this,
+        shell::Guarded(
+            picExit, this, [this] { picExit_Click(); }, shell::kNoChart));
     platform::SetUpChildWindow(this, nullptr, platform::ChildBorder::Fixed);
     setWindowIcon(shell::MainWindow().windowIcon());
 }

@@ -228,10 +228,13 @@ void Status::BuildControls()
         optHoro, &QRadioButton::clicked, this, shell::Guarded(this, [this] { optHoro_Click(); }));
     connect(
         picPrint, &QToolButton::clicked, this, shell::Guarded(this, [this] { picPrint_Click(); }));
-    connect(
-        picHelp, &QToolButton::clicked, this, shell::Guarded(this, [this] { picHelp_Click(); }));
-    connect(
-        picExit, &QToolButton::clicked, this, shell::Guarded(this, [this] { picExit_Click(); }));
+    // Help and closing work on no chart of the window.
+    connect(picHelp, &QToolButton::clicked, this,
+        shell::Guarded(
+            picHelp, this, [this] { picHelp_Click(); }, shell::kNoChart));
+    connect(picExit, &QToolButton::clicked, this,
+        shell::Guarded(
+            picExit, this, [this] { picExit_Click(); }, shell::kNoChart));
 }
 
 void Status::DrawSeparators()

@@ -141,7 +141,7 @@ Ephemer::Ephemer(EphemerisTable table)
         shell::Row({ 1, "mnuEphemerClose", "З&акрыть", [this] { mnuEphemerClose_Click(); } }),
         shell::Row({ 1, "", platform::kSeparator }),
         // The program's Exit, as the main window's item runs it.
-        { { 1, "mnuEphemerExit", "В&ыход" }, shell::cmd::kExit },
+        shell::OnNoChart({ { 1, "mnuEphemerExit", "В&ыход" }, shell::cmd::kExit }),
     };
     // "&Каскад" and "&Мозаика" carry a check mark that follows the arrangement chosen last.
     std::vector<shell::MenuRow> windows = shell::WindowsMenuRows(kWindowsMenu);

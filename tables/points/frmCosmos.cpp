@@ -125,7 +125,7 @@ frmCosmos::frmCosmos()
         shell::Row({ 1, "", platform::kSeparator }),
         shell::Row({ 1, "mnuSaveImage", "Сохранить &образ карты", [this] { SaveImage(); } }),
         shell::Row({ 1, "", platform::kSeparator }),
-        shell::Row({ 1, "mnuChartExit", "&Закрыть", [this] { CloseWindow(); } }),
+        shell::OnNoChart(shell::Row({ 1, "mnuChartExit", "&Закрыть", [this] { CloseWindow(); } })),
     };
     shell::Append(rows, shell::WindowsMenuRows(shell::kGridWindowsMenuTileFirst));
     mnuBar = shell::BuildCommandMenus(this, rows).bar;

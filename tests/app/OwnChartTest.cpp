@@ -72,6 +72,7 @@
 #include "tables/points/TocTab.h"
 #include "tables/points/frmCosmos.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,11 +83,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -98,6 +102,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -2067,8 +2072,8 @@ QString PlaceIn(const dialogs::SecondMomentDialog& d)
 // A derived dialog left open with a moment typed into it and asked for from another window keeps
 // the moment typed (date and time; a return's year) and builds the asking window's chart; so does
 // each of them but the moved charts with a place typed (town, latitude, longitude, zone, the
-// summer box), and a moved chart with its summer box. A place the program wrote (the town base's
-// «<<<») is not the user's typing: the dialog asked afresh shows its own.
+// summer box), and a moved chart with its summer box. A town the user picked from the town base
+// by «<<<» is theirs as a town typed is: the dialog asked afresh still reads it.
 TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceTyped)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -2088,7 +2093,8 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
         // the asking window's chart asked for alone.
         std::function<QString()> typed;
         std::function<Outcome()> build; // its OK (a return searched first)
-        // Done in the first window's dialog before the typing, and not in the other's.
+        // Done in the dialog before the typing: in the first window's, and in the asking
+        // window's asked for alone.
         std::function<void(OwnChartTest&)> first = {};
     };
     const auto searched = [](auto& d) {
@@ -2175,6 +2181,19 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
                     + (Progress::Instance().chkSummer->isChecked() ? " летнее" : " зимнее");
             },
             [] { return BuiltBy(Progress::Instance().btnOK); } },
+        { "«Транзит», Казань picked by «<<<»", "mnuChartTransit",
+            [] {
+                // The clock's time pinned, as in the first row.
+                Type(Transit::Instance().lstHour, "12");
+                Type(Transit::Instance().lstMin, "00");
+            },
+            [] { return PlaceIn(Transit::Instance()); },
+            [] { return BuiltBy(Transit::Instance().btnOK); },
+            [](OwnChartTest& t) { t.HandTownBack(Transit::Instance().btnTownEdit); } },
+        { "«Соляр», Казань picked by «<<<»", "mnuChartSolar", [] {},
+            [] { return MomentIn(Solar::Instance()) + ' ' + PlaceIn(Solar::Instance()); },
+            [searched] { return searched(Solar::Instance()); },
+            [](OwnChartTest& t) { t.HandTownBack(Solar::Instance().btnTownEdit); } },
         { "«Лунация», the moment typed after «<<<» Казань", "mnuChartLunatio",
             [] { TypeMoment(Lunatio::Instance(), kMarch2024); },
             [] { return MomentIn(Lunatio::Instance()) + ' ' + PlaceIn(Lunatio::Instance()); },
@@ -2202,6 +2221,8 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
         CloseWindows();
         Item(BuildChart(kIvanov), row.item)->trigger();
         Settle();
+        if (row.first)
+            row.first(*this);
         row.type();
         const QString typedAlone = row.typed();
         const Outcome alone = row.build();
@@ -2219,6 +2240,91 @@ TEST_F(OwnChartTest, ADerivedDialogAskedFromAnotherWindowKeepsTheMomentAndPlaceT
         EXPECT_EQ(row.typed().toStdString(), typedAlone.toStdString()) << "what the user typed";
         const Outcome built = row.build();
         EXPECT_TRUE(built == alone) << Differences(built, alone);
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
+        platform::ClearMsgBoxLog();
+    }
+}
+
+namespace {
+
+// A zone chosen as the user chooses it from the zone list: the list's button clicked, then the
+// zone's line in the list that opens.
+void ChooseZone(QComboBox* list, const QString& zone)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QPoint button
+        = list->style()
+              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list)
+              .center();
+    QTest::mouseClick(list, Qt::LeftButton, {}, button);
+    QApplication::processEvents();
+    QAbstractItemView* lines = list->view();
+    ASSERT_TRUE(lines->isVisible()) << "the zone list did not open";
+    int row = list->count() - 1;
+    while (row >= 0 && list->itemText(row).trimmed() != zone)
+        --row;
+    const QModelIndex line = lines->model()->index(row, 0);
+    ASSERT_TRUE(line.isValid()) << zone.toStdString() << " is no zone of the list";
+    lines->scrollTo(line);
+    const QPoint at = lines->visualRect(line).center();
+    QTest::mouseMove(lines->viewport(), at);
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    ASSERT_FALSE(lines->isVisible()) << "the zone list stayed open";
+}
+
+} // namespace
+
+// The place the user gave a derived dialog (typed, a zone chosen from its list, a town picked from
+// the town base) stays on every ask from another window, not on the first alone: Иванов's dialog,
+// asked again from Петров's window, then from Иванов's again, reads it each time.
+TEST_F(OwnChartTest, ADerivedDialogKeepsThePlaceGivenOnEveryAsk)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using dialogs::SecondMomentDialog;
+    struct Row {
+        const char* what;
+        const char* item;
+        std::function<SecondMomentDialog&()> dialog;
+        std::function<void(OwnChartTest&, SecondMomentDialog&)> give;
+    };
+    const auto transit = []() -> SecondMomentDialog& { return dialogs::Transit::Instance(); };
+    const auto lunar = []() -> SecondMomentDialog& { return dialogs::Lunar::Instance(); };
+    const auto typed = [](OwnChartTest&, SecondMomentDialog& d) { TypePlace(d); };
+    const auto chosen
+        = [](OwnChartTest&, SecondMomentDialog& d) { ChooseZone(d.lstGr, QStringLiteral("5")); };
+    const auto picked
+        = [](OwnChartTest& t, SecondMomentDialog& d) { t.HandTownBack(d.btnTownEdit); };
+    const Row rows[] = {
+        { "«Транзит», a place typed and the summer box clicked", "mnuChartTransit", transit,
+            typed },
+        { "«Лунар», a place typed and the summer box clicked", "mnuChartLunar", lunar, typed },
+        { "«Транзит», zone 5 chosen from the list", "mnuChartTransit", transit, chosen },
+        { "«Лунар», zone 5 chosen from the list", "mnuChartLunar", lunar, chosen },
+        { "«Транзит», Казань picked by «<<<»", "mnuChartTransit", transit, picked },
+        { "«Лунар», Казань picked by «<<<»", "mnuChartLunar", lunar, picked },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OpenCharts(true);
+        Activate(other_);
+        Item(other_, row.item)->trigger();
+        Settle();
+        const QString fresh = PlaceIn(row.dialog());
+        row.give(*this, row.dialog());
+        const QString given = PlaceIn(row.dialog());
+        ASSERT_NE(given.toStdString(), fresh.toStdString()) << "nothing was given";
+        for (QWidget* asking : { own_, other_ }) {
+            Activate(asking);
+            Item(asking, row.item)->trigger();
+            Settle();
+            EXPECT_EQ(PlaceIn(row.dialog()).toStdString(), given.toStdString())
+                << "asked from " << asking->windowTitle().toStdString();
+        }
         EXPECT_TRUE(platform::MsgBoxLog().empty());
         platform::ClearMsgBoxLog();
     }
@@ -2803,6 +2909,51 @@ const Forward kForwards[] = {
             Item(petrov, "mnuChartClose")->trigger();
             Settle();
         } },
+    { "its icon double-clicked (put away by the program, Петров's window clicked after)",
+        [](QWidget* petrov, QWidget* polar) {
+            auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(polar));
+            ASSERT_NE(frame, nullptr);
+            // Put away, the icon takes the activation: Петров's window takes it back, so that
+            // the double-click's restoring is what brings the polar window forward.
+            frame->showMinimized();
+            Settle();
+            ComposedProgramTest::Activate(petrov);
+            ASSERT_TRUE(frame->isMinimized());
+            const QPoint title = ComposedProgramTest::TitleBarPart(frame, QStyle::SC_TitleBarLabel);
+            QTest::mouseClick(frame, Qt::LeftButton, {}, title);
+            QTest::mousePress(frame, Qt::LeftButton, {}, title);
+            QTest::mouseDClick(frame, Qt::LeftButton, {}, title);
+            QTest::mouseRelease(frame, Qt::LeftButton, {}, title);
+            Settle();
+            ASSERT_FALSE(frame->isMinimized()) << "the icon's double-click left it an icon";
+        } },
+    { "its line in the «Окна» list of Петров's window",
+        [](QWidget* petrov, QWidget* polar) {
+            QMenu* windowMenu = platform::SubMenu(petrov, QStringLiteral("mnuWindowS"));
+            ASSERT_NE(windowMenu, nullptr);
+            // The list numbers the windows on the screen in the order they were made.
+            const QWidget* frame = platform::Forms::WindowOf(polar);
+            int number = 0;
+            for (const QMdiSubWindow* child :
+                platform::Forms::MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+                if (!child->isHidden())
+                    ++number;
+                if (child == frame)
+                    break;
+            }
+            windowMenu->popup(QPoint(0, 0));
+            QApplication::processEvents();
+            QAction* line = nullptr;
+            for (QAction* action : windowMenu->actions())
+                if (action->objectName().isEmpty()
+                    && action->text().startsWith(QStringLiteral("&%1 ").arg(number)))
+                    line = action;
+            ASSERT_NE(line, nullptr);
+            QTest::mouseClick(
+                windowMenu, Qt::LeftButton, {}, windowMenu->actionGeometry(line).center());
+            windowMenu->close();
+            Settle();
+        } },
 };
 
 } // namespace
@@ -2964,34 +3115,155 @@ TEST_F(OwnChartTest, OnlyTheProgramsOwnActivationsLeaveALatitudeUnjudged)
     }
 }
 
-// The items that work on no chart judge nothing: after the program brought a polar chart's window
-// forward, with «Моринус» picked at 55°, every such item of that window's menus and of the main
-// window's menus and toolbar (closing and quitting aside) leaves the house system picked.
+namespace {
+
+// A chart beyond the polar circle, as the user meets it.
+const ChartFields kNorilsk { QStringLiteral("Норильск"), "1985", "03", "05", "10", "00", "69", "20",
+    "88", "13", "7", QStringLiteral("Норильск") };
+
+// The buttons of a chart window, the tool strip's and the aspect panel's among them, as commands:
+// a button by its name, or by its caption when it has none.
+std::vector<MenuCommand> ButtonCommands(const QWidget* window)
+{
+    std::vector<MenuCommand> buttons;
+    QStringList keys;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString key = button->objectName().isEmpty()
+            ? QStringLiteral("«") + button->text() + QStringLiteral("»")
+            : button->objectName();
+        if (!OwnPart(button) || keys.contains(key))
+            continue;
+        keys << key;
+        buttons.push_back({ key, QStringLiteral("the button ") + key, nullptr, button });
+    }
+    return buttons;
+}
+
+} // namespace
+
+// The items and buttons that work on no chart judge nothing: after the program brought a polar
+// chart's window forward, with «Моринус» picked at 55°, every item of that window's menus, every
+// button of its own (its tool strip's, its aspect panel's, the panel open) and every item of the
+// main window's menus and toolbar that, chosen, shows it works on no chart (ShowsItWorksOnNoChart,
+// and those that arrange the windows) leaves the house system picked, in the wheel and in the
+// square. The commands are chosen by what they do, not by the program's mark: a tool or button
+// added later without the mark fails here by name.
 TEST_F(OwnChartTest, TheItemsOnNoChartJudgeNoLatitude)
 {
     const platform::ScopedMsgBoxResponder answers(
         [](const platform::MsgBoxRequest&) { return platform::MsgResult::No; });
-    CloseWindows();
-    shell::Options::Instance().SetHome(1);
-    QWidget* polar = BuildChart(kMurmansk);
-    ASSERT_NE(polar, nullptr);
-    // The window's items by name and path (its menus go with it), then the main window's own.
-    std::vector<std::pair<QString, QString>> names;
-    for (const MenuCommand& item : MenuCommands(platform::ChildMenuBar(polar)))
-        if (shell::WorksOnNoChart(item.item))
-            names.emplace_back(item.name, item.path);
-    const std::size_t windowItems = names.size();
-    for (const MenuCommand& item : mainCommands_)
-        if (shell::WorksOnNoChart(item.item))
-            names.emplace_back(item.name, item.path);
-    int run = 0;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        const auto& [name, path] = names[k];
-        if (name.contains(QLatin1String("Close")) || name.contains(QLatin1String("Exit")))
-            continue;
-        SCOPED_TRACE(path.toStdString());
+    enum class From { Menus, Buttons, Main };
+    // The polar chart's window with its aspect panel open, then Петров's with «Моринус» picked
+    // and closed by its box: the program brings the polar one forward.
+    const auto setUp = [this]() -> QWidget* {
         CloseWindows();
-        polar = BuildChart(kMurmansk);
+        shell::Options::Instance().SetHome(1);
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(pictureCode_));
+        QWidget* polar = BuildChart(kNorilsk);
+        if (!polar)
+            return nullptr;
+        if (QAction* panel = platform::MenuItem(polar, QStringLiteral("mnuOptionAsp"));
+            panel && panel->isEnabled()) {
+            panel->trigger();
+            Settle();
+        }
+        own_ = BuildChart(kPetrov);
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        CloseByBox(own_);
+        return polar;
+    };
+    const auto commandsOf = [this](From from, const QWidget* polar) {
+        switch (from) {
+        case From::Menus:
+            return MenuCommands(platform::ChildMenuBar(polar));
+        case From::Buttons:
+            return ButtonCommands(polar);
+        case From::Main:
+            break;
+        }
+        return mainCommands_;
+    };
+    for (const Style& style : { kWheel, kEuropeanSquare }) {
+        SCOPED_TRACE(style.name);
+        pictureCode_ = style.pictureCode;
+        QWidget* polar = setUp();
+        ASSERT_NE(polar, nullptr);
+        std::vector<std::tuple<From, QString, QString>> commands;
+        for (const From from : { From::Menus, From::Buttons, From::Main })
+            for (const MenuCommand& c : commandsOf(from, polar))
+                commands.emplace_back(from, c.name, c.path);
+        int run = 0;
+        for (const auto& [from, name, path] : commands) {
+            SCOPED_TRACE(path.toStdString() + " (" + name.toStdString() + ")");
+            polar = setUp();
+            ASSERT_NE(polar, nullptr);
+            ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+            const std::vector<MenuCommand> now = commandsOf(from, polar);
+            const auto chosen = std::find_if(now.begin(), now.end(),
+                [&](const MenuCommand& c) { return c.name == name && c.path == path; });
+            ASSERT_NE(chosen, now.end());
+            if (!chosen->Enabled())
+                continue;
+            bool onNoChart = ArrangesTheWindows(*chosen);
+            if (onNoChart) {
+                chosen->Run();
+                Settle();
+            } else {
+                onNoChart = ShowsItWorksOnNoChart(polar, *chosen);
+            }
+            if (onNoChart) {
+                ++run;
+                EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7")
+                    << "chosen, it works on no chart and judged the polar chart's latitude";
+            }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != &shell::MainWindow())
+                    w->close();
+            platform::ClearMsgBoxLog();
+        }
+        EXPECT_GT(run, 0) << "no item or button works on no chart";
+    }
+}
+
+// A button of a chart window that works on no chart judges nothing, clicked after the program
+// brought a polar chart's window forward: Петров's window, with «Моринус» picked in its «Опции»,
+// closed by its box, then a button of Норильск's wheel clicked and what it opened closed; Сидоров's
+// chart at 55° built next is built with «Моринус», not with the houses the polar rule chooses.
+TEST_F(OwnChartTest, TheButtonsOnNoChartOfAPolarChartsWindowJudgeNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    using Wheel = charts::WheelBase;
+    struct Row {
+        const char* what;
+        bool panel; // on the aspect panel, opened first
+        std::function<QAbstractButton*(Wheel&)> button;
+    };
+    const auto strip = [](const char* name) {
+        return [name](Wheel& w) { return w.picTools->findChild<QToolButton*>(name); };
+    };
+    const Row rows[] = {
+        { "the tool strip's «Справка»", false, strip("picHelp") },
+        { "the tool strip's «Выход»", false, strip("picExit") },
+        { "the tool strip's close box", false, [](Wheel& w) { return w.btnCloseTools; } },
+        { "the aspect panel's «?»", true, [](Wheel& w) { return w.btnAspHelp; } },
+        { "the aspect panel's «Отмена»", true, [](Wheel& w) { return w.btnAspCancel; } },
+        { "the aspect panel's «Орбисы»", true, [](Wheel& w) { return w.btnOrb; } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        shell::Options::Instance().txtChar->setText(QString::fromLatin1(kWheel.pictureCode));
+        auto* polar = dynamic_cast<Wheel*>(BuildChart(kNorilsk));
+        ASSERT_NE(polar, nullptr);
+        if (row.panel) {
+            Item(polar, "mnuOptionAsp")->trigger();
+            Settle();
+        }
         own_ = BuildChart(kPetrov);
         Activate(own_);
         Item(own_, "mnuOptionOpt")->trigger();
@@ -2999,28 +3271,25 @@ TEST_F(OwnChartTest, TheItemsOnNoChartJudgeNoLatitude)
         PickHouses("optMorin");
         CloseByBox(own_);
         ASSERT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
-        const std::vector<MenuCommand> now
-            = k < windowItems ? MenuCommands(platform::ChildMenuBar(polar)) : mainCommands_;
-        const auto chosen = std::find_if(now.begin(), now.end(),
-            [&](const MenuCommand& c) { return c.name == name && c.path == path; });
-        ASSERT_NE(chosen, now.end());
-        if (!chosen->Enabled())
-            continue;
-        // A modal box an item raises (the About box) is closed as the user closes it.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        closer.start(50);
-        chosen->Run();
+        QAbstractButton* button = row.button(*polar);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
         Settle();
-        ++run;
-        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        // Help and the aspect base closed as the user closes them.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != &shell::MainWindow())
                 w->close();
+        for (const QPointer<QWidget>& w : NoChartWindowsOnScreen())
+            if (w)
+                w->close();
+        Settle();
+        EXPECT_EQ(shell::Options::Instance().HouseCodeText().toStdString(), "7");
+        QWidget* next = BuildChart(kPartner);
+        ASSERT_NE(next, nullptr);
+        Item(next, "mnuTabTocTab")->trigger();
+        Settle();
+        EXPECT_EQ(HousesShown(), "Дома: Моринус") << "Сидоров's chart, built at 55° after";
         platform::ClearMsgBoxLog();
     }
-    EXPECT_GT(run, 0) << "no item of the menus works on no chart";
 }

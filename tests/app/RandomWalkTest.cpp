@@ -3031,9 +3031,10 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
     const bool sameChart = d.asked && d.chart == w->chart;
     const std::optional<ChartFields> typedBefore
         = wasShown ? MomentFields(ShownWindow(Command(dlg).form)) : std::nullopt;
-    // A town the user picked by "<<<" is theirs as much as one typed: it stays when the dialog
-    // is asked from another chart's window, and the transit given the synastry's "Вручную" keeps
-    // its fields as they stand. A partner read from a file writes a place of its own.
+    // A town the user picked from the town base stays: in the dialog asked again from a window
+    // of its chart, and in the one its item makes afresh for another chart, as a town typed; the
+    // transit the synastry's "Вручную" shows keeps its fields as they stand. A partner read from
+    // a file writes a place of its own.
     const bool townStays = wasShown && d.placeFromTown && via != Via::PartnerFile;
     // Asked from another chart's window, the dialog keeps the moment typed into it, and the user
     // may leave it so.
@@ -3072,11 +3073,12 @@ void Walk::AskDerived(Dlg dlg, Via via, Window* w, const Item& c)
     d.searched = false;
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
-    // What a fresh opening shows for the chart asked for: a return on its birthday (a zone the
-    // user gave may carry the day).
-    if (dlg == Dlg::Solar && (!wasShown || !sameChart) && !townStays) {
+    // What a fresh opening shows for the chart asked for: a return on its birthday (written
+    // again by the zone handler when a town's zone came with it).
+    if (dlg == Dlg::Solar && (!wasShown || !sameChart)) {
         const ChartFields shown = *MomentFields(dialog);
-        if (shown.day != w->chart.day || shown.month != w->chart.month)
+        if (Number(shown.day) != Number(w->chart.day)
+            || Number(shown.month) != Number(w->chart.month))
             Problem(QStringLiteral("«Соляр» shows %1.%2, the birthday of %3 is %4.%5")
                         .arg(shown.day, shown.month, w->chart.name, w->chart.day, w->chart.month));
     }

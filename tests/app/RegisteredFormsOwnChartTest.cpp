@@ -126,7 +126,8 @@ const OneCommand* OffersOne(const char* form)
     return one == std::end(kOfferingOne) ? nullptr : one;
 }
 
-// Buttons that by design work on no chart: they cancel, close, quit, call help or the town base.
+// Buttons that by design work on no chart: they cancel, close, quit, call help, or open a tool (a
+// form that shows no chart: the town base, the aspect base).
 bool NotAChartsButton(const QAbstractButton* button)
 {
     const QString name = button->objectName();
@@ -137,7 +138,8 @@ bool NotAChartsButton(const QAbstractButton* button)
     for (const char* text : { "Отмена", "Справка", "Помощь", "Закрыть", "Выход", "?" })
         if (caption == QString::fromUtf8(text))
             return true;
-    return false;
+    const FormRecord* opens = shell::FindForm(shell::BoundCommand(button));
+    return opens && opens->shows == shell::ShowsChart::None;
 }
 
 // A button by its name, or by its caption when it has none.
@@ -658,7 +660,8 @@ TEST_F(RegisteredFormsTest, TheFormsThatShowNoChartAreRegisteredSo)
 // shows a chart), with its reason; and an excused item the user can choose shows, chosen in its
 // form, that it works on no chart (see ShowsItWorksOnNoChart; but for those that arrange the
 // windows), tried once for each kind of window that has it. So that the list cannot swallow an
-// item that works on a chart.
+// item that works on a chart. The buttons the loop leaves out as none of a chart's
+// (NotAChartsButton) are, button by button, those the program marks as working on no chart.
 TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
 {
     const platform::ScopedMsgBoxResponder answers(
@@ -681,6 +684,22 @@ TEST_F(RegisteredFormsTest, EveryExcusedItemIsAWindowsAndWorksOnNoChart)
         if (!opened)
             continue; // the loop names it
         const QString kind = QString::fromLatin1(opened->metaObject()->className());
+        // The buttons the loop excuses as working on no chart are those the program runs so, the
+        // hidden ones too (a panel's).
+        for (const QAbstractButton* button : opened->findChildren<QAbstractButton*>()) {
+            if (!OwnPart(button))
+                continue;
+            const std::string what
+                = "the button " + ButtonKey(button).toStdString() + " of " + record.form;
+            if (NotAChartsButton(button)) {
+                EXPECT_TRUE(shell::WorksOnNoChart(button))
+                    << what << " works on no chart, and the program runs it on the chart";
+            } else {
+                EXPECT_FALSE(shell::WorksOnNoChart(button))
+                    << what
+                    << " runs on no chart in the program, and the loop runs it as a chart's";
+            }
+        }
         std::vector<QString> toTry;
         for (const MenuCommand& item : OwnItemsOf(opened)) {
             names << item.name;

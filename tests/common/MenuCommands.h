@@ -18,6 +18,7 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "shell/CommandIds.h"
 #include "shell/CommandMenus.h"
 #include "shell/Commands.h"
 #include "shell/FormRegistry.h"
@@ -181,6 +182,7 @@ inline const std::vector<NotOnTheChart>& ItemsNotOnTheChart()
         { "mnuOptionToolbar", "shows or hides the main toolbar" },
         { "mnuSettingToolbar", "shows or hides the main toolbar" },
         { "mnuOptionLocalToolbar", "shows or hides the window's tool strip" },
+        { "mnuOptionLcalToolbar", "shows or hides the window's tool strip" },
         { "mnuEphemer", "a tool: the ephemerides of dates of their own" },
         { "mnuTownEdit", "a tool: the town base" },
         { "mnuToolsTownEdit", "a tool: the town base" },
@@ -275,14 +277,15 @@ inline platform::MsgBoxRequest QuitQuestion()
 
 // The windows of the program's forms on the screen, the main one aside, that show no chart as
 // their registration says: the new-chart dialog, the one that asks where a chart comes from, the
-// tools (the ephemerides, the town, star and aspect bases), the settings.
+// tools (the ephemerides, the town, star and aspect bases). The settings are none of them here:
+// they show the polar state of the chart of the window they were asked from.
 inline QList<QPointer<QWidget>> NoChartWindowsOnScreen()
 {
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : platform::Forms::Loaded())
         if (const shell::FormRecord* form = shell::FindForm(w->objectName()); form
             && form->shows == shell::ShowsChart::None && w != &shell::MainWindow()
-            && w->isVisible())
+            && qstrcmp(form->form, shell::cmd::kOptions) != 0 && w->isVisible())
             windows << QPointer<QWidget>(w);
     return windows;
 }

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -55,12 +53,6 @@ platform::MsgResult Ok(const platform::MsgBoxRequest&)
 QString Damaged(const QString& path)
 {
     return "Файл " + path + " поврежден или имеет неправильный формат.";
-}
-
-// A file that is not there is no damaged file: the system's reason is named.
-QString Missing(const QString& path)
-{
-    return platform::ReadFailedText(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 class ChartFilesTest : public ShellTest {
@@ -141,7 +133,7 @@ TEST_F(ChartFilesTest, ShortOrUnreadableChartFileIsReportedAndChangesNothing)
         EXPECT_FALSE(record.isVisible());
         ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
         const platform::MsgBoxRequest& shown = platform::MsgBoxLog()[0];
-        EXPECT_EQ(shown.prompt, path == missing ? Missing(path) : Damaged(path));
+        EXPECT_EQ(shown.prompt, Damaged(path));
         EXPECT_EQ(shown.title, "Ошибка чтения файла");
         EXPECT_EQ(shown.icon, platform::MsgIcon::Critical);
     }
@@ -512,7 +504,7 @@ TEST_F(GemmaTest, DamagedFileIsReportedAndKeepsWhatWasReadBefore)
     EXPECT_FALSE(ImportFile(missing));
     EXPECT_EQ(NewHoro::Instance().Fields(), p);
     ASSERT_EQ(platform::MsgBoxLog().size(), 1u);
-    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, Missing(missing));
+    EXPECT_EQ(platform::MsgBoxLog()[0].prompt, Damaged(missing));
 }
 
 } // namespace
