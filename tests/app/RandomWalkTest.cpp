@@ -1608,7 +1608,7 @@ private:
     void UserActivated(const Window& w);
     void CloseWindow(Window* w, const Item* c, std::optional<bool> byIcon = std::nullopt);
     void MinimiseAll(Window* w, const Item& c);
-    void Restore();
+    void Restore(Window* w = nullptr);
     void AskDerived(Dlg dlg, Via via, Window* w, const Item& c);
     void Search(Dlg dlg);
     void DerivedOk(Dlg dlg);
@@ -2945,9 +2945,15 @@ void Walk::TownCarried()
     Log(QStringLiteral(", "));
     DialogTown(dlg, true);
     Log(QStringLiteral(", "));
-    ClickWindow(b);
+    // "<<<" put the windows away as icons: the other chart's window is brought back to reach its
+    // menus.
+    if (Iconised(b))
+        Restore(b);
+    else
+        ClickWindow(b);
     if (const std::optional<Item> c = ItemFor(b, form))
-        RunCommand(b, *c);
+        return RunCommand(b, *c);
+    Log(QStringLiteral(", «%1» is not on its menus").arg(QString::fromUtf8(Command(dlg).what)));
 }
 
 // "Окна" → "Свернуть все": every window an icon. It works on no chart, and none of the
@@ -2965,13 +2971,14 @@ void Walk::MinimiseAll(Window* w, const Item& c)
 
 // A window brought back from its icon by the user: a double click on its title, or its line in
 // the "Окна" list of the menus the frame shows. Its activation is the user's.
-void Walk::Restore()
+void Walk::Restore(Window* w)
 {
     std::vector<Window*> icons;
-    for (Window* w : Windows())
-        if (const QMdiSubWindow* frame = FrameOf(w->form); frame && frame->isMinimized())
-            icons.push_back(w);
-    Window* w = Pick(icons);
+    for (Window* i : Windows())
+        if (const QMdiSubWindow* frame = FrameOf(i->form); frame && frame->isMinimized())
+            icons.push_back(i);
+    if (!w)
+        w = Pick(icons);
     QMdiSubWindow* frame = FrameOf(w->form);
     QMenu* windowMenu = nullptr;
     for (QAction* a : shell::MainWindow().menuBar()->actions())
