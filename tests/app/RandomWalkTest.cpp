@@ -2017,9 +2017,7 @@ void Walk::Check()
                             shown ? QStringLiteral("") : QStringLiteral("not")));
     }
     CheckOwnCharts();
-    for (QMdiSubWindow* f : platform::Forms::MdiArea()->subWindowList())
-        if (f->isMaximized())
-            CheckComparisons();
+    CheckComparisons();
     if (Active() != activeAtStart_ || programActivates_)
         BroughtForwardByProgram();
     const QString code = HouseCode();
