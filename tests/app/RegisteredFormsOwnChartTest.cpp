@@ -39,6 +39,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -575,6 +576,20 @@ std::string PartName(const ::testing::TestParamInfo<std::size_t>& part)
     return "Part" + std::to_string(part.param);
 }
 
+// The window icon at the left of the title bar of a window of the area is the main window's: the
+// bar stands the same when the frame is given that icon outright.
+void ExpectTheMainWindowsIcon(QWidget* form)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(form));
+    if (!frame || frame->isMaximized())
+        return;
+    const QRect bar(0, 0, frame->width(), frame->contentsRect().top());
+    const QImage shown = frame->grab(bar).toImage();
+    frame->setWindowIcon(shell::MainWindow().windowIcon());
+    EXPECT_TRUE(shown == frame->grab(bar).toImage())
+        << "the title bar shows another icon than the main window's";
+}
+
 QString ClockMinute()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"));
@@ -605,6 +620,7 @@ TEST_P(EveryRegisteredChartForm, WorksOnTheChartItWasOpenedFor)
                              "opened by their registration opens it";
             continue;
         }
+        ExpectTheMainWindowsIcon(opened);
         const std::vector<FormCommand> commands = CommandsOf(opened);
         const OneCommand* one = OffersOne(record.form);
         if (commands.empty()) {
