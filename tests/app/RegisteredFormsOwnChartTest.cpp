@@ -12,7 +12,8 @@
 // gives it only one unless its design offers no other (listed with the reasons); the forms that
 // show no chart are listed with their reasons. The items excused from the loop as working on no
 // chart (tests/common/MenuCommands.h) are items of the windows read, and each shows, chosen, that
-// it works on none.
+// it works on none. A form opened in the main window's area shows the main window's icon at the
+// left of its title bar.
 
 #include "common/ComposedProgram.h"
 #include "common/MenuCommands.h"
