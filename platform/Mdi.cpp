@@ -554,8 +554,10 @@ UserChoosesWindow::~UserChoosesWindow()
 QMdiArea* NewMdiArea(QWidget* parent)
 {
     auto* area = new ProgramMdiArea(parent);
-    // One key for the whole area: the close item each frame carries answers only while the focus
-    // is inside that frame, and where two of them answered, none did.
+    // One key for the whole area, the program's own: the close item each frame carries takes the
+    // platform's keys for closing, which on an X display leave Ctrl+F4 out, and answers only while
+    // the focus is inside its frame. The frames give the key up (see NewChildFrame): two items
+    // answering one key would both stay silent.
     auto* close = new QShortcut(kCloseChild, area);
     close->setContext(Qt::WindowShortcut);
     QObject::connect(close, &QShortcut::activated, area, [area] {
