@@ -231,7 +231,7 @@ QMdiSubWindow* Forms::AddMdiChild(QWidget* form)
     if (!Area() || !form)
         return nullptr;
     const bool hidden = form->isHidden();
-    QMdiSubWindow* frame = Area()->addSubWindow(NewChildFrame(form));
+    QMdiSubWindow* frame = Area()->addSubWindow(NewChildFrame(Area(), form));
     if (hidden)
         frame->hide();
     return frame;

@@ -4,19 +4,25 @@
 #include "platform/PictureBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -28,6 +34,8 @@ constexpr const char* kMenuBarProperty = "velmarChildMenuBar";
 constexpr const char* kOpeningSize = "velmarOpeningSize";
 // Set on the frame of a child of a fixed border.
 constexpr const char* kFixedBorder = "velmarFixedBorder";
+// Closes the active child (see NewMdiArea).
+const QKeySequence kCloseChild(Qt::CTRL | Qt::Key_F4);
 
 bool FixedBorder(const QMdiSubWindow* child)
 {
@@ -355,6 +363,25 @@ namespace {
 int choosingWindow = 0;
 int programActivating = 0;
 
+// Held from the moment the main window takes a press on the close or minimise box of a frame in
+// the background until the frame itself takes that press (see BoxPresses).
+std::optional<ProgramActivates> boxPress;
+
+// The part of its title bar a frame shows at a point of it, the bar laid out as the frame lays it
+// out: inside a border of four pixels, a title bar high.
+QStyle::SubControl TitleBarPartAt(const QMdiSubWindow* frame, QPoint at)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState();
+    const int border = frame->windowFlags() & Qt::FramelessWindowHint ? 0 : 4;
+    bar.rect = QRect(border, border, frame->width() - 2 * border,
+        frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+    return frame->style()->hitTestComplexControl(QStyle::CC_TitleBar, &bar, at, frame);
+}
+
 // A frame whose going (closed, hidden, minimised) makes the area activate another child: that
 // activation is the program's, not a choice of the user's, even when the close box or the window
 // icon's double-click under the user's button did it.
@@ -366,6 +393,10 @@ protected:
     bool event(QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            // The platform has given the frame the focus, and with it the activation, on the way.
+            boxPress.reset();
+            break;
         case QEvent::Close:
         case QEvent::Hide:
         case QEvent::HideToParent: {
@@ -396,10 +427,85 @@ protected:
     }
 };
 
+// A press on the close or minimise box of a child in the background sends that child away, and
+// the platform activates it first: the press gives the frame the focus before the frame sees the
+// press, and the focus activates it. The user did not choose that window, so its activation is the
+// program's. The main window's own window takes the press before any widget does: the press is
+// told apart there, and the program's activation lasts until the frame takes the press. Every other
+// press on a child (its caption, its contents, its maximise or restore box, which bring it forward
+// to stay) activates it as the user's.
+class BoxPresses : public QObject {
+public:
+    explicit BoxPresses(QMdiArea* area)
+        : QObject(area)
+        , area_(area)
+    {
+    }
+
+    // Watches the window the area stands in, once it has one.
+    void Watch()
+    {
+        QWindow* window = area_->window()->windowHandle();
+        if (!window || window == window_)
+            return;
+        if (window_)
+            window_->removeEventFilter(this);
+        window_ = window;
+        window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            // A press that never reached its frame ends here at the latest.
+            boxPress.reset();
+            if (SendsAway(static_cast<const QMouseEvent*>(event)))
+                boxPress.emplace();
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            boxPress.reset();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Whether the press falls on the close or minimise box of a child not in front.
+    bool SendsAway(const QMouseEvent* press) const
+    {
+        // A popup or a grab takes the press elsewhere.
+        if (press->button() != Qt::LeftButton || QApplication::activePopupWidget()
+            || QWidget::mouseGrabber())
+            return false;
+        QWidget* top = area_->window();
+        const QPoint at = press->position().toPoint();
+        auto* frame = dynamic_cast<ChildFrame*>(top->childAt(at));
+        if (!frame || frame->mdiArea() != area_ || frame == area_->activeSubWindow())
+            return false;
+        const QStyle::SubControl part = TitleBarPartAt(frame, frame->mapFrom(top, at));
+        return part == QStyle::SC_TitleBarCloseButton || part == QStyle::SC_TitleBarMinButton;
+    }
+
+    QMdiArea* area_;
+    QPointer<QWindow> window_;
+};
+
 // A child deleted leaves the area only once it is gone, and the area activates another then.
 class ProgramMdiArea : public QMdiArea {
 public:
-    using QMdiArea::QMdiArea;
+    explicit ProgramMdiArea(QWidget* parent)
+        : QMdiArea(parent)
+        , boxPresses_(new BoxPresses(this))
+    {
+    }
 
 protected:
     bool viewportEvent(QEvent* event) override
@@ -409,6 +515,14 @@ protected:
         const ProgramActivates program;
         return QMdiArea::viewportEvent(event);
     }
+    void showEvent(QShowEvent* event) override
+    {
+        boxPresses_->Watch();
+        QMdiArea::showEvent(event);
+    }
+
+private:
+    BoxPresses* boxPresses_;
 };
 } // namespace
 
@@ -439,13 +553,31 @@ UserChoosesWindow::~UserChoosesWindow()
 
 QMdiArea* NewMdiArea(QWidget* parent)
 {
-    return new ProgramMdiArea(parent);
+    auto* area = new ProgramMdiArea(parent);
+    // One key for the whole area, the program's own: the close item each frame carries takes the
+    // platform's keys for closing, which on an X display leave Ctrl+F4 out, and answers only while
+    // the focus is inside its frame. The frames give the key up (see NewChildFrame): two items
+    // answering one key would both stay silent.
+    auto* close = new QShortcut(kCloseChild, area);
+    close->setContext(Qt::WindowShortcut);
+    QObject::connect(close, &QShortcut::activated, area, [area] {
+        if (QMdiSubWindow* active = area->activeSubWindow())
+            active->close();
+    });
+    return area;
 }
 
-QMdiSubWindow* NewChildFrame(QWidget* form)
+QMdiSubWindow* NewChildFrame(QMdiArea* area, QWidget* form)
 {
-    auto* frame = new ChildFrame;
+    // Made inside the area as the area makes its own frames: a frame made outside takes the
+    // style's icon instead of the main window's, and is moved in whole afterwards.
+    auto* frame = new ChildFrame(area ? area->viewport() : nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* item : frame->actions()) {
+        QList<QKeySequence> keys = item->shortcuts();
+        if (keys.removeAll(kCloseChild) > 0)
+            item->setShortcuts(keys);
+    }
     frame->setWidget(form);
     return frame;
 }

@@ -78,11 +78,14 @@ public:
 };
 
 // The MDI area of the main window: a child removed from it (closed or deleted) hands the
-// activation on as the program's.
+// activation on as the program's. Ctrl+F4 closes the active child, whatever window it holds, as
+// its close box does.
 QMdiArea* NewMdiArea(QWidget* parent);
-// The frame a form is put into in the MDI area: a frame that closes, hides or is minimised hands
-// the activation on as the program's.
-QMdiSubWindow* NewChildFrame(QWidget* form);
+// The frame a form is put into, made inside the area (it shows the main window's icon, and adding
+// it to the area moves nothing): a frame that closes, hides or is minimised hands the activation
+// on as the program's, and so does a press on its close or minimise box while another child is
+// in front, though the platform activates the frame before the box takes the press.
+QMdiSubWindow* NewChildFrame(QMdiArea* area, QWidget* form);
 
 // Declares the menus of an MDI child: the bar is hidden in the child and its menus are shown in
 // the main window's menu bar while the child is active (see MdiMenuSwitcher).

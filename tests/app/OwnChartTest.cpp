@@ -95,6 +95,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstddef>
@@ -3290,6 +3291,90 @@ TEST_F(OwnChartTest, TheButtonsOnNoChartOfAPolarChartsWindowJudgeNoLatitude)
         Item(next, "mnuTabTocTab")->trigger();
         Settle();
         EXPECT_EQ(HousesShown(), "Дома: Моринус") << "Сидоров's chart, built at 55° after";
+        platform::ClearMsgBoxLog();
+    }
+}
+
+namespace {
+
+// A click on a part of a window's title bar as the platform delivers it: the press and the release
+// come to the main window, which hands them to the frame under the pointer, and the press gives
+// that frame the focus, and with it the activation, before the frame takes the press.
+void ClickTitleBar(QWidget* window, QStyle::SubControl part)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(window));
+    ASSERT_NE(frame, nullptr);
+    QWidget* top = frame->window();
+    QWindow* screenWindow = top->windowHandle();
+    ASSERT_NE(screenWindow, nullptr);
+    const QPoint at = frame->mapTo(top, ComposedProgramTest::TitleBarPart(frame, part));
+    // A frame finds its boxes anew only a while after it was resized (by the tiling): the user's
+    // pointer comes later than that.
+    QTest::qWait(300);
+    QTest::mouseMove(screenWindow, at);
+    QTest::mousePress(screenWindow, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(screenWindow, Qt::LeftButton, {}, at);
+    Settle();
+}
+
+} // namespace
+
+// A click on the close or minimise box of a polar chart's window in the background sends it away
+// and judges nothing, though the platform activates that window before the box takes the click:
+// with Мурманск's and Петров's windows side by side («Окна» → «Мозаика вертикальная») and
+// «Моринус» picked in Петров's, his chart keeps «Моринус». A click on the caption or the maximise
+// box of the window in the background brings it forward to stay: the user's choice, which judges
+// its latitude.
+TEST_F(OwnChartTest, ABoxOfAWindowInTheBackgroundJudgesNoLatitude)
+{
+    const platform::ScopedMsgBoxResponder answers(
+        [](const platform::MsgBoxRequest&) { return platform::MsgResult::OK; });
+    struct Row {
+        const char* what;
+        QStyle::SubControl part;
+        bool judged;
+    };
+    const Row rows[] = {
+        { "the close box", QStyle::SC_TitleBarCloseButton, false },
+        { "the minimise box", QStyle::SC_TitleBarMinButton, false },
+        { "the caption", QStyle::SC_TitleBarLabel, true },
+        { "the maximise box", QStyle::SC_TitleBarMaxButton, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseWindows();
+        shell::Options::Instance().SetHome(1);
+        QWidget* polar = BuildChart(kMurmansk);
+        ASSERT_NE(polar, nullptr);
+        own_ = BuildChart(kPetrov);
+        ASSERT_NE(own_, nullptr);
+        Item(own_, "mnuWindowTileVertical")->trigger();
+        Settle();
+        Activate(own_);
+        Item(own_, "mnuOptionOpt")->trigger();
+        Settle();
+        PickHouses("optMorin");
+        shell::MainWindow().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell::MainWindow()));
+        QMdiArea* area = platform::Forms::MdiArea();
+        QList<QMdiSubWindow*> activated;
+        const QMetaObject::Connection seen = QObject::connect(area, &QMdiArea::subWindowActivated,
+            [&activated](QMdiSubWindow* w) { activated << w; });
+        QMdiSubWindow* polarFrame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(polar));
+        ClickTitleBar(polar, row.part);
+        QObject::disconnect(seen);
+        ASSERT_FALSE(activated.isEmpty());
+        ASSERT_EQ(activated.front(), polarFrame) << "the press activated the window first";
+        EXPECT_EQ(
+            shell::Options::Instance().HouseCodeText().toStdString(), row.judged ? "15" : "7");
+        if (row.judged)
+            continue;
+        // The icon keeps the activation: the user clicks Петров's window to go on.
+        Activate(own_);
+        Item(own_, "mnuTabTocTab")->trigger();
+        Settle();
+        EXPECT_EQ(HousesShown(), "Дома: Моринус") << "Петров's «Эклиптические координаты»";
+        EXPECT_TRUE(platform::MsgBoxLog().empty());
         platform::ClearMsgBoxLog();
     }
 }

@@ -12,7 +12,8 @@
 // gives it only one unless its design offers no other (listed with the reasons); the forms that
 // show no chart are listed with their reasons. The items excused from the loop as working on no
 // chart (tests/common/MenuCommands.h) are items of the windows read, and each shows, chosen, that
-// it works on none.
+// it works on none. A form opened in the main window's area shows the main window's icon at the
+// left of its title bar.
 
 #include "common/ComposedProgram.h"
 #include "common/MenuCommands.h"
@@ -39,6 +40,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -577,6 +579,20 @@ std::string PartName(const ::testing::TestParamInfo<std::size_t>& part)
     return "Part" + std::to_string(part.param);
 }
 
+// The window icon at the left of the title bar of a window of the area is the main window's: the
+// bar stands the same when the frame is given that icon outright.
+void ExpectTheMainWindowsIcon(QWidget* form)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(form));
+    if (!frame || frame->isMaximized())
+        return;
+    const QRect bar(0, 0, frame->width(), frame->contentsRect().top());
+    const QImage shown = frame->grab(bar).toImage();
+    frame->setWindowIcon(shell::MainWindow().windowIcon());
+    EXPECT_TRUE(shown == frame->grab(bar).toImage())
+        << "the title bar shows another icon than the main window's";
+}
+
 QString ClockMinute()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"));
@@ -607,6 +623,7 @@ TEST_P(EveryRegisteredChartForm, WorksOnTheChartItWasOpenedFor)
                              "opened by their registration opens it";
             continue;
         }
+        ExpectTheMainWindowsIcon(opened);
         const std::vector<FormCommand> commands = CommandsOf(opened);
         const OneCommand* one = OffersOne(record.form);
         if (commands.empty()) {

@@ -199,10 +199,11 @@ public:
             bar.titleBarFlags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                 | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
         bar.titleBarState = frame->windowState();
-        // As the frame lays out its title bar: inside a border of four pixels.
+        // As the frame lays out its title bar: inside a border of four pixels, a title bar high
+        // (the boxes are as wide as the bar is high, so a lower bar puts them elsewhere).
         const int border = 4;
         const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame);
-        bar.rect = QRect(border, border, frame->width() - 2 * border, height - border);
+        bar.rect = QRect(border, border, frame->width() - 2 * border, height);
         return frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, part, frame).center();
     }
 
