@@ -88,6 +88,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -2602,7 +2603,7 @@ void Walk::CloseWindow(Window* w, const Item* c, std::optional<bool> byIcon)
     } else {
         QMdiSubWindow* frame = FrameOf(w->form);
         const bool icon = byIcon.value_or(Random(2) == 0);
-        const bool behind = frame && Active() != w;
+        bool behind = frame && Active() != w;
         Log(QStringLiteral("%1 %2%3").arg(icon ? QStringLiteral("double-clicks the window icon of")
                                                : QStringLiteral("clicks the close box of"),
             Name(*w), behind ? QStringLiteral(", in the background") : QString()));
@@ -2624,14 +2625,33 @@ void Walk::CloseWindow(Window* w, const Item* c, std::optional<bool> byIcon)
                 QStringLiteral("the title bar shows no %1")
                     .arg(icon ? QStringLiteral("window icon") : QStringLiteral("close box")));
         const QPointer<QMdiSubWindow> target = frame;
-        RestOnButton(frame, *at);
-        // The platform gives the press to the program's window under it, which takes the
-        // activation first where another of the program's windows (a dialog) had it.
-        if (behind && !icon && QApplication::activeWindow() != &shell::MainWindow()) {
-            shell::MainWindow().activateWindow();
-            QApplication::processEvents();
+        shell::Main& main = shell::MainWindow();
+        const QPoint inMain = frame->mapTo(&main, *at);
+        if (behind && !icon) {
+            // A box under another window cannot be clicked: the user brings the window forward
+            // first.
+            if (QWidget* under = main.childAt(inMain);
+                under != frame && !frame->isAncestorOf(under)) {
+                Log(QStringLiteral(", its box under another window: "));
+                ClickWindow(w);
+                behind = false;
+            }
         }
-        QTest::mousePress(frame, Qt::LeftButton, {}, *at);
+        RestOnButton(frame, *at);
+        if (behind && !icon) {
+            // As the platform gives a press: to the main window's own window, which takes the
+            // activation first where another of the program's windows (a dialog) had it, and
+            // from there to the frame under the press.
+            if (QApplication::activeWindow() != &main) {
+                main.activateWindow();
+                QApplication::processEvents();
+            }
+            QTest::mousePress(main.windowHandle(), Qt::LeftButton, {}, inMain);
+            if (target)
+                QTest::mouseRelease(main.windowHandle(), Qt::LeftButton, {}, inMain);
+        } else {
+            QTest::mousePress(frame, Qt::LeftButton, {}, *at);
+        }
         KeepActivationUnderPopup();
         if (icon) {
             // The first press opened the window's system menu, and so does the second; the
@@ -2641,7 +2661,7 @@ void Walk::CloseWindow(Window* w, const Item* c, std::optional<bool> byIcon)
             KeepActivationUnderPopup();
             QTest::mouseDClick(frame, Qt::LeftButton, {}, *at);
         }
-        if (target)
+        if (target && (icon || !behind))
             QTest::mouseRelease(frame, Qt::LeftButton, {}, *at);
         while (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
