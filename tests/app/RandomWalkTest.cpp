@@ -2641,8 +2641,13 @@ void Walk::CloseWindow(Window* w, const Item* c, std::optional<bool> byIcon)
         if (behind && !icon) {
             // As the platform gives a press: to the main window's own window, which takes the
             // activation first where another of the program's windows (a dialog) had it, and
-            // from there to the frame under the press.
+            // from there to the frame under the press. The main window gives its focus back to
+            // the window in front, where the user's last click on it left it (the walk's clicks
+            // bring a window forward without moving the focus of a main window in the
+            // background).
             if (QApplication::activeWindow() != &main) {
+                if (QMdiSubWindow* front = platform::Forms::MdiArea()->activeSubWindow())
+                    front->setFocus();
                 main.activateWindow();
                 QApplication::processEvents();
             }
@@ -3213,12 +3218,12 @@ void Walk::DerivedCancel(Dlg dlg)
     QWidget* dialog = ShownWindow(Command(dlg).form);
     if (!dialog)
         return Problem(QStringLiteral("the dialog is not on the screen"));
+    // "Отмена" works on no chart: nothing is made current.
     CancelOf(dialog)->click();
     DialogModel& d = Dialog(dlg);
     d.onScreen = false;
     d.placeFromTown = false;
     d.latitudeGiven = false;
-    asTaken_ = d.chart;
 }
 
 void Walk::DialogTown(Dlg dlg, std::optional<bool> handBack)
