@@ -10,6 +10,7 @@
 
 #include "common/Fixture.h"
 #include "common/TownHandOff.h"
+#include "common/WindowList.h"
 
 #include "SampleChart.h"
 #include "databases/RecordWindow.h"
@@ -243,22 +244,7 @@ TEST_F(MinimisedWindowsTest, EveryWindowTheProgramMinimisesComesBackAsAnIconDoes
             } },
         { "its line in the «Окна» list",
             [windowMenu](QMdiSubWindow* frame) {
-                // The list numbers the windows on the screen in the order they were made.
-                int number = 0;
-                for (QMdiSubWindow* child :
-                    frame->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
-                    if (!child->isHidden())
-                        ++number;
-                    if (child == frame)
-                        break;
-                }
-                windowMenu->popup(QPoint(0, 0));
-                QApplication::processEvents();
-                QAction* line = nullptr;
-                for (QAction* action : windowMenu->actions())
-                    if (action->objectName().isEmpty()
-                        && action->text().startsWith(QStringLiteral("&%1 ").arg(number)))
-                        line = action;
+                QAction* line = WindowListLine(windowMenu, frame);
                 ASSERT_NE(line, nullptr);
                 ClickItem(windowMenu, line);
                 windowMenu->close();

@@ -20,6 +20,7 @@
 #include "common/Fixture.h"
 #include "common/MenuCommands.h"
 #include "common/TownHandOff.h"
+#include "common/WindowList.h"
 
 #include "app/Composition.h"
 #include "charts/common/NatalHub.h"
@@ -2932,23 +2933,8 @@ const Forward kForwards[] = {
         [](QWidget* petrov, QWidget* polar) {
             QMenu* windowMenu = platform::SubMenu(petrov, QStringLiteral("mnuWindowS"));
             ASSERT_NE(windowMenu, nullptr);
-            // The list numbers the windows on the screen in the order they were made.
-            const QWidget* frame = platform::Forms::WindowOf(polar);
-            int number = 0;
-            for (const QMdiSubWindow* child :
-                platform::Forms::MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
-                if (!child->isHidden())
-                    ++number;
-                if (child == frame)
-                    break;
-            }
-            windowMenu->popup(QPoint(0, 0));
-            QApplication::processEvents();
-            QAction* line = nullptr;
-            for (QAction* action : windowMenu->actions())
-                if (action->objectName().isEmpty()
-                    && action->text().startsWith(QStringLiteral("&%1 ").arg(number)))
-                    line = action;
+            QAction* line = WindowListLine(
+                windowMenu, qobject_cast<QMdiSubWindow*>(platform::Forms::WindowOf(polar)));
             ASSERT_NE(line, nullptr);
             QTest::mouseClick(
                 windowMenu, Qt::LeftButton, {}, windowMenu->actionGeometry(line).center());

@@ -33,6 +33,7 @@
 
 #include "common/ComposedProgram.h"
 #include "common/MenuCommands.h"
+#include "common/WindowList.h"
 
 #include "charts/wheel/CirChart.h"
 #include "core/ChartState.h"
@@ -3010,25 +3011,10 @@ void Walk::Restore(Window* w)
     const bool wasActive = Active() == w;
     if (windowMenu && Random(2) == 0) {
         Log(QStringLiteral("«Окна» → the line of %1").arg(Name(*w)));
-        // The list numbers the windows on the screen in the order they were made.
-        int number = 0;
-        for (QMdiSubWindow* child :
-            platform::Forms::MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
-            if (!child->isHidden())
-                ++number;
-            if (child == frame)
-                break;
-        }
-        windowMenu->popup(QPoint(0, 0));
-        QApplication::processEvents();
-        QAction* line = nullptr;
-        for (QAction* a : windowMenu->actions())
-            if (a->objectName().isEmpty()
-                && a->text().startsWith(QStringLiteral("&%1 ").arg(number)))
-                line = a;
+        QAction* line = WindowListLine(windowMenu, frame);
         if (!line) {
             windowMenu->close();
-            return Problem(QStringLiteral("the «Окна» list has no line %1").arg(number));
+            return Problem(QStringLiteral("the «Окна» list has no line of %1").arg(Name(*w)));
         }
         QTest::mouseClick(
             windowMenu, Qt::LeftButton, {}, windowMenu->actionGeometry(line).center());

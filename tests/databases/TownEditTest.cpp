@@ -1,4 +1,5 @@
 #include "common/HangGuard.h"
+#include "common/RealBoxes.h"
 #include "common/ShellFixture.h"
 #include "common/TownHandOff.h"
 
@@ -707,18 +708,7 @@ TEST_F(TownEditTest, SaveAfterARefusedOpenNeverWritesTheFileThatDidNotRead)
 
             QStringList asked;
             {
-                const platform::ScopedMsgBoxResponder none(nullptr);
-                const platform::ScopedModalMsgBoxes realBoxes;
-                QTimer clicker;
-                clicker.setInterval(20);
-                QObject::connect(&clicker, &QTimer::timeout, [&asked] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!box || !box->isVisible())
-                        return;
-                    asked << box->text();
-                    box->accept();
-                });
-                clicker.start();
+                const AcceptingRealBoxes boxes(asked);
                 platform::ScopedDialogResponder dialogs(Choose(bad));
                 QTest::mouseClick(open, Qt::LeftButton);
             }

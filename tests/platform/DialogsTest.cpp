@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 
 #include "common/HangGuard.h"
+#include "common/RealBoxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
@@ -598,18 +599,7 @@ TEST_F(HelpTest, PagesPicturesAndLinkedPagesAreRefusedAtOnceWithTheirReason)
         const QPoint at = viewer.brwWebBrowser->cursorRect(link).center();
         QStringList asked;
         {
-            const ScopedMsgBoxResponder none(nullptr);
-            const ScopedModalMsgBoxes realBoxes;
-            QTimer clicker;
-            clicker.setInterval(20);
-            QObject::connect(&clicker, &QTimer::timeout, [&asked] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || !box->isVisible())
-                    return;
-                asked << box->text();
-                box->accept();
-            });
-            clicker.start();
+            const AcceptingRealBoxes boxes(asked);
             run = RunWithHangGuard(
                 "link",
                 [&] {
